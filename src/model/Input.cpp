@@ -1,0 +1,59 @@
+#include "model/Input.h"
+
+void SetInputDefaults(Input& input) {
+    input.Job = TJobData{};
+    input.Room = TRoomData{};
+
+    const std::int32_t calcNumber = input.Facade.CalcNumber;
+    input.Facade = TFacadeData{};
+    input.Facade.CalcNumber = calcNumber;
+
+    input.Window = TWindowData{};
+    input.Wall = TWallData{};
+
+    // The eight hours have no default of their own: they are set from the operating time
+    // each time a room is entered.
+    TInternalLoadsData loads;
+    const TInternalLoadsData& old = input.Loads;
+    loads.PersonsFrom = old.PersonsFrom;
+    loads.PersonsTo = old.PersonsTo;
+    loads.LightFrom = old.LightFrom;
+    loads.LightTo = old.LightTo;
+    loads.TechFrom = old.TechFrom;
+    loads.TechTo = old.TechTo;
+    loads.OtherFrom = old.OtherFrom;
+    loads.OtherTo = old.OtherTo;
+    input.Loads = loads;
+}
+
+void SetParameterDefaults(TParameters& parameters) {
+    parameters = TParameters{};
+}
+
+void SetResetParameters(TParameters& parameters) {
+    parameters = TParameters{};
+    parameters.PageLength = 76;
+}
+
+void PrepareInnerWall(Input& input) {
+    TInnerWallData& inner = input.InnerWall;
+    inner.CalcNumber = input.Facade.CalcNumber;
+    inner.FacadeName = input.Facade.FacadeName;
+    inner.WallU = 1.8;
+    inner.TempBehind = 28.0;
+    inner.WallWidth = input.Wall.WallWidth;
+    inner.WallHeight = input.Wall.WallHeight;
+}
+
+void CopyOperatingHours(Input& input) {
+    TInternalLoadsData& loads = input.Loads;
+    loads.PersonsFrom = loads.LightFrom = loads.TechFrom = loads.OtherFrom = input.Room.OperFrom;
+    loads.PersonsTo = loads.LightTo = loads.TechTo = loads.OtherTo = input.Room.OperTo;
+}
+
+void ClearInternalLoads(Input& input) {
+    input.Loads.Persons = 0.0;
+    input.Loads.LightPower = 0.0;
+    input.Loads.TechLoad = 0.0;
+    input.Loads.OtherLoad = 0.0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/Records.h"
+
+// The one current input of the program: the records of the job, the room, the facade being
+// entered with its window and outer wall, the inner wall, the internal loads and the
+// calculation parameters. It is owned by the application and passed by reference.
+struct Input {
+    TJobData Job;
+    TRoomData Room;
+    TFacadeData Facade;
+    TWindowData Window;
+    TWallData Wall;
+    TInnerWallData InnerWall;
+    TInternalLoadsData Loads;
+    TParameters Parameters;
+};
+
+// Job, room, facade name and orientation, window, outer wall and internal loads back to their
+// defaults. The calculation number, the internal-load hours, the inner wall and the
+// parameters stay.
+void SetInputDefaults(Input& input);
+
+// The start-up parameters: the monthly pollution table, page length 65, both options on.
+void SetParameterDefaults(TParameters& parameters);
+
+// The values of the reset command: as the start-up ones, but page length 76.
+void SetResetParameters(TParameters& parameters);
+
+// Presets the inner-wall record before its dialog.
+void PrepareInnerWall(Input& input);
+
+// Every internal-load period becomes the room's operating time.
+void CopyOperatingHours(Input& input);
+
+// Sets the four internal loads to 0, for a room whose internal loads are not computed.
+void ClearInternalLoads(Input& input);
