@@ -1,0 +1,77 @@
+#include "files/Configuration.h"
+
+#include "files/FileAccess.h"
+#include "files/RecordBytes.h"
+#include "model/FieldTable.h"
+#include "model/Input.h"
+
+#include <algorithm>
+
+namespace {
+
+FileMessage Centred(FileMessage::Kind kind, const char* text) {
+    return {kind, std::string(1, kCentre) + text};
+}
+
+} // namespace
+
+std::array<std::uint8_t, kConfigurationSize> EncodeParameters(const TParameters& p) {
+    RecordWriter w;
+    for (const Real6& z : p.Pollution)
+        w.Real(z);
+    w.Int32(p.PageLength);
+    w.Word(p.Options);
+    std::array<std::uint8_t, kConfigurationSize> out{};
+    std::copy_n(w.Bytes().begin(), kConfigurationSize, out.begin());
+    return out;
+}
+
+TParameters DecodeParameters(std::span<const std::uint8_t> bytes) {
+    RecordReader in(bytes.data(), bytes.size());
+    TParameters p;
+    for (Real6& z : p.Pollution)
+        z = in.Real();
+    p.PageLength = in.Int32();
+    p.Options = in.Word();
+    return p;
+}
+
+bool ValidateParameters(const TParameters& parameters) {
+    Input holder;
+    holder.Parameters = parameters;
+    constexpr FieldId fields[] = {FieldId::Pollution, FieldId::PageLength, FieldId::Options};
+    return FieldsInRange(holder, fields);
+}
+
+ConfigOutcome ReadConfiguration(TParameters& parameters, const std::string& fileName) {
+    const std::optional<std::uintmax_t> size = FileSize(fileName);
+    if (!FileExists(fileName) || (size && *size == 0)) {
+        SetParameterDefaults(parameters);
+        return {true, std::nullopt};
+    }
+    const auto bytes = ReadFilePrefix(fileName, kConfigurationSize);
+    if (bytes && bytes->size() == kConfigurationSize) {
+        const TParameters read = DecodeParameters(*bytes);
+        if (ValidateParameters(read)) {
+            parameters = read;
+            return {true, std::nullopt};
+        }
+    }
+    SetParameterDefaults(parameters);
+    return {false, Centred(FileMessage::Kind::Error, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU")};
+}
+
+ConfigOutcome WriteConfiguration(const TParameters& parameters, const std::string& fileName) {
+    const auto bytes = EncodeParameters(parameters);
+    if (!WriteFileAtomically(
+            fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+        return {false,
+                Centred(FileMessage::Kind::Error, "CHYBA PRI ZAPISU KONFIGURACNIHO SOUBORU")};
+    return {true,
+            Centred(FileMessage::Kind::Information, "PARAMETRY ULOZENY DO KONFIGURACNIHO SOUBORU")};
+}
+
+FileMessage ResetParameters(TParameters& parameters) {
+    SetResetParameters(parameters);
+    return Centred(FileMessage::Kind::Information, "PARAMETRY NASTAVENY NA ZAKLADNI HODNOTY");
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "files/FileMessage.h"
+#include "model/Input.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+// The input data file: one 395-byte record with the job, the room, the facade with its
+// window and outer wall, and the internal loads. Not stored: the calculation number, the
+// inner wall and the parameters.
+struct TInputFileRecord {
+    static constexpr std::size_t Size = 395;
+    // Only the stored fields of these records are meaningful.
+    Input data;
+
+    static TInputFileRecord FromInput(const Input& input);
+    // Decodes the first Size bytes; the caller has checked that there are that many.
+    static TInputFileRecord Decode(std::span<const std::uint8_t> bytes);
+    std::array<std::uint8_t, Size> Encode() const;
+};
+
+// True when every numeric field of the record lies in its range. The text fields and the
+// order of the From and To hours are not checked.
+bool ValidateInputRecord(const TInputFileRecord& record);
+
+enum class LoadAs { NewRoom, Facade };
+
+// What a load did and which message, if any, the shell is to show.
+struct LoadOutcome {
+    bool applied = false;
+    std::optional<FileMessage> message;
+};
+
+struct SaveOutcome {
+    bool written = false;
+    std::optional<FileMessage> message;
+};
+
+// File names are texts of at most 79 characters.
+constexpr int kFileNameLength = 79;
+
+// Loads the file into input. newRoomFlag is the workflow's NewRoom flag, which decides
+// whether a missing file gives the defaults; showMessages is the ShowFileMessages switch.
+LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, bool newRoomFlag,
+                          bool showMessages);
+
+// Writes the current input, replacing the file atomically.
+SaveOutcome WriteInputFile(const Input& input, const std::string& fileName);

@@ -1,0 +1,86 @@
+#include "model/Real6.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+struct BytesCase {
+    double value;
+    Real6::Bytes bytes;
+};
+
+TEST(Real6, KnownBytePatterns) {
+    const BytesCase cases[] = {
+        {1.0, {0x81, 0, 0, 0, 0, 0}},      {26.0, {0x85, 0, 0, 0, 0, 0x50}},
+        {-20.0, {0x85, 0, 0, 0, 0, 0xA0}}, {0.85, {0x80, 0x9A, 0x99, 0x99, 0x99, 0x59}},
+        {0.0, {0, 0, 0, 0, 0, 0}},         {-0.0, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(Real6(c.value).ToBytes(), c.bytes);
+        EXPECT_EQ(Real6::FromBytes(c.bytes.data()).Value(), Real6(c.value).Value());
+    }
+}
+
+TEST(Real6, DefaultsAreHeldAsTheirNearestValue) {
+    const std::pair<double, double> cases[] = {
+        {0.85, 0.8500000000003638},  {0.6, 0.6000000000003638},  {3.2, 3.2000000000007276},
+        {0.05, 0.05000000000001137}, {0.1, 0.10000000000002274}, {1.8, 1.7999999999992724},
+    };
+    for (const auto& [decimal, held] : cases) {
+        SCOPED_TRACE(decimal);
+        EXPECT_NEAR(Real6(decimal).Value(), held, 1e-16);
+        EXPECT_NE(Real6(decimal).Value(), decimal);
+    }
+}
+
+TEST(Real6, RoundsHalfwayCasesAwayFromZero) {
+    const double ulp = std::ldexp(1.0, -39); // one unit of the 40-bit significand at 1
+    const double half = ulp / 2;
+    const std::pair<double, double> cases[] = {
+        {1.0 + half, 1.0 + ulp},
+        {-(1.0 + half), -(1.0 + ulp)},
+        {1.0 + half * 0.999, 1.0},
+        {1.0 + 3 * half, 1.0 + 2 * ulp},
+        {2.0 - half / 2, 2.0},                          // carry out of the significand
+        {-(2.0 - half / 2), -2.0},                      // the same carry with a negative sign
+        {std::ldexp(1.0, -128), std::ldexp(1.0, -128)}, // the smallest Real6
+        {std::ldexp(1.0, -129), 0.0},                   // below it: zero
+        {std::ldexp(1.5, -130), 0.0},
+        {std::nan(""), 0.0},
+    };
+    for (const auto& [in, out] : cases) {
+        SCOPED_TRACE(in);
+        EXPECT_EQ(Real6::Nearest(in), out);
+    }
+}
+
+TEST(Real6, ExponentZeroMeansZeroWhateverTheOtherBytes) {
+    const Real6::Bytes b = {0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(Real6::FromBytes(b.data()).Value(), 0.0);
+}
+
+TEST(Real6, HugeMagnitudesSaturateInsteadOfOverflowing) {
+    const double top = Real6::Nearest(1e300);
+    EXPECT_TRUE(std::isfinite(top));
+    EXPECT_EQ(Real6(top).ToBytes()[0], 0xFF);
+    EXPECT_EQ(Real6::Nearest(-INFINITY), -top);
+}
+
+TEST(Real6, EveryByteImageRoundTripsBitForBit) {
+    std::mt19937_64 rng(42);
+    for (int i = 0; i < 20000; ++i) {
+        Real6::Bytes b;
+        for (auto& x : b)
+            x = static_cast<std::uint8_t>(rng());
+        if (b[0] == 0) continue;
+        const Real6 r = Real6::FromBytes(b.data());
+        EXPECT_EQ(r.ToBytes(), b);
+        EXPECT_EQ(Real6::Nearest(r.Value()), r.Value());
+    }
+}
+
+} // namespace
