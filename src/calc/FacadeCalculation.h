@@ -36,5 +36,10 @@ void CalcInnerWall(const Input& input, CalcState& state);
 // when every entry is 0 or the range is empty).
 Real6 MaxOfTable(CalcState& state, const THourTable& table);
 
+// The calculation hours as the hourly loops run them: the low bytes of HourFrom and HourTo,
+// counted upwards and limited to the 25 table entries (an empty range runs no hour).
+int FirstHour(const CalcState& state);
+int LastHour(const CalcState& state);
+
 // The clock hour of a calculation hour.
 std::uint8_t ClockHour(const CalcState& state, std::uint8_t hour);

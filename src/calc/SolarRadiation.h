@@ -6,8 +6,8 @@
 // Solar radiation intensity, corrected for the site's altitude, the pollution of the month and
 // the slope of the surface.
 
-// The altitude below which the sun counts as down, radians.
-double MinSunAltitude();
+// The altitude below which the sun counts as down: 0.1 rad as its nearest Real6.
+inline constexpr double MinSunAltitude = 0.10000000000002274;
 
 // x to the power y as exp(y ln x); 0 for x of 0 or less.
 Real6 Power(Real6 x, Real6 y);
@@ -17,3 +17,6 @@ void CalcRadiation(const Input& input, CalcState& state);
 
 // Total radiation on the current facade's surface at solar time t, W/m2, without shading.
 Real6 SurfaceRadiationAt(const Input& input, CalcState& state, Real6 t);
+
+// The same at a whole solar hour 0 to 24, with the sun taken from the room's whole hours.
+Real6 SurfaceRadiationAtHour(const Input& input, CalcState& state, int hour);

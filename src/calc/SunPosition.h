@@ -5,8 +5,8 @@
 
 // Sun position at 50 degrees northern latitude and the incidence on the current facade.
 
-// pi/180 as its nearest Real6.
-double DegToRad();
+// pi/180 as its nearest Real6; degrees times DegToRad give radians.
+inline constexpr double DegToRad = 0.017453292519945762;
 
 // SunDeclination of the room's month.
 void CalcDeclination(const Input& input, CalcState& state);

@@ -1,0 +1,54 @@
+#include "calc/AirTemperature.h"
+
+#include "calc/FacadeCalculation.h"
+#include "calc/SunPosition.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+const double kTeMaxSwing = R6(8.100001);
+const double kAltitudeGradient = R6(0.007); // K per m
+const double kAmplitudeSwing = R6(1.8);
+
+// The seasonal factor of the month; it peaks in July.
+double SeasonalFactor(const Input& input) {
+    const std::int32_t angle = 30 * input.Room.Month - 128;
+    return std::sin(angle * DegToRad);
+}
+
+} // namespace
+
+void CalcTeMax(const Input& input, CalcState& state) {
+    state.TeMax = (kTeMaxSwing * SeasonalFactor(input) + 22.0) +
+                  (300.0 - input.Room.Altitude) * kAltitudeGradient;
+}
+
+Real6 TeAmplitude(const Input& input) {
+    return kAmplitudeSwing * SeasonalFactor(input) + 5.25;
+}
+
+void CalcTeTable(const Input& input, CalcState& state) {
+    const Real6 amplitude = TeAmplitude(input);
+    for (int h = FirstHour(state); h <= LastHour(state); ++h) {
+        const std::int32_t angle = 15 * h + 45;
+        state.TeTable[static_cast<std::size_t>(h)] =
+            state.TeMax - (std::sin(angle * DegToRad) + 1.0) * amplitude;
+    }
+}
+
+void CalcTiTable(const Input& input, CalcState& state) {
+    const TRoomData& room = input.Room;
+    for (int h = FirstHour(state); h <= LastHour(state); ++h) {
+        const auto i = static_cast<std::size_t>(h);
+        if (room.IndoorRise != 0.0)
+            state.TiTable[i] = state.TeTable[i] + room.IndoorRise;
+        else
+            state.TiTable[i] = room.IndoorTemp;
+    }
+}
+
+Real6 OutdoorTempAt(const Input& input, const CalcState& state, Real6 t) {
+    return state.TeMax - (std::sin(((15.0 * t) + 45.0) * DegToRad) + 1.0) * TeAmplitude(input);
+}

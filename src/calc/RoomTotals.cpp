@@ -1,0 +1,85 @@
+#include "calc/RoomTotals.h"
+
+#include "calc/FacadeCalculation.h"
+
+#include <cstddef>
+
+namespace {
+
+const double kPersonHeatSlope = R6(6.2); // W per person and degree below 36
+const double kMassStorage = R6(0.05);    // W per kg and degree of overshoot
+
+// Writes value into the table at each clock hour from `from` to `to`, shifted into calculation
+// hours. The loop runs over the low bytes of the hours, as the hourly loops do.
+void FillLoadHours(const CalcState& state, THourTable& table, std::int32_t from, std::int32_t to,
+                   Real6 value) {
+    const int last = to & 0xFF;
+    for (int k = from & 0xFF; k <= last; ++k) {
+        const int i = state.SummerTime ? k - 1 : k;
+        if (i >= 0 && i < static_cast<int>(table.size()))
+            table[static_cast<std::size_t>(i)] = value;
+    }
+}
+
+} // namespace
+
+void CalcInternalLoads(const Input& input, CalcState& state) {
+    if (!input.Parameters.ComputeInternalLoads()) {
+        ClearHourTable(state.RoomQvnitr); // the item tables are left as they are
+        return;
+    }
+    const TInternalLoadsData& loads = input.Loads;
+    state.PersonHeat = (36.0 - input.Room.IndoorTemp) * kPersonHeatSlope;
+
+    FillLoadHours(state, state.PersonsQ, loads.PersonsFrom, loads.PersonsTo,
+                  loads.Persons * state.PersonHeat);
+    FillLoadHours(state, state.LightQ, loads.LightFrom, loads.LightTo,
+                  (loads.LightPower * loads.LightSimult) * loads.LightResidual);
+    FillLoadHours(state, state.TechQ, loads.TechFrom, loads.TechTo, loads.TechLoad);
+    FillLoadHours(state, state.OtherQ, loads.OtherFrom, loads.OtherTo, loads.OtherLoad);
+
+    for (std::size_t h = 0; h < state.RoomQvnitr.size(); ++h)
+        state.RoomQvnitr[h] =
+            ((state.PersonsQ[h] + state.LightQ[h]) + state.TechQ[h]) + state.OtherQ[h];
+}
+
+void AddFacadeToRoom(const Input& input, CalcState& state) {
+    for (int hour = FirstHour(state); hour <= LastHour(state); ++hour) {
+        const auto h = static_cast<std::size_t>(hour);
+        state.RoomQor[h] = state.RoomQor[h] + state.FacadeQor[h];
+        state.RoomQok[h] = state.RoomQok[h] + state.FacadeQok[h];
+        state.RoomQsk[h] = state.RoomQsk[h] + state.FacadeQsk[h];
+        state.RoomQcelk[h] =
+            ((state.RoomQor[h] + state.RoomQok[h]) + state.RoomQsk[h]) + state.RoomQvnitr[h];
+    }
+    CalcRoomResults(input, state);
+}
+
+void CalcRoomResults(const Input& input, CalcState& state) {
+    if (state.AccumulationOn) CalcAccumulation(input, state);
+    state.RoomMaxLoad = MaxOfTable(state, state.RoomQcelk);
+    state.RoomMaxHour = ClockHour(state, state.PeakHour);
+    if (state.AccumulationOn) state.DesignHour = ClockHour(state, state.DesignHour);
+}
+
+void CalcAccumulation(const Input& input, CalcState& state) {
+    state.QorSum = 0.0;
+    for (int h = FirstHour(state); h <= LastHour(state); ++h)
+        state.QorSum = state.RoomQor[static_cast<std::size_t>(h)] + state.QorSum;
+    // The workflow keeps at least one operating hour; an empty range has no mean.
+    const std::int32_t count = state.HourTo - state.HourFrom + 1;
+    const Real6 mean = count > 0 ? state.QorSum / static_cast<double>(count) : 0.0;
+
+    Real6 peak = MaxOfTable(state, state.RoomQor);
+    const Real6 d1 = peak - mean; // how far the radiation peak rises above its mean
+    // What the surrounding mass can store within the allowed overshoot.
+    const Real6 d2 =
+        (kMassStorage * input.Room.SurroundMass) * static_cast<double>(input.Room.Overshoot);
+    state.AccumReduction = d1 < d2 ? d1 : d2;
+
+    peak = MaxOfTable(state, state.RoomQor);
+    const std::size_t p = state.PeakHour; // the earliest hour of the radiation peak
+    state.DesignLoad = ((state.RoomQok[p] + (peak - state.AccumReduction)) + state.RoomQsk[p]) +
+                       state.RoomQvnitr[p];
+    state.DesignHour = static_cast<std::uint8_t>(p);
+}
