@@ -1,6 +1,8 @@
 #include "model/Real6.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -12,26 +14,31 @@ constexpr double kFractionScale = 549755813888.0; // 2^39
 } // namespace
 
 double Real6::Nearest(double d) {
-    if (std::isnan(d) || d == 0.0) return 0.0;
-    const bool negative = std::signbit(d);
-    double magnitude = std::fabs(d);
-    if (std::isinf(magnitude)) magnitude = std::ldexp(2.0 - 1.0 / kFractionScale, 126);
+    // Works on the bits of the double: the calculation converts to Real6 after nearly every
+    // step, so this has to be cheap. A double has 52 fraction bits, a Real6 39; adding half of
+    // the lowest kept bit to the magnitude and cutting the 13 dropped bits rounds to nearest
+    // with ties away from zero, and a carry out of the fraction moves into the exponent.
+    constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+    constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
+    constexpr int kDropped = 52 - kFractionBits;
+    constexpr int kDoubleBias = 1023;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    const std::uint64_t sign = bits & kSignBit;
+    std::uint64_t magnitude = bits & ~kSignBit;
+    if (magnitude == 0 || magnitude > kInfinity) return 0.0; // zero and NaN
 
-    int e = 0;
-    const double m = std::frexp(magnitude, &e); // magnitude = m * 2^e, 0.5 <= m < 1
-    int exponent = e - 1;                       // magnitude = s * 2^exponent, 1 <= s < 2
-    // s * 2^39 lies in [2^39, 2^40) and is exact; adding one half is exact too, so the
-    // floor gives rounding to nearest with ties away from zero.
-    double q = std::floor(std::ldexp(m, kFractionBits + 1) + 0.5);
-    if (q >= 2.0 * kFractionScale) { // the carry out of the significand
-        q /= 2.0;
-        ++exponent;
-    }
-    const int biased = exponent + kBias;
-    if (biased < 1) return 0.0;
-    double result = biased > 255 ? std::ldexp(2.0 - 1.0 / kFractionScale, 126)
-                                 : std::ldexp(q, exponent - kFractionBits);
-    return negative ? -result : result;
+    // The largest Real6: exponent 126 (biased 255), every fraction bit set.
+    const double largest =
+        std::bit_cast<double>((std::uint64_t{126 + kDoubleBias} << 52) |
+                              (((std::uint64_t{1} << kFractionBits) - 1) << kDropped));
+    if (magnitude == kInfinity) return sign ? -largest : largest;
+
+    magnitude += std::uint64_t{1} << (kDropped - 1);
+    magnitude &= ~((std::uint64_t{1} << kDropped) - 1);
+    const int exponent = static_cast<int>(magnitude >> 52) - kDoubleBias;
+    if (exponent + kBias < 1) return 0.0; // underflow
+    if (exponent + kBias > 255) return sign ? -largest : largest;
+    return std::bit_cast<double>(sign | magnitude);
 }
 
 Real6::Bytes Real6::ToBytes() const {
