@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Commands.h"
+
+#include <initializer_list>
+#include <string>
+
+// What the workflow needs from the screen: the input dialogs, the questions and error
+// boxes, the result windows and the set of enabled commands. The application provides the
+// real one; tests script one.
+class WorkflowUi {
+public:
+    virtual ~WorkflowUi() = default;
+
+    // Each dialog edits its record in place and answers false when it was left with
+    // Cancel, Esc or the close box (the record is then unchanged).
+    virtual bool EditJobData() = 0;
+    virtual bool EditRoomData() = 0;
+    virtual bool EditInternalLoads() = 0;
+    virtual bool EditFacadeData() = 0;
+    virtual bool EditWallData() = 0;
+    virtual bool EditWindowData() = 0;
+    virtual bool EditInnerWallData() = 0;
+
+    // A yes/no question (Esc is no) and an error box; texts carry the centring and
+    // line-break bytes.
+    virtual bool Confirm(const std::string& text) = 0;
+    virtual void Error(const std::string& text) = 0;
+
+    // Replace the result window of the kind; false when no window could be made.
+    virtual bool ShowFacadeResults() = 0;
+    virtual bool ShowRoomResults() = 0;
+
+    virtual void EnableCommands(std::initializer_list<TCommand> commands) = 0;
+    virtual void DisableCommands(std::initializer_list<TCommand> commands) = 0;
+    // The result windows cannot be closed: after a calculation the window-close command
+    // is disabled.
+    virtual void DisableWindowClose() = 0;
+};

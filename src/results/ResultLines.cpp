@@ -1,0 +1,76 @@
+#include "results/ResultLines.h"
+
+#include "calc/FacadeCalculation.h"
+#include "model/NumberFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string Cut(std::string text, std::size_t n) {
+    if (text.size() > n) text.resize(n);
+    return text;
+}
+
+std::string HourText(const CalcState& calc, int hour) {
+    return Cut(FormatInt(ClockHour(calc, static_cast<std::uint8_t>(hour)), 2), 2);
+}
+
+TResultLines FixedLines(std::size_t hours) {
+    TResultLines lines(9 + hours);
+    lines[0] = " Vysledne hodnoty:";
+    return lines;
+}
+
+} // namespace
+
+std::string LoadText(double watts) {
+    return Cut(FormatFixed(watts, 8, 0), 8);
+}
+std::string ReductionText(double watts) {
+    return Cut(FormatFixed(watts, 6, 0), 8);
+}
+std::string MaxHourText(int hour) {
+    return Cut(FormatInt(hour, 3), 8);
+}
+
+TResultLines BuildFacadeResultLines(const CalcState& c) {
+    const int hours = c.HourTo - c.HourFrom + 1;
+    TResultLines lines = FixedLines(static_cast<std::size_t>(std::max(hours, 0)));
+    lines[2] = " Maximalni celkova zatez teto fasady je" + LoadText(c.FacadeMaxLoad) + " W  v" +
+               MaxHourText(c.FacadeMaxHour) + " hod";
+    lines[6] = " hodina      Qor [W]    Qok [W]    Qsk [W]    Qcelk [W]";
+    lines[7] = " " + std::string(54, '_');
+    for (int h = std::max(c.HourFrom, 0); h <= std::min(c.HourTo, 24); ++h) {
+        lines[static_cast<std::size_t>(9 + h - c.HourFrom)] =
+            "  " + HourText(c, h) + "       " + LoadText(c.FacadeQor[h]) + "   " +
+            LoadText(c.FacadeQok[h]) + "   " + LoadText(c.FacadeQsk[h]) + "     " +
+            LoadText(c.FacadeQcelk[h]);
+    }
+    return lines;
+}
+
+TResultLines BuildRoomResultLines(const CalcState& c) {
+    const int hours = c.HourTo - c.HourFrom + 1;
+    TResultLines lines = FixedLines(static_cast<std::size_t>(std::max(hours, 0)));
+    if (!c.AccumulationOn) {
+        lines[2] = " Celkova max. zatez mistnosti pro dimenzovani je" + LoadText(c.RoomMaxLoad) +
+                   " W  v" + MaxHourText(c.RoomMaxHour) + " hod";
+        lines[3] = " S akumulaci neni pocitano";
+    } else {
+        lines[2] = " Celkova max. zatez mistnosti je" + LoadText(c.RoomMaxLoad) + " W";
+        lines[3] = " Snizeni vlivem akumulace je" + ReductionText(c.AccumReduction) + " W";
+        if (c.AccumReduction.Value() != 0.0)
+            lines[4] = " Celkova max. zatez mistnosti pro dimenzovani je" + LoadText(c.DesignLoad) +
+                       " W  v" + MaxHourText(c.DesignHour) + " hod";
+    }
+    lines[6] = " hodina     Qor [W]    Qok [W]    Qsk [W]   Qvnitr [W]    Qcelk [W]";
+    lines[7] = " " + std::string(66, '_');
+    for (int h = std::max(c.HourFrom, 0); h <= std::min(c.HourTo, 24); ++h) {
+        lines[static_cast<std::size_t>(9 + h - c.HourFrom)] =
+            "  " + HourText(c, h) + "     " + LoadText(c.RoomQor[h]) + "   " +
+            LoadText(c.RoomQok[h]) + "   " + LoadText(c.RoomQsk[h]) + "     " +
+            LoadText(c.RoomQvnitr[h]) + "     " + LoadText(c.RoomQcelk[h]);
+    }
+    return lines;
+}
