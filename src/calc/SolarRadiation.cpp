@@ -25,13 +25,17 @@ Real6 Power(Real6 x, Real6 y) {
     return std::exp(y * std::log(x));
 }
 
+Real6 RelativeAirMass(const Input& input, const CalcState& state) {
+    const double altitude = input.Room.Altitude;
+    return ((16000.0 - altitude) / (16000.0 + altitude)) / std::sin(state.SunAltitude);
+}
+
 void CalcRadiation(const Input& input, CalcState& state) {
     const double h = state.SunAltitude;
-    const double altitude = input.Room.Altitude;
     const double z = state.PollutionZ;
     const double slope = input.Facade.Slope;
 
-    const Real6 m = ((16000.0 - altitude) / (16000.0 + altitude)) / std::sin(h);
+    const Real6 m = RelativeAirMass(input, state);
     state.DirectRad = std::exp((kExtinction * z) * Power(m, kAirMassExponent)) * 1350.0;
     const double halfSlope = std::sin((DegToRad * slope) / 2.0);
     state.DiffuseRad = (std::sin(h) / 3.0) *

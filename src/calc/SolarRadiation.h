@@ -12,6 +12,9 @@ inline constexpr double MinSunAltitude = 0.10000000000002274;
 // x to the power y as exp(y ln x); 0 for x of 0 or less.
 Real6 Power(Real6 x, Real6 y);
 
+// The relative optical air mass for SunAltitude and the site's altitude.
+Real6 RelativeAirMass(const Input& input, const CalcState& state);
+
 // DirectRad and DiffuseRad from SunAltitude (at least MinSunAltitude) and the facade's slope.
 void CalcRadiation(const Input& input, CalcState& state);
 

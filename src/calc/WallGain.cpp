@@ -14,6 +14,14 @@ constexpr double kDailyDivisor = 24.0 * 15.0; // 24 hours times the outside coef
 
 } // namespace
 
+Real6 WallTimeLag(const TWallData& wall) {
+    return 32.0 * wall.Thickness - 0.5;
+}
+
+Real6 WallDamping(const TWallData& wall) {
+    return (kDampingSlope * wall.Thickness + 1.0) / Power(2500.0, wall.Thickness);
+}
+
 void CalcWallNetArea(const Input& input, CalcState& state) {
     state.WallNetArea = (input.Wall.WallWidth * input.Wall.WallHeight) - WindowOpeningArea(input);
 }
@@ -28,15 +36,14 @@ void CalcSolAirMean(const Input& input, CalcState& state) {
 
 void CalcWallHour(const Input& input, CalcState& state, std::uint8_t hour) {
     const TWallData& wall = input.Wall;
-    const double d = wall.Thickness;
     const std::size_t h = hour;
 
-    const Real6 lag = 32.0 * d - 0.5;
+    const Real6 lag = WallTimeLag(wall);
     const Real6 t = hour - lag; // can lie days back for a thick wall
     const Real6 radiation = SurfaceRadiationAt(input, state, t);
     const Real6 te = OutdoorTempAt(input, state, t);
     CalcWallNetArea(input, state);
-    const Real6 damping = (kDampingSlope * d + 1.0) / Power(2500.0, d);
+    const Real6 damping = WallDamping(wall);
     const Real6 solAir = (wall.Absorptivity * radiation) / kOutsideCoef + te;
     // The indoor temperature is that of the hour itself, not of the lagged time.
     state.FacadeQsk[h] = (wall.WallU * state.WallNetArea) * ((state.SolAirMean - state.TiTable[h]) +

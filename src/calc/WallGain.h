@@ -8,6 +8,12 @@
 // The opaque outer wall by the sol-air temperature method with a thickness-dependent time lag
 // and damping.
 
+// The time lag of the wall's heat wave, hours: 32 d - 0.5.
+Real6 WallTimeLag(const TWallData& wall);
+
+// The reciprocal damping of the daily swing: (7.6 d + 1) / 2500^d.
+Real6 WallDamping(const TWallData& wall);
+
 // WallNetArea: the wall less the window openings.
 void CalcWallNetArea(const Input& input, CalcState& state);
 

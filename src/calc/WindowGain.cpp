@@ -37,6 +37,23 @@ Real6 WindowOpeningArea(const Input& input) {
            static_cast<double>(w.WindowCount);
 }
 
+TWindowShadow CalcWindowShadow(const Input& input, const CalcState& state, Real6 dA) {
+    const TWindowData& w = input.Window;
+    const double slope = DegToRad * input.Facade.Slope;
+    const double hs = state.SunAltitude;
+    Real6 den = std::sin(slope) * std::cos(dA) + (std::cos(slope) * std::sin(hs)) / std::cos(hs);
+    if (den == 0.0) den = kGraze;
+    TWindowShadow shadow;
+    shadow.FinShadow = (std::sin(dA) * w.ShadeDepthV) / den;
+    shadow.OverhangShadow =
+        (((std::sin(hs) / std::cos(hs)) * std::sin(slope)) - (std::cos(slope) * std::cos(dA))) *
+        w.ShadeDepthH / den;
+    shadow.SunlitWidth = SunlitExtent(w.GlassWidth, w.ShadeDistV, w.FrameWidthV, shadow.FinShadow);
+    shadow.SunlitHeight =
+        SunlitExtent(w.GlassHeight, w.ShadeDistH, w.FrameWidthH, shadow.OverhangShadow);
+    return shadow;
+}
+
 void CalcWindowConvHour(const Input& input, CalcState& state, std::uint8_t hour) {
     const std::size_t h = hour;
     state.FacadeQok[h] =
@@ -62,18 +79,8 @@ void CalcWindowRadHour(const Input& input, CalcState& state, std::uint8_t hour) 
 
     Real6 sunlit = 0.0; // the sun is behind the glass above 90 degrees
     if (thetaDeg <= 90.0) {
-        const double slope = DegToRad * input.Facade.Slope;
-        const double hs = state.SunAltitude;
-        Real6 den =
-            std::sin(slope) * std::cos(dA) + (std::cos(slope) * std::sin(hs)) / std::cos(hs);
-        if (den == 0.0) den = kGraze;
-        const Real6 ev = (std::sin(dA) * w.ShadeDepthV) / den; // fin shadow, across the window
-        const Real6 eh =
-            (((std::sin(hs) / std::cos(hs)) * std::sin(slope)) - (std::cos(slope) * std::cos(dA))) *
-            w.ShadeDepthH / den; // overhang shadow, down the window
-        const Real6 width = SunlitExtent(w.GlassWidth, w.ShadeDistV, w.FrameWidthV, ev);
-        const Real6 height = SunlitExtent(w.GlassHeight, w.ShadeDistH, w.FrameWidthH, eh);
-        sunlit = (width * height) * count;
+        const TWindowShadow shadow = CalcWindowShadow(input, state, dA);
+        sunlit = (shadow.SunlitWidth * shadow.SunlitHeight) * count;
     }
 
     CalcRadiation(input, state);
