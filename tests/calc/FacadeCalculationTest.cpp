@@ -1,0 +1,271 @@
+#include "CalcTestInput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+struct HourRangeCase {
+    int month;
+    int operFrom;
+    int operTo;
+    int hourFrom;
+    int hourTo;
+    bool summer;
+};
+
+TEST(HourRange, SummerMonthsShiftTheClockHoursBackByOne) {
+    const HourRangeCase cases[] = {
+        {7, 8, 18, 7, 17, true},  {5, 8, 18, 7, 17, true},   {9, 8, 18, 7, 17, true},
+        {4, 8, 18, 8, 18, false}, {10, 8, 18, 8, 18, false}, {1, 8, 18, 8, 18, false},
+        {6, 1, 24, 0, 23, true},  {12, 1, 24, 1, 24, false}, {8, 24, 24, 23, 23, true},
+    };
+    for (const auto& c : cases) {
+        Input input;
+        input.Room.Month = c.month;
+        input.Room.OperFrom = c.operFrom;
+        input.Room.OperTo = c.operTo;
+        CalcState state;
+        SetHourRange(input, state);
+        SCOPED_TRACE(testing::Message()
+                     << "month " << c.month << ", " << c.operFrom << " to " << c.operTo);
+        EXPECT_EQ(state.HourFrom, c.hourFrom);
+        EXPECT_EQ(state.HourTo, c.hourTo);
+        EXPECT_EQ(state.SummerTime, c.summer);
+    }
+}
+
+TEST(HourRange, ClockHourAddsTheSummerHour) {
+    CalcState state;
+    state.SummerTime = true;
+    EXPECT_EQ(ClockHour(state, 14), 15);
+    EXPECT_EQ(ClockHour(state, 0), 1);
+    state.SummerTime = false;
+    EXPECT_EQ(ClockHour(state, 14), 14);
+}
+
+// In July with the operating time 8 to 18 a facade peak at calculation hour 14 is shown as 15.
+TEST(FacadeCalculation, TheFacadeMaximumIsShownAsAClockHour) {
+    Input input = ExampleInput();
+    input.Room.OperFrom = 8;
+    input.Room.OperTo = 18;
+    const CalcState state = CalculatedFacade(input);
+    ASSERT_EQ(state.HourFrom, 7);
+    ASSERT_EQ(state.HourTo, 17);
+    const auto begin = state.FacadeQcelk.begin();
+    const auto peak = std::max_element(begin + 7, begin + 18);
+    EXPECT_EQ(state.FacadeMaxLoad.Value(), peak->Value());
+    EXPECT_EQ(state.FacadeMaxHour, (peak - begin) + 1);
+}
+
+TEST(FacadeCalculation, OnlyTheCalculationHoursAreWritten) {
+    Input input = ExampleInput();
+    input.Room.OperFrom = 8;
+    input.Room.OperTo = 18;
+    const CalcState state = CalculatedFacade(input);
+    for (std::size_t h = 0; h <= 24; ++h) {
+        const bool inRange = h >= 7 && h <= 17;
+        SCOPED_TRACE(h);
+        EXPECT_EQ(state.FacadeQok[h] != 0.0, inRange);
+        EXPECT_EQ(state.FacadeQcelk[h] != 0.0, inRange);
+        if (!inRange) {
+            EXPECT_EQ(state.FacadeQsk[h], 0.0);
+            EXPECT_EQ(state.FacadeQor[h], 0.0);
+        }
+    }
+}
+
+TEST(FacadeCalculation, AllDaySummerRoomUsesEntryZero) {
+    Input input = ExampleInput();
+    input.Room.Month = 6;
+    const CalcState state = CalculatedFacade(input);
+    ASSERT_EQ(state.HourFrom, 0);
+    ASSERT_EQ(state.HourTo, 23);
+    EXPECT_NE(state.FacadeQok[0], 0.0);
+    EXPECT_NE(state.FacadeQsk[0], 0.0);
+    EXPECT_EQ(state.FacadeQcelk[0].Value(),
+              Real6((state.FacadeQok[0] + state.FacadeQsk[0]) + state.FacadeQor[0]).Value());
+    EXPECT_EQ(state.FacadeQcelk[24], 0.0);
+}
+
+TEST(FacadeCalculation, WithoutWindowsTheTotalIsTheWall) {
+    Input input = ExampleInput();
+    input.Window.WindowCount = 0;
+    const CalcState state = CalculatedFacade(input);
+    for (std::size_t h = 0; h <= 23; ++h) { // July: calculation hours 0 to 23
+        SCOPED_TRACE(h);
+        EXPECT_EQ(state.FacadeQor[h], 0.0);
+        EXPECT_EQ(state.FacadeQok[h], 0.0);
+        EXPECT_NE(state.FacadeQsk[h], 0.0);
+        EXPECT_EQ(state.FacadeQcelk[h].Value(), state.FacadeQsk[h].Value());
+    }
+}
+
+TEST(FacadeCalculation, WithoutWallThereIsNoWallLoad) {
+    Input input = ExampleInput();
+    input.Wall.Thickness = 0.0;
+    const CalcState state = CalculatedFacade(input);
+    for (std::size_t h = 0; h <= 24; ++h)
+        EXPECT_EQ(state.FacadeQsk[h], 0.0) << h;
+    EXPECT_GT(state.FacadeQor[12], 0.0);
+    EXPECT_EQ(state.SolAirMean, 0.0); // the daily mean is not calculated either
+}
+
+struct InnerWallCase {
+    int month;
+    int operFrom;
+    int operTo;
+    int maxHour;
+};
+
+TEST(InnerWall, AtTheIndoorTemperatureEverythingIsZero) {
+    const InnerWallCase cases[] = {{7, 8, 18, 2}, {7, 1, 24, 2}, {3, 8, 18, 1}, {12, 14, 14, 1}};
+    for (const auto& c : cases) {
+        Input input = ExampleInput();
+        input.Room.Month = c.month;
+        input.Room.OperFrom = c.operFrom;
+        input.Room.OperTo = c.operTo;
+        input.InnerWall.TempBehind = input.Room.IndoorTemp;
+        const CalcState state = CalculatedFacade(input, false);
+        SCOPED_TRACE(testing::Message()
+                     << "month " << c.month << ", " << c.operFrom << " to " << c.operTo);
+        for (std::size_t h = 0; h <= 24; ++h) {
+            EXPECT_EQ(state.FacadeQor[h], 0.0);
+            EXPECT_EQ(state.FacadeQok[h], 0.0);
+            EXPECT_EQ(state.FacadeQsk[h], 0.0);
+            EXPECT_EQ(state.FacadeQcelk[h], 0.0);
+        }
+        EXPECT_EQ(state.FacadeMaxLoad, 0.0);
+        EXPECT_EQ(state.FacadeMaxHour, c.maxHour);
+    }
+}
+
+TEST(InnerWall, ACoolerSpaceGivesTheLeastNegativeLoadAtItsEarliestHour) {
+    Input input = ExampleInput();
+    input.Room.Month = 3;
+    input.Room.OperFrom = 8;
+    input.Room.OperTo = 18;
+    input.InnerWall.TempBehind = 18.0;
+    input.InnerWall.WallU = 1.8;
+    input.InnerWall.WallWidth = 2.0;
+    input.InnerWall.WallHeight = 3.0;
+
+    // Constant indoor air: the same load at every hour, so the first hour is reported.
+    CalcState state = CalculatedFacade(input, false);
+    for (std::size_t h = 8; h <= 18; ++h)
+        EXPECT_NEAR(state.FacadeQsk[h], 1.8 * 6.0 * (18.0 - 26.0), 1e-9) << h;
+    EXPECT_NEAR(state.FacadeMaxLoad, -86.4, 1e-9);
+    EXPECT_EQ(state.FacadeMaxHour, 8);
+
+    // Indoor air following the outdoor air: the least negative load is at the coolest hour.
+    input.Room.IndoorRise = 2.0;
+    input.InnerWall.TempBehind = 12.0;
+    state = CalculatedFacade(input, false);
+    double best = state.FacadeQsk[8];
+    int bestHour = 8;
+    for (int h = 8; h <= 18; ++h) {
+        EXPECT_LT(state.FacadeQsk[static_cast<std::size_t>(h)], 0.0) << h;
+        if (state.FacadeQsk[static_cast<std::size_t>(h)] > best) {
+            best = state.FacadeQsk[static_cast<std::size_t>(h)];
+            bestHour = h;
+        }
+    }
+    EXPECT_EQ(state.FacadeMaxLoad.Value(), best);
+    EXPECT_EQ(state.FacadeMaxHour, bestHour);
+    EXPECT_EQ(bestHour, 8); // te rises from its minimum at 3 to its maximum at 15
+}
+
+THourTable TableOf(std::initializer_list<std::pair<int, double>> entries) {
+    THourTable table{};
+    for (const auto& [hour, value] : entries)
+        table[static_cast<std::size_t>(hour)] = value;
+    return table;
+}
+
+struct MaxCase {
+    const char* what;
+    int from;
+    int to;
+    THourTable table;
+    double max;
+    int peakHour;
+};
+
+TEST(MaxOfTable, FindsTheEarliestMaximumOfTheCalculationHours) {
+    const MaxCase cases[] = {
+        {"tie goes to the earlier hour", 8, 18, TableOf({{9, 5.0}, {12, 7.5}, {15, 7.5}}), 7.5, 12},
+        {"all zero", 8, 18, THourTable{}, 0.0, 1},
+        {"empty range", 9, 8, TableOf({{8, 3.0}, {9, 4.0}}), 0.0, 1},
+        {"all negative", 8, 10, TableOf({{8, -5.0}, {9, -2.0}, {10, -2.0}, {11, 100.0}}), -2.0, 9},
+        {"negative and zero", 8, 10, TableOf({{8, -5.0}, {10, -1.0}}), 0.0, 9},
+        {"outside the range ignored", 8, 10, TableOf({{7, 50.0}, {9, 1.0}, {11, 60.0}}), 1.0, 9},
+        {"hour 0 and hour 24", 0, 24, TableOf({{0, 2.0}, {24, 3.0}}), 3.0, 24},
+    };
+    for (const auto& c : cases) {
+        CalcState state;
+        state.HourFrom = c.from;
+        state.HourTo = c.to;
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MaxOfTable(state, c.table), c.max);
+        EXPECT_EQ(state.PeakHour, c.peakHour);
+    }
+}
+
+TEST(ClearTables, ClearingTouchesItsOwnTablesOnly) {
+    CalcState state;
+    THourTable ones;
+    ones.fill(1.0);
+    state.FacadeQor = state.FacadeQok = state.FacadeQsk = state.FacadeQcelk = ones;
+    state.RoomQor = state.RoomQok = state.RoomQsk = state.RoomQvnitr = state.RoomQcelk = ones;
+    state.PersonsQ = state.LightQ = state.TechQ = state.OtherQ = ones;
+    state.TeTable = state.TiTable = ones;
+
+    ClearFacadeTables(state);
+    for (const THourTable* t :
+         {&state.FacadeQor, &state.FacadeQok, &state.FacadeQsk, &state.FacadeQcelk})
+        EXPECT_EQ(*t, THourTable{});
+    EXPECT_EQ(state.RoomQcelk, ones);
+
+    ClearRoomTables(state);
+    for (const THourTable* t :
+         {&state.RoomQor, &state.RoomQok, &state.RoomQsk, &state.RoomQvnitr, &state.RoomQcelk,
+          &state.PersonsQ, &state.LightQ, &state.TechQ, &state.OtherQ})
+        EXPECT_EQ(*t, THourTable{});
+    EXPECT_EQ(state.TeTable, ones); // the temperature tables are never cleared
+    EXPECT_EQ(state.TiTable, ones);
+}
+
+// The same facade gives the same tables, bit for bit, whatever was calculated before it.
+TEST(FacadeCalculation, ResultsDoNotDependOnEarlierCalculations) {
+    Input input = ExampleInput();
+    input.Window.ShadeDepthH = 0.4;
+    input.Window.ShadeDepthV = 0.3;
+    input.Wall.Thickness = 0.45;
+    const CalcState fresh = CalculatedFacade(input);
+
+    CalcState state;
+    ClearRoomTables(state);
+    Input other = ExampleInput();
+    for (int month : {1, 12, 6}) {
+        other.Room.Month = month;
+        other.Facade.Azimuth = 30.0 * month;
+        other.Wall.Thickness = 0.05 * month;
+        PrepareRoom(other, state);
+        ClearFacadeTables(state);
+        CalcFacade(other, state, true);
+    }
+    PrepareRoom(input, state);
+    ClearFacadeTables(state);
+    CalcFacade(input, state, true);
+
+    EXPECT_EQ(state.FacadeQor, fresh.FacadeQor);
+    EXPECT_EQ(state.FacadeQok, fresh.FacadeQok);
+    EXPECT_EQ(state.FacadeQsk, fresh.FacadeQsk);
+    EXPECT_EQ(state.FacadeQcelk, fresh.FacadeQcelk);
+    EXPECT_EQ(state.FacadeMaxLoad.Value(), fresh.FacadeMaxLoad.Value());
+    EXPECT_EQ(state.FacadeMaxHour, fresh.FacadeMaxHour);
+}
+
+} // namespace

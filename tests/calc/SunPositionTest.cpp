@@ -1,0 +1,114 @@
+#include "CalcTestInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+CalcState RoomOfMonth(int month) {
+    Input input = ExampleInput();
+    input.Room.Month = month;
+    return PreparedRoom(input);
+}
+
+double AzimuthAt(CalcState& state, double t) {
+    SunAltitudeAt(state, t);
+    SunAzimuthAt(state, t);
+    return Degrees(state.SunAzimuth);
+}
+
+TEST(SunPosition, AzimuthIsSymmetricAboutNoon) {
+    for (int month = 1; month <= 12; ++month) {
+        CalcState state = RoomOfMonth(month);
+        for (double t = 0.5; t < 12.0; t += 0.75) {
+            SCOPED_TRACE(testing::Message() << "month " << month << ", t " << t);
+            EXPECT_NEAR(AzimuthAt(state, t) + AzimuthAt(state, 24.0 - t), 360.0, 1e-9);
+        }
+    }
+}
+
+TEST(SunPosition, OnAHorizontalSurfaceTheIncidenceIsTheSineOfTheAltitude) {
+    Input input = ExampleInput();
+    input.Facade.Slope = 0.0;
+    CalcState state = PreparedRoom(input);
+    for (double azimuth : {0.0, 90.0, 180.0, 275.5, 360.0}) {
+        input.Facade.Azimuth = azimuth;
+        for (double t : {7.0, 10.5, 12.0, 16.25}) {
+            SunAt(input, state, t);
+            EXPECT_NEAR(state.CosIncidence, std::sin(state.SunAltitude), 1e-11)
+                << "azimuth " << azimuth << ", t " << t;
+        }
+    }
+}
+
+// A thick wall asks for the sun days back. Around noon of an earlier day the sun stands in the
+// south, as it does today; in the morning and evening it stands where it does today too.
+TEST(SunPosition, ATimeDaysBackHasTheDirectionOfTheSameTimeOfDay) {
+    CalcState state = RoomOfMonth(7);
+    for (double t : {6.0, 9.0, 12.0, 13.7, 15.0, 19.0}) {
+        const double today = AzimuthAt(state, t);
+        for (int days = 1; days <= 12; ++days) {
+            const double back = t - 24.0 * days;
+            EXPECT_NEAR(AzimuthAt(state, back), today, 1e-6) << "t " << back;
+        }
+    }
+    EXPECT_NEAR(AzimuthAt(state, -12.0), 180.0, 1e-6);
+}
+
+TEST(SunPosition, TheSunAtAWholeHourIsTheSunCalculatedForThatHour) {
+    for (int month = 1; month <= 12; ++month) {
+        CalcState direct = RoomOfMonth(month);
+        CalcState table = RoomOfMonth(month);
+        for (int k = 0; k <= 24; ++k) {
+            SunAltitudeAt(direct, k);
+            SunAzimuthAt(direct, k);
+            SunAtWholeHour(table, k);
+            EXPECT_EQ(table.SunAltitude.Value(), direct.SunAltitude.Value()) << month << " " << k;
+            EXPECT_EQ(table.SunAzimuth.Value(), direct.SunAzimuth.Value()) << month << " " << k;
+        }
+    }
+}
+
+TEST(SunPosition, TheWholeHoursFollowAChangeOfMonth) {
+    CalcState state = RoomOfMonth(12);
+    SunAtWholeHour(state, 12);
+    const double december = state.SunAltitude;
+
+    Input july = ExampleInput();
+    july.Room.Month = 7;
+    PrepareRoom(july, state);
+    SunAtWholeHour(state, 12);
+    EXPECT_NEAR(Degrees(state.SunAltitude), 60.35, 0.005);
+    EXPECT_NE(state.SunAltitude.Value(), december);
+}
+
+// The sine of the altitude reaches 1 when the declination equals the latitude; whatever the
+// rounding gives there, the altitude is 90 degrees at most and finite.
+TEST(SunPosition, AnAltitudeSineAtOrPastOneGivesTheZenith) {
+    CalcState state;
+    for (double d : {49.999999999, 50.0, 50.000000001}) {
+        state.SunDeclination = d;
+        const double altitude = SunAltitudeAt(state, 12.0);
+        EXPECT_TRUE(std::isfinite(altitude)) << d;
+        EXPECT_NEAR(Degrees(altitude), 90.0, 1e-3) << d;
+        EXPECT_LE(altitude, Real6(90.0 * DegToRad).Value()) << d;
+    }
+}
+
+// An azimuth sine past 1 or -1 (here forced by an altitude that does not belong to the time)
+// counts as exactly 1 or -1: due east in the morning, due west in the evening.
+TEST(SunPosition, AnAzimuthSinePastOneCountsAsOne) {
+    CalcState state;
+    state.SunDeclination = 0.0;
+    state.SunAltitude = 0.001;
+    SunAzimuthAt(state, 6.0);
+    EXPECT_EQ(state.SunAzimuth.Value(), Real6(90.0 * DegToRad).Value());
+
+    state.SunAltitude = 0.001;
+    SunAzimuthAt(state, 18.0);
+    EXPECT_TRUE(std::isfinite(state.SunAzimuth));
+    EXPECT_NEAR(Degrees(state.SunAzimuth), 270.0, 1e-9);
+}
+
+} // namespace
