@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The printer as the program sees it: a status byte in the manner of the PC printer port,
+// and a spooler that takes one whole report.
+//
+// Status bits: 0x80 not busy, 0x40 acknowledge, 0x20 out of paper, 0x10 selected,
+// 0x08 I/O error, 0x01 time-out. Only 0x90 exactly (not busy and selected, nothing else)
+// means ready.
+namespace PrinterStatusBits {
+inline constexpr std::uint8_t NotBusy = 0x80;
+inline constexpr std::uint8_t Acknowledge = 0x40;
+inline constexpr std::uint8_t OutOfPaper = 0x20;
+inline constexpr std::uint8_t Selected = 0x10;
+inline constexpr std::uint8_t IoError = 0x08;
+inline constexpr std::uint8_t TimeOut = 0x01;
+} // namespace PrinterStatusBits
+
+// The status values the spooler printer reports.
+namespace PrinterStatusCode {
+// A default destination that is enabled and accepts jobs.
+inline constexpr std::uint8_t Ready = 0x90;
+// The default destination is disabled (stopped): off line, not selected.
+inline constexpr std::uint8_t Disabled = 0x80;
+// The default destination is enabled but rejects jobs: selected but busy.
+inline constexpr std::uint8_t NotAccepting = 0x10;
+// Disabled and rejecting jobs.
+inline constexpr std::uint8_t DisabledNotAccepting = 0x00;
+// No default destination: what an empty printer port reads (out of paper, selected).
+inline constexpr std::uint8_t NoDestination = 0x30;
+// The spooler could not be asked or answered in an unknown way.
+inline constexpr std::uint8_t Error = 0x08;
+// The spooler did not answer in time.
+inline constexpr std::uint8_t TimedOut = 0x01;
+} // namespace PrinterStatusCode
+
+// True for the one status that allows printing; any further bit (0xD0) counts as not ready.
+constexpr bool PrinterStatusReady(std::uint8_t status) {
+    return status == PrinterStatusCode::Ready;
+}
+
+struct SpoolResult {
+    bool ok = false;
+    std::string error; // the reason of a failure, for the caller's own use
+};
+
+class Printer {
+  public:
+    virtual ~Printer() = default;
+    // The status byte, asked afresh on every call.
+    virtual std::uint8_t Status() = 0;
+    // Sends the bytes unchanged (code page, form feeds) as one print job.
+    virtual SpoolResult Spool(std::string_view bytes) = 0;
+};
