@@ -1,0 +1,55 @@
+#include "CalcTestInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+namespace {
+
+TEST(AirTemperature, WithoutRiseTheIndoorAirIsTheIndoorTemperature) {
+    Input input = ExampleInput();
+    input.Room.IndoorTemp = 24.5;
+    const CalcState state = PreparedRoom(input);
+    for (std::size_t h = 0; h <= 23; ++h)
+        EXPECT_EQ(state.TiTable[h].Value(), Real6(24.5).Value()) << h;
+}
+
+TEST(AirTemperature, WithARiseTheIndoorAirFollowsTheOutdoorAir) {
+    for (double rise : {3.0, -20.0, 20.0}) {
+        for (double indoor : {0.0, 26.0, 60.0}) {
+            Input input = ExampleInput();
+            input.Room.IndoorRise = rise;
+            input.Room.IndoorTemp = indoor;
+            const CalcState state = PreparedRoom(input);
+            for (std::size_t h = 0; h <= 23; ++h)
+                EXPECT_NEAR(state.TiTable[h], state.TeTable[h] + rise, 1e-9)
+                    << "rise " << rise << ", indoor " << indoor << ", hour " << h;
+        }
+    }
+}
+
+TEST(AirTemperature, TheCurveHasItsMaximumAtFifteenAndItsMinimumAtThree) {
+    const Input input = ExampleInput();
+    const CalcState state = PreparedRoom(input);
+    EXPECT_NEAR(state.TeTable[15], state.TeMax, 1e-9);
+    EXPECT_NEAR(state.TeTable[3], state.TeMax - 2.0 * TeAmplitude(input), 1e-9);
+    for (std::size_t h = 0; h <= 23; ++h) {
+        EXPECT_LE(state.TeTable[h], state.TeMax + 1e-9) << h;
+        EXPECT_GE(state.TeTable[h], state.TeTable[3] - 1e-9) << h;
+    }
+}
+
+TEST(AirTemperature, AnyTimeFollowsTheTableAndRepeatsDaily) {
+    const Input input = ExampleInput();
+    const CalcState state = PreparedRoom(input);
+    for (int h = 0; h <= 23; ++h) {
+        EXPECT_NEAR(OutdoorTempAt(input, state, h), state.TeTable[static_cast<std::size_t>(h)],
+                    1e-9)
+            << h;
+        EXPECT_NEAR(OutdoorTempAt(input, state, h - 24.0 * 12), OutdoorTempAt(input, state, h),
+                    1e-9)
+            << h;
+    }
+}
+
+} // namespace

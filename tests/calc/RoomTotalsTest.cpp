@@ -1,0 +1,248 @@
+#include "CalcTestInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+namespace {
+
+// A room of the given month with the operating time 8 to 18 and every internal load off.
+Input RoomInput(int month) {
+    Input input = ExampleInput();
+    input.Room.Month = month;
+    input.Room.OperFrom = 8;
+    input.Room.OperTo = 18;
+    input.Parameters.Options = optComputeInternalLoads;
+    CopyOperatingHours(input);
+    ClearInternalLoads(input);
+    return input;
+}
+
+bool Between(std::size_t h, std::size_t from, std::size_t to) {
+    return h >= from && h <= to;
+}
+
+TEST(InternalLoads, PersonsFollowTheClockHoursInSummerAndWinter) {
+    struct Case {
+        int month;
+        std::size_t from;
+        std::size_t to;
+    };
+    for (const Case c : {Case{7, 7, 17}, Case{3, 8, 18}}) {
+        Input input = RoomInput(c.month);
+        input.Loads.Persons = 2.0;
+        const CalcState state = PreparedRoom(input);
+        SCOPED_TRACE(c.month);
+        EXPECT_NEAR(state.PersonHeat, 62.0, 1e-9);
+        for (std::size_t h = 0; h <= 24; ++h) {
+            EXPECT_NEAR(state.PersonsQ[h], Between(h, c.from, c.to) ? 124.0 : 0.0, 1e-9) << h;
+            EXPECT_EQ(state.RoomQvnitr[h].Value(), state.PersonsQ[h].Value()) << h;
+        }
+    }
+}
+
+TEST(InternalLoads, LightingIsPowerTimesSimultaneityTimesResidual) {
+    Input input = RoomInput(3);
+    input.Loads.LightPower = 1000.0;
+    input.Loads.LightSimult = 0.8;
+    input.Loads.LightResidual = 0.5;
+    input.Loads.LightFrom = 10;
+    input.Loads.LightTo = 12;
+    const CalcState state = PreparedRoom(input);
+    for (std::size_t h = 0; h <= 24; ++h)
+        EXPECT_NEAR(state.LightQ[h], Between(h, 10, 12) ? 400.0 : 0.0, 1e-9) << h;
+}
+
+TEST(InternalLoads, AllFourLoadsAddUpAtEveryHour) {
+    Input input = RoomInput(3);
+    input.Loads.Persons = 1.0;
+    input.Loads.LightPower = 100.0;
+    input.Loads.TechLoad = 250.0;
+    input.Loads.TechFrom = 1;
+    input.Loads.TechTo = 24;
+    input.Loads.OtherLoad = 30.0;
+    input.Loads.OtherFrom = 12;
+    input.Loads.OtherTo = 13;
+    const CalcState state = PreparedRoom(input);
+    EXPECT_NEAR(state.RoomQvnitr[12], 62.0 + 100.0 + 250.0 + 30.0, 1e-9);
+    EXPECT_NEAR(state.RoomQvnitr[14], 62.0 + 100.0 + 250.0, 1e-9);
+    EXPECT_NEAR(state.RoomQvnitr[2], 250.0, 1e-9);
+    EXPECT_EQ(state.RoomQvnitr[0], 0.0);
+}
+
+TEST(InternalLoads, SwitchedOffTheRoomHasNoInternalLoad) {
+    Input input = RoomInput(3);
+    input.Loads.Persons = 5.0;
+    input.Loads.TechLoad = 1000.0;
+    input.Parameters.Options = 0;
+    CalcState state;
+    ClearRoomTables(state);
+    state.PersonsQ[9] = 77.0; // left from an earlier preparation
+    state.RoomQvnitr.fill(55.0);
+    PrepareRoom(input, state);
+    EXPECT_EQ(state.RoomQvnitr, THourTable{});
+    EXPECT_EQ(state.PersonsQ[9], 77.0); // the item tables are left as they are
+
+    ClearFacadeTables(state);
+    CalcFacade(input, state, true);
+    AddFacadeToRoom(input, state);
+    for (std::size_t h = 8; h <= 18; ++h)
+        EXPECT_EQ(state.RoomQcelk[h].Value(), state.FacadeQcelk[h].Value()) << h;
+}
+
+TEST(InternalLoads, ALoadOutsideTheOperatingTimeReachesNoTotal) {
+    Input input = RoomInput(3);
+    input.Loads.TechLoad = 5000.0;
+    input.Loads.TechFrom = 20;
+    input.Loads.TechTo = 24;
+    CalcState state = PreparedRoom(input);
+    ClearFacadeTables(state);
+    CalcFacade(input, state, true);
+    AddFacadeToRoom(input, state);
+    for (std::size_t h = 20; h <= 24; ++h) {
+        EXPECT_EQ(state.TechQ[h], 5000.0) << h;
+        EXPECT_EQ(state.RoomQvnitr[h], 5000.0) << h;
+        EXPECT_EQ(state.RoomQcelk[h], 0.0) << h;
+    }
+    EXPECT_LT(state.RoomMaxLoad, 5000.0);
+    EXPECT_EQ(state.RoomMaxLoad.Value(), MaxOfTable(state, state.FacadeQcelk).Value());
+}
+
+// A room whose tables are filled by hand: radiation 100 W at every operating hour with a peak
+// at hour 12, convection and wall loads that differ by hour, internal loads of 50 W.
+CalcState AccumulationRoom(int month, double peakRadiation, double surroundMass) {
+    Input input = RoomInput(month);
+    CalcState state = PreparedRoom(input);
+    for (int h = state.HourFrom; h <= state.HourTo; ++h) {
+        const auto i = static_cast<std::size_t>(h);
+        state.RoomQor[i] = 100.0;
+        state.RoomQok[i] = 10.0 + h;
+        state.RoomQsk[i] = 2.0 * h;
+        state.RoomQvnitr[i] = 50.0;
+    }
+    state.RoomQor[12] = peakRadiation;
+    for (std::size_t h = 0; h <= 24; ++h)
+        state.RoomQcelk[h] =
+            ((state.RoomQor[h] + state.RoomQok[h]) + state.RoomQsk[h]) + state.RoomQvnitr[h];
+    input.Room.SurroundMass = surroundMass;
+    input.Room.Overshoot = 1;
+    state.AccumulationOn = surroundMass > 0.0;
+    CalcRoomResults(input, state);
+    return state;
+}
+
+TEST(Accumulation, TheReductionIsTheSmallerOfPeakOverMeanAndStorage) {
+    struct Case {
+        const char* what;
+        double peak;      // radiation at hour 12; 11 operating hours of 100 W otherwise
+        double reduction; // 10000 kg at 1 K store 500 W
+    };
+    const Case cases[] = {
+        {"peak 300 W above the mean", 100.0 + 330.0, 300.0},
+        {"peak 800 W above the mean", 100.0 + 880.0, 500.0},
+    };
+    for (const Case& c : cases) {
+        const CalcState state = AccumulationRoom(3, c.peak, 10000.0);
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(state.AccumReduction, c.reduction, 1e-6);
+        EXPECT_NEAR(state.QorSum, 11 * 100.0 + (c.peak - 100.0), 1e-9);
+        EXPECT_EQ(state.DesignHour, 12);
+        EXPECT_NEAR(state.DesignLoad, (22.0 + (c.peak - c.reduction)) + 24.0 + 50.0, 1e-6);
+    }
+}
+
+TEST(Accumulation, TheDesignHourIsAClockHourAndDoesNotShiftTwice) {
+    Input input = RoomInput(7);
+    input.Room.SurroundMass = 10000.0;
+    CalcState state = AccumulationRoom(7, 430.0, 10000.0);
+    EXPECT_EQ(state.DesignHour, 13); // calculation hour 12 in summer time
+    // Shown again after the user declines to add a facade a second time.
+    CalcRoomResults(input, state);
+    CalcRoomResults(input, state);
+    EXPECT_EQ(state.DesignHour, 13);
+    EXPECT_EQ(state.RoomMaxHour, 13);
+}
+
+TEST(Accumulation, EqualRadiationGivesNoReductionAtTheEarliestHour) {
+    const CalcState state = AccumulationRoom(3, 100.0, 10000.0);
+    EXPECT_NEAR(state.AccumReduction, 0.0, 1e-9);
+    EXPECT_EQ(state.DesignHour, 8);
+    EXPECT_NEAR(state.DesignLoad, state.RoomQcelk[8], 1e-9);
+}
+
+TEST(Accumulation, NoMassLeavesTheDesignLoadFromBefore) {
+    Input input = RoomInput(3);
+    CalcState state = PreparedRoom(input);
+    state.RoomQor[12] = 400.0;
+    state.AccumulationOn = false;
+    state.AccumReduction = 11.0;
+    state.DesignLoad = 1234.0;
+    state.DesignHour = 9;
+    CalcRoomResults(input, state);
+    EXPECT_EQ(state.AccumReduction, 11.0);
+    EXPECT_EQ(state.DesignLoad, 1234.0);
+    EXPECT_EQ(state.DesignHour, 9);
+}
+
+// Inner walls only: no radiation, so the peak hour stays 1 and the design load is taken at
+// calculation hour 1, outside the operating time.
+TEST(Accumulation, NoRadiationTakesTheDesignLoadAtHourOne) {
+    Input input = RoomInput(3);
+    input.Room.SurroundMass = 10000.0;
+    input.Loads.TechLoad = 300.0;
+    input.Loads.TechFrom = 1;
+    input.Loads.TechTo = 24;
+    input.InnerWall.TempBehind = 30.0;
+    CalcState state = PreparedRoom(input);
+    state.AccumulationOn = true;
+    ClearFacadeTables(state);
+    CalcFacade(input, state, false);
+    AddFacadeToRoom(input, state);
+    EXPECT_EQ(state.AccumReduction, 0.0);
+    EXPECT_EQ(state.PeakHour, 8); // the room maximum searched last
+    EXPECT_EQ(state.DesignHour, 1);
+    EXPECT_EQ(state.DesignLoad, 300.0); // the internal load alone at hour 1
+    EXPECT_NEAR(state.RoomMaxLoad, 300.0 + 1.8 * 6.0 * 4.0, 1e-9);
+}
+
+TEST(RoomTotals, TwoFacadesAreSummedAndTheInternalLoadsCountOnce) {
+    Input south = RoomInput(7);
+    south.Loads.Persons = 3.0;
+    south.Window.ShadeDepthH = 0.3;
+    Input east = south;
+    east.Facade.Azimuth = 90.0;
+    east.Window.WindowCount = 2;
+    east.Wall.Thickness = 0.3;
+
+    const CalcState a = CalculatedFacade(south);
+    const CalcState b = CalculatedFacade(east);
+
+    CalcState room;
+    room.AccumulationOn = true;
+    ClearRoomTables(room);
+    for (const Input* facade : {&south, &east}) {
+        PrepareRoom(*facade, room);
+        ClearFacadeTables(room);
+        CalcFacade(*facade, room, true);
+        AddFacadeToRoom(*facade, room);
+    }
+    for (std::size_t h = 0; h <= 24; ++h) {
+        SCOPED_TRACE(h);
+        if (!Between(h, 7, 17)) {
+            EXPECT_EQ(room.RoomQcelk[h], 0.0);
+            continue;
+        }
+        EXPECT_EQ(room.RoomQor[h].Value(), Real6(a.FacadeQor[h] + b.FacadeQor[h]).Value());
+        EXPECT_EQ(room.RoomQok[h].Value(), Real6(a.FacadeQok[h] + b.FacadeQok[h]).Value());
+        EXPECT_EQ(room.RoomQsk[h].Value(), Real6(a.FacadeQsk[h] + b.FacadeQsk[h]).Value());
+        EXPECT_NEAR(room.RoomQvnitr[h], 3.0 * 62.0, 1e-9);
+        EXPECT_EQ(
+            room.RoomQcelk[h].Value(),
+            Real6(((room.RoomQor[h] + room.RoomQok[h]) + room.RoomQsk[h]) + room.RoomQvnitr[h])
+                .Value());
+    }
+    EXPECT_EQ(room.RoomMaxLoad.Value(), MaxOfTable(room, room.RoomQcelk).Value());
+    EXPECT_EQ(room.RoomMaxHour, room.PeakHour + 1);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "CalcTestInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+// Before sunrise, after sunset and while the sun is below 0.1 rad (June, hours 4 and 20) the
+// glass gets nothing, diffuse part included, while the convection follows te - ti.
+TEST(WindowGain, NoRadiationWhileTheSunIsDownOrLow) {
+    for (int month : {6, 7}) {
+        Input input = ExampleInput();
+        input.Room.Month = month;
+        input.Wall.Thickness = 0.0;
+        const CalcState state = CalculatedFacade(input);
+        for (std::size_t h : {0u, 1u, 2u, 3u, 4u, 20u, 21u, 22u, 23u}) {
+            SCOPED_TRACE(testing::Message() << "month " << month << ", hour " << h);
+            EXPECT_EQ(state.FacadeQor[h], 0.0);
+            EXPECT_NEAR(state.FacadeQok[h], 3.2 * 1.21 * (state.TeTable[h] - 26.0), 1e-9);
+        }
+        EXPECT_GT(state.FacadeQor[12], 0.0);
+    }
+}
+
+// The low-sun hours of June are above the horizon but below 0.1 rad.
+TEST(WindowGain, TheLowSunHoursOfJuneAreAboveTheHorizon) {
+    Input input = ExampleInput();
+    input.Room.Month = 6;
+    CalcState state = PreparedRoom(input);
+    for (int h : {4, 20}) {
+        SunAtWholeHour(state, h);
+        EXPECT_GT(state.SunAltitude, 0.0) << h;
+        EXPECT_LT(state.SunAltitude, MinSunAltitude) << h;
+    }
+}
+
+// Glass turned straight at the noon sun: the incidence cosine is 1 or a hair below, the angle
+// 0 and the whole glass sunlit.
+TEST(WindowGain, GlassFacingTheSunGetsTheFullAngleFactor) {
+    Input input = ExampleInput();
+    input.Wall.Thickness = 0.0;
+    CalcState probe = PreparedRoom(input);
+    SunAltitudeAt(probe, 12.0);
+    input.Facade.Slope = 90.0 - Degrees(probe.SunAltitude);
+    CalcState state = PreparedRoom(input);
+    ClearFacadeTables(state);
+    CalcWindowRadHour(input, state, 12);
+    const double qor = state.FacadeQor[12];
+    ASSERT_TRUE(std::isfinite(qor));
+    EXPECT_NEAR(state.CosIncidence, 1.0, 1e-9);
+    // The whole glass in the sun with tau 0.87 at normal incidence.
+    const double expected = ((state.DirectRad * 0.87 + state.DiffuseRad * 0.85) * 0.85) * 0.6;
+    EXPECT_NEAR(qor, expected, 1e-6);
+}
+
+// A window bigger than its wall gives a negative net wall area; the wall load changes sign
+// but stays finite.
+TEST(WindowGain, WindowsLargerThanTheWallGiveANegativeNetArea) {
+    Input input = ExampleInput();
+    input.Window.WindowCount = 10;
+    const CalcState state = CalculatedFacade(input);
+    EXPECT_NEAR(state.WallNetArea, 6.0 - 12.1, 1e-9);
+    EXPECT_TRUE(std::isfinite(state.FacadeQsk[12]));
+}
+
+} // namespace
