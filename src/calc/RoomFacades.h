@@ -1,0 +1,59 @@
+#pragma once
+
+#include "calc/CalcState.h"
+#include "model/Input.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The data side of a room: the list of the facades added to it, and the steps that start a
+// room, number a facade and add it. The screen workflow and the batch mode both build a room
+// with these.
+
+// A room holds at most this many facades and inner walls.
+inline constexpr int MaxFacades = 50;
+
+// One facade of the room as the room report lists it: four texts made when it was added
+// (UTF-8; the degree sign becomes the code page's byte when the report is written).
+struct TFacadeListEntry {
+    std::string NumberText;  // CalcNumber right-aligned in 5 characters
+    std::string NameText;    // FacadeName, at most 30 characters
+    std::string AzimuthText; // Azimuth with no decimals in 5 characters and the degree sign;
+                             // "    - " for an inner wall
+    std::string SlopeText;   // Slope in the same form
+
+    bool operator==(const TFacadeListEntry&) const = default;
+};
+
+struct RoomFacades {
+    // Entry n - 1 holds the n-th facade added; entries from FacadeCount on are empty.
+    std::array<TFacadeListEntry, MaxFacades> FacadeList{};
+    std::int8_t FacadeCount = 0;
+};
+
+// The list entry of the current facade (outerFacade) or inner wall. For an inner wall the
+// facade record already carries the inner wall's name and number (see NumberFacade).
+TFacadeListEntry MakeFacadeListEntry(const TFacadeData& facade, bool outerFacade);
+
+// All entries empty, FacadeCount 0.
+void ClearFacadeList(RoomFacades& room);
+
+// Fills the next entry from the current facade and raises FacadeCount. A full list takes
+// nothing and answers false (the commands that would add a 51st facade are refused before).
+bool AddFacadeEntry(RoomFacades& room, const Input& input, bool outerFacade);
+
+// The data part of a new room once its dialogs were accepted: AccumulationOn from the
+// surrounding mass, the room tables cleared and the facade list emptied. PrepareRoom follows
+// before every facade.
+void StartRoom(const Input& input, CalcState& calc, RoomFacades& room);
+
+// The number of the next element: an outer facade takes CalcNumber + 1; an inner wall takes
+// the number and name of the inner-wall record into the facade record, so the facade report
+// and the list show them. Returns the number taken.
+std::int32_t NumberFacade(Input& input, bool outerFacade);
+
+// Adds the current facade to the room: its list entry, then its tables into the room tables
+// and the room results (AddFacadeToRoom). False, with nothing changed, when the room already
+// holds MaxFacades elements.
+bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade);

@@ -1,0 +1,136 @@
+#include "reports/FacadeReport.h"
+
+#include "calc/FacadeCalculation.h"
+#include "reports/NumberFormat.h"
+#include "reports/ReportParts.h"
+#include "reports/ReportText.h"
+
+#include <cstddef>
+
+namespace {
+
+using F = std::string; // a piece of a line
+
+F Fix(double value, int width, int decimals) {
+    return FixedField(value, width, decimals);
+}
+
+F Int(std::int64_t value, int width) {
+    return IntField(value, width);
+}
+
+void WriteFacadeHeading(ReportWriter& out, const TFacadeData& facade) {
+    out.Line("VYSLEDKY PRO JEDNU FASADU:   " + facade.FacadeName);
+    out.Line(HeadingRule());
+}
+
+void WriteWindowValues(ReportWriter& out, const TWindowData& w) {
+    out.Line("PARAMETRY OKNA:");
+    out.Line("");
+    if (w.WindowCount == 0) {
+        out.Line("Zadne okno");
+        out.Line("");
+        return;
+    }
+    out.Line("Pocet oken " + Int(w.WindowCount, 4) + " ks");
+    out.Line("Stinici soucinitel zaskleni " + Fix(w.ShadingCoef, 4, 2));
+    out.Line("Soucinitel prostupu tepla oknem " + Fix(w.WindowU, 5, 2) + " W/m2K");
+    out.Line("Rozmery skla (sirka * vyska)" + Fix(w.GlassWidth, 6, 2) + " *" +
+             Fix(w.GlassHeight, 6, 2) + " m");
+    out.Line("Vzdal. vodor. stineni  " + Fix(w.ShadeDistH, 5, 2) + " m, vzdal. svis. stineni  " +
+             Fix(w.ShadeDistV, 5, 2) + " m");
+    out.Line("Hloubka vodor. stineni " + Fix(w.ShadeDepthH, 5, 2) + " m, hloubka svis. stineni " +
+             Fix(w.ShadeDepthV, 5, 2) + " m");
+    out.Line("Sirka vodor. ramu okna  " + Fix(w.FrameWidthH, 4, 2) + " m, sirka svis. ramu okna  " +
+             Fix(w.FrameWidthV, 4, 2) + " m");
+    out.Line("");
+}
+
+void WriteOuterWallValues(ReportWriter& out, const TWallData& wall) {
+    if (wall.Thickness == 0.0) {
+        out.Line("Vnejsi stena neni pocitana");
+        return;
+    }
+    out.Line("Tloustka vnejsi steny  " + Fix(wall.Thickness, 4, 2) + " m");
+    out.Line("Soucinitel pomerne tepelne pohltivosti steny " + Fix(wall.Absorptivity, 4, 2));
+    out.Line("Soucinitel prostupu tepla stenou  " + Fix(wall.WallU, 5, 2) + " W/m2K");
+    out.Line("Rozmery steny (sirka * vyska)" + Fix(wall.WallWidth, 6, 2) + " *" +
+             Fix(wall.WallHeight, 6, 2) + " m");
+}
+
+void WriteInnerWallValues(ReportWriter& out, const TInnerWallData& inner) {
+    out.Line("Teplota za stenou  " + Fix(inner.TempBehind, 4, 1) + F(kDegree) + "C");
+    out.Line("Soucinitel prostupu tepla stenou  " + Fix(inner.WallU, 5, 2) + " W/m2K");
+    out.Line("Rozmery steny (sirka * vyska)" + Fix(inner.WallWidth, 6, 2) + " *" +
+             Fix(inner.WallHeight, 6, 2) + " m");
+}
+
+// Steps 1 to 22: the first page with every input value.
+void WriteFacadeInputPage(ReportWriter& out, const Input& input, bool outerFacade) {
+    const TFacadeData& facade = input.Facade;
+    WriteReportHeader(out);
+    WriteJobLines(out, input.Job, input.Room);
+    WriteFacadeHeading(out, facade);
+    out.Line("Vypocet cislo " + Int(facade.CalcNumber, 3) + "        " +
+             MonthName(input.Room.Month) + "      (znecisteni atmosfery=" +
+             Fix(PollutionOfMonth(input.Parameters, input.Room.Month), 3, 1) + ")");
+    out.Line("");
+    WriteRoomInputValues(out, input.Room);
+    if (outerFacade)
+        out.Line("Azimut normaly steny " + Fix(facade.Azimuth, 3, 0) + F(kDegree) +
+                 " sklon steny (okna) " + Fix(facade.Slope, 4, 0) + F(kDegree));
+    else
+        out.Line("");
+    out.Line("");
+
+    if (outerFacade) WriteWindowValues(out, input.Window);
+    out.Line(F("PARAMETRY STENY - ") + (outerFacade ? "Vnejsi stena:" : "Vnitrni stena:"));
+    out.Line("");
+    if (outerFacade)
+        WriteOuterWallValues(out, input.Wall);
+    else
+        WriteInnerWallValues(out, input.InnerWall);
+    out.Line(HeadingRule());
+    out.Line("");
+}
+
+void WriteFacadeHourHeader(ReportWriter& out) {
+    out.Line("hodina   Qor [W]     Qok [W]     Qsk [W]     Qcelk [W]");
+    out.Line(Underscores(65));
+}
+
+// Steps 23 to 27: the hour table, on a second page when it does not fit on the first.
+void WriteFacadeResultsPage(ReportWriter& out, const Input& input, const CalcState& calc) {
+    if (NeedsSecondPage(input.Room, input.Parameters.PageLength, out.PageLines())) {
+        WriteSecondPageStart(out, input.Job, input.Room);
+        WriteFacadeHeading(out, input.Facade);
+        out.Line("ZADANE HODNOTY jsou na predchozim listu");
+        out.Line("");
+        out.Line("Vypocet cislo " + Int(input.Facade.CalcNumber, 3));
+    }
+    WriteFacadeHourHeader(out);
+    for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour) {
+        const auto h = static_cast<std::size_t>(hour);
+        out.Line(Int(ClockHour(calc, static_cast<std::uint8_t>(hour)), 3) +
+                 Fix(calc.FacadeQor[h], 12, 0) + Fix(calc.FacadeQok[h], 12, 0) +
+                 Fix(calc.FacadeQsk[h], 12, 0) + Fix(calc.FacadeQcelk[h], 14, 0));
+    }
+    out.Line("");
+    out.Line("Celkova maximalni zatez fasady je" + Fix(calc.FacadeMaxLoad, 8, 0) + " W  v" +
+             Int(calc.FacadeMaxHour, 3) + " hod");
+}
+
+} // namespace
+
+bool WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& calc,
+                       bool outerFacade) {
+    try {
+        ReportWriter out(file);
+        WriteFacadeInputPage(out, input, outerFacade);
+        WriteFacadeResultsPage(out, input, calc);
+        WriteReportEnd(out);
+        return true;
+    } catch (const ReportWriteError&) {
+        return false;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calc/CalcState.h"
+#include "model/Input.h"
+#include "reports/ReportFile.h"
+
+// The facade report: the header, the job lines, every input value of the room and of the
+// facade or inner wall calculated last, then its hourly table and maximum, paged for a printer
+// page of PageLength lines. It reads the records (the facade record carries the inner wall's
+// name and number), outerFacade (the element is an outer facade, not an inner wall) and the
+// facade tables and results.
+//
+// The caller has opened the file and closes it. Answers false when a write failed: the report
+// stopped at that write and the file's Error() says why.
+[[nodiscard]] bool WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& calc,
+                                     bool outerFacade);

@@ -1,0 +1,34 @@
+#include "reports/ReportText.h"
+
+#include "term/CodePage.h"
+
+#include <algorithm>
+#include <array>
+
+std::string MonthName(std::int32_t month) {
+    static constexpr std::array<const char*, 12> kNames = {
+        "Leden",    "Unor",  "Brezen", "Duben", "Kveten",   "Cerven",
+        "Cervenec", "Srpen", "Zari",   "Rijen", "Listopad", "Prosinec"};
+    if (month < 1 || month > 12) return "Neznamy mesic";
+    return kNames[static_cast<std::size_t>(month - 1)];
+}
+
+namespace {
+
+// The last `count` characters of a UTF-8 text of `length` characters.
+std::string_view LastCharacters(std::string_view text, std::size_t length, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t skipped = 0; skipped < length - count; ++skipped)
+        CodePage::DecodeUtf8(text, pos);
+    return text.substr(pos);
+}
+
+} // namespace
+
+std::string FitText(std::string_view text, int width) {
+    const auto w = static_cast<std::size_t>(std::clamp(width, 0, 255));
+    const std::size_t length = CodePage::Length(text);
+    if (length <= w) return std::string(text) + std::string(w - length, ' ');
+    if (w > 3) return "..." + std::string(LastCharacters(text, length, w - 3));
+    return std::string(LastCharacters(text, length, w));
+}

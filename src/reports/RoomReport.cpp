@@ -1,0 +1,165 @@
+#include "reports/RoomReport.h"
+
+#include "calc/FacadeCalculation.h"
+#include "reports/NumberFormat.h"
+#include "reports/ReportParts.h"
+#include "reports/ReportText.h"
+
+#include <cstddef>
+
+namespace {
+
+using F = std::string; // a piece of a line
+
+F Fix(double value, int width, int decimals) {
+    return FixedField(value, width, decimals);
+}
+
+F Int(std::int64_t value, int width) {
+    return IntField(value, width);
+}
+
+// " W  od  8 do 18 hod": the period of an internal load.
+F Period(std::int32_t from, std::int32_t to) {
+    return " W  od " + Int(from, 2) + " do " + Int(to, 2) + " hod";
+}
+
+void WriteRoomHeading(ReportWriter& out) {
+    out.Line("VYSLEDKY PRO CELOU MISTNOST");
+    out.Line(HeadingRule());
+}
+
+void WriteRoomValues(ReportWriter& out, const Input& input) {
+    const TRoomData& room = input.Room;
+    out.Line(MonthName(room.Month) + "      (znecisteni atmosfery=" +
+             Fix(PollutionOfMonth(input.Parameters, room.Month), 3, 1) + ")");
+    out.Line("");
+    WriteRoomInputValues(out, room);
+}
+
+void WriteAccumulationValues(ReportWriter& out, const TRoomData& room, const CalcState& calc) {
+    if (!calc.AccumulationOn) return;
+    out.Line("Akumulace:");
+    out.Line("Max. prekroc. ti " + Int(room.Overshoot, 4) + F(kDegree) +
+             "C, hmotnost obklop. konstrukci je" + Fix(room.SurroundMass, 7, 0) + " kg");
+}
+
+void WriteFacadeList(ReportWriter& out, const RoomFacades& room) {
+    out.Line("");
+    out.Line("ZAPOCITANE FASADY:");
+    out.Line(Underscores(18));
+    out.Line("Cislo vypoctu  Nazev fasady                     Orientace   Sklon");
+    out.Line(Underscores(65));
+    const int count = room.FacadeCount < 0 ? 0 : room.FacadeCount;
+    for (int n = 0; n < count && n < MaxFacades; ++n) {
+        const TFacadeListEntry& e = room.FacadeList[static_cast<std::size_t>(n)];
+        out.Line(e.NumberText + "          " + FitText(e.NameText, 30) + "    " + e.AzimuthText +
+                 "    " + e.SlopeText);
+    }
+    out.Line("");
+}
+
+void WriteInternalLoads(ReportWriter& out, const Input& input, const CalcState& calc) {
+    const TInternalLoadsData& l = input.Loads;
+    const bool computed = input.Parameters.ComputeInternalLoads();
+    out.Line("VNITRNI ZATEZE:");
+    out.Line(Underscores(15));
+
+    // The products are the constant hourly loads the calculation puts into its tables.
+    if (!computed || l.Persons == 0.0) {
+        out.Line("Zadne osoby");
+    } else {
+        const Real6 persons = l.Persons * calc.PersonHeat;
+        out.Line("Osoby:" + Fix(l.Persons, 6, 1) + " *" + Fix(calc.PersonHeat, 4, 1) +
+                 " W =" + Fix(persons, 8, 1) + Period(l.PersonsFrom, l.PersonsTo));
+    }
+
+    if (!computed || l.LightPower == 0.0) {
+        out.Line("Zadna zatez osvetlenim");
+    } else {
+        const Real6 light = (l.LightPower * l.LightSimult) * l.LightResidual;
+        out.Line("Osvetleni:");
+        out.Line(Fix(l.LightPower, 8, 1) + " W instal.prikon, soucasnost " +
+                 Fix(l.LightSimult, 4, 2) + ", zbytkovy souc. " + Fix(l.LightResidual, 4, 2));
+        out.Line("  Zatez osvetlenim =" + Fix(light, 8, 1) + Period(l.LightFrom, l.LightTo));
+    }
+
+    if (!computed || l.TechLoad == 0.0)
+        out.Line("Zadna technologicka zatez");
+    else
+        out.Line("Technologicka zatez:" + Fix(l.TechLoad, 8, 1) + Period(l.TechFrom, l.TechTo));
+
+    if (!computed || l.OtherLoad == 0.0)
+        out.Line("Zadna jina vnitrni zatez");
+    else
+        out.Line(l.OtherText + ":" + Fix(l.OtherLoad, 8, 1) + Period(l.OtherFrom, l.OtherTo));
+
+    out.Line(HeadingRule());
+    out.Line("");
+}
+
+// Steps 1 to 28: the first page with the input values, the facades and the internal loads.
+void WriteRoomInputPage(ReportWriter& out, const Input& input, const CalcState& calc,
+                        const RoomFacades& room) {
+    WriteReportHeader(out);
+    WriteJobLines(out, input.Job, input.Room);
+    WriteRoomHeading(out);
+    WriteRoomValues(out, input);
+    WriteAccumulationValues(out, input.Room, calc);
+    WriteFacadeList(out, room);
+    WriteInternalLoads(out, input, calc);
+}
+
+void WriteRoomHourHeader(ReportWriter& out) {
+    out.Line("hodina    Qor [W]     Qok [W]    Qsk [W]   Qvnitr[W]    Qcelk [W]");
+    out.Line(Underscores(65));
+}
+
+void WriteRoomMaxima(ReportWriter& out, const CalcState& calc) {
+    if (!calc.AccumulationOn) {
+        out.Line("celk. max. zatez pro dimenzovani je" + Fix(calc.RoomMaxLoad, 8, 0) + " W  v" +
+                 Int(calc.RoomMaxHour, 3) + " hod");
+        out.Line("S akumulaci neni pocitano");
+        return;
+    }
+    out.Line("celk. max. zatez je" + Fix(calc.RoomMaxLoad, 8, 0) +
+             " W, snizeni vlivem akumulace je" + Fix(calc.AccumReduction, 6, 0) + " W");
+    if (calc.AccumReduction != 0.0)
+        out.Line("cel. max. zatez pro dimenzovani je" + Fix(calc.DesignLoad, 8, 0) + " W  v" +
+                 Int(calc.DesignHour, 3) + " hod");
+}
+
+// Steps 29 to 33: the hour table, on a second page when it does not fit on the first.
+void WriteRoomResultsPage(ReportWriter& out, const Input& input, const CalcState& calc) {
+    if (NeedsSecondPage(input.Room, input.Parameters.PageLength, out.PageLines())) {
+        WriteSecondPageStart(out, input.Job, input.Room);
+        WriteRoomHeading(out);
+        out.Line("ZADANE HODNOTY jsou na predchozim listu");
+        out.Line("");
+    }
+    WriteRoomHourHeader(out);
+    for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour) {
+        const auto h = static_cast<std::size_t>(hour);
+        out.Line(Int(ClockHour(calc, static_cast<std::uint8_t>(hour)), 3) +
+                 Fix(calc.RoomQor[h], 12, 0) + Fix(calc.RoomQok[h], 12, 0) +
+                 Fix(calc.RoomQsk[h], 12, 0) + Fix(calc.RoomQvnitr[h], 12, 0) +
+                 Fix(calc.RoomQcelk[h], 13, 0));
+    }
+    out.Line("");
+    WriteRoomMaxima(out, calc);
+}
+
+} // namespace
+
+bool WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
+                     const RoomFacades& room) {
+    try {
+        ReportWriter out(file);
+        WriteRoomInputPage(out, input, calc, room);
+        WriteRoomResultsPage(out, input, calc);
+        WriteReportEnd(out);
+        return true;
+    } catch (const ReportWriteError&) {
+        return false;
+    }
+}

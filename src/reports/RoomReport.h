@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calc/CalcState.h"
+#include "calc/RoomFacades.h"
+#include "model/Input.h"
+#include "reports/ReportFile.h"
+
+// The room report: the header and job lines, the room's input values, the accumulation data,
+// the facades added to the room, the internal loads, then the room's hourly table, its
+// maximum and the reduction for heat accumulation, paged like the facade report. The internal
+// loads count as not computed when the option is off at the time the report is written.
+//
+// The caller has opened the file and closes it. Answers false when a write failed: the report
+// stopped at that write and the file's Error() says why.
+[[nodiscard]] bool WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
+                                   const RoomFacades& room);

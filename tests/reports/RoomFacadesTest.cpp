@@ -1,0 +1,117 @@
+#include "calc/RoomFacades.h"
+
+#include "calc/FacadeCalculation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RoomFacades, ListEntryTexts) {
+    TFacadeData facade;
+    facade.CalcNumber = 3;
+    facade.FacadeName = "Jizni fasada";
+    facade.Azimuth = 180.0;
+    facade.Slope = 90.0;
+    EXPECT_EQ(MakeFacadeListEntry(facade, true),
+              (TFacadeListEntry{"    3", "Jizni fasada", "  180\xC2\xB0", "   90\xC2\xB0"}));
+
+    facade.Azimuth = 22.5; // an exact half rounds away from zero
+    facade.Slope = 0.0;
+    facade.CalcNumber = 999;
+    const TFacadeListEntry e = MakeFacadeListEntry(facade, true);
+    EXPECT_EQ(e.AzimuthText, "   23\xC2\xB0");
+    EXPECT_EQ(e.SlopeText, "    0\xC2\xB0");
+    EXPECT_EQ(e.NumberText, "  999");
+
+    const TFacadeListEntry inner = MakeFacadeListEntry(facade, false);
+    EXPECT_EQ(inner.AzimuthText, "    - ");
+    EXPECT_EQ(inner.SlopeText, "    - ");
+}
+
+TEST(RoomFacades, NumberingOfFacadesAndInnerWalls) {
+    Input input;
+    input.Facade.CalcNumber = 0;
+    input.Facade.FacadeName = "Sever";
+    EXPECT_EQ(NumberFacade(input, true), 1);
+    EXPECT_EQ(NumberFacade(input, true), 2);
+
+    // An inner wall takes its own number and name; the next facade is numbered on from it.
+    input.InnerWall.CalcNumber = 7;
+    input.InnerWall.FacadeName = "Chodba";
+    EXPECT_EQ(NumberFacade(input, false), 7);
+    EXPECT_EQ(input.Facade.FacadeName, "Chodba");
+    EXPECT_EQ(NumberFacade(input, true), 8);
+}
+
+TEST(RoomFacades, TheListHoldsAtMostFiftyEntries) {
+    RoomFacades room;
+    Input input;
+    for (int n = 1; n <= MaxFacades; ++n) {
+        input.Facade.CalcNumber = n;
+        ASSERT_TRUE(AddFacadeEntry(room, input, n % 2 == 0));
+    }
+    EXPECT_EQ(room.FacadeCount, 50);
+    EXPECT_EQ(room.FacadeList[49].NumberText, "   50");
+    EXPECT_FALSE(AddFacadeEntry(room, input, true));
+    EXPECT_EQ(room.FacadeCount, 50);
+
+    CalcState calc;
+    EXPECT_FALSE(IncludeFacadeInRoom(room, input, calc, true)); // nothing is summed either
+    EXPECT_EQ(calc.RoomQcelk, THourTable{});
+
+    ClearFacadeList(room);
+    EXPECT_EQ(room.FacadeCount, 0);
+    EXPECT_EQ(room.FacadeList[0], TFacadeListEntry{});
+}
+
+TEST(RoomFacades, StartRoomClearsTheRoomAndSetsAccumulation) {
+    Input input;
+    CalcState calc;
+    RoomFacades room;
+    AddFacadeEntry(room, input, true);
+    calc.RoomQor.fill(5.0);
+    calc.RoomQcelk.fill(5.0);
+    calc.PersonsQ.fill(5.0);
+
+    input.Room.SurroundMass = 5000.0;
+    StartRoom(input, calc, room);
+    EXPECT_TRUE(calc.AccumulationOn);
+    EXPECT_EQ(room.FacadeCount, 0);
+    EXPECT_EQ(calc.RoomQor, THourTable{});
+    EXPECT_EQ(calc.RoomQcelk, THourTable{});
+    EXPECT_EQ(calc.PersonsQ, THourTable{});
+
+    input.Room.SurroundMass = 0.0; // a room of mass 0 after a heavy one: no accumulation
+    StartRoom(input, calc, room);
+    EXPECT_FALSE(calc.AccumulationOn);
+}
+
+TEST(RoomFacades, IncludingAFacadeAddsItsEntryAndItsTables) {
+    Input input;
+    input.Room.Month = 3;
+    input.Room.OperFrom = 8;
+    input.Room.OperTo = 10;
+    input.Parameters.Options = 0; // no internal loads
+    CalcState calc;
+    RoomFacades room;
+    StartRoom(input, calc, room);
+    SetHourRange(input, calc);
+    for (int h = 8; h <= 10; ++h) {
+        calc.FacadeQor[h] = 10.0 * h;
+        calc.FacadeQok[h] = 1.0;
+        calc.FacadeQsk[h] = 2.0;
+        calc.FacadeQcelk[h] = 10.0 * h + 3.0;
+    }
+    input.Facade.CalcNumber = 4;
+    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true));
+    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true)); // added twice, summed twice
+    EXPECT_EQ(room.FacadeCount, 2);
+    EXPECT_EQ(room.FacadeList[1].NumberText, "    4");
+    EXPECT_EQ(calc.RoomQor[9], 180.0);
+    EXPECT_EQ(calc.RoomQcelk[10], 206.0);
+    EXPECT_EQ(calc.RoomQcelk[11], 0.0); // outside the calculation hours
+    EXPECT_EQ(calc.RoomMaxLoad, 206.0);
+    EXPECT_EQ(calc.RoomMaxHour, 10);
+}
+
+} // namespace
