@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Help contexts: every view the user can reach carries one of these numbers, and F1 shows
+// the help topic of that number. The help file holds one topic per number; the help source
+// names the numbers by these names.
+using THelpContext = std::uint16_t;
+
+// Context 0 is the framework's hcNoContext (tv/Commands.h), carried by the about box, the
+// file dialog and the message boxes; it has no topic. The core names it HelpNoContext, so that
+// a file may include both headers.
+inline constexpr THelpContext HelpNoContext = 0;
+
+inline constexpr THelpContext hcJobDialog = 2;        // "Udaje o zakazce"
+inline constexpr THelpContext hcRoomDialog = 3;       // "Zadej hodnoty pro celou mistnost"
+inline constexpr THelpContext hcWindowDialog = 5;     // "Zadej hodnoty pro okno"
+inline constexpr THelpContext hcFacadeDialog = 8;     // facade, wall and inner-wall dialogs
+inline constexpr THelpContext hcInternalLoads = 9;    // "Vnitrni zateze"
+inline constexpr THelpContext hcSystemMenu = 11;      // the system menu
+inline constexpr THelpContext hcOutputMenu = 12;      // the menu "Vypis"
+inline constexpr THelpContext hcWindowMenu = 13;      // the menu "Okno"
+inline constexpr THelpContext hcParameters = 14;      // the menu "Parametry" and its dialog
+inline constexpr THelpContext hcAbout = 15;           // item "Informace"
+inline constexpr THelpContext hcExit = 16;            // item "Konec"
+inline constexpr THelpContext hcChangeDirItem = 17;   // item "Zmena adresare"
+inline constexpr THelpContext hcDosShell = 18;        // item "DOS shell"
+inline constexpr THelpContext hcChangeDirDialog = 19; // the change-directory dialog
+inline constexpr THelpContext hcPrintFacade = 20;     // item "Tiskarna-posledni fasada"
+inline constexpr THelpContext hcSaveFacade = 21;      // item "Soubor-posledni fasada"
+inline constexpr THelpContext hcPrintRoom = 22;       // item "Tiskarna-cela mistnost"
+inline constexpr THelpContext hcSaveRoom = 23;        // item "Soubor-cela mistnost"
+inline constexpr THelpContext hcInputFile = 24;       // items "Nacist zadani", "Zapis zadani"
+inline constexpr THelpContext hcMoveWindow = 25;      // item "Presun"
+inline constexpr THelpContext hcCloseWindow = 26;     // item "Zavrit"
+inline constexpr THelpContext hcNextWindow = 27;      // item "Dalsi/predchozi"
+inline constexpr THelpContext hcResults = 29;         // both result windows
+inline constexpr THelpContext hcCalculation = 30;     // the menu "Vypocet" and its items
+
+// A topic of the help file alone: no view carries it, the other topics lead to it by
+// cross references.
+inline constexpr THelpContext hcKeys = 40; // the keys of the program
+
+struct THelpContextName {
+    std::string_view name;
+    THelpContext context;
+};
+
+// Every context by its name, in the order of the numbers.
+inline constexpr std::array<THelpContextName, 26> HelpContextNames{{
+    {"hcNoContext", HelpNoContext},
+    {"hcJobDialog", hcJobDialog},
+    {"hcRoomDialog", hcRoomDialog},
+    {"hcWindowDialog", hcWindowDialog},
+    {"hcFacadeDialog", hcFacadeDialog},
+    {"hcInternalLoads", hcInternalLoads},
+    {"hcSystemMenu", hcSystemMenu},
+    {"hcOutputMenu", hcOutputMenu},
+    {"hcWindowMenu", hcWindowMenu},
+    {"hcParameters", hcParameters},
+    {"hcAbout", hcAbout},
+    {"hcExit", hcExit},
+    {"hcChangeDirItem", hcChangeDirItem},
+    {"hcDosShell", hcDosShell},
+    {"hcChangeDirDialog", hcChangeDirDialog},
+    {"hcPrintFacade", hcPrintFacade},
+    {"hcSaveFacade", hcSaveFacade},
+    {"hcPrintRoom", hcPrintRoom},
+    {"hcSaveRoom", hcSaveRoom},
+    {"hcInputFile", hcInputFile},
+    {"hcMoveWindow", hcMoveWindow},
+    {"hcCloseWindow", hcCloseWindow},
+    {"hcNextWindow", hcNextWindow},
+    {"hcResults", hcResults},
+    {"hcCalculation", hcCalculation},
+    {"hcKeys", hcKeys},
+}};
+
+constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {
+    for (const auto& entry : HelpContextNames)
+        if (entry.name == name) return entry.context;
+    return std::nullopt;
+}
+
+// The name of a context, or an empty text for a number that has none.
+constexpr std::string_view HelpContextName(THelpContext context) {
+    for (const auto& entry : HelpContextNames)
+        if (entry.context == context) return entry.name;
+    return {};
+}
