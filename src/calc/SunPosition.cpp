@@ -1,6 +1,7 @@
 #include "calc/SunPosition.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
