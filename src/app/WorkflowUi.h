@@ -9,7 +9,7 @@
 // boxes, the result windows and the set of enabled commands. The application provides the
 // real one; tests script one.
 class WorkflowUi {
-public:
+  public:
     virtual ~WorkflowUi() = default;
 
     // Each dialog edits its record in place and answers false when it was left with

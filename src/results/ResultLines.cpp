@@ -1,7 +1,7 @@
 #include "results/ResultLines.h"
 
 #include "calc/FacadeCalculation.h"
-#include "model/NumberFormat.h"
+#include "reports/NumberFormat.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ std::string Cut(std::string text, std::size_t n) {
 }
 
 std::string HourText(const CalcState& calc, int hour) {
-    return Cut(FormatInt(ClockHour(calc, static_cast<std::uint8_t>(hour)), 2), 2);
+    return Cut(IntField(ClockHour(calc, static_cast<std::uint8_t>(hour)), 2), 2);
 }
 
 TResultLines FixedLines(std::size_t hours) {
@@ -25,13 +25,13 @@ TResultLines FixedLines(std::size_t hours) {
 } // namespace
 
 std::string LoadText(double watts) {
-    return Cut(FormatFixed(watts, 8, 0), 8);
+    return Cut(FixedField(watts, 8, 0), 8);
 }
 std::string ReductionText(double watts) {
-    return Cut(FormatFixed(watts, 6, 0), 8);
+    return Cut(FixedField(watts, 6, 0), 8);
 }
 std::string MaxHourText(int hour) {
-    return Cut(FormatInt(hour, 3), 8);
+    return Cut(IntField(hour, 3), 8);
 }
 
 TResultLines BuildFacadeResultLines(const CalcState& c) {

@@ -1,0 +1,285 @@
+#include "app/Workflow.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <set>
+
+namespace {
+
+// A scripted screen: every dialog takes the next scripted step (which may edit the input
+// and answers whether the dialog was confirmed), every question the next scripted answer.
+// Unscripted dialogs are confirmed unchanged; unscripted questions are answered yes.
+class ScriptedUi : public WorkflowUi {
+  public:
+    explicit ScriptedUi(Input& input) : input_(input) {}
+
+    using Step = std::function<bool(Input&)>;
+    std::deque<Step> steps;
+    std::deque<bool> answers;
+    std::vector<std::string> log;
+    std::set<TCommand> enabled{cmAbout, cmRoomCalc, cmNextFacade, cmParameters, 109,   110,
+                               111,     112,        113,          114,          cmExit};
+    bool closeDisabled = false;
+
+    bool EditJobData() override { return Dialog("job"); }
+    bool EditRoomData() override { return Dialog("room"); }
+    bool EditInternalLoads() override { return Dialog("loads"); }
+    bool EditFacadeData() override { return Dialog("facade"); }
+    bool EditWallData() override { return Dialog("wall"); }
+    bool EditWindowData() override { return Dialog("window"); }
+    bool EditInnerWallData() override { return Dialog("inner"); }
+    bool Confirm(const std::string& text) override {
+        log.push_back("? " + text);
+        if (answers.empty()) return true;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void Error(const std::string& text) override { log.push_back("! " + text); }
+    bool ShowFacadeResults() override {
+        log.push_back("facade window");
+        return true;
+    }
+    bool ShowRoomResults() override {
+        log.push_back("room window");
+        return true;
+    }
+    void EnableCommands(std::initializer_list<TCommand> c) override { enabled.insert(c); }
+    void DisableCommands(std::initializer_list<TCommand> c) override {
+        for (TCommand x : c)
+            enabled.erase(x);
+    }
+    void DisableWindowClose() override { closeDisabled = true; }
+
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
+
+  private:
+    bool Dialog(const char* name) {
+        log.push_back(name);
+        if (steps.empty()) return true;
+        Step s = steps.front();
+        steps.pop_front();
+        return s(input_);
+    }
+    Input& input_;
+};
+
+const ScriptedUi::Step ok = [](Input&) { return true; };
+const ScriptedUi::Step cancel = [](Input&) { return false; };
+
+struct Fixture : ::testing::Test {
+    Input input;
+    CalcState calc;
+    RoomFacades room;
+    WorkflowState state;
+    ScriptedUi ui{input};
+    Workflow flow{input, calc, room, state, ui};
+};
+
+using WorkflowTest = Fixture;
+
+TEST_F(WorkflowTest, TypicalFirstFacadeRunsEveryDialogInOrderAndAddsIt) {
+    flow.RoomCalcCommand();
+    const std::vector<std::string> expected = {
+        "job",        "room",   "loads",         "facade",
+        "wall",       "window", "facade window", "? " + std::string(WorkflowText::IncludeQuestion),
+        "room window"};
+    EXPECT_EQ(ui.log, expected);
+    EXPECT_FALSE(state.Cancelled);
+    EXPECT_FALSE(state.NewRoom);
+    EXPECT_TRUE(state.FacadeAdded);
+    EXPECT_TRUE(state.FacadeWindowOpen);
+    EXPECT_TRUE(state.RoomWindowOpen);
+    EXPECT_EQ(room.FacadeCount, 1);
+    EXPECT_EQ(input.Facade.CalcNumber, 1);
+    for (TCommand c :
+         {cmAddFacade, cmPrintFacade, cmSaveFacade, cmInnerWall, cmPrintRoom, cmSaveRoom})
+        EXPECT_TRUE(ui.enabled.count(c)) << c;
+    EXPECT_TRUE(ui.closeDisabled);
+    EXPECT_GT(calc.RoomMaxLoad.Value(), 0.0);
+}
+
+TEST_F(WorkflowTest, ReversedOperatingTimeRepeatsTheRoomDialog) {
+    ui.steps = {ok,
+                [](Input& in) {
+                    in.Room.OperFrom = 12;
+                    in.Room.OperTo = 8;
+                    return true;
+                },
+                [](Input& in) {
+                    EXPECT_EQ(in.Room.OperFrom, 12); // shown again as typed
+                    in.Room.OperTo = 16;
+                    return true;
+                }};
+    flow.RoomCalcCommand();
+    EXPECT_EQ(ui.Count("room"), 2);
+    EXPECT_EQ(ui.Count("! " + std::string(WorkflowText::WrongOperatingTime)), 1);
+    EXPECT_EQ(input.Loads.PersonsFrom, 12);
+    EXPECT_EQ(input.Loads.OtherTo, 16);
+}
+
+TEST_F(WorkflowTest, CancelledRoomDialogWithReversedHoursWarnsOnceAndEnds) {
+    input.Room.OperFrom = 20;
+    input.Room.OperTo = 10;
+    input.Room.SurroundMass = 5000.0;
+    ui.steps = {ok, cancel};
+    flow.RoomCalcCommand();
+    EXPECT_EQ(ui.Count("! " + std::string(WorkflowText::WrongOperatingTime)), 1);
+    EXPECT_TRUE(state.Cancelled);
+    EXPECT_TRUE(calc.AccumulationOn); // set even after the cancel
+    EXPECT_EQ(ui.Count("facade"), 0);
+    EXPECT_EQ(input.Facade.CalcNumber, 0);
+}
+
+TEST_F(WorkflowTest, ReversedLoadPeriodRepeatsTheLoadsDialog) {
+    ui.steps = {ok, ok,
+                [](Input& in) {
+                    in.Loads.TechFrom = 15;
+                    in.Loads.TechTo = 9;
+                    return true;
+                },
+                [](Input& in) {
+                    in.Loads.TechTo = 17;
+                    return true;
+                }};
+    flow.RoomCalcCommand();
+    EXPECT_EQ(ui.Count("loads"), 2);
+    EXPECT_EQ(ui.Count("! " + std::string(WorkflowText::WrongOperatingTime)), 1);
+    EXPECT_FALSE(state.Cancelled);
+}
+
+TEST_F(WorkflowTest, InternalLoadsOffSkipsTheDialogButCopiesTheHoursAndClearsLoads) {
+    input.Parameters.Options = optAutoSaveInput;
+    input.Room.OperFrom = 7;
+    input.Room.OperTo = 20;
+    input.Loads.Persons = 5.0;
+    input.Loads.LightFrom = 2;
+    flow.RoomCalcCommand();
+    EXPECT_EQ(ui.Count("loads"), 0);
+    EXPECT_EQ(input.Loads.LightFrom, 7);
+    EXPECT_EQ(input.Loads.PersonsTo, 20);
+    EXPECT_EQ(input.Loads.Persons.Value(), 0.0);
+}
+
+TEST_F(WorkflowTest, NothingToCalculateGivesTheNumberBack) {
+    ui.steps = {ok, ok, ok, ok, ok, [](Input& in) {
+                    in.Window.WindowCount = 0;
+                    in.Wall.Thickness = 0.0;
+                    return true;
+                }};
+    flow.RoomCalcCommand();
+    EXPECT_EQ(ui.Count("! " + std::string(WorkflowText::NothingToCalculate)), 1);
+    EXPECT_EQ(ui.Count("? " + std::string(WorkflowText::IncludeQuestion)), 0);
+    EXPECT_TRUE(state.Cancelled);
+    EXPECT_EQ(input.Facade.CalcNumber, 0);
+}
+
+TEST_F(WorkflowTest, InnerWallListEntryAndNumbering) {
+    flow.RoomCalcCommand();
+    ui.answers = {false}; // "SKUTECNE POCITAT ?" is asked: the facade was not reported
+    ui.log.clear();
+    flow.InnerWallCommand();
+    EXPECT_TRUE(state.Cancelled);
+    EXPECT_EQ(ui.log.size(), 1u);
+
+    state.FacadeReported = true;
+    ui.steps = {[](Input& in) {
+        EXPECT_EQ(in.InnerWall.CalcNumber, 2);
+        EXPECT_EQ(in.InnerWall.WallU.Value(), Real6::Nearest(1.8));
+        in.InnerWall.CalcNumber = 10;
+        in.InnerWall.FacadeName = "Chodba";
+        return true;
+    }};
+    flow.InnerWallCommand();
+    ASSERT_EQ(room.FacadeCount, 2);
+    EXPECT_EQ(room.FacadeList[1].NumberText, "   10");
+    EXPECT_EQ(room.FacadeList[1].NameText, "Chodba");
+    EXPECT_EQ(room.FacadeList[1].AzimuthText, "    - ");
+    EXPECT_EQ(room.FacadeList[1].SlopeText, "    - ");
+    EXPECT_EQ(room.FacadeList[0].AzimuthText, "  180\u00B0");
+    EXPECT_EQ(room.FacadeList[0].SlopeText, "   90\u00B0");
+    EXPECT_EQ(input.Facade.FacadeName, "Chodba");
+
+    state.FacadeReported = true;
+    flow.NextFacadeCommand();
+    EXPECT_EQ(input.Facade.CalcNumber, 11);
+}
+
+TEST_F(WorkflowTest, DeclinedFacadeCanBeAddedLaterAndReAddingAsks) {
+    ui.answers = {false};
+    flow.RoomCalcCommand();
+    EXPECT_TRUE(state.FacadeDeclined);
+    EXPECT_FALSE(ui.enabled.count(cmPrintRoom));
+    EXPECT_EQ(room.FacadeCount, 0);
+
+    ui.log.clear();
+    flow.AddFacadeCommand();
+    EXPECT_EQ(room.FacadeCount, 1);
+    EXPECT_EQ(ui.log, std::vector<std::string>{"room window"});
+    EXPECT_TRUE(ui.enabled.count(cmPrintRoom));
+    const double sum = calc.RoomQcelk[12];
+
+    ui.answers = {false};
+    ui.log.clear();
+    flow.AddFacadeCommand();
+    EXPECT_EQ(ui.log.front(), "? " + std::string(WorkflowText::AlreadyIncluded));
+    EXPECT_EQ(ui.log.back(), "room window");
+    EXPECT_EQ(room.FacadeCount, 1);
+    EXPECT_EQ(calc.RoomQcelk[12].Value(), sum);
+}
+
+TEST_F(WorkflowTest, ExitAsksOnlyWhenRoomResultsAreUnsaved) {
+    EXPECT_TRUE(flow.ExitCommand());
+    EXPECT_TRUE(ui.log.empty());
+
+    flow.RoomCalcCommand();
+    ui.answers = {false};
+    EXPECT_FALSE(flow.ExitCommand());
+    EXPECT_EQ(ui.log.back(), "? " + std::string(WorkflowText::RoomNotSavedExit));
+
+    state.RoomReported = true;
+    EXPECT_TRUE(flow.ExitCommand());
+}
+
+TEST_F(WorkflowTest, CancelledJobDialogWithAFacadeWindowContinuesThePreviousRoom) {
+    flow.RoomCalcCommand();
+    state.RoomReported = true;
+    ui.steps = {cancel};
+    flow.RoomCalcCommand();
+    EXPECT_TRUE(state.Cancelled);
+    EXPECT_FALSE(state.NewRoom);
+    EXPECT_EQ(room.FacadeCount, 1);
+}
+
+TEST_F(WorkflowTest, FiftyFacadesRefuseFurtherOnes) {
+    flow.RoomCalcCommand();
+    for (int i = 1; i < MaxFacades; ++i) {
+        state.FacadeReported = true;
+        flow.NextFacadeCommand();
+    }
+    ASSERT_EQ(room.FacadeCount, MaxFacades);
+    ui.log.clear();
+    flow.NextFacadeCommand();
+    flow.InnerWallCommand();
+    flow.AddFacadeCommand();
+    EXPECT_EQ(ui.Count("! " + std::string(WorkflowText::TooManyFacades)), 3);
+    EXPECT_EQ(ui.log.size(), 3u);
+    EXPECT_EQ(room.FacadeCount, MaxFacades);
+}
+
+TEST_F(WorkflowTest, CancelledWindowDialogClearsTheFacadeTablesAndDisablesItsReports) {
+    flow.RoomCalcCommand();
+    state.FacadeReported = true;
+    ui.steps = {ok, ok, cancel};
+    flow.NextFacadeCommand();
+    EXPECT_TRUE(state.Cancelled);
+    EXPECT_FALSE(ui.enabled.count(cmPrintFacade));
+    EXPECT_EQ(calc.FacadeQcelk[12].Value(), 0.0);
+    EXPECT_EQ(input.Facade.CalcNumber, 1);
+}
+
+} // namespace
