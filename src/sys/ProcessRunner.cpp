@@ -1,5 +1,6 @@
 #include "sys/ProcessRunner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
