@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/Commands.h"
+#include "app/WorkflowState.h"
+#include "calc/CalcState.h"
+#include "calc/RoomFacades.h"
+#include "files/FileMessage.h"
+#include "model/Input.h"
+
+#include <string>
+#include <vector>
+
+inline const char* const kDefaultInputFile = "VORKAN.DAT";
+
+// Everything the program keeps for the whole run: the input, the calculation, the room's
+// facades and the workflow flags. The application owns one and hands it to the operations.
+struct Session {
+    Input input;
+    CalcState calc;
+    RoomFacades room;
+    WorkflowState flow;
+    // The last name chosen by the load-input command.
+    std::string InputFileName;
+};
+
+struct StartUpResult {
+    // Messages to show, in order (a bad configuration file, the file named on the command
+    // line).
+    std::vector<FileMessage> messages;
+    // The command to post: the room calculation of a named file, else the about box.
+    TCommand first = cmAbout;
+};
+
+// The start-up of the records: the workflow reset, the configuration, the calculation
+// number and the input, from the one file named by args or silently from VORKAN.DAT.
+StartUpResult StartSession(Session& session, const std::vector<std::string>& args,
+                           const std::string& configFile = "VORKAN.CFG");
+
+// The normal end: with the automatic save on, the input goes to VORKAN.DAT; only a write
+// error gives a message.
+std::vector<FileMessage> EndSession(const Session& session,
+                                    const std::string& inputFile = kDefaultInputFile);

@@ -1,0 +1,98 @@
+#include "app/Session.h"
+
+#include "files/Configuration.h"
+#include "files/InputFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+// Runs each test in a fresh current directory, as the program works on VORKAN.DAT there.
+class SessionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        old_ = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-s-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+        std::filesystem::current_path(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path old_, dir_;
+};
+
+TEST_F(SessionTest, StartWithoutFilesIsSilentWithDefaultsAndTheAboutBox) {
+    Session s;
+    s.input.Room.Month = 3;
+    s.input.Facade.CalcNumber = 9;
+    const StartUpResult r = StartSession(s, {});
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(r.first, cmAbout);
+    EXPECT_EQ(s.input.Room.Month, 6);
+    EXPECT_EQ(s.input.Facade.CalcNumber, 0);
+    EXPECT_TRUE(s.flow.NewRoom);
+    EXPECT_EQ(s.input.Parameters.PageLength, 65);
+}
+
+TEST_F(SessionTest, OneArgumentLoadsThatFileWithItsMessageAndStartsTheCalculation) {
+    Input saved;
+    saved.Room.Month = 8;
+    ASSERT_TRUE(WriteInputFile(saved, "ROOM.DAT").written);
+    Session s;
+    const StartUpResult r = StartSession(s, {"ROOM.DAT"});
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text, "\x03"
+                                  "DATA PRECTENA ZE SOUBORU ROOM.DAT");
+    EXPECT_EQ(r.first, cmRoomCalc);
+    EXPECT_EQ(s.input.Room.Month, 8);
+}
+
+TEST_F(SessionTest, TwoArgumentsAreIgnoredAndTheDefaultFileIsReadSilently) {
+    Input saved;
+    saved.Room.Month = 11;
+    ASSERT_TRUE(WriteInputFile(saved, "VORKAN.DAT").written);
+    Session s;
+    const StartUpResult r = StartSession(s, {"A.DAT", "B.DAT"});
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(r.first, cmAbout);
+    EXPECT_EQ(s.input.Room.Month, 11);
+}
+
+TEST_F(SessionTest, BadConfigurationIsReportedAndGivesDefaults) {
+    std::ofstream("VORKAN.CFG") << "short";
+    Session s;
+    s.input.Parameters.PageLength = 99;
+    const StartUpResult r = StartSession(s, {});
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text, "\x03"
+                                  "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU");
+    EXPECT_EQ(s.input.Parameters.PageLength, 65);
+}
+
+TEST_F(SessionTest, AutomaticSaveFollowsTheOption) {
+    Session s;
+    s.input.Job.JobName = "Test";
+    EXPECT_TRUE(EndSession(s).empty());
+    EXPECT_EQ(std::filesystem::file_size("VORKAN.DAT"), 395u);
+
+    std::filesystem::remove("VORKAN.DAT");
+    s.input.Parameters.Options = optComputeInternalLoads;
+    EXPECT_TRUE(EndSession(s).empty());
+    EXPECT_FALSE(std::filesystem::exists("VORKAN.DAT"));
+}
+
+TEST_F(SessionTest, FailedAutomaticSaveSaysSo) {
+    Session s;
+    const auto messages = EndSession(s, "no-such-dir/VORKAN.DAT");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "\x03"
+                                "CHYBA PRI ZAPISU DATOVEHO SOUBORU");
+}
+
+} // namespace
