@@ -17,8 +17,9 @@ class ReportWriteError : public std::runtime_error {
 // are the code page's; the reports convert their texts before writing.
 //
 // A file is replaced atomically when the stream is closed, so a failed save never leaves a
-// half-written file. A descriptor or a device receives the bytes in pieces of a few kilobytes
-// as they come; a refused piece ends the writing there.
+// half-written file; a name that stands for a device or a pipe is written in place. A descriptor or
+// a device receives the bytes in pieces of a few kilobytes as they come; a refused piece ends the
+// writing there.
 class ReportFile {
   public:
     // Passes bytes to a device; false (with the reason in error) when the device refused them.
@@ -57,7 +58,6 @@ class ReportFile {
 
     void Open(Target target, const std::string& name);
     bool Flush();
-    bool WriteToDescriptor(std::string_view bytes);
 
     Target target_ = Target::Closed;
     std::string name_;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +41,40 @@ TEST(ReportFile, AFileThatCannotBeWrittenFailsAtClose) {
     EXPECT_FALSE(file.Close());
     EXPECT_TRUE(file.Failed());
     EXPECT_FALSE(file.Error().empty());
+}
+
+// A name that stands for a pipe or a device is written in place, not replaced by a file.
+TEST(ReportFile, APipeIsWrittenInPlace) {
+    TempDir dir;
+    const std::string fifo = dir.File("printer");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        const int fd = ::open(fifo.c_str(), O_RDONLY);
+        char buffer[256];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(n));
+        ::close(fd);
+    });
+    ReportFile file;
+    file.OpenFile(fifo);
+    file.Write("report\f");
+    const bool closed = file.Close();
+    reader.join();
+    EXPECT_TRUE(closed) << file.Error();
+    EXPECT_EQ(received, "report\f");
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST(ReportFile, ADirectoryCannotBeWritten) {
+    TempDir dir;
+    ReportFile file;
+    file.OpenFile(dir.Path().string());
+    file.Write("x");
+    EXPECT_FALSE(file.Close());
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path()));
 }
 
 TEST(ReportFile, ADescriptorReceivesTheBytesAndStaysOpen) {

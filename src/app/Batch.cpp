@@ -1,0 +1,327 @@
+#include "app/Batch.h"
+
+#include "app/BatchOutput.h"
+#include "calc/FacadeCalculation.h"
+#include "calc/RoomFacades.h"
+#include "files/Configuration.h"
+#include "files/FileAccess.h"
+#include "files/InputFile.h"
+#include "model/FieldTable.h"
+#include "reports/FacadeReport.h"
+#include "reports/ReportFile.h"
+#include "reports/RoomReport.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace {
+
+const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
+                           "[--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]";
+
+const char* const kHelp =
+    "dvor35 3.5c - VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548\n"
+    "\n"
+    "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
+    "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
+    "                [--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n"
+    "         dvor35 --help | --version\n"
+    "\n"
+    "  --batch           vypocet ulozene mistnosti bez obrazovky; nic se neuklada\n"
+    "  --config FILE     parametry ze souboru FILE (jinak VORKAN.CFG v pracovnim adresari)\n"
+    "  --report room     protokol mistnosti (vychozi)\n"
+    "  --report facades  protokoly vsech prvku v poradi zadani\n"
+    "  --report all      protokoly prvku, pak protokol mistnosti\n"
+    "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
+    "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
+    "  --format csv      hodinova tabulka mistnosti\n"
+    "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
+    "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
+    "  ITEM              dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, stena)\n"
+    "                    nebo --inner U,TB,W,H: vnitrni stena se soucinitelem prostupu\n"
+    "                    tepla U W/m2K, teplotou za stenou TB C, sirkou W m a vyskou H m\n"
+    "\n"
+    "Navratovy kod: 0 v poradku, 1 vystup nelze zapsat, 2 chyba zadani (nic se nezapise).\n";
+
+struct InnerWallItem {
+    double wallU, tempBehind, width, height;
+};
+
+// A further element: an input file loaded as a facade, or an inner wall.
+using Item = std::variant<std::string, InnerWallItem>;
+
+enum class ReportKind { Room, Facades, All };
+enum class OutputFormat { Report, Json, Csv };
+
+struct BatchOptions {
+    bool help = false;
+    bool version = false;
+    bool batch = false;
+    std::string config = kConfigurationFileName;
+    ReportKind report = ReportKind::Room;
+    OutputFormat format = OutputFormat::Report;
+    std::string outFile; // empty: standard output
+    std::string roomFile;
+    std::vector<Item> items;
+};
+
+// An error of the run: its one line for standard error and the exit status.
+struct BatchError {
+    std::string line;
+    int status = kBatchInputError;
+};
+
+BatchError Usage() {
+    return {kUsage, kBatchInputError};
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// "U,TB,W,H": four numbers within the ranges of the inner-wall dialog.
+std::optional<InnerWallItem> ParseInnerWall(std::string_view text) {
+    std::array<double, 4> v{};
+    constexpr std::array<FieldId, 4> fields = {FieldId::InnerWallU, FieldId::TempBehind,
+                                               FieldId::InnerWallWidth, FieldId::InnerWallHeight};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::size_t comma = text.find(',');
+        const bool last = i + 1 == v.size();
+        if (last != (comma == std::string_view::npos)) return std::nullopt;
+        const std::optional<double> n = ParseNumber(text.substr(0, comma));
+        if (!n || !InRange(fields[i], Real6(*n))) return std::nullopt;
+        v[i] = Real6(*n);
+        if (!last) text.remove_prefix(comma + 1);
+    }
+    return InnerWallItem{v[0], v[1], v[2], v[3]};
+}
+
+// The options in the order typed: the positional files and the inner walls are kept in one
+// list, as the elements are added in the order given.
+std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const argv[]) {
+    BatchOptions o;
+    CLI::App app("VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548", "dvor35");
+    app.set_help_flag();
+    app.add_flag("--help", o.help);
+    app.add_flag("--version", o.version);
+    app.add_flag("--batch", o.batch);
+    app.add_option("--config", o.config);
+    std::string report = "room";
+    std::string format = "report";
+    app.add_option("--report", report)->check(CLI::IsMember({"room", "facades", "all"}));
+    app.add_option("--format", format)->check(CLI::IsMember({"report", "json", "csv"}));
+    app.add_option("-o", o.outFile);
+    std::vector<std::string> inner;
+    CLI::Option* innerOption = app.add_option("--inner", inner)->allow_extra_args(false);
+    std::vector<std::string> files;
+    CLI::Option* filesOption = app.add_option("files", files);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError&) {
+        return Usage();
+    }
+    if (o.help || o.version) return o;
+    if (!o.batch || files.empty() || (app.count("-o") && o.outFile.empty())) return Usage();
+
+    o.report = report == "all"       ? ReportKind::All
+               : report == "facades" ? ReportKind::Facades
+                                     : ReportKind::Room;
+    o.format = format == "json"  ? OutputFormat::Json
+               : format == "csv" ? OutputFormat::Csv
+                                 : OutputFormat::Report;
+
+    // CLI11 records every value in the order it was read.
+    std::size_t nextFile = 0, nextInner = 0;
+    for (const CLI::Option* opt : app.parse_order()) {
+        if (opt == filesOption && nextFile < files.size()) {
+            if (nextFile == 0)
+                o.roomFile = files[nextFile];
+            else
+                o.items.emplace_back(files[nextFile]);
+            ++nextFile;
+        } else if (opt == innerOption && nextInner < inner.size()) {
+            const std::optional<InnerWallItem> wall = ParseInnerWall(inner[nextInner++]);
+            if (!wall) return Usage();
+            o.items.emplace_back(*wall);
+        }
+    }
+    return o;
+}
+
+// The whole stored record of an input file, range-checked; nothing for a missing, empty,
+// short, unreadable or out-of-range file.
+std::optional<TInputFileRecord> ReadRecord(const std::string& name) {
+    const std::optional<std::uintmax_t> size = FileSize(name);
+    if (!size || *size < TInputFileRecord::Size) return std::nullopt;
+    const auto bytes = ReadFilePrefix(name, TInputFileRecord::Size);
+    if (!bytes || bytes->size() != TInputFileRecord::Size) return std::nullopt;
+    TInputFileRecord record = TInputFileRecord::Decode(*bytes);
+    if (!ValidateInputRecord(record)) return std::nullopt;
+    return record;
+}
+
+BatchError ReadError(const std::string& name) {
+    return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + name};
+}
+
+// What loading a file as a facade takes: the name, the orientation, the window and the wall.
+void TakeFacade(Input& input, const Input& stored) {
+    input.Facade.FacadeName = stored.Facade.FacadeName;
+    input.Facade.Azimuth = stored.Facade.Azimuth;
+    input.Facade.Slope = stored.Facade.Slope;
+    input.Window = stored.Window;
+    input.Wall = stored.Wall;
+}
+
+bool LoadHoursReversed(const TInternalLoadsData& l) {
+    return l.PersonsTo < l.PersonsFrom || l.LightTo < l.LightFrom || l.TechTo < l.TechFrom ||
+           l.OtherTo < l.OtherFrom;
+}
+
+// The element now in the records: its tables, a copy for its report, then into the room.
+void CalculateElement(BatchRoom& room, bool outer) {
+    NumberFacade(room.input, outer);
+    PrepareRoom(room.input, room.calc);
+    ClearFacadeTables(room.calc);
+    CalcFacade(room.input, room.calc, outer);
+    room.elements.push_back({room.input, room.calc, outer});
+    IncludeFacadeInRoom(room.facades, room.input, room.calc, outer);
+}
+
+std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) {
+    if (1 + o.items.size() > static_cast<std::size_t>(MaxFacades))
+        return BatchError{"UZ JE TECH FASAD NA JEDNU MISTNOST PRILIS MNOHO !"};
+
+    Input& input = room.input;
+    if (!ReadConfiguration(input.Parameters, o.config).ok)
+        return BatchError{"CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"};
+
+    // The room file as a new room: every stored field, the internal-load hours included.
+    const std::optional<TInputFileRecord> stored = ReadRecord(o.roomFile);
+    if (!stored) return ReadError(o.roomFile);
+    const TParameters parameters = input.Parameters;
+    input = stored->data;
+    input.Parameters = parameters;
+    input.Facade.CalcNumber = 0;
+    if (!input.Parameters.ComputeInternalLoads()) ClearInternalLoads(input);
+
+    if (input.Room.OperTo < input.Room.OperFrom ||
+        (input.Parameters.ComputeInternalLoads() && LoadHoursReversed(input.Loads)))
+        return BatchError{"SPATNA PROVOZNI DOBA!"};
+
+    room.elements.reserve(1 + o.items.size());
+    StartRoom(input, room.calc, room.facades);
+    if (input.Window.WindowCount == 0 && input.Wall.Thickness == 0.0)
+        return BatchError{"NENI CO POCITAT! " + o.roomFile};
+    CalculateElement(room, true);
+
+    for (const Item& item : o.items) {
+        if (const auto* file = std::get_if<std::string>(&item)) {
+            const std::optional<TInputFileRecord> facade = ReadRecord(*file);
+            if (!facade) return ReadError(*file);
+            TakeFacade(input, facade->data);
+            if (input.Window.WindowCount == 0 && input.Wall.Thickness == 0.0)
+                return BatchError{"NENI CO POCITAT! " + *file};
+            CalculateElement(room, true);
+        } else {
+            const InnerWallItem& w = std::get<InnerWallItem>(item);
+            TInnerWallData& inner = input.InnerWall;
+            inner.CalcNumber = input.Facade.CalcNumber + 1;
+            inner.FacadeName = input.Facade.FacadeName;
+            inner.WallU = w.wallU;
+            inner.TempBehind = w.tempBehind;
+            inner.WallWidth = w.width;
+            inner.WallHeight = w.height;
+            CalculateElement(room, false);
+        }
+    }
+    return std::nullopt;
+}
+
+// The reports in the form the interactive program writes them to a file.
+bool WriteReports(ReportFile& file, const BatchOptions& o, const BatchRoom& room) {
+    if (o.report != ReportKind::Room)
+        for (const BatchElement& e : room.elements)
+            if (!WriteFacadeReport(file, e.input, e.calc, e.outer)) return false;
+    if (o.report != ReportKind::Facades)
+        return WriteRoomReport(file, room.input, room.calc, room.facades);
+    return true;
+}
+
+bool WriteText(ReportFile& file, const std::string& text) {
+    try {
+        file.Write(text);
+        return true;
+    } catch (const ReportWriteError&) {
+        return false;
+    }
+}
+
+void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io) {
+    if (o.outFile.empty())
+        file.OpenDescriptor(io.outFd, "standardni vystup");
+    else
+        file.OpenFile(o.outFile);
+}
+
+int Finish(ReportFile& file, const BatchIo& io) {
+    if (file.Close() && !file.Failed()) return kBatchOk;
+    io.err << "NEPOVEDLO SE ZAPSAT! " << file.Name() << " (" << file.Error() << ")\n";
+    return kBatchOutputFailed;
+}
+
+} // namespace
+
+bool IsBatchCommandLine(int argc, const char* const argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).substr(0, 2) == "--") return true;
+    return false;
+}
+
+int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
+    const auto parsed = ParseOptions(argc, argv);
+    if (const auto* error = std::get_if<BatchError>(&parsed)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+    const BatchOptions& o = std::get<BatchOptions>(parsed);
+
+    ReportFile file;
+    if (o.help || o.version) {
+        file.OpenDescriptor(io.outFd, "standardni vystup");
+        WriteText(file, o.help ? kHelp : std::string(kProgramVersion) + "\n");
+        return Finish(file, io);
+    }
+
+    BatchRoom room;
+    if (const std::optional<BatchError> error = CalculateRoom(o, room)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+
+    OpenOutput(file, o, io);
+    switch (o.format) {
+    case OutputFormat::Report:
+        WriteReports(file, o, room);
+        break;
+    case OutputFormat::Json:
+        WriteText(file, BatchJson(room));
+        break;
+    case OutputFormat::Csv:
+        WriteText(file, BatchCsv(room));
+        break;
+    }
+    return Finish(file, io);
+}

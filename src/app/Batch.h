@@ -1,0 +1,34 @@
+#pragma once
+
+#include <iosfwd>
+
+// The command line of the options that begin with "--": the batch mode, which calculates a
+// saved room without the screen, and --help and --version.
+//
+//   dvor35 --batch [--config FILE] [--report room|facades|all] [--format report|json|csv]
+//          [-o FILE] ROOM.DAT [ITEM ...]
+//
+// ROOM.DAT is loaded as a new room; its facade is element 1. Each ITEM is a further element,
+// calculated and added in the order given: an input file loaded as a facade, or
+// "--inner U,TB,W,H", an inner wall. Nothing is saved.
+
+// Where the batch mode writes: standard output as a descriptor (reports, JSON, CSV, help),
+// and a stream for the one-line error messages.
+struct BatchIo {
+    int outFd;
+    std::ostream& err;
+};
+
+// Exit status of a batch run.
+inline constexpr int kBatchOk = 0;
+inline constexpr int kBatchOutputFailed = 1; // the output could not be written
+inline constexpr int kBatchInputError = 2;   // bad command line, file or input: nothing written
+
+// True when the command line is for the batch handling: some argument begins with "--".
+bool IsBatchCommandLine(int argc, const char* const argv[]);
+
+// Runs the command line and answers the exit status.
+int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io);
+
+// The version the program reports.
+inline constexpr const char* kProgramVersion = "3.5c";
