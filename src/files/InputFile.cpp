@@ -221,8 +221,11 @@ LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, 
 SaveOutcome WriteInputFile(const Input& input, const std::string& fileName) {
     const auto bytes = TInputFileRecord::FromInput(input).Encode();
     SaveOutcome outcome;
+    std::string error;
     outcome.written = WriteFileAtomically(
-        fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+        &error);
+    outcome.created = outcome.written || error.rfind("create", 0) != 0;
     if (!outcome.written) outcome.message = Error(Centred("CHYBA PRI ZAPISU DATOVEHO SOUBORU"));
     return outcome;
 }

@@ -37,6 +37,8 @@ struct LoadOutcome {
 
 struct SaveOutcome {
     bool written = false;
+    // False when the file could not even be created (a bad path, a read-only directory).
+    bool created = false;
     std::optional<FileMessage> message;
 };
 

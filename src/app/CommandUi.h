@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/WorkflowUi.h"
+#include "files/FileMessage.h"
+
+#include <cstdint>
+#include <string>
+
+// What the file, report and settings commands need from the screen beyond the workflow's
+// dialogs and questions.
+class CommandUi : public WorkflowUi {
+  public:
+    // The file dialog: starts from the wildcard; on OK name holds the full path of the
+    // chosen file and the answer is true; false when cancelled.
+    virtual bool PromptFileName(const std::string& title, std::string& name,
+                                const std::string& wildcard) = 0;
+    // An error box or an untitled information box, as the message says.
+    virtual void Show(const FileMessage& message) = 0;
+    // The printer-off question ("Ano" / "Unik"); true for Ano.
+    virtual bool PrinterOffRetry() = 0;
+};

@@ -1,0 +1,154 @@
+#include "app/FileCommands.h"
+
+#include "files/Configuration.h"
+#include "files/FileAccess.h"
+#include "files/InputFile.h"
+#include "model/FieldTable.h"
+#include "reports/FacadeReport.h"
+#include "reports/ReportFile.h"
+#include "reports/RoomReport.h"
+#include "sys/Printer.h"
+
+namespace FileCommandText {
+const char* const LoadAsFacadeQuestion =
+    "\x03Nacist zadani jako FASADU teto mistnosti?\r\x03Jinak budou nacteny jako nova "
+    "MISTNOST.";
+const char* const PrinterOff = "\x03ZAPNI TISKARNU !\r\x03Zapnuta?";
+} // namespace FileCommandText
+
+namespace {
+
+FileMessage Error(const std::string& text) {
+    return {FileMessage::Kind::Error, std::string(1, kCentre) + text};
+}
+FileMessage Information(const std::string& text) {
+    return {FileMessage::Kind::Information, std::string(1, kCentre) + text};
+}
+
+std::string FileExistsQuestion(const std::string& name) {
+    return "\x03Soubor " + name + " uz existuje.\r\x03Mam ho prepsat?";
+}
+
+} // namespace
+
+void FileCommands::LoadInput() {
+    s_.flow.Cancelled = false;
+    std::string name = s_.InputFileName;
+    if (ui_.PromptFileName("Odkud cist zadani ?", name, "*.DAT")) {
+        s_.InputFileName = CutText(name, kFileNameLength);
+        if (ui_.Confirm(FileCommandText::LoadAsFacadeQuestion)) {
+            const LoadOutcome r =
+                ReadInputFile(s_.input, s_.InputFileName, LoadAs::Facade, s_.flow.NewRoom, true);
+            if (r.message) ui_.Show(*r.message);
+            // The results of the last facade no longer match its input.
+            ui_.DisableCommands({cmAddFacade, cmPrintFacade, cmSaveFacade});
+        } else {
+            const LoadOutcome r =
+                ReadInputFile(s_.input, s_.InputFileName, LoadAs::NewRoom, s_.flow.NewRoom, true);
+            if (r.message) ui_.Show(*r.message);
+            s_.flow.NewRoom = true;
+            ui_.DisableCommands(
+                {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
+        }
+    }
+    s_.flow.Cancelled = false;
+}
+
+void FileCommands::SaveInput() {
+    std::string name;
+    if (!ui_.PromptFileName("Kam ulozit zadani ?", name, "*.DAT")) {
+        s_.flow.Cancelled = false;
+        return;
+    }
+    if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
+    // The file is replaced atomically: a failure leaves any old file as it was.
+    const SaveOutcome saved = WriteInputFile(s_.input, name);
+    if (!saved.created) {
+        ui_.Show(Error("NEPOVEDLO SE ZAPSAT !"));
+        return;
+    }
+    if (!saved.written) {
+        if (saved.message) ui_.Show(*saved.message);
+        return;
+    }
+    ui_.Show(Information("ZADANI MAS ULOZENO V SOUBORU " + name));
+}
+
+void FileCommands::SaveParameters(const std::string& file) {
+    const ConfigOutcome r = WriteConfiguration(s_.input.Parameters, file);
+    if (r.message) ui_.Show(*r.message);
+}
+
+void FileCommands::ResetParameters() {
+    ui_.Show(::ResetParameters(s_.input.Parameters));
+}
+
+bool FileCommands::PrinterReady() {
+    for (;;) {
+        if (PrinterStatusReady(printer_.Status())) return true;
+        if (!ui_.PrinterOffRetry()) return false;
+    }
+}
+
+bool FileCommands::WriteReport(Kind kind, ReportFile& file) const {
+    if (kind == Kind::Room) return WriteRoomReport(file, s_.input, s_.calc, s_.room);
+    return WriteFacadeReport(file, s_.input, s_.calc, s_.flow.OuterFacade);
+}
+
+void FileCommands::Print(Kind kind) {
+    if (!PrinterReady()) return;
+    // The report is collected whole and spooled as one job, with its own code-page bytes
+    // and form feeds.
+    std::string bytes;
+    ReportFile file;
+    file.OpenDevice(
+        [&bytes](std::string_view b, std::string&) {
+            bytes.append(b);
+            return true;
+        },
+        "lp");
+    const bool written = WriteReport(kind, file) && file.Close();
+    const SpoolResult spooled = written ? printer_.Spool(bytes) : SpoolResult{false, ""};
+    if (!spooled.ok) {
+        ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
+        return;
+    }
+    (kind == Kind::Room ? s_.flow.RoomReported : s_.flow.FacadeReported) = true;
+}
+
+void FileCommands::Save(Kind kind) {
+    const bool room = kind == Kind::Room;
+    std::string name;
+    if (!ui_.PromptFileName(room ? "Kam ulozit vysledky mistnosti ?"
+                                 : "Kam ulozit vysledky fasady ?",
+                            name, room ? "*.M" : "*.FAS")) {
+        s_.flow.Cancelled = false;
+        return;
+    }
+    if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
+    ReportFile file;
+    file.OpenFile(name);
+    const bool written = WriteReport(kind, file);
+    const bool closed = file.Close();
+    if (!written || !closed) {
+        ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
+        return;
+    }
+    ui_.Show(Information(std::string(room ? "VYSLEDKY MISTNOSTI MAS ULOZENY V SOUBORU "
+                                          : "VYSLEDKY FASADY MAS ULOZENY V SOUBORU ") +
+                         name));
+    (room ? s_.flow.RoomReported : s_.flow.FacadeReported) = true;
+}
+
+void FileCommands::PrintRoomReport() {
+    Print(Kind::Room);
+}
+void FileCommands::PrintFacadeReport() {
+    Print(Kind::Facade);
+}
+void FileCommands::SaveRoomReport() {
+    Save(Kind::Room);
+}
+void FileCommands::SaveFacadeReport() {
+    Save(Kind::Facade);
+}

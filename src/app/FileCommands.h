@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/CommandUi.h"
+#include "app/Session.h"
+
+class Printer;
+
+// The commands that move data between the session and files or the printer: the input file,
+// the configuration and the two reports.
+class FileCommands {
+  public:
+    FileCommands(Session& session, CommandUi& ui, Printer& printer)
+        : s_(session), ui_(ui), printer_(printer) {}
+
+    void LoadInput();
+    void SaveInput();
+    void SaveParameters(const std::string& file = "VORKAN.CFG");
+    void ResetParameters();
+
+    void PrintRoomReport();
+    void PrintFacadeReport();
+    void SaveRoomReport();
+    void SaveFacadeReport();
+
+    // Tests the printer until it is ready or the user gives up at the printer box.
+    bool PrinterReady();
+
+  private:
+    enum class Kind { Room, Facade };
+    void Print(Kind kind);
+    void Save(Kind kind);
+    bool WriteReport(Kind kind, class ReportFile& file) const;
+
+    Session& s_;
+    CommandUi& ui_;
+    Printer& printer_;
+};
+
+namespace FileCommandText {
+extern const char* const LoadAsFacadeQuestion;
+extern const char* const PrinterOff;
+} // namespace FileCommandText

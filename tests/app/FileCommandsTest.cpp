@@ -1,0 +1,240 @@
+#include "app/FileCommands.h"
+
+#include "app/Workflow.h"
+#include "files/InputFile.h"
+#include "sys/Printer.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+class FakePrinter : public Printer {
+  public:
+    std::deque<std::uint8_t> statuses{0x90};
+    bool spoolOk = true;
+    std::vector<std::string> jobs;
+    std::uint8_t Status() override {
+        const std::uint8_t s = statuses.front();
+        if (statuses.size() > 1) statuses.pop_front();
+        return s;
+    }
+    SpoolResult Spool(std::string_view bytes) override {
+        jobs.emplace_back(bytes);
+        return {spoolOk, spoolOk ? "" : "lp failed"};
+    }
+};
+
+// Confirms every dialog unchanged; file prompts and questions take scripted answers.
+class FakeUi : public CommandUi {
+  public:
+    std::deque<std::string> fileNames; // "" = cancel
+    std::deque<bool> answers;          // questions; default yes
+    std::deque<bool> printerAnswers;   // default give up
+    std::vector<std::string> log;
+    std::set<TCommand> disabled;
+
+    bool EditJobData() override { return true; }
+    bool EditRoomData() override { return true; }
+    bool EditInternalLoads() override { return true; }
+    bool EditFacadeData() override { return true; }
+    bool EditWallData() override { return true; }
+    bool EditWindowData() override { return true; }
+    bool EditInnerWallData() override { return true; }
+    bool Confirm(const std::string& text) override {
+        log.push_back("? " + text);
+        if (answers.empty()) return true;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void Error(const std::string& text) override { log.push_back("! " + text); }
+    bool ShowFacadeResults() override { return true; }
+    bool ShowRoomResults() override { return true; }
+    void EnableCommands(std::initializer_list<TCommand> c) override {
+        for (TCommand x : c)
+            disabled.erase(x);
+    }
+    void DisableCommands(std::initializer_list<TCommand> c) override { disabled.insert(c); }
+    void DisableWindowClose() override {}
+    bool PromptFileName(const std::string& title, std::string& name,
+                        const std::string& wildcard) override {
+        log.push_back("prompt " + title + " " + wildcard);
+        if (fileNames.empty() || fileNames.front().empty()) {
+            if (!fileNames.empty()) fileNames.pop_front();
+            return false;
+        }
+        name = fileNames.front();
+        fileNames.pop_front();
+        return true;
+    }
+    void Show(const FileMessage& m) override {
+        log.push_back((m.kind == FileMessage::Kind::Error ? "error " : "info ") + m.text);
+    }
+    bool PrinterOffRetry() override {
+        log.push_back("printer box");
+        if (printerAnswers.empty()) return false;
+        const bool a = printerAnswers.front();
+        printerAnswers.pop_front();
+        return a;
+    }
+};
+
+class FileCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-f-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string File(const char* name) const { return (dir_ / name).string(); }
+
+    // A room with one facade added, as the workflow leaves it.
+    void CalculateRoom() {
+        Workflow flow(s.input, s.calc, s.room, s.flow, ui);
+        flow.RoomCalcCommand();
+        ui.log.clear();
+    }
+
+    std::filesystem::path dir_;
+    Session s;
+    FakeUi ui;
+    FakePrinter printer;
+    FileCommands commands{s, ui, printer};
+};
+
+TEST_F(FileCommandsTest, SaveThenLoadInputAsNewRoomAndAsFacade) {
+    s.input.Room.Month = 9;
+    s.input.Facade.Azimuth = 90.0;
+    ui.fileNames = {File("A.DAT")};
+    commands.SaveInput();
+    EXPECT_EQ(ui.log.back(), "info \x03ZADANI MAS ULOZENO V SOUBORU " + File("A.DAT"));
+
+    Session other;
+    FileCommands load(other, ui, printer);
+    other.flow.NewRoom = false;
+    ui.fileNames = {File("A.DAT")};
+    ui.answers = {false}; // not as a facade: a new room
+    load.LoadInput();
+    EXPECT_EQ(other.input.Room.Month, 9);
+    EXPECT_TRUE(other.flow.NewRoom);
+    EXPECT_EQ(other.InputFileName, File("A.DAT"));
+    for (TCommand c :
+         {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall})
+        EXPECT_TRUE(ui.disabled.count(c)) << c;
+
+    Session third;
+    FileCommands asFacade(third, ui, printer);
+    third.flow.NewRoom = false;
+    ui.disabled.clear();
+    ui.fileNames = {File("A.DAT")};
+    ui.answers = {true};
+    asFacade.LoadInput();
+    EXPECT_EQ(third.input.Facade.Azimuth.Value(), 90.0);
+    EXPECT_EQ(third.input.Room.Month, 6);
+    EXPECT_FALSE(third.flow.NewRoom);
+    EXPECT_EQ(ui.disabled, (std::set<TCommand>{cmAddFacade, cmPrintFacade, cmSaveFacade}));
+}
+
+TEST_F(FileCommandsTest, OverwriteQuestionGuardsExistingFiles) {
+    std::ofstream(File("OLD.DAT")) << "keep";
+    ui.fileNames = {File("OLD.DAT")};
+    ui.answers = {false};
+    commands.SaveInput();
+    EXPECT_EQ(ui.log.back(),
+              "? \x03Soubor " + File("OLD.DAT") + " uz existuje.\r\x03Mam ho prepsat?");
+    EXPECT_EQ(std::filesystem::file_size(File("OLD.DAT")), 4u);
+
+    ui.fileNames = {File("OLD.DAT")};
+    ui.answers = {true};
+    commands.SaveInput();
+    EXPECT_EQ(std::filesystem::file_size(File("OLD.DAT")), 395u);
+}
+
+TEST_F(FileCommandsTest, CancelledPromptsChangeNothing) {
+    s.flow.Cancelled = true;
+    commands.SaveInput();
+    commands.LoadInput();
+    commands.SaveRoomReport();
+    commands.SaveFacadeReport();
+    EXPECT_FALSE(s.flow.Cancelled);
+    EXPECT_FALSE(s.flow.RoomReported);
+    for (const std::string& entry : ui.log)
+        EXPECT_EQ(entry.rfind("prompt ", 0), 0u) << entry;
+    EXPECT_EQ(ui.log.size(), 4u);
+}
+
+TEST_F(FileCommandsTest, SaveInputIntoAMissingDirectoryFails) {
+    ui.fileNames = {File("none/X.DAT")};
+    commands.SaveInput();
+    EXPECT_EQ(ui.log.back(), "error \x03NEPOVEDLO SE ZAPSAT !");
+}
+
+TEST_F(FileCommandsTest, SavedReportsSetTheirFlagAndEndWithAFormFeed) {
+    CalculateRoom();
+    ui.fileNames = {File("MISTN1.M"), File("F1.FAS")};
+    commands.SaveRoomReport();
+    commands.SaveFacadeReport();
+    EXPECT_TRUE(s.flow.RoomReported);
+    EXPECT_TRUE(s.flow.FacadeReported);
+    EXPECT_EQ(ui.log[0], "prompt Kam ulozit vysledky mistnosti ? *.M");
+    EXPECT_EQ(ui.log[1], "info \x03VYSLEDKY MISTNOSTI MAS ULOZENY V SOUBORU " + File("MISTN1.M"));
+    EXPECT_EQ(ui.log[2], "prompt Kam ulozit vysledky fasady ? *.FAS");
+    std::ifstream in(File("MISTN1.M"), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.back(), '\f');
+}
+
+TEST_F(FileCommandsTest, ReportSaveThatFailsSaysSoAndSetsNoFlag) {
+    CalculateRoom();
+    ui.fileNames = {"/dev/full"};
+    commands.SaveRoomReport();
+    EXPECT_EQ(ui.log.back(), "error \x03NEPOVEDLO SE ZAPSAT!");
+    EXPECT_FALSE(s.flow.RoomReported);
+}
+
+TEST_F(FileCommandsTest, PrinterPaths) {
+    CalculateRoom();
+    commands.PrintRoomReport(); // ready at once: no box
+    EXPECT_TRUE(ui.log.empty());
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].back(), '\f');
+    EXPECT_TRUE(s.flow.RoomReported);
+
+    printer.statuses = {0xD0}; // the acknowledge bit: not ready, whatever Yes says
+    ui.printerAnswers = {true, true, false};
+    commands.PrintFacadeReport();
+    EXPECT_EQ(std::count(ui.log.begin(), ui.log.end(), "printer box"), 3);
+    EXPECT_FALSE(s.flow.FacadeReported);
+    EXPECT_EQ(printer.jobs.size(), 1u);
+
+    ui.log.clear();
+    printer.statuses = {0x30, 0x90}; // switched on after the first box
+    ui.printerAnswers = {true};
+    commands.PrintFacadeReport();
+    EXPECT_TRUE(s.flow.FacadeReported);
+    EXPECT_EQ(printer.jobs.size(), 2u);
+
+    s.flow.RoomReported = false;
+    printer.spoolOk = false;
+    commands.PrintRoomReport();
+    EXPECT_EQ(ui.log.back(), "error \x03NEPOVEDLO SE ZAPSAT!");
+    EXPECT_FALSE(s.flow.RoomReported);
+}
+
+TEST_F(FileCommandsTest, ParameterCommands) {
+    commands.ResetParameters();
+    EXPECT_EQ(s.input.Parameters.PageLength, 76);
+    EXPECT_EQ(ui.log.back(), "info \x03PARAMETRY NASTAVENY NA ZAKLADNI HODNOTY");
+    commands.SaveParameters(File("VORKAN.CFG"));
+    EXPECT_EQ(ui.log.back(), "info \x03PARAMETRY ULOZENY DO KONFIGURACNIHO SOUBORU");
+    EXPECT_EQ(std::filesystem::file_size(File("VORKAN.CFG")), 78u);
+}
+
+} // namespace
