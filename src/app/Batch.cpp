@@ -15,6 +15,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -101,7 +102,8 @@ std::optional<InnerWallItem> ParseInnerWall(std::string_view text) {
         const bool last = i + 1 == v.size();
         if (last != (comma == std::string_view::npos)) return std::nullopt;
         const std::optional<double> n = ParseNumber(text.substr(0, comma));
-        if (!n || !InRange(fields[i], Real6(*n))) return std::nullopt;
+        // Checked before the conversion, which would turn a NaN into 0.
+        if (!n || !std::isfinite(*n) || !InRange(fields[i], *n)) return std::nullopt;
         v[i] = Real6(*n);
         if (!last) text.remove_prefix(comma + 1);
     }

@@ -1,0 +1,501 @@
+#include "app/Batch.h"
+#include "app/BatchOutput.h"
+
+#include "calc/FacadeCalculation.h"
+#include "calc/RoomFacades.h"
+#include "calc/RoomTotals.h"
+#include "files/Configuration.h"
+#include "files/FileAccess.h"
+#include "files/InputFile.h"
+#include "files/TempDir.h"
+#include "reports/FacadeReport.h"
+#include "reports/NumberFormat.h"
+#include "reports/RoomReport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sstream>
+#include <unistd.h>
+#include <variant>
+
+namespace {
+
+using nlohmann::json;
+
+// A room with two persons from 10 to 12, some lighting, accumulation, July, 8 to 18.
+Input RoomInput() {
+    Input in;
+    in.Job.JobName = "Skola";
+    in.Job.JobNumber = "17";
+    in.Room.RoomName = "Ucebna";
+    in.Room.Month = 7;
+    in.Room.OperFrom = 8;
+    in.Room.OperTo = 18;
+    in.Room.SurroundMass = 8000.0;
+    in.Room.Overshoot = 2;
+    in.Facade.FacadeName = "Jih 20\xC2\xB0"; // a code-page character in a name
+    in.Loads.Persons = 2.0;
+    in.Loads.PersonsFrom = 10;
+    in.Loads.PersonsTo = 12;
+    in.Loads.LightPower = 400.0;
+    in.Loads.LightFrom = 8;
+    in.Loads.LightTo = 18;
+    in.Loads.TechFrom = 8;
+    in.Loads.TechTo = 18;
+    in.Loads.OtherFrom = 8;
+    in.Loads.OtherTo = 18;
+    return in;
+}
+
+// A file of another room whose facade faces east with two windows and no wall.
+Input EastInput() {
+    Input in = RoomInput();
+    in.Room.Month = 1;
+    in.Room.OperFrom = 1;
+    in.Loads.Persons = 50.0;
+    in.Facade.FacadeName = "Vychod";
+    in.Facade.Azimuth = 90.0;
+    in.Window.WindowCount = 2;
+    in.Wall.Thickness = 0.0;
+    return in;
+}
+
+struct InnerWall {
+    double u, behind, width, height;
+};
+using Element = std::variant<Input, InnerWall>;
+
+// The room as the interactive program builds it: the room step, then per element its
+// preparation, its tables and its addition to the room.
+BatchRoom Reference(const Input& roomFile, const std::vector<Element>& items,
+                    const TParameters& parameters = TParameters{}) {
+    BatchRoom r;
+    r.input = TInputFileRecord::FromInput(roomFile).data;
+    r.input.Parameters = parameters;
+    if (!parameters.ComputeInternalLoads()) ClearInternalLoads(r.input);
+    r.input.Facade.CalcNumber = 0;
+    StartRoom(r.input, r.calc, r.facades);
+    const auto add = [&](bool outer) {
+        NumberFacade(r.input, outer);
+        PrepareRoom(r.input, r.calc);
+        ClearFacadeTables(r.calc);
+        CalcFacade(r.input, r.calc, outer);
+        r.elements.push_back({r.input, r.calc, outer});
+        AddFacadeEntry(r.facades, r.input, outer);
+        AddFacadeToRoom(r.input, r.calc);
+    };
+    add(true);
+    for (const Element& e : items) {
+        if (const Input* f = std::get_if<Input>(&e)) {
+            r.input.Facade.FacadeName = f->Facade.FacadeName;
+            r.input.Facade.Azimuth = f->Facade.Azimuth;
+            r.input.Facade.Slope = f->Facade.Slope;
+            r.input.Window = f->Window;
+            r.input.Wall = f->Wall;
+            add(true);
+        } else {
+            const InnerWall& w = std::get<InnerWall>(e);
+            r.input.InnerWall = {r.input.Facade.CalcNumber + 1,
+                                 r.input.Facade.FacadeName,
+                                 w.u,
+                                 w.behind,
+                                 w.width,
+                                 w.height};
+            add(false);
+        }
+    }
+    return r;
+}
+
+std::string Bytes(const std::function<bool(ReportFile&)>& write) {
+    std::string bytes;
+    ReportFile file;
+    file.OpenDevice(
+        [&](std::string_view piece, std::string&) {
+            bytes.append(piece);
+            return true;
+        },
+        "memory");
+    EXPECT_TRUE(write(file));
+    EXPECT_TRUE(file.Close());
+    return bytes;
+}
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class BatchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WriteInput("ROOM.DAT", RoomInput());
+        WriteInput("EAST.DAT", EastInput());
+    }
+
+    std::string Path(const std::string& name) const { return dir_.File(name); }
+
+    void WriteInput(const std::string& name, const Input& input) const {
+        const auto bytes = TInputFileRecord::FromInput(input).Encode();
+        TempDir::Write(Path(name), {bytes.begin(), bytes.end()});
+    }
+
+    void WriteConfig(const std::string& name, const TParameters& p) const {
+        const auto bytes = EncodeParameters(p);
+        TempDir::Write(Path(name), {bytes.begin(), bytes.end()});
+    }
+
+    // Runs the command line with the file names taken in the test's directory and, unless
+    // given, a configuration file that does not exist (the start-up defaults).
+    Result Run(std::vector<std::string> args, int outFd = -1) const {
+        for (std::string& a : args)
+            if (a.size() > 4 && (a.ends_with(".DAT") || a.ends_with(".CFG") || a.ends_with(".out")))
+                a = Path(a);
+        bool hasConfig = false;
+        for (const std::string& a : args)
+            hasConfig = hasConfig || a == "--config";
+        if (!hasConfig && !args.empty() && args[0] == "--batch")
+            args.insert(args.begin() + 1, {"--config", Path("NONE.CFG")});
+
+        std::vector<const char*> argv{"dvor35"};
+        for (const std::string& a : args)
+            argv.push_back(a.c_str());
+        const std::string outPath = Path("stdout");
+        const int fd =
+            outFd >= 0 ? outFd : ::open(outPath.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+        std::ostringstream err;
+        const int status =
+            RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), BatchIo{fd, err});
+        std::string out;
+        if (outFd < 0) {
+            ::close(fd);
+            const auto bytes = TempDir::Read(outPath);
+            out.assign(bytes.begin(), bytes.end());
+        }
+        return {status, out, err.str()};
+    }
+
+    TempDir dir_;
+};
+
+const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
+                           "[--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n";
+
+TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
+    Input reversed = RoomInput();
+    reversed.Room.OperFrom = 12;
+    reversed.Room.OperTo = 8;
+    WriteInput("REVERSED.DAT", reversed);
+    Input loadsReversed = RoomInput();
+    loadsReversed.Loads.LightFrom = 15;
+    loadsReversed.Loads.LightTo = 9;
+    WriteInput("LOADS.DAT", loadsReversed);
+    Input nothing = RoomInput();
+    nothing.Window.WindowCount = 0;
+    nothing.Wall.Thickness = 0.0;
+    WriteInput("NOTHING.DAT", nothing);
+    Input badMonth = RoomInput();
+    badMonth.Room.Month = 13;
+    WriteInput("MONTH.DAT", badMonth);
+    TempDir::Write(Path("SHORT.DAT"), std::vector<std::uint8_t>(394, 0));
+    TempDir::Write(Path("EMPTY.DAT"), {});
+    TempDir::Write(Path("BAD.CFG"), std::vector<std::uint8_t>(78, 0xFF));
+
+    const std::string fifty(49, 'x');
+    std::vector<std::string> tooMany{"--batch", "ROOM.DAT"};
+    for (int i = 0; i < 50; ++i)
+        tooMany.push_back("EAST.DAT");
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string usage = kUsage;
+    const Case cases[] = {
+        {{"--batch"}, usage},
+        {{"--report", "all", "ROOM.DAT"}, usage}, // no --batch
+        {{"--batch", "--frobnicate", "ROOM.DAT"}, usage},
+        {{"--batch", "--report", "walls", "ROOM.DAT"}, usage},
+        {{"--batch", "--format", "xml", "ROOM.DAT"}, usage},
+        {{"--batch", "ROOM.DAT", "-o"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3,3,3"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,,3"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8;20;3;3"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3,3x"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner", "99.5,20,3,3"}, usage},  // U above 99
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,30.5,3,3"}, usage}, // TB above 30
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,-31,3,3"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,1000,3"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3,-1"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner", "nan,20,3,3"}, usage},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,inf,3,3"}, usage},
+        {{"--batch", "MISSING.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("MISSING.DAT")},
+        {{"--batch", "SHORT.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("SHORT.DAT")},
+        {{"--batch", "EMPTY.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("EMPTY.DAT")},
+        {{"--batch", "MONTH.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("MONTH.DAT")},
+        {{"--batch", "ROOM.DAT", "EAST.DAT", "MISSING.DAT"},
+         "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("MISSING.DAT")},
+        {{"--batch", "--config", "BAD.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
+        {{"--batch", "REVERSED.DAT"}, "SPATNA PROVOZNI DOBA!"},
+        {{"--batch", "LOADS.DAT"}, "SPATNA PROVOZNI DOBA!"},
+        {{"--batch", "NOTHING.DAT"}, "NENI CO POCITAT! " + Path("NOTHING.DAT")},
+        {{"--batch", "ROOM.DAT", "--inner", "1,20,2,2", "NOTHING.DAT"},
+         "NENI CO POCITAT! " + Path("NOTHING.DAT")},
+        {tooMany, "UZ JE TECH FASAD NA JEDNU MISTNOST PRILIS MNOHO !"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("-o");
+        args.push_back("result.out");
+        if (c.args.size() > 2 && c.args.back() == "-o") args = c.args; // "-o" with no name
+        std::string shown;
+        for (const std::string& a : c.args)
+            shown += a + " ";
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_EQ(r.err, c.err.back() == '\n' ? c.err : c.err + "\n") << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_FALSE(FileExists(Path("result.out"))) << shown;
+    }
+}
+
+TEST_F(BatchTest, ReversedLoadPeriodsDoNotMatterWhenLoadsAreNotComputed) {
+    Input loadsReversed = RoomInput();
+    loadsReversed.Loads.LightFrom = 15;
+    loadsReversed.Loads.LightTo = 9;
+    WriteInput("LOADS.DAT", loadsReversed);
+    TParameters noLoads;
+    noLoads.Options = 0;
+    WriteConfig("NOLOADS.CFG", noLoads);
+    const Result r = Run({"--batch", "--config", "NOLOADS.CFG", "LOADS.DAT"});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(BatchTest, HelpAndVersion) {
+    Result r = Run({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "3.5c\n");
+    EXPECT_EQ(r.err, "");
+    r = Run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("dvor35 --batch [--config FILE]"), std::string::npos);
+    EXPECT_NE(r.out.find("--inner U,TB,W,H"), std::string::npos);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(BatchTest, TheCommandLineBelongsToTheBatchModeWithADoubleDash) {
+    const auto is = [](std::vector<const char*> argv) {
+        argv.insert(argv.begin(), "dvor35");
+        return IsBatchCommandLine(static_cast<int>(argv.size()), argv.data());
+    };
+    EXPECT_FALSE(is({}));
+    EXPECT_FALSE(is({"ROOM.DAT"}));
+    EXPECT_FALSE(is({"-o", "x"}));
+    EXPECT_TRUE(is({"--version"}));
+    EXPECT_TRUE(is({"ROOM.DAT", "--batch"}));
+    EXPECT_TRUE(is({"--"}));
+}
+
+// The report bytes are those the interactive program writes: the facade report of each
+// element in order, then the room report.
+TEST_F(BatchTest, ReportsAreThoseOfTheInteractiveProgram) {
+    const std::vector<Element> items{EastInput(), InnerWall{1.8, 20.0, 4.0, 3.0}};
+    const BatchRoom ref = Reference(RoomInput(), items);
+    std::string facades;
+    for (const BatchElement& e : ref.elements)
+        facades +=
+            Bytes([&](ReportFile& f) { return WriteFacadeReport(f, e.input, e.calc, e.outer); });
+    const std::string room =
+        Bytes([&](ReportFile& f) { return WriteRoomReport(f, ref.input, ref.calc, ref.facades); });
+
+    const std::vector<std::string> elements{"ROOM.DAT", "EAST.DAT", "--inner", "1.8,20,4,3"};
+    const auto run = [&](std::vector<std::string> options) {
+        options.insert(options.begin(), "--batch");
+        options.insert(options.end(), elements.begin(), elements.end());
+        return Run(options);
+    };
+    Result r = run({});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out == room);
+    EXPECT_TRUE(run({"--report", "room", "--format", "report"}).out == room);
+    EXPECT_TRUE(run({"--report", "facades"}).out == facades);
+    r = run({"--report", "all"});
+    EXPECT_TRUE(r.out == facades + room);
+    EXPECT_EQ(r.err, "");
+
+    // The numbers 1, 2, 3; the inner wall takes the name of the facade before it.
+    const std::string name = "Vychod" + std::string(24, ' ');
+    EXPECT_NE(room.find("    2          " + name + "       90\xF8       90\xF8\r\n"),
+              std::string::npos);
+    EXPECT_NE(room.find("    3          " + name + "        -         - \r\n"), std::string::npos);
+    EXPECT_NE(facades.find("Vypocet cislo   3"), std::string::npos);
+}
+
+TEST_F(BatchTest, OutputToAFileReplacesItAndLeavesStandardOutputEmpty) {
+    TempDir::Write(Path("result.out"), std::vector<std::uint8_t>(20000, 'x'));
+    const Result r = Run({"--batch", "--format", "csv", "-o", "result.out", "ROOM.DAT"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const auto bytes = TempDir::Read(Path("result.out"));
+    const std::string csv(bytes.begin(), bytes.end());
+    EXPECT_EQ(csv, BatchCsv(Reference(RoomInput(), {})));
+}
+
+TEST_F(BatchTest, AnOutputThatCannotBeWrittenGivesStatus1) {
+    const int full = ::open("/dev/full", O_WRONLY);
+    if (full >= 0) {
+        const Result r = Run({"--batch", "ROOM.DAT"}, full);
+        ::close(full);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.rfind("NEPOVEDLO SE ZAPSAT! ", 0), 0u) << r.err;
+    }
+    const Result r = Run({"--batch", "-o", Path("missing/result.out"), "ROOM.DAT"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("NEPOVEDLO SE ZAPSAT! " + Path("missing/result.out"), 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+void ExpectTable(const json& values, const CalcState& calc, const THourTable& table,
+                 const std::string& what) {
+    ASSERT_TRUE(values.is_array()) << what;
+    ASSERT_EQ(values.size(), static_cast<std::size_t>(LastHour(calc) - FirstHour(calc) + 1))
+        << what;
+    for (std::size_t i = 0; i < values.size(); ++i) // shortest round trip: exact values back
+        EXPECT_EQ(values[i].get<double>(), table[FirstHour(calc) + i]) << what << " " << i;
+}
+
+TEST_F(BatchTest, JsonHoldsTheTablesOfTheCalculation) {
+    const std::vector<Element> items{InnerWall{1.8, 20.0, 4.0, 3.0}, EastInput()};
+    const BatchRoom ref = Reference(RoomInput(), items);
+    const Result r =
+        Run({"--batch", "--format", "json", "ROOM.DAT", "--inner", "1.8,20,4,3", "EAST.DAT"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.out.back(), '\n');
+    const json j = json::parse(r.out);
+
+    const json& room = j.at("room");
+    const CalcState& c = ref.calc;
+    EXPECT_EQ(room.at("month"), 7);
+    EXPECT_EQ(room.at("summer_time"), true);
+    EXPECT_EQ(room.at("hours"), json({8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+    ExpectTable(room.at("Qor"), c, c.RoomQor, "Qor");
+    ExpectTable(room.at("Qok"), c, c.RoomQok, "Qok");
+    ExpectTable(room.at("Qsk"), c, c.RoomQsk, "Qsk");
+    ExpectTable(room.at("Qvnitr"), c, c.RoomQvnitr, "Qvnitr");
+    ExpectTable(room.at("Qcelk"), c, c.RoomQcelk, "Qcelk");
+    EXPECT_EQ(room.at("max_load").get<double>(), c.RoomMaxLoad);
+    EXPECT_EQ(room.at("max_hour"), c.RoomMaxHour);
+    EXPECT_EQ(room.at("accumulation"), true);
+    EXPECT_EQ(room.at("accum_reduction").get<double>(), c.AccumReduction);
+    EXPECT_EQ(room.at("design_load").get<double>(), c.DesignLoad);
+    EXPECT_EQ(room.at("design_hour"), c.DesignHour);
+    // The persons' load from 10 to 12 o'clock, as stored: not moved to the operating time.
+    EXPECT_EQ(room.at("Qvnitr")[0].get<double>(), 400.0);
+    EXPECT_GT(room.at("Qvnitr")[2].get<double>(), 400.0);
+
+    const json& facades = j.at("facades");
+    ASSERT_EQ(facades.size(), 3u);
+    const char* kinds[] = {"outer", "inner", "outer"};
+    const char* names[] = {"Jih 20\xC2\xB0", "Jih 20\xC2\xB0", "Vychod"};
+    for (std::size_t n = 0; n < 3; ++n) {
+        const json& f = facades[n];
+        const CalcState& fc = ref.elements[n].calc;
+        EXPECT_EQ(f.at("number"), n + 1);
+        EXPECT_EQ(f.at("name"), names[n]); // decoded from the code page
+        EXPECT_EQ(f.at("kind"), kinds[n]);
+        EXPECT_EQ(f.at("hours"), room.at("hours"));
+        ExpectTable(f.at("Qor"), fc, fc.FacadeQor, "facade Qor");
+        ExpectTable(f.at("Qok"), fc, fc.FacadeQok, "facade Qok");
+        ExpectTable(f.at("Qsk"), fc, fc.FacadeQsk, "facade Qsk");
+        ExpectTable(f.at("Qcelk"), fc, fc.FacadeQcelk, "facade Qcelk");
+        EXPECT_EQ(f.at("max_load").get<double>(), fc.FacadeMaxLoad);
+        EXPECT_EQ(f.at("max_hour"), fc.FacadeMaxHour);
+    }
+    EXPECT_EQ(facades[1].at("Qor"), json(std::vector<double>(11, 0.0)));
+}
+
+TEST_F(BatchTest, WithoutMassTheAccumulationFieldsAreNull) {
+    Input light = RoomInput();
+    light.Room.SurroundMass = 0.0;
+    WriteInput("LIGHT.DAT", light);
+    const Result r = Run({"--batch", "--format", "json", "LIGHT.DAT"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json room = json::parse(r.out).at("room");
+    EXPECT_EQ(room.at("accumulation"), false);
+    EXPECT_TRUE(room.at("accum_reduction").is_null());
+    EXPECT_TRUE(room.at("design_load").is_null());
+    EXPECT_TRUE(room.at("design_hour").is_null());
+}
+
+// The parameters come from VORKAN.CFG in the current directory unless --config names a file;
+// with internal loads off the four loads count as 0.
+TEST_F(BatchTest, ParametersFromTheCurrentDirectory) {
+    TParameters p;
+    p.Options = optAutoSaveInput;
+    WriteConfig("VORKAN.CFG", p);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.Path());
+    std::vector<const char*> argv{"dvor35", "--batch", "--format", "csv", "ROOM.DAT"};
+    std::ostringstream err;
+    const std::string outPath = Path("stdout");
+    const int fd = ::open(outPath.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    const int status = RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), {fd, err});
+    ::close(fd);
+    std::filesystem::current_path(before);
+    ASSERT_EQ(status, 0) << err.str();
+    const auto bytes = TempDir::Read(outPath);
+    const std::string csv(bytes.begin(), bytes.end());
+    EXPECT_EQ(csv, BatchCsv(Reference(RoomInput(), {}, p)));
+    EXPECT_NE(csv.find("\n10,"), std::string::npos);
+    EXPECT_NE(csv.find(",0.000,"), std::string::npos); // Qvnitr
+
+    const Result r = Run({"--batch", "--config", "VORKAN.CFG", "--report", "room", "ROOM.DAT"});
+    EXPECT_NE(r.out.find("Zadne osoby"), std::string::npos);
+    EXPECT_NE(r.out.find("Zadna zatez osvetlenim"), std::string::npos);
+}
+
+TEST_F(BatchTest, CsvIsTheRoomTable) {
+    const BatchRoom ref = Reference(RoomInput(), {EastInput()});
+    const Result r = Run({"--batch", "--format", "csv", "ROOM.DAT", "EAST.DAT"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "hour,Qor,Qok,Qsk,Qvnitr,Qcelk");
+    const CalcState& c = ref.calc;
+    for (int h = FirstHour(c); h <= LastHour(c); ++h) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const auto i = static_cast<std::size_t>(h);
+        EXPECT_EQ(line, std::to_string(h + 1) + "," + FixedText(c.RoomQor[i], 3) + "," +
+                            FixedText(c.RoomQok[i], 3) + "," + FixedText(c.RoomQsk[i], 3) + "," +
+                            FixedText(c.RoomQvnitr[i], 3) + "," + FixedText(c.RoomQcelk[i], 3));
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+}
+
+TEST_F(BatchTest, FiftyElementsAreARoom) {
+    std::vector<std::string> args{"--batch", "--format", "json", "ROOM.DAT"};
+    for (int i = 2; i <= MaxFacades; ++i) {
+        if (i % 2) {
+            args.push_back("EAST.DAT");
+        } else {
+            args.push_back("--inner");
+            args.push_back("1.8,20,2,3");
+        }
+    }
+    const Result r = Run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json facades = json::parse(r.out).at("facades");
+    ASSERT_EQ(facades.size(), 50u);
+    for (std::size_t n = 0; n < 50; ++n)
+        EXPECT_EQ(facades[n].at("number"), n + 1);
+    EXPECT_EQ(Run({"--batch", "--report", "all", "ROOM.DAT"}).status, 0);
+}
+
+} // namespace
