@@ -6,7 +6,8 @@
 #include <deque>
 
 // A terminal input for tests: it hands out the queued events, and once the queue is dry it
-// answers Esc, so a modal loop under test always ends.
+// answers Esc, so a modal loop under test always ends; after kDryEscapes such answers it
+// answers Terminate, so that a top-level loop ends as well.
 class ScriptedInput : public TermInput {
   public:
     void Key(std::uint16_t keyCode, char32_t ch = 0) {
@@ -20,9 +21,11 @@ class ScriptedInput : public TermInput {
     bool Empty() const { return events_.empty(); }
     int DryReads() const { return dryReads_; }
 
+    static constexpr int kDryEscapes = 50;
+
     TermEvent Next(int) override {
         if (events_.empty()) {
-            ++dryReads_;
+            if (++dryReads_ > kDryEscapes) return {TermEventKind::Terminate, 0, 0, 0, 0};
             return {TermEventKind::Key, Keys::kbEsc, 0, 0, 0};
         }
         TermEvent e = events_.front();
