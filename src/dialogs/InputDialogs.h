@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/Input.h"
+
+class TProgram;
+
+// The input dialogs. Each runs modally on the program's desktop on one record of the input
+// and answers false when it was left with "Zrus", Esc or the close box (the record is then
+// unchanged), true after "~O~k" (the record holds the values as shown, each rounded to its
+// field's decimals).
+
+// "Udaje o zakazce": the job record.
+bool EditJobData(TProgram& program, Input& input);
+// "Zadej hodnoty pro celou mistnost": the room record. The operating hours are not compared
+// here; the caller repeats the dialog while they are reversed.
+bool EditRoomData(TProgram& program, Input& input);
+
+// "Zadej hodnoty pro celou fasadu": number, name and orientation of an outer facade.
+bool EditFacadeData(TProgram& program, Input& input);
+// "Zadej hodnoty pro stenu": the outer wall.
+bool EditWallData(TProgram& program, Input& input);
+// "Zadej hodnoty pro okno": the windows of the facade.
+bool EditWindowData(TProgram& program, Input& input);
+// "Zadej hodnoty pro vnitrni stenu": the inner-wall record. The caller presets it
+// (PrepareInnerWall) and copies its number and name back into the facade afterwards.
+bool EditInnerWallData(TProgram& program, Input& input);
+
+// "Vnitrni zateze": the internal loads. The caller presets the periods from the operating
+// time and repeats the dialog while a period is reversed.
+bool EditInternalLoads(TProgram& program, Input& input);
+
+// "Nastaveni parametru": the calculation parameters, in force at once after OK.
+bool EditParameters(TProgram& program, Input& input);

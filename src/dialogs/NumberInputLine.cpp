@@ -1,0 +1,17 @@
+#include "dialogs/NumberInputLine.h"
+
+#include "tv/MessageBox.h"
+#include "tv/Program.h"
+
+bool TNumberInputLine::Valid(TCommand command) {
+    if (command == cmCancel || command == cmValid) return TInputLine::Valid(command);
+    if (Text().empty()) SetText("0");
+    if (!Accepts(Text())) {
+        Select();
+        if (TProgram* program = Program())
+            MessageBox(*program, RangeMessage(), mfError | mfOKButton);
+        SelectAll(true);
+        return false;
+    }
+    return TInputLine::Valid(command);
+}

@@ -1,0 +1,37 @@
+#include "dialogs/RealInputLine.h"
+
+#include "dialogs/NumberSyntax.h"
+#include "reports/NumberFormat.h"
+
+TRealInputLine::TRealInputLine(const TRect& bounds, int maxLen, Real6 min, Real6 max,
+                               std::int16_t width, std::int16_t decimals)
+    : TNumberInputLine(bounds, maxLen), min_(min), max_(max), width_(width), decimals_(decimals) {}
+
+TRealInputLine::TRealInputLine(const TRect& bounds, FieldId field)
+    : TRealInputLine(bounds, Describe(field).maxLen, Describe(field).min, Describe(field).max,
+                     static_cast<std::int16_t>(Describe(field).width),
+                     static_cast<std::int16_t>(Describe(field).decimals)) {}
+
+std::string TRealInputLine::Format(double value) const {
+    return FixedField(value, width_, decimals_);
+}
+
+void TRealInputLine::SetData(TDataSlice data) {
+    SetText(Format(data[0].As<Real6>()));
+    SelectAll(true);
+}
+
+void TRealInputLine::GetData(TDataSlice data) {
+    // The dialog asks only after Valid accepted the text; a text that is no number leaves the
+    // field alone.
+    if (const std::optional<Real6> value = ParseRealText(Text())) data[0].As<Real6>() = *value;
+}
+
+bool TRealInputLine::Accepts(std::string_view text) const {
+    const std::optional<Real6> value = ParseRealText(text);
+    return value && *value >= min_ && *value <= max_;
+}
+
+std::string TRealInputLine::RangeMessage() const {
+    return "Musi to byt cislo od " + Format(min_) + " do " + Format(max_);
+}
