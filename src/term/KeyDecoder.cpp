@@ -196,7 +196,10 @@ void KeyDecoder::Idle(std::vector<TermEvent>& out) {
 }
 
 std::size_t KeyDecoder::DecodeOne(std::string_view s, std::vector<TermEvent>& out) {
-    if (skipping_) return SkipOverlong(s);
+    if (skipping_) {
+        if (const std::size_t used = SkipOverlong(s)) return used;
+        // The overlong sequence ended right before this byte, which starts a new unit.
+    }
     if (s[0] == kEsc) return DecodeEscape(s, out);
     return DecodeText(s, out);
 }

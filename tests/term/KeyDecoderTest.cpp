@@ -291,8 +291,10 @@ TEST(KeyDecoder, PartialSequencesWaitAndGarbageIsDropped) {
 }
 
 TEST(KeyDecoder, ChunksDecodeLikeTheWhole) {
-    const std::string stream = "a\x1b[1;2R\x1bOP\x1b[<0;10;5M\xc3\xa9\x1b[15;5~\x1bx\x1b[<0;11;6m"
-                               "\x1b[[A\x1b[M +&\r";
+    // Ends with an overlong sequence broken off by a byte that comes in a piece of its own.
+    const std::string stream = std::string("a\x1b[1;2R\x1bOP\x1b[<0;10;5M\xc3\xa9\x1b[15;5~\x1bx"
+                                           "\x1b[<0;11;6m\x1b[[A\x1b[M +&\r") +
+                               "\x1b[" + std::string(60, '1') + "\r";
     const std::string whole = Describe(DecodeKeys(stream));
     KeyDecoder decoder;
     std::vector<TermEvent> out;
@@ -302,7 +304,7 @@ TEST(KeyDecoder, ChunksDecodeLikeTheWhole) {
     EXPECT_FALSE(decoder.Pending());
     EXPECT_EQ(Describe(out), whole);
     EXPECT_EQ(whole, "char 0061/61 key 5600 key 3b00 down 9,4 char 00e9/82 key 6200 key 2d00 "
-                     "up 10,5 key 3b00 down 10,5 key 1c0d");
+                     "up 10,5 key 3b00 down 10,5 key 1c0d key 1c0d");
 }
 
 TEST(KeyDecoder, LoneEscWaitsForTheIdleSignal) {
