@@ -209,7 +209,7 @@ bool TMenuBar::SessionEvent(TEvent& e, TCommand& chosen) {
 }
 
 void TMenuBar::Post(TCommand command) {
-    if (command != 0 && CommandEnabled(command)) PutEvent(TEvent::Command(command, this));
+    if (command != 0 && CommandEnabled(command)) PutEvent(TEvent::Command(command));
 }
 
 void TMenuBar::HandleEvent(TEvent& event) {

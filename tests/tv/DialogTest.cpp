@@ -79,23 +79,23 @@ TEST_F(DialogTest, SnapshotShowsEveryControlWithItsData) {
     job.dialog.SelectFirst();
     app.Redraw();
     // Centred on the desktop (rows 1 to 23): columns 15 to 64, rows 5 to 18.
-    EXPECT_EQ(Area(screen, 15, 5, 65, 18),
-              Lines({
-                  "╔═[■]═══════════════ Zakazka ════════════════════╗",
-                  "║                                                ║",
-                  "║  Nazev akce                                    ║",
-                  "║  Akce                                          ║",
-                  "║                                                ║",
-                  "║  Zakazkove cislo                               ║",
-                  "║  Z-1                                           ║",
-                  "║                                                ║",
-                  "║  [X] Pocitat zateze                            ║",
-                  "║  [ ] Ukladat                                   ║",
-                  "║            Ok    ▄     Zrus   ▄                ║",
-                  "║          ▀▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀▀                ║",
-                  "║ Dalsi pole-\"Tab\",predchozi-\"Shift-Tab\"         ║",
-                  "╚════════════════════════════════════════════════╝",
-              }));
+    EXPECT_SCREEN(Area(screen, 15, 5, 65, 18),
+                  {
+                      "╔═[■]═══════════════ Zakazka ════════════════════╗",
+                      "║                                                ║",
+                      "║  Nazev akce                                    ║",
+                      "║  Akce                                          ║",
+                      "║                                                ║",
+                      "║  Zakazkove cislo                               ║",
+                      "║  Z-1                                           ║",
+                      "║                                                ║",
+                      "║  [X] Pocitat zateze                            ║",
+                      "║  [ ] Ukladat                                   ║",
+                      "║            Ok    ▄     Zrus   ▄                ║",
+                      "║          ▀▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀▀                ║",
+                      "║ Dalsi pole-\"Tab\",predchozi-\"Shift-Tab\"         ║",
+                      "╚════════════════════════════════════════════════╝",
+                  });
     // The focused line shows its whole text selected, its label is lit, the default button
     // is highlighted, and the dialog casts a shadow.
     EXPECT_EQ(screen.At(18, 8).attr, 0x2F);  // "A" of Akce, selected

@@ -24,6 +24,16 @@ class TestApp : public TApplication {
 
     std::vector<TCommand> commands;
     std::vector<THelpCtx> helpAtCommand;
+    // The help contexts F1 was pressed in (the program catches cmHelp in its event fetch).
+    std::vector<THelpCtx> helpRequests;
+
+    void GetEvent(TEvent& event) override {
+        TApplication::GetEvent(event);
+        if (event.what == evCommand && event.message.command == cmHelp) {
+            helpRequests.push_back(GetHelpCtx());
+            ClearEvent(event);
+        }
+    }
 
     void HandleEvent(TEvent& event) override {
         TApplication::HandleEvent(event);

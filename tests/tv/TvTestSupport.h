@@ -4,6 +4,8 @@
 #include "term/Screen.h"
 #include "term/TermEvent.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <sstream>
@@ -113,3 +115,15 @@ inline std::string Lines(std::initializer_list<const char*> rows) {
     }
     return out;
 }
+
+// Compares a snapshot and, on a difference, shows both texts as they look on the screen.
+inline ::testing::AssertionResult SameScreen(const std::string& actual,
+                                             const std::string& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\n--- actual ---\n"
+                                         << actual << "\n--- expected ---\n"
+                                         << expected << "\n";
+}
+
+// EXPECT_SCREEN(text, {"row", "row", ...}): the text equals the rows joined by '\n'.
+#define EXPECT_SCREEN(actual, ...) EXPECT_TRUE(SameScreen((actual), Lines(__VA_ARGS__)))
