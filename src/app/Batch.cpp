@@ -4,7 +4,6 @@
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
-#include "files/FileAccess.h"
 #include "files/InputFile.h"
 #include "model/FieldTable.h"
 #include "reports/FacadeReport.h"
@@ -14,14 +13,19 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <fcntl.h>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -163,13 +167,25 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
 }
 
 // The whole stored record of an input file, range-checked; nothing for a missing, empty,
-// short, unreadable or out-of-range file.
+// short, unreadable or out-of-range file, or one that is not a regular file. One open, one
+// status and one read: a room of 50 elements reads 50 files.
 std::optional<TInputFileRecord> ReadRecord(const std::string& name) {
-    const std::optional<std::uintmax_t> size = FileSize(name);
-    if (!size || *size < TInputFileRecord::Size) return std::nullopt;
-    const auto bytes = ReadFilePrefix(name, TInputFileRecord::Size);
-    if (!bytes || bytes->size() != TInputFileRecord::Size) return std::nullopt;
-    TInputFileRecord record = TInputFileRecord::Decode(*bytes);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::array<std::uint8_t, TInputFileRecord::Size> bytes{};
+    std::size_t got = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    if (got != bytes.size()) return std::nullopt;
+    TInputFileRecord record = TInputFileRecord::Decode(bytes);
     if (!ValidateInputRecord(record)) return std::nullopt;
     return record;
 }
@@ -198,7 +214,7 @@ void CalculateElement(BatchRoom& room, bool outer) {
     PrepareRoom(room.input, room.calc);
     ClearFacadeTables(room.calc);
     CalcFacade(room.input, room.calc, outer);
-    room.elements.push_back({room.input, room.calc, outer});
+    room.elements.emplace_back(room.input, room.calc, outer);
     IncludeFacadeInRoom(room.facades, room.input, room.calc, outer);
 }
 

@@ -5,77 +5,141 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 namespace {
 
-using Json = nlohmann::ordered_json;
+// The JSON text is written directly: a room of 50 elements has some six thousand numbers,
+// and building a document tree of them first would cost more than the whole calculation.
+class JsonWriter {
+  public:
+    explicit JsonWriter(std::string& out) : out_(out) {}
 
-// A negative zero would be written with its sign.
-double Number(double value) {
-    return value == 0.0 ? 0.0 : value;
-}
+    JsonWriter& Key(const char* key) {
+        Separate();
+        out_ += '"';
+        out_ += key;
+        out_ += "\":";
+        first_ = true; // the value follows without a comma
+        return *this;
+    }
+    void Begin(char bracket) {
+        Separate();
+        out_ += bracket;
+        first_ = true;
+    }
+    void End(char bracket) {
+        out_ += bracket;
+        first_ = false;
+    }
+    // Shortest round-trip form; a negative zero is written as 0.
+    void Number(double value) {
+        Separate();
+        char buffer[32];
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value == 0.0 ? 0.0 : value);
+        out_.append(buffer, result.ptr);
+    }
+    void Integer(long long value) {
+        Separate();
+        out_ += std::to_string(value);
+    }
+    void Bool(bool value) {
+        Separate();
+        out_ += value ? "true" : "false";
+    }
+    void Null() {
+        Separate();
+        out_ += "null";
+    }
+    // Escaped by the JSON library; a text that is not valid UTF-8 is repaired, not refused.
+    void String(const std::string& text) {
+        Separate();
+        out_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
 
-Json ClockHours(const CalcState& calc) {
-    Json hours = Json::array();
+  private:
+    void Separate() {
+        if (!first_) out_ += ',';
+        first_ = false;
+    }
+
+    std::string& out_;
+    bool first_ = true;
+};
+
+void ClockHours(JsonWriter& w, const CalcState& calc) {
+    w.Key("hours").Begin('[');
     for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
-        hours.push_back(ClockHour(calc, static_cast<std::uint8_t>(h)));
-    return hours;
+        w.Integer(ClockHour(calc, static_cast<std::uint8_t>(h)));
+    w.End(']');
 }
 
-Json Table(const CalcState& calc, const THourTable& table) {
-    Json values = Json::array();
+void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTable& table) {
+    w.Key(key).Begin('[');
     for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
-        values.push_back(Number(table[static_cast<std::size_t>(h)]));
-    return values;
+        w.Number(table[static_cast<std::size_t>(h)]);
+    w.End(']');
 }
 
-Json RoomObject(const BatchRoom& room) {
+void RoomObject(JsonWriter& w, const BatchRoom& room) {
     const CalcState& c = room.calc;
-    Json j;
-    j["month"] = room.input.Room.Month;
-    j["summer_time"] = c.SummerTime;
-    j["hours"] = ClockHours(c);
-    j["Qor"] = Table(c, c.RoomQor);
-    j["Qok"] = Table(c, c.RoomQok);
-    j["Qsk"] = Table(c, c.RoomQsk);
-    j["Qvnitr"] = Table(c, c.RoomQvnitr);
-    j["Qcelk"] = Table(c, c.RoomQcelk);
-    j["max_load"] = Number(c.RoomMaxLoad);
-    j["max_hour"] = c.RoomMaxHour;
-    j["accumulation"] = c.AccumulationOn;
+    w.Key("room").Begin('{');
+    w.Key("month").Integer(room.input.Room.Month);
+    w.Key("summer_time").Bool(c.SummerTime);
+    ClockHours(w, c);
+    Table(w, "Qor", c, c.RoomQor);
+    Table(w, "Qok", c, c.RoomQok);
+    Table(w, "Qsk", c, c.RoomQsk);
+    Table(w, "Qvnitr", c, c.RoomQvnitr);
+    Table(w, "Qcelk", c, c.RoomQcelk);
+    w.Key("max_load").Number(c.RoomMaxLoad);
+    w.Key("max_hour").Integer(c.RoomMaxHour);
+    w.Key("accumulation").Bool(c.AccumulationOn);
     // Without accumulation these hold values of an earlier room.
-    j["accum_reduction"] = c.AccumulationOn ? Json(Number(c.AccumReduction)) : Json(nullptr);
-    j["design_load"] = c.AccumulationOn ? Json(Number(c.DesignLoad)) : Json(nullptr);
-    j["design_hour"] = c.AccumulationOn ? Json(c.DesignHour) : Json(nullptr);
-    return j;
+    if (c.AccumulationOn) {
+        w.Key("accum_reduction").Number(c.AccumReduction);
+        w.Key("design_load").Number(c.DesignLoad);
+        w.Key("design_hour").Integer(c.DesignHour);
+    } else {
+        w.Key("accum_reduction").Null();
+        w.Key("design_load").Null();
+        w.Key("design_hour").Null();
+    }
+    w.End('}');
 }
 
-Json ElementObject(const BatchElement& e) {
+void ElementObject(JsonWriter& w, const BatchElement& e) {
     const CalcState& c = e.calc;
-    Json j;
-    j["number"] = e.input.Facade.CalcNumber;
-    j["name"] = e.input.Facade.FacadeName; // UTF-8 already
-    j["kind"] = e.outer ? "outer" : "inner";
-    j["hours"] = ClockHours(c);
-    j["Qor"] = Table(c, c.FacadeQor);
-    j["Qok"] = Table(c, c.FacadeQok);
-    j["Qsk"] = Table(c, c.FacadeQsk);
-    j["Qcelk"] = Table(c, c.FacadeQcelk);
-    j["max_load"] = Number(c.FacadeMaxLoad);
-    j["max_hour"] = c.FacadeMaxHour;
-    return j;
+    w.Begin('{');
+    w.Key("number").Integer(e.input.Facade.CalcNumber);
+    w.Key("name").String(e.input.Facade.FacadeName); // UTF-8 already
+    w.Key("kind").String(e.outer ? "outer" : "inner");
+    ClockHours(w, c);
+    Table(w, "Qor", c, c.FacadeQor);
+    Table(w, "Qok", c, c.FacadeQok);
+    Table(w, "Qsk", c, c.FacadeQsk);
+    Table(w, "Qcelk", c, c.FacadeQcelk);
+    w.Key("max_load").Number(c.FacadeMaxLoad);
+    w.Key("max_hour").Integer(c.FacadeMaxHour);
+    w.End('}');
 }
 
 } // namespace
 
 std::string BatchJson(const BatchRoom& room) {
-    Json j;
-    j["room"] = RoomObject(room);
-    Json facades = Json::array();
+    std::string out;
+    out.reserve(1024 + 2200 * (room.elements.size() + 1));
+    JsonWriter w(out);
+    w.Begin('{');
+    RoomObject(w, room);
+    w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
-        facades.push_back(ElementObject(e));
-    j["facades"] = std::move(facades);
-    // A name that is not valid UTF-8 must not stop the output.
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+        ElementObject(w, e);
+    w.End(']');
+    w.End('}');
+    out += '\n';
+    return out;
 }
 
 std::string BatchCsv(const BatchRoom& room) {

@@ -13,6 +13,8 @@
 // record carries an inner wall's name and number) and the calculation state with its facade
 // tables, which is what the facade report reads.
 struct BatchElement {
+    BatchElement(const Input& i, const CalcState& c, bool o) : input(i), calc(c), outer(o) {}
+
     Input input;
     CalcState calc;
     bool outer = true;
