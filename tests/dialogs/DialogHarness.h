@@ -1,0 +1,158 @@
+#pragma once
+
+#include "model/Input.h"
+#include "term/Keys.h"
+#include "term/Screen.h"
+#include "term/TermEvent.h"
+#include "tv/Application.h"
+#include "tv/MenuBar.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The keys a dialog test types, and actions that run when the program reads the terminal
+// next (by then the screen shows everything that came before). Once the script is dry it
+// answers Esc a few times and then Terminate, so a dialog under test always ends.
+class DialogScript : public TermInput {
+  public:
+    DialogScript& Key(std::uint16_t keyCode, char32_t ch = 0) {
+        steps_.push_back({{TermEventKind::Key, keyCode, ch, 0, 0}, {}});
+        return *this;
+    }
+    DialogScript& Type(const std::string& ascii) {
+        for (unsigned char c : ascii)
+            Key(c, c);
+        return *this;
+    }
+    DialogScript& Enter() { return Key(Keys::kbEnter); }
+    DialogScript& Esc() { return Key(Keys::kbEsc); }
+    DialogScript& Tab(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            Key(Keys::kbTab);
+        return *this;
+    }
+    DialogScript& Click(int x, int y) {
+        steps_.push_back({{TermEventKind::MouseDown, 0, 0, x, y}, {}});
+        steps_.push_back({{TermEventKind::MouseUp, 0, 0, x, y}, {}});
+        return *this;
+    }
+    // A press of the left button alone (what acts on the press, as a close box, ends there).
+    DialogScript& Press(int x, int y) {
+        steps_.push_back({{TermEventKind::MouseDown, 0, 0, x, y}, {}});
+        return *this;
+    }
+    DialogScript& Then(std::function<void()> action) {
+        steps_.push_back({{}, std::move(action)});
+        return *this;
+    }
+    bool Empty() const { return steps_.empty(); }
+    int DryReads() const { return dry_; }
+
+    TermEvent Next(int) override {
+        while (!steps_.empty() && steps_.front().action) {
+            auto action = std::move(steps_.front().action);
+            steps_.pop_front();
+            action();
+        }
+        if (steps_.empty()) {
+            if (++dry_ > 3) return {TermEventKind::Terminate, 0, 0, 0, 0};
+            return {TermEventKind::Key, Keys::kbEsc, 0, 0, 0};
+        }
+        TermEvent e = steps_.front().event;
+        steps_.pop_front();
+        return e;
+    }
+
+  private:
+    struct Step {
+        TermEvent event;
+        std::function<void()> action;
+    };
+    std::deque<Step> steps_;
+    int dry_ = 0;
+};
+
+// An application as the program lays it out at 80 by 25: a menu bar on the top line (here
+// without titles), the desktop on rows 1 to 23 and the status line at the bottom.
+class DialogApp : public TApplication {
+  public:
+    DialogApp(Screen& screen, TermInput& input) : TApplication(screen, input) { InitViews(); }
+
+  protected:
+    std::unique_ptr<TMenuBar> InitMenuBar(const TRect& r) override {
+        return std::make_unique<TMenuBar>(r, TMenu{});
+    }
+};
+
+// The screen, the scripted keys, the application and a fresh input with its defaults.
+struct DialogHarness {
+    MemoryScreen screen{80, 25};
+    DialogScript script;
+    DialogApp app{screen, script};
+    Input input;
+
+    // The rows of a dialog of the given size, centred on the desktop (rows 1 to 23).
+    std::string Centred(int width, int height) const {
+        const int x0 = (80 - width) / 2;
+        const int y0 = 1 + (23 - height) / 2;
+        std::string out;
+        for (int y = y0; y < y0 + height; ++y) {
+            if (y > y0) out += '\n';
+            out += Cut(screen.RowText(y), x0, width);
+        }
+        return out;
+    }
+    // The message box of 40 by 9 as it is shown.
+    std::string Box() const { return Centred(40, 9); }
+
+    // Takes a snapshot of a centred dialog when the program reads the next key.
+    void SnapAt(std::string& into, int width, int height) {
+        script.Then([this, &into, width, height] { into = Centred(width, height); });
+    }
+
+  private:
+    // Characters x0 to x0+width of a UTF-8 row.
+    static std::string Cut(const std::string& row, int x0, int width) {
+        std::string out;
+        int col = 0;
+        for (std::size_t i = 0; i < row.size();) {
+            std::size_t n = 1;
+            const auto c = static_cast<unsigned char>(row[i]);
+            if (c >= 0xF0)
+                n = 4;
+            else if (c >= 0xE0)
+                n = 3;
+            else if (c >= 0xC0)
+                n = 2;
+            if (col >= x0 && col < x0 + width) out.append(row, i, n);
+            i += n;
+            ++col;
+        }
+        return out;
+    }
+};
+
+inline std::string Lines(std::initializer_list<const char*> rows) {
+    std::string out;
+    for (const char* r : rows) {
+        if (!out.empty() || r != *rows.begin()) out += '\n';
+        out += r;
+    }
+    return out;
+}
+
+inline ::testing::AssertionResult SameScreen(const std::string& actual,
+                                             const std::string& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\n--- shown ---\n"
+                                         << actual << "\n--- expected ---\n"
+                                         << expected << "\n";
+}
+
+#define EXPECT_SCREEN(actual, ...) EXPECT_TRUE(SameScreen((actual), Lines(__VA_ARGS__)))
