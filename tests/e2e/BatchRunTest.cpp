@@ -1,0 +1,130 @@
+// The real program run as a process in batch mode: exit status, standard output and
+// standard error as a script sees them.
+#include "files/FileAccess.h"
+#include "files/InputFile.h"
+#include "files/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Process {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const std::string& path) {
+    const auto bytes = TempDir::Read(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+// Runs the program in dir with the arguments; standard output goes to outPath when given.
+Process RunProgram(const TempDir& dir, const std::vector<std::string>& args,
+                   const std::string& outPath = "") {
+    const std::string program = std::string(DVOR_BINARY_DIR) + "/dvor35";
+    const std::string out = outPath.empty() ? dir.File("stdout") : outPath;
+    const std::string err = dir.File("stderr");
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (o < 0 || e < 0 || ::chdir(dir.Path().c_str()) != 0) ::_exit(127);
+        ::dup2(o, STDOUT_FILENO);
+        ::dup2(e, STDERR_FILENO);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Process p;
+    p.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (outPath.empty()) p.out = ReadAll(out);
+    p.err = ReadAll(err);
+    return p;
+}
+
+void WriteRoom(const TempDir& dir, const std::string& name) {
+    Input in;
+    in.Job.JobName = "Dilna";
+    in.Room.Month = 8;
+    in.Room.OperFrom = 6;
+    in.Room.OperTo = 22;
+    in.Room.SurroundMass = 2000.0;
+    in.Facade.FacadeName = "Zapad";
+    in.Facade.Azimuth = 270.0;
+    CopyOperatingHours(in);
+    const auto bytes = TInputFileRecord::FromInput(in).Encode();
+    TempDir::Write(dir.File(name), {bytes.begin(), bytes.end()});
+}
+
+TEST(BatchRun, VersionAndHelp) {
+    TempDir dir;
+    Process p = RunProgram(dir, {"--version"});
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.out, "3.5c\n");
+    EXPECT_EQ(p.err, "");
+    p = RunProgram(dir, {"--help"});
+    EXPECT_EQ(p.status, 0);
+    EXPECT_NE(p.out.find("--format report|json|csv"), std::string::npos);
+}
+
+TEST(BatchRun, JsonOfARoomWithAnInnerWall) {
+    TempDir dir;
+    WriteRoom(dir, "DILNA.DAT");
+    const Process p =
+        RunProgram(dir, {"--batch", "--format", "json", "DILNA.DAT", "--inner", "2,15,5,3"});
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(p.err, "");
+    const nlohmann::json j = nlohmann::json::parse(p.out);
+    EXPECT_EQ(j.at("room").at("hours").size(), 17u);
+    EXPECT_EQ(j.at("room").at("hours")[0], 6);
+    ASSERT_EQ(j.at("facades").size(), 2u);
+    EXPECT_EQ(j.at("facades")[1].at("kind"), "inner");
+    EXPECT_EQ(j.at("facades")[1].at("name"), "Zapad");
+    EXPECT_LT(j.at("facades")[1].at("max_load").get<double>(), 0.0); // cooler behind the wall
+}
+
+TEST(BatchRun, ReportFileAndNothingSaved) {
+    TempDir dir;
+    WriteRoom(dir, "DILNA.DAT");
+    const Process p = RunProgram(dir, {"--batch", "--report", "all", "-o", "DILNA.M", "DILNA.DAT"});
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(p.out, "");
+    const std::string report = ReadAll(dir.File("DILNA.M"));
+    EXPECT_EQ(report.back(), '\f');
+    EXPECT_NE(report.find("VYSLEDKY PRO JEDNU FASADU:   Zapad\r\n"), std::string::npos);
+    EXPECT_NE(report.find("VYSLEDKY PRO CELOU MISTNOST\r\n"), std::string::npos);
+    EXPECT_FALSE(FileExists(dir.File("VORKAN.DAT"))); // no automatic save
+    EXPECT_FALSE(FileExists(dir.File("VORKAN.CFG")));
+}
+
+TEST(BatchRun, ErrorsAndWriteFailures) {
+    TempDir dir;
+    Process p = RunProgram(dir, {"--batch", "NONE.DAT"});
+    EXPECT_EQ(p.status, 2);
+    EXPECT_EQ(p.out, "");
+    EXPECT_EQ(p.err, "CHYBA PRI CTENI DATOVEHO SOUBORU NONE.DAT\n");
+    p = RunProgram(dir, {"--batch"});
+    EXPECT_EQ(p.status, 2);
+    EXPECT_EQ(p.err.rfind("pouziti: dvor35 --batch", 0), 0u);
+
+    WriteRoom(dir, "DILNA.DAT");
+    if (::access("/dev/full", W_OK) == 0) {
+        p = RunProgram(dir, {"--batch", "DILNA.DAT"}, "/dev/full");
+        EXPECT_EQ(p.status, 1);
+        EXPECT_EQ(p.err.rfind("NEPOVEDLO SE ZAPSAT!", 0), 0u) << p.err;
+    }
+}
+
+} // namespace
