@@ -1,17 +1,44 @@
 #include "app/Batch.h"
+#include "app/LoadApp.h"
+#include "app/Session.h"
+#include "sys/CommandShell.h"
+#include "sys/CupsPrinter.h"
+#include "sys/PosixFileSystem.h"
+#include "term/NcursesTerminal.h"
 
 #include <cstdio>
 #include <iostream>
 #include <unistd.h>
+
+namespace {
+
+int RunOnScreen(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        NcursesTerminal terminal;
+        PosixFileSystem fs;
+        CupsPrinter printer;
+        CommandShell shell;
+        Session session;
+        AppServices services{printer, fs, shell, {}, {}, {}};
+        services.suspendTerminal = [&terminal] { terminal.Suspend(); };
+        services.resumeTerminal = [&terminal] { terminal.Resume(); };
+        TLoadApp app(terminal, terminal, session, services, args);
+        app.Run();
+        app.Done();
+    } catch (const TerminalError& e) {
+        std::fprintf(stderr, "dvor35: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Every command line with an argument beginning with "--" is the batch mode's, also
     // --help and --version; the others belong to the program on the screen.
     if (IsBatchCommandLine(argc, argv))
         return RunBatchCommandLine(argc, argv, BatchIo{STDOUT_FILENO, std::cerr});
-
-    std::fputs("dvor35 3.5c: program na obrazovce zatim neni k dispozici; "
-               "dvor35 --help popisuje davkovy vypocet.\n",
-               stderr);
-    return 1;
+    return RunOnScreen(argc, argv);
 }

@@ -1,0 +1,77 @@
+#include "app/AppUi.h"
+
+#include "dialogs/InputDialogs.h"
+#include "results/ResultsWindow.h"
+#include "tv/MessageBox.h"
+#include "tv/Program.h"
+
+bool AppUi::EditJobData() {
+    return ::EditJobData(program_, s_.input);
+}
+bool AppUi::EditRoomData() {
+    return ::EditRoomData(program_, s_.input);
+}
+bool AppUi::EditInternalLoads() {
+    return ::EditInternalLoads(program_, s_.input);
+}
+bool AppUi::EditFacadeData() {
+    return ::EditFacadeData(program_, s_.input);
+}
+bool AppUi::EditWallData() {
+    return ::EditWallData(program_, s_.input);
+}
+bool AppUi::EditWindowData() {
+    return ::EditWindowData(program_, s_.input);
+}
+bool AppUi::EditInnerWallData() {
+    return ::EditInnerWallData(program_, s_.input);
+}
+
+bool AppUi::Confirm(const std::string& text) {
+    return ::Confirm(program_, text);
+}
+
+void AppUi::Error(const std::string& text) {
+    MessageBox(program_, text, mfError | mfOKButton);
+}
+
+void AppUi::Show(const FileMessage& m) {
+    MessageBox(program_, m.text,
+               (m.kind == FileMessage::Kind::Error ? mfError : mfInformation) | mfOKButton);
+}
+
+bool AppUi::PrinterOffRetry() {
+    return MessageBox(program_, "\x03ZAPNI TISKARNU !\r\x03Zapnuta?",
+                      mfError | mfYesButton | mfCancelButton) == cmYes;
+}
+
+bool AppUi::ShowFacadeResults() {
+    return ShowResults(program_, TResultsWindow::Kind::Facade, BuildFacadeResultLines(s_.calc),
+                       facadeWindow_);
+}
+
+bool AppUi::ShowRoomResults() {
+    return ShowResults(program_, TResultsWindow::Kind::Room, BuildRoomResultLines(s_.calc),
+                       roomWindow_);
+}
+
+void AppUi::EnableCommands(std::initializer_list<TCommand> commands) {
+    program_.EnableCommands(commands);
+}
+
+void AppUi::DisableCommands(std::initializer_list<TCommand> commands) {
+    program_.DisableCommands(commands);
+}
+
+void AppUi::DisableWindowClose() {
+    program_.DisableCommand(cmClose);
+}
+
+bool AppUi::PromptFileName(const std::string& title, std::string& name,
+                           const std::string& wildcard) {
+    (void)fs_;
+    (void)title;
+    (void)name;
+    (void)wildcard;
+    return false; // FILEDIALOG-PENDING
+}

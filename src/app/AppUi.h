@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/CommandUi.h"
+#include "app/Session.h"
+
+#include <functional>
+
+class FileSystem;
+class TProgram;
+class TResultsWindow;
+
+// The screen side of the workflow and the file commands: the input dialogs, message boxes,
+// the file dialog, the result windows and the program's set of enabled commands.
+class AppUi : public CommandUi {
+  public:
+    AppUi(TProgram& program, Session& session, FileSystem& fs)
+        : program_(program), s_(session), fs_(fs) {}
+
+    bool EditJobData() override;
+    bool EditRoomData() override;
+    bool EditInternalLoads() override;
+    bool EditFacadeData() override;
+    bool EditWallData() override;
+    bool EditWindowData() override;
+    bool EditInnerWallData() override;
+
+    bool Confirm(const std::string& text) override;
+    void Error(const std::string& text) override;
+    bool ShowFacadeResults() override;
+    bool ShowRoomResults() override;
+    void EnableCommands(std::initializer_list<TCommand> commands) override;
+    void DisableCommands(std::initializer_list<TCommand> commands) override;
+    void DisableWindowClose() override;
+
+    bool PromptFileName(const std::string& title, std::string& name,
+                        const std::string& wildcard) override;
+    void Show(const FileMessage& message) override;
+    bool PrinterOffRetry() override;
+
+  private:
+    TProgram& program_;
+    Session& s_;
+    FileSystem& fs_;
+    TResultsWindow* facadeWindow_ = nullptr;
+    TResultsWindow* roomWindow_ = nullptr;
+};

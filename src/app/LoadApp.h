@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/AppUi.h"
+#include "app/FileCommands.h"
+#include "app/Session.h"
+#include "app/Workflow.h"
+#include "tv/Application.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class FileSystem;
+class Printer;
+class Shell;
+
+// What the application reaches outside itself: the printer, the file system, the command
+// interpreter, help, and handing the terminal over to another program and back.
+struct AppServices {
+    Printer& printer;
+    FileSystem& fs;
+    Shell& shell;
+    std::function<void()> suspendTerminal = [] {};
+    std::function<void()> resumeTerminal = [] {};
+    // Shows help for a context; answers false when the help file could not be opened (the
+    // event then stays). Empty: help is not available.
+    std::function<bool(TProgram&, THelpCtx)> showHelp;
+};
+
+// The application: menus, status line, the program's commands and their dispatch, the
+// start-up and the shut-down.
+class TLoadApp : public TApplication {
+  public:
+    TLoadApp(Screen& screen, TermInput& input, Session& session, AppServices services,
+             const std::vector<std::string>& args);
+
+    // The shut-down: the automatic save of the input when its option is on.
+    void Done();
+
+    void GetEvent(TEvent& event) override;
+    void HandleEvent(TEvent& event) override;
+    TPaletteRef GetPalette() const override;
+
+    Session& GetSession() { return s_; }
+    bool HelpOpen() const { return helpOpen_; }
+
+  protected:
+    std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds) override;
+    std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override;
+
+  private:
+    void AboutBox();
+    void DosShell();
+    void EditParametersCommand();
+
+    Session& s_;
+    AppServices services_;
+    AppUi ui_;
+    Workflow workflow_;
+    FileCommands files_;
+    bool helpOpen_ = false;
+};

@@ -1,0 +1,69 @@
+#include "results/ResultsWindow.h"
+
+#include "files/HelpContexts.h"
+#include "tv/DeskTop.h"
+#include "tv/Program.h"
+#include "tv/ScrollBar.h"
+
+namespace {
+
+struct KindSettings {
+    const char* title;
+    TRect bounds;
+};
+
+KindSettings SettingsOf(TResultsWindow::Kind kind) {
+    if (kind == TResultsWindow::Kind::Facade)
+        return {"Vysledky posledni fasady", TRect(13, 0, 75, 23)};
+    return {"Vysledky cele mistnosti", TRect(2, 0, 73, 23)};
+}
+
+} // namespace
+
+TResultsView::TResultsView(const TRect& bounds, TScrollBar* vScrollBar, TResultLines lines)
+    : TScroller(bounds, nullptr, vScrollBar), lines_(std::move(lines)) {
+    growMode = gfGrowHiX | gfGrowHiY;
+    options |= ofFramed;
+    SetLimit(128, static_cast<int>(lines_.size()));
+}
+
+void TResultsView::Draw() {
+    const std::uint8_t color = GetColor(1);
+    const int width = Size().x;
+    for (int y = 0; y < Size().y; ++y) {
+        TDrawBuffer row;
+        row.MoveChar(0, U' ', color, width);
+        const std::size_t index = static_cast<std::size_t>(Delta().y + y);
+        if (index < lines_.size() && !lines_[index].empty()) {
+            const std::string& line = lines_[index];
+            const std::size_t from = static_cast<std::size_t>(Delta().x);
+            if (from < line.size())
+                row.MoveStr(0, std::string_view(line).substr(from), color, width);
+        }
+        WriteLine(0, y, width, 1, row);
+    }
+}
+
+TResultsWindow::TResultsWindow(Kind kind, TResultLines lines)
+    : TWindow(SettingsOf(kind).bounds, SettingsOf(kind).title, 0), kind_(kind) {
+    flags = wfMove;
+    TScrollBar* bar = StandardScrollBar(sbVertical | sbHandleKeyboard);
+    TRect inner = GetExtent();
+    inner.Grow(-1, -1);
+    auto view = std::make_unique<TResultsView>(inner, bar, std::move(lines));
+    view_ = view.get();
+    Insert(std::move(view));
+    helpCtx = hcResults;
+}
+
+bool ShowResults(TProgram& program, TResultsWindow::Kind kind, TResultLines lines,
+                 TResultsWindow*& current) {
+    if (current != nullptr) {
+        program.DeskTop()->Remove(current);
+        current = nullptr;
+    }
+    auto window = std::make_unique<TResultsWindow>(kind, std::move(lines));
+    window->helpCtx = hcResults;
+    current = static_cast<TResultsWindow*>(program.InsertWindow(std::move(window)));
+    return current != nullptr;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "results/ResultLines.h"
+#include "tv/Scroller.h"
+#include "tv/Window.h"
+
+#include <memory>
+
+class TDeskTop;
+class TProgram;
+
+// The view of a result window: the lines of its list, scrolled vertically.
+class TResultsView : public TScroller {
+  public:
+    TResultsView(const TRect& bounds, TScrollBar* vScrollBar, TResultLines lines);
+    void Draw() override;
+    const TResultLines& Lines() const { return lines_; }
+
+  private:
+    TResultLines lines_;
+};
+
+// A result window: it can be moved, but not closed, zoomed or resized.
+class TResultsWindow : public TWindow {
+  public:
+    enum class Kind { Facade, Room };
+    TResultsWindow(Kind kind, TResultLines lines);
+    Kind ResultKind() const { return kind_; }
+    TResultsView* View() const { return view_; }
+
+  private:
+    Kind kind_;
+    TResultsView* view_ = nullptr;
+};
+
+// Replaces the window of the kind on the desktop (the old one, when open, is disposed of).
+// Answers whether the new window was accepted; current is the window of the kind, or nullptr.
+bool ShowResults(TProgram& program, TResultsWindow::Kind kind, TResultLines lines,
+                 TResultsWindow*& current);
