@@ -87,12 +87,13 @@ void NcursesTerminal::Open(const TerminalOptions& options) {
     std::setlocale(LC_CTYPE, "");
     utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
-    // The undo steps, in the order of the set-up: the terminal modes, stderr, the screen.
+    // The undo steps run in reverse: leave the screen, restore the terminal modes, and only
+    // then copy out stderr, so that its lines end as the shell expects.
+    if (captureStderr_ && stderr_.Begin()) undo_.Push(&NcursesTerminal::EndStderrCapture, this);
     if (tcgetattr(outFd_, &original_) == 0) {
         haveOriginal_ = true;
         undo_.Push(&NcursesTerminal::RestoreTermios, this);
     }
-    if (captureStderr_ && stderr_.Begin()) undo_.Push(&NcursesTerminal::EndStderrCapture, this);
 
     inFile_ = fdopen(fcntl(inFd_, F_DUPFD_CLOEXEC, 3), "r");
     outFile_ = fdopen(fcntl(outFd_, F_DUPFD_CLOEXEC, 3), "w");
