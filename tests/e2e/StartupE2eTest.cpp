@@ -1,0 +1,62 @@
+#include "TmuxSession.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::string kProgram = std::string(DVOR_BINARY_DIR) + "/dvor35";
+
+class StartupE2e : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string File(const char* name) const { return (dir_ / name).string(); }
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_P(StartupE2e, AboutBoxFirstThenAltXSavesTheInputAndEndsWithStatusZero) {
+    TmuxSession tmux(kProgram, dir_.string(), GetParam());
+    ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+    EXPECT_NE(tmux.Screen().find("VYPOCET TEPELNYCH ZATEZI"), std::string::npos);
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("Poc. mistnost")) << tmux.Screen();
+    EXPECT_EQ(tmux.Screen().find("Verze 3.5c"), std::string::npos) << tmux.Screen();
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+    EXPECT_EQ(std::filesystem::file_size(File("VORKAN.DAT")), 395u);
+}
+
+TEST_P(StartupE2e, SigtermWithAMessageBoxOpenRestoresTheTerminal) {
+    // The inner shell writes its pid and becomes the program, so the test signals the program
+    // itself; the outer script compares the terminal settings before and after.
+    std::ofstream(File("run.sh")) << "stty -g > before\n"
+                                  << "sh -c 'echo $$ > pid; exec " << kProgram << "'\n"
+                                  << "stty -g > after\n";
+    const std::string command = "sh ./run.sh";
+    TmuxSession tmux(command, dir_.string(), GetParam());
+    ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+    const int pid = std::atoi(Slurp(File("pid")).c_str());
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTERM);
+    ASSERT_TRUE(tmux.WaitFor("EXIT=")) << tmux.Screen();
+    const std::string before = Slurp(File("before"));
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(Slurp(File("after")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, StartupE2e,
+                         ::testing::Values("xterm-256color", "tmux-256color"));
+
+} // namespace
