@@ -9,15 +9,16 @@ enum class TermEventKind {
     MouseDown, // left button pressed at x, y
     MouseMove, // moved with the left button held
     MouseUp,   // left button released
-    Resize,    // the terminal has a new size; redraw everything
+    Resize,    // the terminal has a new size (x by y); the backend's Screen already has it
+               // and is blank: redraw everything
     Hangup,    // the terminal went away (SIGHUP): shut down normally
     Terminate, // SIGTERM or SIGINT: shut down normally
 };
 
 struct TermEvent {
     TermEventKind kind = TermEventKind::Nothing;
-    std::uint16_t keyCode = 0; // Keys.h
-    char32_t ch = 0;           // the typed character, 0 for a function key
+    std::uint16_t keyCode = 0; // Keys.h; for a typed character its code-page byte, or 0
+    char32_t ch = 0;           // the typed character (Unicode), 0 for a function key
     int x = 0;
     int y = 0;
 };
