@@ -110,6 +110,25 @@ struct DialogHarness {
     }
     // The message box of 40 by 9 as it is shown.
     std::string Box() const { return Centred(40, 9); }
+    // The text area of the message box (34 by 4 from column 3 of row 2), each row without its
+    // trailing blanks, empty rows at the end left out.
+    std::string BoxText() const {
+        std::string out;
+        std::string pending;
+        for (int y = 8 + 2; y < 8 + 6; ++y) {
+            std::string row = Cut(screen.RowText(y), 20 + 3, 34);
+            row.erase(row.find_last_not_of(' ') + 1);
+            if (y > 8 + 2) pending += '\n';
+            if (row.empty()) continue;
+            out += pending + row;
+            pending.clear();
+        }
+        return out;
+    }
+    // Takes the message box's text when the program reads the next key.
+    void BoxTextAt(std::string& into) {
+        script.Then([this, &into] { into = BoxText(); });
+    }
 
     // Takes a snapshot of a centred dialog when the program reads the next key.
     void SnapAt(std::string& into, int width, int height) {

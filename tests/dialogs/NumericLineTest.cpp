@@ -1,0 +1,249 @@
+#include "DialogHarness.h"
+#include "InputCompare.h"
+
+#include "dialogs/InputDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using EditFunction = bool (*)(TProgram&, Input&);
+
+struct RefusalCase {
+    const char* what;
+    EditFunction edit;
+    int tabs; // from the first field to the line
+    const char* typed;
+    const char* message; // the text area of the error box
+};
+
+// A value out of range, or no number, is refused with the range of its line: a real line
+// shows both bounds in its own format, padding blanks included, an integer line in plain
+// decimal. The dialog stays open and the record is not touched.
+TEST(NumericLine, RefusalsNameTheRangeInTheLinesFormat) {
+    const RefusalCase cases[] = {
+        {"month 13", EditRoomData, 1, "13", "Musi to byt CELE cislo od 1 do 12."},
+        {"month 0", EditRoomData, 1, "0", "Musi to byt CELE cislo od 1 do 12."},
+        {"indoor temperature 61", EditRoomData, 2, "61", "Musi to byt cislo od 0.0 do 60.0"},
+        {"indoor temperature 12a", EditRoomData, 2, "12a", "Musi to byt cislo od 0.0 do 60.0"},
+        {"indoor temperature 1,5", EditRoomData, 2, "1,5", "Musi to byt cislo od 0.0 do 60.0"},
+        {"indoor temperature 26 and a blank", EditRoomData, 2, "26 ",
+         "Musi to byt cislo od 0.0 do 60.0"},
+        {"indoor rise -21", EditRoomData, 3, "-21", "Musi to byt cislo od -20.0 do 20.0"},
+        {"hour 25", EditRoomData, 4, "25", "Musi to byt CELE cislo od 1 do 24."},
+        {"altitude -1", EditRoomData, 6, "-1", "Musi to byt cislo od     0.0 do\n10000.0"},
+        {"cleanliness 2.01", EditRoomData, 7, "2.01", "Musi to byt cislo od 0.00 do 2.00"},
+        {"shading depth 91", EditWindowData, 7, "91", "Musi to byt cislo od 0.00 do 90.00"},
+        {"temperature behind -31", EditInnerWallData, 3, "-31",
+         "Musi to byt cislo od -30.0 do 30.0"},
+        {"persons 10000", EditInternalLoads, 0, "10000", "Musi to byt cislo od  0.0 do\n9999.0"},
+        {"pollution 0.5", EditParameters, 0, "0.5", "Musi to byt cislo od 1.0 do 9.0"},
+        {"page length 44", EditParameters, 12, "44", "Musi to byt CELE cislo od 45 do\n100."},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogHarness h;
+        std::string message;
+        std::string box;
+        h.script.Tab(c.tabs).Type(c.typed).Enter();
+        h.BoxTextAt(message);
+        h.script.Then([&] { box = h.Box(); });
+        h.script.Enter().Esc();
+        EXPECT_FALSE(c.edit(h.app, h.input));
+        EXPECT_EQ(message, c.message);
+        EXPECT_NE(box.find("═ Chyba ═"), std::string::npos) << box;
+        Input fresh;
+        EXPECT_EQ(FirstDifference(h.input, fresh), "");
+    }
+}
+
+// The error box of the altitude as the user sees it: titled "Chyba", the text not centred,
+// the lower bound padded to the seven characters of the altitude's format.
+TEST(NumericLine, AltitudeRefusalBox) {
+    DialogHarness h;
+    std::string box;
+    h.script.Tab(6).Type("10001").Enter().Then([&] { box = h.Box(); }).Enter().Esc();
+    EditRoomData(h.app, h.input);
+    EXPECT_SCREEN(box, {
+                           "╔═[■]═══════════ Chyba ════════════════╗",
+                           "║                                      ║",
+                           "║  Musi to byt cislo od     0.0 do     ║",
+                           "║  10000.0                             ║",
+                           "║                                      ║",
+                           "║                                      ║",
+                           "║                 OK    ▄              ║",
+                           "║               ▀▀▀▀▀▀▀▀▀              ║",
+                           "╚══════════════════════════════════════╝",
+                       });
+}
+
+struct AcceptCase {
+    const char* typed;
+    double stored;
+};
+
+// Texts that are numbers within the range are accepted as the value they read.
+TEST(NumericLine, AcceptedTextsStoreTheirValue) {
+    // The indoor temperature, 0 to 60.
+    const AcceptCase cases[] = {
+        {" 26", 26.0}, {"60.00", 60.0}, {"6E1", 60.0}, {" 60", 60.0},
+        {"-0", 0.0},   {".", 0.0},      {"5.", 5.0},   {".5", 0.5},
+    };
+    for (const AcceptCase& c : cases) {
+        DialogHarness h;
+        h.script.Tab(2).Type(c.typed).Enter();
+        EXPECT_TRUE(EditRoomData(h.app, h.input)) << c.typed;
+        EXPECT_EQ(h.input.Room.IndoorTemp.Value(), Real6(c.stored).Value()) << c.typed;
+        EXPECT_EQ(h.script.DryReads(), 0) << c.typed;
+    }
+}
+
+// An emptied line counts as 0: accepted where the range starts at 0.
+TEST(NumericLine, EmptyLineIsZeroWhereZeroIsInRange) {
+    DialogHarness h;
+    h.script.Tab(6).Key(Keys::kbBack).Enter();
+    EXPECT_TRUE(EditRoomData(h.app, h.input));
+    EXPECT_EQ(h.input.Room.Altitude.Value(), 0.0);
+}
+
+// In the month an emptied line is refused with the month's range, and the line then shows 0.
+TEST(NumericLine, EmptyMonthIsRefusedAndShowsZero) {
+    DialogHarness h;
+    std::string message;
+    std::string dialog;
+    h.script.Tab(1).Key(Keys::kbBack).Enter();
+    h.BoxTextAt(message);
+    h.script.Enter();
+    h.SnapAt(dialog, 64, 15);
+    h.script.Esc();
+    EXPECT_FALSE(EditRoomData(h.app, h.input));
+    EXPECT_EQ(message, "Musi to byt CELE cislo od 1 do 12.");
+    EXPECT_NE(dialog.find("Cislo mesice  0  "), std::string::npos) << dialog;
+    EXPECT_EQ(h.input.Room.Month, 6);
+}
+
+// After the box the refused line has the focus with its whole text selected, so the next key
+// typed replaces it.
+TEST(NumericLine, RefusedLineIsFocusedAndSelectedAfterTheBox) {
+    DialogHarness h;
+    // The month is refused while the focus is on the last field.
+    h.script.Tab(1).Type("13").Tab(8).Enter().Enter().Type("7").Enter();
+    EXPECT_TRUE(EditRoomData(h.app, h.input));
+    EXPECT_EQ(h.input.Room.Month, 7);
+    EXPECT_EQ(h.script.DryReads(), 0);
+}
+
+// With two lines out of range one refusal is shown at a time: the first in the dialog's
+// order, then, once it is put right, the next.
+TEST(NumericLine, TwoRefusingLinesAreReportedOneAfterTheOther) {
+    DialogHarness h;
+    std::string first;
+    std::string second;
+    h.script.Tab(1).Type("13").Tab(5).Type("-1").Enter();
+    h.BoxTextAt(first);
+    h.script.Enter().Type("7").Enter();
+    h.BoxTextAt(second);
+    h.script.Enter().Type("100").Enter();
+    EXPECT_TRUE(EditRoomData(h.app, h.input));
+    EXPECT_EQ(first, "Musi to byt CELE cislo od 1 do 12.");
+    EXPECT_EQ(second, "Musi to byt cislo od     0.0 do\n10000.0");
+    EXPECT_EQ(h.input.Room.Month, 7);
+    EXPECT_EQ(h.input.Room.Altitude.Value(), 100.0);
+    EXPECT_EQ(h.script.DryReads(), 0);
+}
+
+// Cancel checks nothing: Esc and "Zrus" close the dialog whatever the lines hold, at once
+// (no box comes between, which would take the key and leave the dialog to the dry script).
+TEST(NumericLine, CancelClosesWhateverTheLinesHold) {
+    for (bool button : {false, true}) {
+        DialogHarness h;
+        h.script.Tab(1).Type("abc").Tab().Type("999");
+        if (button)
+            h.script.Click(8 + 30, 5 + 11); // "Zrus" of the room dialog
+        else
+            h.script.Esc();
+        EXPECT_FALSE(EditRoomData(h.app, h.input));
+        EXPECT_EQ(h.script.DryReads(), 0);
+        Input fresh;
+        EXPECT_EQ(FirstDifference(h.input, fresh), "");
+    }
+}
+
+// An integer line takes hexadecimal: $A in an hour line is 10.
+TEST(NumericLine, HexadecimalHour) {
+    DialogHarness h;
+    h.script.Tab(4).Type("$A").Enter();
+    EXPECT_TRUE(EditRoomData(h.app, h.input));
+    EXPECT_EQ(h.input.Room.OperFrom, 10);
+}
+
+// A value with more decimals than its line shows is shown rounded, and OK stores the shown
+// value even when the line was not touched.
+TEST(NumericLine, ShownDecimalsAreStored) {
+    DialogHarness h;
+    h.input.Room.CleanCorr = 0.853;
+    std::string dialog;
+    h.SnapAt(dialog, 64, 15);
+    h.script.Enter();
+    EXPECT_TRUE(EditRoomData(h.app, h.input));
+    EXPECT_NE(dialog.find("venkov 1.15)  0.85 "), std::string::npos) << dialog;
+    EXPECT_EQ(h.input.Room.CleanCorr.Value(), Real6(0.85).Value());
+}
+
+// A coefficient of 4.57 (from the configuration file: the line takes only three characters)
+// shows as 4.6 and OK stores 4.6.
+TEST(NumericLine, MoreDecimalsThanShownAreRoundedOnOk) {
+    DialogHarness h;
+    h.input.Parameters.Pollution[0] = 4.57;
+    std::string dialog;
+    h.SnapAt(dialog, 69, 16);
+    h.script.Enter();
+    ASSERT_TRUE(EditParameters(h.app, h.input));
+    EXPECT_NE(dialog.find("║      4.6       3.0"), std::string::npos) << dialog;
+    EXPECT_EQ(h.input.Parameters.Pollution[0].Value(), Real6(4.6).Value());
+}
+
+// The user types at most MaxLen characters, but the line holds a longer formatted value and
+// OK stores it unchanged.
+TEST(NumericLine, TypingLimitAndLongerFormattedValues) {
+    {
+        DialogHarness h;
+        h.script.Tab(1).Type("123").Tab().Type("4.567").Enter();
+        EXPECT_TRUE(EditRoomData(h.app, h.input));
+        EXPECT_EQ(h.input.Room.Month, 12);
+        EXPECT_EQ(h.input.Room.IndoorTemp.Value(), Real6(4.56).Value()); // "4.56" of "4.567"
+    }
+    {
+        DialogHarness h;
+        h.input.Room.SurroundMass = 9999999.0; // "9999999.0", 9 characters, limit 8
+        h.input.Room.IndoorRise = -20.0;       // "-20.0", 5 characters, limit 4
+        h.script.Enter();
+        EXPECT_TRUE(EditRoomData(h.app, h.input));
+        EXPECT_EQ(h.input.Room.SurroundMass.Value(), 9999999.0);
+        EXPECT_EQ(h.input.Room.IndoorRise.Value(), -20.0);
+    }
+    {
+        // A long value can be deleted and retyped within the limit.
+        DialogHarness h;
+        h.input.Room.SurroundMass = 9999999.0;
+        h.script.Tab(8).Key(Keys::kbBack).Type("1234567.89").Enter();
+        EXPECT_TRUE(EditRoomData(h.app, h.input));
+        EXPECT_EQ(h.input.Room.SurroundMass.Value(), 1234567.0); // "1234567." typed
+    }
+}
+
+// Text lines take their field's length: a job name of 60 characters and a number of 20, no
+// more.
+TEST(NumericLine, TextLinesStopAtTheirFieldLength) {
+    DialogHarness h;
+    const std::string name(60, 'N');
+    const std::string number(20, '7');
+    h.script.Type(name + "xyz").Tab().Type(number + "8").Enter();
+    EXPECT_TRUE(EditJobData(h.app, h.input));
+    EXPECT_EQ(h.input.Job.JobName, name);
+    EXPECT_EQ(h.input.Job.JobNumber, number);
+}
+
+} // namespace
