@@ -48,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < whole.size(); ++i) {
         const TermEvent& a = whole[i];
         const TermEvent& b = chunked[i];
-        if (a.kind != b.kind || a.keyCode != b.keyCode || a.ch != b.ch || a.x != b.x ||
-            a.y != b.y)
+        if (a.kind != b.kind || a.keyCode != b.keyCode || a.ch != b.ch || a.x != b.x || a.y != b.y)
             std::abort();
     }
     if (decoder.Pending()) std::abort();
