@@ -20,10 +20,11 @@ int RunOnScreen(int argc, char** argv) {
         CupsPrinter printer;
         CommandShell shell;
         Session session;
-        AppServices services{printer, fs, shell, {}, {}, {}};
+        AppServices services{printer, fs, shell, {}, {}};
         services.suspendTerminal = [&terminal] { terminal.Suspend(); };
         services.resumeTerminal = [&terminal] { terminal.Resume(); };
         TLoadApp app(terminal, terminal, session, services, args);
+        if (terminal.Depth() == ColorDepth::Mono) app.SetScreenMode(TScreenMode::Monochrome);
         app.Run();
         app.Done();
     } catch (const TerminalError& e) {

@@ -22,7 +22,7 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
                    const std::vector<std::string>& args)
     : TApplication(screen, input), s_(session), services_(std::move(services)),
       ui_(*this, session, services_.fs), workflow_(s_.input, s_.calc, s_.room, s_.flow, ui_),
-      files_(s_, ui_, services_.printer) {
+      files_(s_, ui_, services_.printer), help_(services_.fs) {
     InitViews();
     DisableCommands(
         {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
@@ -98,13 +98,9 @@ std::unique_ptr<TStatusLine> TLoadApp::InitStatusLine(const TRect& bounds) {
 
 void TLoadApp::GetEvent(TEvent& event) {
     TApplication::GetEvent(event);
-    if (event.what == evCommand && event.message.command == cmHelp && !helpOpen_) {
-        if (!services_.showHelp) return;
-        helpOpen_ = true;
-        const THelpCtx context = GetHelpCtx();
-        if (services_.showHelp(*this, context)) ClearEvent(event);
-        helpOpen_ = false;
-    }
+    // Help is caught here, so F1 works inside every dialog with that dialog's context.
+    if (event.what == evCommand && event.message.command == cmHelp && !help_.HelpOpen)
+        help_.ShowHelp(*this, event);
 }
 
 void TLoadApp::HandleEvent(TEvent& event) {
@@ -188,10 +184,10 @@ void TLoadApp::AboutBox() {
 }
 
 void TLoadApp::DosShell() {
-    services_.suspendTerminal();
+    if (services_.suspendTerminal) services_.suspendTerminal();
     std::fputs("Pro navrat napis 'EXIT'...", stdout);
     std::fflush(stdout);
     services_.shell.Run();
-    services_.resumeTerminal();
+    if (services_.resumeTerminal) services_.resumeTerminal();
     Invalidate();
 }

@@ -3,6 +3,7 @@
 #include "app/AppUi.h"
 #include "app/FileCommands.h"
 #include "app/Session.h"
+#include "app/ShowHelp.h"
 #include "app/Workflow.h"
 #include "tv/Application.h"
 
@@ -15,16 +16,14 @@ class Printer;
 class Shell;
 
 // What the application reaches outside itself: the printer, the file system, the command
-// interpreter, help, and handing the terminal over to another program and back.
+// interpreter, and handing the terminal over to another program and back (empty functions
+// where there is no terminal to hand over).
 struct AppServices {
     Printer& printer;
     FileSystem& fs;
     Shell& shell;
-    std::function<void()> suspendTerminal = [] {};
-    std::function<void()> resumeTerminal = [] {};
-    // Shows help for a context; answers false when the help file could not be opened (the
-    // event then stays). Empty: help is not available.
-    std::function<bool(TProgram&, THelpCtx)> showHelp;
+    std::function<void()> suspendTerminal;
+    std::function<void()> resumeTerminal;
 };
 
 // The application: menus, status line, the program's commands and their dispatch, the
@@ -42,7 +41,7 @@ class TLoadApp : public TApplication {
     TPaletteRef GetPalette() const override;
 
     Session& GetSession() { return s_; }
-    bool HelpOpen() const { return helpOpen_; }
+    bool HelpOpen() const { return help_.HelpOpen; }
 
   protected:
     std::unique_ptr<TMenuBar> InitMenuBar(const TRect& bounds) override;
@@ -58,5 +57,5 @@ class TLoadApp : public TApplication {
     AppUi ui_;
     Workflow workflow_;
     FileCommands files_;
-    bool helpOpen_ = false;
+    HelpService help_;
 };
