@@ -43,6 +43,7 @@ std::uint8_t FromUnicode(char32_t ch) {
         if (kGlyphs[b] == ch) return static_cast<std::uint8_t>(b);
     for (int b = 1; b < 32; ++b)
         if (kGlyphs[b] == ch) return static_cast<std::uint8_t>(b);
+    if (ch == kGlyphs[0x7F]) return 0x7F;
     return '?';
 }
 

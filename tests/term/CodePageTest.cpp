@@ -76,7 +76,6 @@ TEST(CodePage, TheGlyphsTheProgramShows) {
 
 TEST(CodePage, EveryGlyphMapsBackToItsByte) {
     for (int byte = 1; byte < 256; ++byte) {
-        if (byte == 0x7F) continue; // U+2302 comes back as '?'; see below
         const auto b = static_cast<std::uint8_t>(byte);
         EXPECT_EQ(CodePage::FromUnicode(CodePage::ToUnicode(b)), b)
             << "byte 0x" << std::hex << byte;
