@@ -19,6 +19,7 @@ struct DialogCase {
     int height;
     THelpCtx helpCtx;
     TPoint cursor; // inside the dialog: in the first field, after its text
+    TPoint cancel; // inside the dialog: on "Zrus"
     std::vector<const char*> rows;
 };
 
@@ -38,6 +39,7 @@ const std::vector<DialogCase>& Dialogs() {
          15,
          hcJobDialog,
          {3, 4},
+         {30, 11},
          {
              "╔═[■]════════════════ Udaje o zakazce ═════════════════════╗",
              "║                                                          ║",
@@ -61,6 +63,7 @@ const std::vector<DialogCase>& Dialogs() {
          15,
          hcRoomDialog,
          {20, 2},
+         {30, 11},
          {
              "╔═[■]══════════ Zadej hodnoty pro celou mistnost ══════════════╗",
              "║                                                              ║",
@@ -84,6 +87,7 @@ const std::vector<DialogCase>& Dialogs() {
          12,
          hcFacadeDialog,
          {56, 2},
+         {30, 7},
          {
              "╔═[■]══════════ Zadej hodnoty pro celou fasadu ═══════════════╗",
              "║                                                             ║",
@@ -104,6 +108,7 @@ const std::vector<DialogCase>& Dialogs() {
          11,
          hcFacadeDialog,
          {54, 2},
+         {30, 7},
          {
              "╔═[■]════════════ Zadej hodnoty pro stenu ═════════════════╗",
              "║                                                          ║",
@@ -123,6 +128,7 @@ const std::vector<DialogCase>& Dialogs() {
          15,
          hcWindowDialog,
          {51, 2},
+         {30, 11},
          {
              "╔═[■]═══════════════ Zadej hodnoty pro okno ════════════════════╗",
              "║                                                               ║",
@@ -146,6 +152,7 @@ const std::vector<DialogCase>& Dialogs() {
          12,
          hcFacadeDialog,
          {52, 2},
+         {30, 8},
          {
              "╔═[■]════════ Zadej hodnoty pro vnitrni stenu ═════════════╗",
              "║                                                          ║",
@@ -168,6 +175,7 @@ const std::vector<DialogCase>& Dialogs() {
          17,
          hcInternalLoads,
          {26, 2},
+         {35, 13},
          {
              "╔═[■]════════════════════════ Vnitrni zateze ════════════════════════════╗",
              "║ 1. Osoby (muzi):                                                       ║",
@@ -193,6 +201,7 @@ const std::vector<DialogCase>& Dialogs() {
          16,
          hcParameters,
          {10, 4},
+         {30, 12},
          {
              "╔═[■]═══════════════════ Nastaveni parametru ═══════════════════════╗",
              "║                                                                   ║",
@@ -256,10 +265,9 @@ TEST(DialogSnapshot, OkKeepsTheDefaultsAndEveryCancelStoresNothing) {
             DialogHarness h;
             h.script.Type("1");
             if (leave == Leave::Esc) h.script.Esc();
-            // "Zrus" on its top row, the close box "[■]" at columns 2 to 4 of the frame.
-            const int cancelX = c.edit == EditInternalLoads ? 35 : 30;
-            const int cancelY = c.height - 4 - (c.edit == EditFacadeData ? 1 : 0);
-            if (leave == Leave::Button) h.script.Click(origin.x + cancelX, origin.y + cancelY);
+            // The close box "[■]" is at columns 2 to 4 of the frame.
+            if (leave == Leave::Button)
+                h.script.Click(origin.x + c.cancel.x, origin.y + c.cancel.y);
             if (leave == Leave::CloseBox) h.script.Press(origin.x + 3, origin.y);
             EXPECT_FALSE(c.edit(h.app, h.input)) << static_cast<int>(leave);
             EXPECT_EQ(FirstDifference(h.input, fresh), "") << static_cast<int>(leave);

@@ -2,6 +2,7 @@
 #include "InputCompare.h"
 
 #include "dialogs/InputDialogs.h"
+#include "model/FieldTable.h"
 
 #include <gtest/gtest.h>
 
@@ -80,23 +81,63 @@ TEST(NumericLine, AltitudeRefusalBox) {
 }
 
 struct AcceptCase {
+    const char* what;
+    EditFunction edit;
+    int tabs;
     const char* typed;
+    FieldId field;
     double stored;
 };
 
-// Texts that are numbers within the range are accepted as the value they read.
+// Texts that are numbers within the range are accepted as the value they read; the bounds
+// themselves are in the range.
 TEST(NumericLine, AcceptedTextsStoreTheirValue) {
-    // The indoor temperature, 0 to 60.
     const AcceptCase cases[] = {
-        {" 26", 26.0}, {"60.00", 60.0}, {"6E1", 60.0}, {" 60", 60.0},
-        {"-0", 0.0},   {".", 0.0},      {"5.", 5.0},   {".5", 0.5},
+        {"leading blank", EditRoomData, 2, " 26", FieldId::IndoorTemp, 26.0},
+        {"trailing zeros at the maximum", EditRoomData, 2, "60.00", FieldId::IndoorTemp, 60.0},
+        {"exponent at the maximum", EditRoomData, 2, "6E1", FieldId::IndoorTemp, 60.0},
+        {"blank before the maximum", EditRoomData, 2, " 60", FieldId::IndoorTemp, 60.0},
+        {"minus zero at minimum 0", EditRoomData, 6, "-0", FieldId::Altitude, 0.0},
+        {"lone point", EditRoomData, 2, ".", FieldId::IndoorTemp, 0.0},
+        {"point last", EditRoomData, 2, "5.", FieldId::IndoorTemp, 5.0},
+        {"point first", EditRoomData, 2, ".5", FieldId::IndoorTemp, 0.5},
+        {"month 1", EditRoomData, 1, "1", FieldId::Month, 1},
+        {"month 12", EditRoomData, 1, "12", FieldId::Month, 12},
+        {"hour 1", EditRoomData, 4, "1", FieldId::OperFrom, 1},
+        {"hour 24", EditRoomData, 5, "24", FieldId::OperTo, 24},
+        {"hexadecimal hour", EditRoomData, 4, "$A", FieldId::OperFrom, 10},
+        {"no window", EditWindowData, 0, "0", FieldId::WindowCount, 0},
+        {"shading depth 90", EditWindowData, 7, "90", FieldId::ShadeDepthH, 90.0},
+        {"temperature behind -30", EditInnerWallData, 3, "-30", FieldId::TempBehind, -30.0},
+        {"temperature behind 30", EditInnerWallData, 3, "30", FieldId::TempBehind, 30.0},
+        {"persons 2.5", EditInternalLoads, 0, "2.5", FieldId::Persons, 2.5},
+        {"page length 100", EditParameters, 12, "100", FieldId::PageLength, 100},
     };
     for (const AcceptCase& c : cases) {
+        SCOPED_TRACE(c.what);
         DialogHarness h;
-        h.script.Tab(2).Type(c.typed).Enter();
-        EXPECT_TRUE(EditRoomData(h.app, h.input)) << c.typed;
-        EXPECT_EQ(h.input.Room.IndoorTemp.Value(), Real6(c.stored).Value()) << c.typed;
-        EXPECT_EQ(h.script.DryReads(), 0) << c.typed;
+        h.script.Tab(c.tabs).Type(c.typed).Enter();
+        EXPECT_TRUE(c.edit(h.app, h.input));
+        EXPECT_EQ(NumberOf(h.input, c.field), Real6(c.stored).Value());
+        EXPECT_EQ(h.script.DryReads(), 0);
+    }
+}
+
+// The dialogs do not compare the hours of a period; their callers do.
+TEST(NumericLine, ReversedHoursAreConfirmed) {
+    {
+        DialogHarness h;
+        h.script.Tab(4).Type("20").Tab().Type("8").Enter();
+        EXPECT_TRUE(EditRoomData(h.app, h.input));
+        EXPECT_EQ(h.input.Room.OperFrom, 20);
+        EXPECT_EQ(h.input.Room.OperTo, 8);
+    }
+    {
+        DialogHarness h;
+        h.script.Tab(6).Type("20").Tab().Type("8").Enter();
+        EXPECT_TRUE(EditInternalLoads(h.app, h.input));
+        EXPECT_EQ(h.input.Loads.LightFrom, 20);
+        EXPECT_EQ(h.input.Loads.LightTo, 8);
     }
 }
 
@@ -169,14 +210,6 @@ TEST(NumericLine, CancelClosesWhateverTheLinesHold) {
         Input fresh;
         EXPECT_EQ(FirstDifference(h.input, fresh), "");
     }
-}
-
-// An integer line takes hexadecimal: $A in an hour line is 10.
-TEST(NumericLine, HexadecimalHour) {
-    DialogHarness h;
-    h.script.Tab(4).Type("$A").Enter();
-    EXPECT_TRUE(EditRoomData(h.app, h.input));
-    EXPECT_EQ(h.input.Room.OperFrom, 10);
 }
 
 // A value with more decimals than its line shows is shown rounded, and OK stores the shown
