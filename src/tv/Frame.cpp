@@ -69,7 +69,8 @@ void TFrame::Draw() {
             if (static_cast<int>(t.size()) > room) t.resize(static_cast<std::size_t>(room));
             int len = static_cast<int>(t.size()) + 2;
             int x = std::max(left, std::min((w - len) / 2, right - len));
-            b.MoveStr(x, " " + TText::ToUtf8(t) + " ", cTitle);
+            b.MoveChar(x, U' ', cTitle, len);
+            b.MoveStr(x + 1, TText::ToUtf8(t), cTitle);
         }
     }
     WriteLine(0, 0, w, 1, b);
