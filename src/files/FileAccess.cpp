@@ -59,12 +59,44 @@ std::string TargetOf(const std::string& path) {
 
 } // namespace
 
+namespace {
+
+// A device or a pipe cannot be replaced: it receives the bytes in place.
+bool WriteInPlace(const std::string& path, std::string_view bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return Fail(error, "create");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int saved = errno ? errno : EIO;
+            ::close(fd);
+            errno = saved;
+            return Fail(error, "write");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) return Fail(error, "write");
+    return true;
+}
+
+} // namespace
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
     if (path.empty()) {
         errno = ENOENT;
         return Fail(error, "open");
     }
     const std::string target = TargetOf(path);
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        if (S_ISDIR(existing.st_mode)) {
+            errno = EISDIR;
+            return Fail(error, "create");
+        }
+        return WriteInPlace(target, bytes, error);
+    }
     std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return Fail(error, "create");

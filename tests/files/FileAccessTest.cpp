@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -51,6 +53,50 @@ TEST(FileAccess, FailuresAreReported) {
     EXPECT_EQ(ReadFilePrefix(dir.File("five"), 3)->size(), 3u);
     EXPECT_EQ(ReadFilePrefix(dir.File("five"), 30)->size(), 5u);
     EXPECT_EQ(*FileSize(dir.File("five")), 5u);
+}
+
+TEST(FileAccess, DevicesAreWrittenInPlaceAndNeverReplaced) {
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically("/dev/full", "abc", &error));
+    EXPECT_EQ(error.rfind("write", 0), 0u) << error;
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_TRUE(WriteFileAtomically("/dev/null", "abc"));
+    TempDir dir;
+    EXPECT_FALSE(WriteFileAtomically(dir.Path().string(), "abc", &error));
+}
+
+// A save on a full file system fails, and the previous file stays byte for byte with no
+// temporary file beside it. The file system is a small tmpfs mounted for the test.
+TEST(FileAccess, FailedSaveOnAFullDiskKeepsThePreviousFile) {
+    TempDir dir;
+    const std::string mountPoint = dir.File("small");
+    std::filesystem::create_directory(mountPoint);
+    const std::string mount = "mount -t tmpfs -o size=16k tmpfs '" + mountPoint + "' 2>/dev/null";
+    if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    const std::string file = mountPoint + "/VORKAN.DAT";
+    const std::vector<std::uint8_t> previous(395, 0x5A);
+    TempDir::Write(file, previous);
+    // Fill the rest of the file system.
+    {
+        std::ofstream filler(mountPoint + "/filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        for (int i = 0; i < 64 && filler; ++i)
+            filler << block << std::flush;
+    }
+    std::string error;
+    const std::string big(64 * 1024, 'y');
+    EXPECT_FALSE(WriteFileAtomically(file, big, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(TempDir::Read(file), previous);
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(mountPoint)) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2); // the file and the filler, no temporary
+    (void)std::system(("umount '" + mountPoint + "'").c_str());
 }
 
 } // namespace
