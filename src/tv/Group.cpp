@@ -175,6 +175,7 @@ TCommand TGroup::Execute() {
         while (endState_ == 0) {
             if (aborted()) return cmCancel;
             TEvent event;
+            if (program == this) program->mainFetch_ = true;
             GetEvent(event);
             HandleEvent(event);
         }

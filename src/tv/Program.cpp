@@ -127,10 +127,13 @@ void TProgram::Dispose(std::unique_ptr<TView> view) {
 
 void TProgram::GetEvent(TEvent& event) {
     event = TEvent{};
+    // Only the program's own loop receives the shut-down command; menus, drags and modal
+    // views that run meanwhile see nothing and end.
+    const bool mainLoop = mainFetch_ && modalDepth_ == 0;
+    mainFetch_ = false;
     std::erase_if(disposed_, [this](const auto& entry) { return entry.first >= modalDepth_; });
     if (shutdownRequested_) {
-        // The program's own loop gets one shut-down command once every modal loop has ended.
-        if (modalDepth_ == 0 && !shutdownDelivered_) {
+        if (mainLoop && !shutdownDelivered_) {
             shutdownDelivered_ = true;
             event = TEvent::Command(cmShutdown);
         }
@@ -141,7 +144,7 @@ void TProgram::GetEvent(TEvent& event) {
         pending_.pop_front();
     } else {
         if (dirty_) Redraw();
-        Translate(input_.Next(idleTimeoutMs_), event);
+        Translate(input_.Next(idleTimeoutMs_), event, mainLoop);
         if (event.what == evNothing && !shutdownRequested_) Idle();
     }
     if (event.what != evNothing) dirty_ = true;
@@ -150,7 +153,7 @@ void TProgram::GetEvent(TEvent& event) {
         statusLine_->HandleEvent(event);
 }
 
-void TProgram::Translate(const TermEvent& in, TEvent& out) {
+void TProgram::Translate(const TermEvent& in, TEvent& out, bool mainLoop) {
     out = TEvent{};
     switch (in.kind) {
     case TermEventKind::Key: {
@@ -183,7 +186,7 @@ void TProgram::Translate(const TermEvent& in, TEvent& out) {
     case TermEventKind::Terminate:
         shutdownRequested_ = true;
         shutdownReason_ = in.kind;
-        if (modalDepth_ == 0) {
+        if (mainLoop) {
             shutdownDelivered_ = true;
             out = TEvent::Command(cmShutdown);
         }

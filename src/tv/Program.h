@@ -93,7 +93,7 @@ class TProgram : public TGroup {
 
   private:
     friend class TGroup;
-    void Translate(const TermEvent& in, TEvent& out);
+    void Translate(const TermEvent& in, TEvent& out, bool mainLoop);
     void Resized(int width, int height);
     // Places the bars and the desktop on the screen's current size.
     void Layout();
@@ -112,6 +112,7 @@ class TProgram : public TGroup {
     int idleTimeoutMs_ = 250;
     int modalDepth_ = 0;
     bool dirty_ = true;
+    bool mainFetch_ = false; // the next fetch is the program's own loop's
     bool shutdownRequested_ = false;
     bool shutdownDelivered_ = false;
     TermEventKind shutdownReason_ = TermEventKind::Nothing;

@@ -88,6 +88,13 @@ TEST_F(ProgramTest, TerminateWhileAModalBoxIsOpenEndsTheBoxThenTheProgram) {
     EXPECT_EQ(app.ShutdownReason(), TermEventKind::Terminate);
 }
 
+TEST_F(ProgramTest, TerminateDuringAMenuClosesItAndReachesTheApplication) {
+    input.Key(Keys::kbF10).Key(Keys::kbDown).Terminate();
+    app.Run();
+    EXPECT_EQ(app.log, std::vector<std::string>{"shutdown"});
+    EXPECT_EQ(app.MenuBar()->Box(), nullptr);
+}
+
 TEST_F(ProgramTest, HangupShutsDownEvenWhenTheApplicationKeepsRunning) {
     app.quitOnShutdown = false;
     input.Push({TermEventKind::Hangup, 0, 0, 0, 0});
