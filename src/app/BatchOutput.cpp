@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
 
 namespace {
@@ -36,9 +37,20 @@ class JsonWriter {
     void Number(double value) {
         Separate();
         char buffer[32];
-        const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, value == 0.0 ? 0.0 : value);
-        out_.append(buffer, result.ptr);
+        out_.append(buffer, ToChars(buffer, value));
+    }
+    // A whole array of numbers, formatted into one piece before it is appended.
+    void Numbers(const double* values, std::size_t count) {
+        Separate();
+        char buffer[26 * 25 + 2];
+        char* p = buffer;
+        *p++ = '[';
+        for (std::size_t i = 0; i < count && i < 25; ++i) {
+            if (i > 0) *p++ = ',';
+            p = ToChars(p, values[i]);
+        }
+        *p++ = ']';
+        out_.append(buffer, p);
     }
     void Integer(long long value) {
         Separate();
@@ -59,6 +71,10 @@ class JsonWriter {
     }
 
   private:
+    static char* ToChars(char* p, double value) {
+        return std::to_chars(p, p + 25, value == 0.0 ? 0.0 : value).ptr;
+    }
+
     void Separate() {
         if (!first_) out_ += ',';
         first_ = false;
@@ -69,17 +85,19 @@ class JsonWriter {
 };
 
 void ClockHours(JsonWriter& w, const CalcState& calc) {
-    w.Key("hours").Begin('[');
+    std::array<double, 25> hours{};
+    std::size_t count = 0;
     for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
-        w.Integer(ClockHour(calc, static_cast<std::uint8_t>(h)));
-    w.End(']');
+        hours[count++] = ClockHour(calc, static_cast<std::uint8_t>(h)); // written as integers
+    w.Key("hours").Numbers(hours.data(), count);
 }
 
 void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTable& table) {
-    w.Key(key).Begin('[');
+    std::array<double, 25> values{};
+    std::size_t count = 0;
     for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
-        w.Number(table[static_cast<std::size_t>(h)]);
-    w.End(']');
+        values[count++] = table[static_cast<std::size_t>(h)];
+    w.Key(key).Numbers(values.data(), count);
 }
 
 void RoomObject(JsonWriter& w, const BatchRoom& room) {
