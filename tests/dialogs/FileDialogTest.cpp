@@ -1,5 +1,6 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/FileHistory.h"
+#include "dialogs/FileInfoPane.h"
 #include "dialogs/FileListView.h"
 #include "sys/PosixFileSystem.h"
 #include "tv/Application.h"
@@ -307,6 +308,23 @@ TEST_F(FileDialogTest, UnreadableDirectoryIsRefusedAndTheDialogStays) {
     EXPECT_EQ(path, " " + dir + "/*.M");
 }
 
+TEST_F(FileDialogTest, UnreadableStartingDirectoryIsReportedOverTheDialog) {
+    fs.unreadable = {dir};
+    std::string box, title, path;
+    SnapBox(box);
+    input.Key(Keys::kbEnter);
+    input.Then([&] { title = Area(screen, kLeft, kTop, kLeft + 50, kTop); });
+    SnapRow(path, kPathRow);
+    // A file can still be named in it.
+    input.Type("MISTN1").Key(Keys::kbEnter);
+    std::string name;
+    EXPECT_TRUE(Prompt(name));
+    EXPECT_NE(box.find("Spatny drive nebo adresar."), std::string::npos) << box;
+    EXPECT_NE(title.find("Kam ulozit vysledky mistnosti ?"), std::string::npos) << title;
+    EXPECT_EQ(path, " " + dir + "/*.M");
+    EXPECT_EQ(name, dir + "/MISTN1.M");
+}
+
 TEST_F(FileDialogTest, TooManyEntriesWarnsAndListsTheFirstThousand) {
     fsys::create_directory(dir + "/big");
     for (int i = 0; i <= 1000; ++i) {
@@ -369,6 +387,20 @@ TEST_F(FileDialogTest, HistoryOffersTheNamesChosenBefore) {
     EXPECT_NE(shown.find(dir + "/MISTN2.M"), std::string::npos) << shown;
     EXPECT_NE(line.find("MISTN2.M"), std::string::npos) << line;
     EXPECT_EQ(history.Entries(hlFileName), std::vector<std::string>{dir + "/MISTN2.M"});
+}
+
+TEST(FileInfoPane, LongTextsAreFittedAndControlCharactersShownAsQuestionMarks) {
+    TFileInfoPane pane(TRect(0, 0, 48, 2));
+    DirEntry entry{
+        "a_rather_long_file_name_of_a_room.M", EntryKind::File, 1234, {2024, 1, 8, 15, 7}};
+    pane.SetEntry(entry);
+    EXPECT_EQ(pane.EntryLine(48), U" a_rather_long_f 1234      Jan  8, 2024   3:07pm");
+    entry.name = "a\x1b[2Jb.M";
+    pane.SetEntry(entry);
+    EXPECT_EQ(pane.EntryLine(48), U" a?[2Jb.M     1234      Jan  8, 2024   3:07pm");
+    pane.SetDirectory("/home/projekty/klimatizace/budova_c/patro_3", "*.M");
+    EXPECT_EQ(pane.PathLine(48), U" /home/projekty/klimatizace/budova_c/patro_3/*.M");
+    EXPECT_EQ(pane.PathLine(30), U" ...izace/budova_c/patro_3/*.M");
 }
 
 TEST(FileHistory, RecentFirstWithoutRepeatsAndLimited) {
