@@ -58,7 +58,7 @@ class TFileDialog : public TDialog {
         std::uint16_t options = 0;
     };
     // Lists a directory; false (and nothing changed) when it cannot be read. A list cut to
-    // kMaxEntries leaves the warning in notice_.
+    // kMaxEntries leaves the warning in notices_.
     bool Load(const std::string& directory, const std::string& wildcard);
     // Moves the dialog to a directory, or tells the user why it cannot.
     void MoveTo(const std::string& directory, const std::string& wildcard);
