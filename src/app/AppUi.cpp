@@ -1,5 +1,6 @@
 #include "app/AppUi.h"
 
+#include "dialogs/FileDialog.h"
 #include "dialogs/InputDialogs.h"
 #include "results/ResultsWindow.h"
 #include "tv/MessageBox.h"
@@ -69,9 +70,5 @@ void AppUi::DisableWindowClose() {
 
 bool AppUi::PromptFileName(const std::string& title, std::string& name,
                            const std::string& wildcard) {
-    (void)fs_;
-    (void)title;
-    (void)name;
-    (void)wildcard;
-    return false; // FILEDIALOG-PENDING
+    return ::PromptFileName(program_, fs_, title, name, wildcard, history_);
 }

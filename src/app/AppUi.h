@@ -2,6 +2,7 @@
 
 #include "app/CommandUi.h"
 #include "app/Session.h"
+#include "dialogs/FileHistory.h"
 
 #include <functional>
 
@@ -37,10 +38,14 @@ class AppUi : public CommandUi {
     void Show(const FileMessage& message) override;
     bool PrinterOffRetry() override;
 
+    // The history lists of the file dialog and the change-directory dialog, kept for the run.
+    FileHistory& History() { return history_; }
+
   private:
     TProgram& program_;
     Session& s_;
     FileSystem& fs_;
     TResultsWindow* facadeWindow_ = nullptr;
     TResultsWindow* roomWindow_ = nullptr;
+    FileHistory history_;
 };

@@ -1,5 +1,6 @@
 #include "app/LoadApp.h"
 
+#include "dialogs/ChDirDialog.h"
 #include "dialogs/InputDialogs.h"
 #include "files/HelpContexts.h"
 #include "sys/CommandShell.h"
@@ -141,7 +142,8 @@ void TLoadApp::HandleEvent(TEvent& event) {
         files_.SaveInput();
         break;
     case cmChangeDirDialog:
-        break; // CHDIR-PENDING
+        ChangeDirectory(*this, services_.fs, ui_.History());
+        break;
     case cmSaveParameters:
         files_.SaveParameters();
         break;

@@ -151,4 +151,21 @@ TEST_F(LoadAppTest, DosShellRunsTheInterpreterAndComesBack) {
     EXPECT_EQ(shell.runs, 1);
 }
 
+// The change of directory takes the automatic save of the input with it.
+TEST_F(LoadAppTest, ChangedDirectoryReceivesTheAutomaticSave) {
+    std::filesystem::create_directory("PRACE");
+    const std::string target = (dir_ / "PRACE").string();
+    keys.Key(kbEnter); // the about box
+    keys.Key(kbF10);
+    keys.Key(kbEnter);   // the system menu
+    keys.Key('z', U'z'); // "~Z~mena adresare"
+    keys.Type(target.c_str());
+    keys.Key(kbEnter);
+    keys.Key(kbAltX);
+    Run({});
+    EXPECT_EQ(std::filesystem::current_path(), target);
+    EXPECT_TRUE(std::filesystem::exists(target + "/VORKAN.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "VORKAN.DAT"));
+}
+
 } // namespace

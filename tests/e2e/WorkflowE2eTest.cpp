@@ -1,0 +1,99 @@
+#include "TmuxSession.h"
+
+#include "files/InputFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::string kProgram = std::string(DVOR_BINARY_DIR) + "/dvor35";
+
+class WorkflowE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::filesystem::path dir_;
+};
+
+// A room calculated through the dialogs and saved with Shift-F2 and F2 gives the files that
+// the batch mode writes for the same input.
+TEST_F(WorkflowE2e, ReportsSavedOnTheScreenEqualTheBatchReports) {
+    Input room;
+    room.Job.JobName = "Skola";
+    room.Room.Month = 8;
+    room.Room.SurroundMass = 8000.0;
+    room.Facade.FacadeName = "Jih";
+    room.Window.WindowCount = 2;
+    room.Loads.Persons = 3.0;
+    ASSERT_TRUE(WriteInputFile(room, File("ROOM.DAT")).written);
+
+    TmuxSession tmux(kProgram + " ROOM.DAT", dir_.string());
+    ASSERT_TRUE(tmux.WaitFor("DATA PRECTENA")) << tmux.Screen();
+    tmux.Keys("Enter");
+    const char* dialogs[] = {"Udaje o zakazce",         "Zadej hodnoty pro celou mistnost",
+                             "Vnitrni zateze",          "Zadej hodnoty pro celou fasadu",
+                             "Zadej hodnoty pro stenu", "Zadej hodnoty pro okno",
+                             "Zapocitat fasadu"};
+    for (const char* title : dialogs) {
+        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
+        tmux.Keys("Enter");
+    }
+    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+
+    tmux.Keys("S-F2");
+    ASSERT_TRUE(tmux.WaitFor("Kam ulozit vysledky mistnosti")) << tmux.Screen();
+    tmux.Keys("MISTN1", true);
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("VYSLEDKY MISTNOSTI MAS ULOZENY")) << tmux.Screen();
+    tmux.Keys("Enter");
+
+    tmux.Keys("F2");
+    ASSERT_TRUE(tmux.WaitFor("Kam ulozit vysledky fasady")) << tmux.Screen();
+    tmux.Keys("FASADA1", true);
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("VYSLEDKY FASADY MAS ULOZENY")) << tmux.Screen();
+    tmux.Keys("Enter");
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+
+    const std::string batch = "cd '" + dir_.string() + "' && " + kProgram + " --batch --report ";
+    ASSERT_EQ(std::system((batch + "room -o B.M ROOM.DAT").c_str()), 0);
+    ASSERT_EQ(std::system((batch + "facades -o B.FAS ROOM.DAT").c_str()), 0);
+    const std::string saved = Slurp(File("MISTN1.M"));
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved, Slurp(File("B.M")));
+    EXPECT_EQ(Slurp(File("FASADA1.FAS")), Slurp(File("B.FAS")));
+}
+
+TEST_F(WorkflowE2e, DosShellExitReturnsToTheSameScreen) {
+    TmuxSession tmux("env SHELL=/bin/sh " + kProgram, dir_.string());
+    ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("F10Menu")) << tmux.Screen();
+    const std::string before = tmux.Screen();
+    tmux.Keys("F10");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("DOS shell")) << tmux.Screen();
+    tmux.Keys("d");
+    ASSERT_TRUE(tmux.WaitFor("Pro navrat napis 'EXIT'...")) << tmux.Screen();
+    tmux.Keys("exit", true);
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("F10Menu")) << tmux.Screen();
+    EXPECT_EQ(tmux.Screen(), before);
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+}
+
+} // namespace
