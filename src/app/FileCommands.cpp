@@ -35,7 +35,7 @@ void FileCommands::LoadInput() {
     s_.flow.Cancelled = false;
     std::string name = s_.InputFileName;
     if (ui_.PromptFileName("Odkud cist zadani ?", name, "*.DAT")) {
-        s_.InputFileName = CutText(name, kFileNameLength);
+        s_.InputFileName = name;
         if (ui_.Confirm(FileCommandText::LoadAsFacadeQuestion)) {
             const LoadOutcome r =
                 ReadInputFile(s_.input, s_.InputFileName, LoadAs::Facade, s_.flow.NewRoom, true);

@@ -175,7 +175,9 @@ bool ValidateInputRecord(const TInputFileRecord& record) {
 
 LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, bool newRoomFlag,
                           bool showMessages) {
-    const std::string name = CutText(fileName, kFileNameLength);
+    // Names are not cut to the old 79 characters: a Linux path is often longer, and a cut
+    // one names another file.
+    const std::string& name = fileName;
     LoadOutcome outcome;
 
     const std::optional<std::uintmax_t> size = FileSize(name);

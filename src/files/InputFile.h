@@ -42,9 +42,6 @@ struct SaveOutcome {
     std::optional<FileMessage> message;
 };
 
-// File names are texts of at most 79 characters.
-constexpr int kFileNameLength = 79;
-
 // Loads the file into input. newRoomFlag is the workflow's NewRoom flag, which decides
 // whether a missing file gives the defaults; showMessages is the ShowFileMessages switch.
 LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, bool newRoomFlag,

@@ -232,13 +232,23 @@ TEST(InputFile, MessagesCanBeSwitchedOff) {
     EXPECT_FALSE(ReadInputFile(in, dir.File("OK.DAT"), LoadAs::NewRoom, true, false).message);
 }
 
-TEST(InputFile, LongFileNameIsCutTo79Characters) {
+TEST(InputFile, LongPathsAreReadWhole) {
     TempDir dir;
-    const std::string name = dir.File(std::string(100, 'x'));
+    const std::string deep = dir.File(std::string(60, 'd'));
+    std::filesystem::create_directory(deep);
+    const std::string name = deep + "/" + std::string(40, 'x') + ".DAT";
+    ASSERT_GT(name.size(), 79u);
+    Input saved;
+    saved.Room.Month = 2;
+    ASSERT_TRUE(WriteInputFile(saved, name).written);
     Input in;
     const LoadOutcome out = ReadInputFile(in, name, LoadAs::NewRoom, true, true);
+    EXPECT_TRUE(out.applied);
+    EXPECT_EQ(in.Room.Month, 2);
     ASSERT_TRUE(out.message);
-    EXPECT_NE(out.message->text.find(name.substr(0, 79) + " NENALEZEN"), std::string::npos);
+    EXPECT_EQ(out.message->text, "\x03"
+                                 "DATA PRECTENA ZE SOUBORU " +
+                                     name);
 }
 
 TEST(InputFile, DirectoryIsAReadError) {
