@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -75,6 +77,60 @@ TEST_F(WorkflowE2e, ReportsSavedOnTheScreenEqualTheBatchReports) {
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(saved, Slurp(File("B.M")));
     EXPECT_EQ(Slurp(File("FASADA1.FAS")), Slurp(File("B.FAS")));
+}
+
+// Two facades through the dialogs, the second with a typed name and azimuth: the room window
+// shows the maximum that the batch mode computes for the same two facades.
+TEST_F(WorkflowE2e, TwoFacadesThroughTheDialogsAndAltXWithItsQuestion) {
+    TmuxSession tmux(kProgram, dir_.string());
+    ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+    tmux.Keys("Enter");
+    tmux.Keys("S-F3");
+    const char* first[] = {"Udaje o zakazce",         "Zadej hodnoty pro celou mistnost",
+                           "Vnitrni zateze",          "Zadej hodnoty pro celou fasadu",
+                           "Zadej hodnoty pro stenu", "Zadej hodnoty pro okno",
+                           "Zapocitat fasadu"};
+    for (const char* title : first) {
+        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
+        tmux.Keys("Enter");
+    }
+    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+
+    tmux.Keys("F3");
+    ASSERT_TRUE(tmux.WaitFor("SKUTECNE POCITAT ?")) << tmux.Screen();
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("Zadej hodnoty pro celou fasadu")) << tmux.Screen();
+    tmux.Keys("Tab");
+    tmux.Keys("Vychod", true);
+    tmux.Keys("Tab");
+    tmux.Keys("90", true);
+    tmux.Keys("Enter");
+    for (const char* title :
+         {"Zadej hodnoty pro stenu", "Zadej hodnoty pro okno", "Zapocitat fasadu"}) {
+        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
+        tmux.Keys("Enter");
+    }
+    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+
+    Input room;
+    ASSERT_TRUE(WriteInputFile(room, File("ROOM.DAT")).written);
+    room.Facade.FacadeName = "Vychod";
+    room.Facade.Azimuth = 90.0;
+    ASSERT_TRUE(WriteInputFile(room, File("EAST.DAT")).written);
+    const std::string json = TmuxSession::Output("cd '" + dir_.string() + "' && " + kProgram +
+                                                 " --batch --format json ROOM.DAT EAST.DAT");
+    const std::string key = "\"max_load\":";
+    ASSERT_NE(json.find(key), std::string::npos) << json;
+    const long watts = std::lround(std::stod(json.substr(json.find(key) + key.size())));
+    char line[128];
+    std::snprintf(line, sizeof line, " Celkova max. zatez mistnosti pro dimenzovani je%8ld W",
+                  watts);
+    EXPECT_TRUE(tmux.WaitFor(line)) << line << "\n" << tmux.Screen();
+
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("SKUTECNE SKONCIT ?")) << tmux.Screen();
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
 }
 
 TEST_F(WorkflowE2e, DosShellExitReturnsToTheSameScreen) {
