@@ -1,0 +1,28 @@
+#!/usr/bin/env python3
+# Time from the start of the program to its first frame (the about box) on a pseudo-terminal.
+#   bench/first_frame.py build/dvor35
+import os, pty, time, sys, select, statistics, signal
+prog = sys.argv[1]
+times = []
+for i in range(30):
+    t0 = time.perf_counter()
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.environ['TERM'] = 'xterm-256color'
+        os.execv(prog, [prog])
+    import fcntl, termios, struct
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack('HHHH', 25, 80, 0, 0))
+    buf = b''
+    while True:
+        r, _, _ = select.select([fd], [], [], 2)
+        if not r: break
+        try: chunk = os.read(fd, 65536)
+        except OSError: break
+        buf += chunk
+        if b'Verze 3.5c' in buf:
+            times.append(time.perf_counter() - t0)
+            break
+    os.kill(pid, signal.SIGTERM)
+    os.waitpid(pid, 0)
+    os.close(fd)
+print("first frame: median %.1f ms, max %.1f ms over %d starts" % (statistics.median(times)*1e3, max(times)*1e3, len(times)))
