@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +198,28 @@ TEST_F(FileCommandsTest, ReportSaveThatFailsSaysSoAndSetsNoFlag) {
     commands.SaveRoomReport();
     EXPECT_EQ(ui.log.back(), "error \x03NEPOVEDLO SE ZAPSAT!");
     EXPECT_FALSE(s.flow.RoomReported);
+}
+
+// A report that does not fit on the disk: the message, no flag, and the previous file kept.
+TEST_F(FileCommandsTest, ReportSaveOnAFullDiskSaysSoAndKeepsThePreviousFile) {
+    CalculateRoom();
+    const std::string small = File("small");
+    std::filesystem::create_directory(small);
+    if (std::system(("mount -t tmpfs -o size=8k tmpfs '" + small + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    const std::string report = small + "/MISTN1.M";
+    std::ofstream(report) << "old";
+    std::ofstream(small + "/filler") << std::string(6000, 'x');
+    ui.fileNames = {report};
+    ui.answers = {true}; // overwrite
+    commands.SaveRoomReport();
+    EXPECT_EQ(ui.log.back(), "error \x03NEPOVEDLO SE ZAPSAT!");
+    EXPECT_FALSE(s.flow.RoomReported);
+    {
+        std::ifstream in(report);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    }
+    (void)std::system(("umount '" + small + "'").c_str());
 }
 
 TEST_F(FileCommandsTest, PrinterPaths) {
