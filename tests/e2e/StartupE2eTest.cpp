@@ -56,6 +56,22 @@ TEST_P(StartupE2e, SigtermWithAMessageBoxOpenRestoresTheTerminal) {
     EXPECT_EQ(Slurp(File("after")), before);
 }
 
+TEST_P(StartupE2e, HangupRunsTheNormalShutDownWithTheAutomaticSave) {
+    std::ofstream(File("run.sh")) << "stty -g > before\n"
+                                  << "sh -c 'echo $$ > pid; exec " << kProgram << "'\n"
+                                  << "echo $? > status\n"
+                                  << "stty -g > after\n";
+    TmuxSession tmux("sh ./run.sh", dir_.string(), GetParam());
+    ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+    const int pid = std::atoi(Slurp(File("pid")).c_str());
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGHUP);
+    ASSERT_TRUE(tmux.WaitFor("EXIT=")) << tmux.Screen();
+    EXPECT_EQ(Slurp(File("status")), "0\n");
+    EXPECT_EQ(std::filesystem::file_size(File("VORKAN.DAT")), 395u);
+    EXPECT_EQ(Slurp(File("after")), Slurp(File("before")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, StartupE2e,
                          ::testing::Values("xterm-256color", "tmux-256color"));
 
