@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 namespace {
@@ -80,6 +82,43 @@ TEST(Real6, EveryByteImageRoundTripsBitForBit) {
         const Real6 r = Real6::FromBytes(b.data());
         EXPECT_EQ(r.ToBytes(), b);
         EXPECT_EQ(Real6::Nearest(r.Value()), r.Value());
+    }
+}
+
+// The rounding again, in integers only: the 53-bit significand of the double loses its 13 low
+// bits with round-half-up on the magnitude, and the value is rebuilt from integer and exponent.
+double IntegerNearest(double d) {
+    if (d == 0.0 || std::isnan(d)) return 0.0;
+    int e = 0;
+    const double m = std::frexp(std::fabs(d), &e);
+    std::uint64_t significand = static_cast<std::uint64_t>(std::ldexp(m, 53)); // exact
+    int exponent = e - 53;
+    std::uint64_t q = (significand + (std::uint64_t{1} << 12)) >> 13; // 40 bits, maybe 41
+    exponent += 13;
+    if (q >> 40) {
+        q >>= 1;
+        ++exponent;
+    }
+    // Value = q * 2^exponent with q in [2^39, 2^40): biased exponent is exponent + 39 + 129.
+    const int biased = exponent + 39 + 129;
+    if (biased < 1) return 0.0;
+    const double magnitude = std::ldexp(static_cast<double>(q), exponent);
+    return d < 0 ? -magnitude : magnitude;
+}
+
+TEST(Real6, RandomDoublesRoundAsTheIntegerReferenceSays) {
+    std::mt19937_64 rng(7);
+    std::uniform_int_distribution<int> exponents(-140, 120);
+    std::uniform_real_distribution<double> unit(1.0, 2.0);
+    for (int i = 0; i < 200000; ++i) {
+        double d = std::ldexp(unit(rng), exponents(rng));
+        if (rng() & 1) d = -d;
+        if (i % 4 == 0) {
+            // Exactly halfway between two Real6 values: the 14th bit below the 40 kept is set.
+            const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+            d = std::bit_cast<double>((bits & ~std::uint64_t{0x1FFF}) | 0x1000);
+        }
+        ASSERT_EQ(Real6::Nearest(d), IntegerNearest(d)) << std::hexfloat << d;
     }
 }
 
