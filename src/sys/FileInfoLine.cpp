@@ -4,6 +4,19 @@
 #include <cstdio>
 #include <vector>
 
+namespace {
+
+// The name padded with blanks to 12 characters; a UTF-8 character counts once, whatever its
+// bytes, so the columns after it stay in place.
+std::string PaddedName(const std::string& name) {
+    std::size_t characters = 0;
+    for (unsigned char c : name)
+        if ((c & 0xC0) != 0x80) ++characters;
+    return characters >= 12 ? name : name + std::string(12 - characters, ' ');
+}
+
+} // namespace
+
 std::string FileInfoLine(const DirEntry& entry) {
     static constexpr std::array<const char*, 12> kMonths = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -14,8 +27,8 @@ std::string FileInfoLine(const DirEntry& entry) {
     const std::string size = entry.IsDirectory() ? "Directory" : std::to_string(entry.size);
 
     std::vector<char> buffer(entry.name.size() + size.size() + 64);
-    const int n = std::snprintf(buffer.data(), buffer.size(),
-                                " %-12s %-9s %3s %2d, %4d  %2d:%02d%cm", entry.name.c_str(),
-                                size.c_str(), month, t.day, t.year, hour12, t.minute, half);
+    const int n = std::snprintf(buffer.data(), buffer.size(), " %s %-9s %3s %2d, %4d  %2d:%02d%cm",
+                                PaddedName(entry.name).c_str(), size.c_str(), month, t.day, t.year,
+                                hour12, t.minute, half);
     return n < 0 ? std::string() : std::string(buffer.data(), static_cast<std::size_t>(n));
 }

@@ -20,6 +20,8 @@ TEST(FileInfoLine, FormatsFilesAndDirectories) {
          " A.FAS        0         Feb 29, 2000  11:59am"},
         {{"a-long-report-name.M", EntryKind::File, 1234567890, {2024, 10, 1, 23, 5}},
          " a-long-report-name.M 1234567890 Oct  1, 2024  11:05pm"},
+        {{"\u0159\u00edjen.M", EntryKind::File, 5, {2024, 10, 1, 9, 5}}, // two letters of two bytes
+         " \u0159\u00edjen.M      5         Oct  1, 2024   9:05am"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FileInfoLine(c.entry), c.line) << c.entry.name;
