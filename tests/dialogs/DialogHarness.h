@@ -3,6 +3,7 @@
 #include "model/Input.h"
 #include "term/Keys.h"
 #include "term/Screen.h"
+#include "term/ScriptedInput.h"
 #include "term/TermEvent.h"
 #include "tv/Application.h"
 #include "tv/MenuBar.h"
@@ -16,67 +17,8 @@
 #include <string>
 #include <vector>
 
-// The keys a dialog test types, and actions that run when the program reads the terminal
-// next (by then the screen shows everything that came before). Once the script is dry it
-// answers Esc a few times and then Terminate, so a dialog under test always ends.
-class DialogScript : public TermInput {
-  public:
-    DialogScript& Key(std::uint16_t keyCode, char32_t ch = 0) {
-        steps_.push_back({{TermEventKind::Key, keyCode, ch, 0, 0}, {}});
-        return *this;
-    }
-    DialogScript& Type(const std::string& ascii) {
-        for (unsigned char c : ascii)
-            Key(c, c);
-        return *this;
-    }
-    DialogScript& Enter() { return Key(Keys::kbEnter); }
-    DialogScript& Esc() { return Key(Keys::kbEsc); }
-    DialogScript& Tab(int times = 1) {
-        for (int i = 0; i < times; ++i)
-            Key(Keys::kbTab);
-        return *this;
-    }
-    DialogScript& Click(int x, int y) {
-        steps_.push_back({{TermEventKind::MouseDown, 0, 0, x, y}, {}});
-        steps_.push_back({{TermEventKind::MouseUp, 0, 0, x, y}, {}});
-        return *this;
-    }
-    // A press of the left button alone (what acts on the press, as a close box, ends there).
-    DialogScript& Press(int x, int y) {
-        steps_.push_back({{TermEventKind::MouseDown, 0, 0, x, y}, {}});
-        return *this;
-    }
-    DialogScript& Then(std::function<void()> action) {
-        steps_.push_back({{}, std::move(action)});
-        return *this;
-    }
-    bool Empty() const { return steps_.empty(); }
-    int DryReads() const { return dry_; }
-
-    TermEvent Next(int) override {
-        while (!steps_.empty() && steps_.front().action) {
-            auto action = std::move(steps_.front().action);
-            steps_.pop_front();
-            action();
-        }
-        if (steps_.empty()) {
-            if (++dry_ > 3) return {TermEventKind::Terminate, 0, 0, 0, 0};
-            return {TermEventKind::Key, Keys::kbEsc, 0, 0, 0};
-        }
-        TermEvent e = steps_.front().event;
-        steps_.pop_front();
-        return e;
-    }
-
-  private:
-    struct Step {
-        TermEvent event;
-        std::function<void()> action;
-    };
-    std::deque<Step> steps_;
-    int dry_ = 0;
-};
+// The scripted terminal input of the tests.
+using DialogScript = ScriptedInput;
 
 // An application as the program lays it out at 80 by 25: a menu bar on the top line (here
 // without titles), the desktop on rows 1 to 23 and the status line at the bottom.

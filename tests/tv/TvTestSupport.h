@@ -2,6 +2,7 @@
 
 #include "term/Keys.h"
 #include "term/Screen.h"
+#include "term/ScriptedInput.h"
 #include "term/TermEvent.h"
 
 #include <gtest/gtest.h>
@@ -12,63 +13,8 @@
 #include <string>
 #include <vector>
 
-// Terminal input for the framework's tests: queued events, and actions that run when the
-// program reads the terminal (by then it has repainted the screen), to take snapshots in the
-// middle of a modal loop. Dry, it answers Esc a few times and then Terminate, so every loop
-// ends.
-class TestInput : public TermInput {
-  public:
-    TestInput& Key(std::uint16_t keyCode, char32_t ch = 0) {
-        return Push({TermEventKind::Key, keyCode, ch, 0, 0});
-    }
-    TestInput& Type(const std::string& ascii) {
-        for (unsigned char c : ascii)
-            Key(c, c);
-        return *this;
-    }
-    TestInput& Down(int x, int y) { return Push({TermEventKind::MouseDown, 0, 0, x, y}); }
-    TestInput& Move(int x, int y) { return Push({TermEventKind::MouseMove, 0, 0, x, y}); }
-    TestInput& Up(int x, int y) { return Push({TermEventKind::MouseUp, 0, 0, x, y}); }
-    TestInput& Click(int x, int y) { return Down(x, y).Up(x, y); }
-    TestInput& Resize(int w, int h) { return Push({TermEventKind::Resize, 0, 0, w, h}); }
-    TestInput& Terminate() { return Push({TermEventKind::Terminate, 0, 0, 0, 0}); }
-    TestInput& Push(const TermEvent& e) {
-        steps_.push_back({e, {}});
-        return *this;
-    }
-    // Runs when the program reads the terminal at this point of the script.
-    TestInput& Then(std::function<void()> action) {
-        steps_.push_back({{}, std::move(action)});
-        return *this;
-    }
-
-    TermEvent Next(int) override {
-        ++reads_;
-        while (!steps_.empty() && steps_.front().action) {
-            auto action = std::move(steps_.front().action);
-            steps_.pop_front();
-            action();
-        }
-        if (steps_.empty()) {
-            if (++dry_ > 3) return {TermEventKind::Terminate, 0, 0, 0, 0};
-            return {TermEventKind::Key, Keys::kbEsc, 0, 0, 0};
-        }
-        TermEvent e = steps_.front().event;
-        steps_.pop_front();
-        return e;
-    }
-    bool Empty() const { return steps_.empty(); }
-    int Reads() const { return reads_; }
-
-  private:
-    struct Step {
-        TermEvent event;
-        std::function<void()> action;
-    };
-    std::deque<Step> steps_;
-    int dry_ = 0;
-    int reads_ = 0;
-};
+// The scripted terminal input of the tests.
+using TestInput = ScriptedInput;
 
 // Rows first to last (inclusive) of the screen, joined by '\n'; trailing blanks kept.
 inline std::string Rows(const Screen& s, int first, int last) {
