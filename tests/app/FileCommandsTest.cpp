@@ -4,6 +4,8 @@
 #include "files/InputFile.h"
 #include "sys/Printer.h"
 
+#include "ScriptedUi.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,61 +33,6 @@ class FakePrinter : public Printer {
     }
 };
 
-// Confirms every dialog unchanged; file prompts and questions take scripted answers.
-class FakeUi : public CommandUi {
-  public:
-    std::deque<std::string> fileNames; // "" = cancel
-    std::deque<bool> answers;          // questions; default yes
-    std::deque<bool> printerAnswers;   // default give up
-    std::vector<std::string> log;
-    std::set<TCommand> disabled;
-
-    bool EditJobData() override { return true; }
-    bool EditRoomData() override { return true; }
-    bool EditInternalLoads() override { return true; }
-    bool EditFacadeData() override { return true; }
-    bool EditWallData() override { return true; }
-    bool EditWindowData() override { return true; }
-    bool EditInnerWallData() override { return true; }
-    bool Confirm(const std::string& text) override {
-        log.push_back("? " + text);
-        if (answers.empty()) return true;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void Error(const std::string& text) override { log.push_back("! " + text); }
-    bool ShowFacadeResults() override { return true; }
-    bool ShowRoomResults() override { return true; }
-    void EnableCommands(std::initializer_list<TCommand> c) override {
-        for (TCommand x : c)
-            disabled.erase(x);
-    }
-    void DisableCommands(std::initializer_list<TCommand> c) override { disabled.insert(c); }
-    void DisableWindowClose() override {}
-    bool PromptFileName(const std::string& title, std::string& name,
-                        const std::string& wildcard) override {
-        log.push_back("prompt " + title + " " + wildcard);
-        if (fileNames.empty() || fileNames.front().empty()) {
-            if (!fileNames.empty()) fileNames.pop_front();
-            return false;
-        }
-        name = fileNames.front();
-        fileNames.pop_front();
-        return true;
-    }
-    void Show(const FileMessage& m) override {
-        log.push_back((m.kind == FileMessage::Kind::Error ? "error " : "info ") + m.text);
-    }
-    bool PrinterOffRetry() override {
-        log.push_back("printer box");
-        if (printerAnswers.empty()) return false;
-        const bool a = printerAnswers.front();
-        printerAnswers.pop_front();
-        return a;
-    }
-};
-
 class FileCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -104,7 +51,7 @@ class FileCommandsTest : public ::testing::Test {
 
     std::filesystem::path dir_;
     Session s;
-    FakeUi ui;
+    ScriptedUi ui{s.input};
     FakePrinter printer;
     FileCommands commands{s, ui, printer};
 };
@@ -121,25 +68,26 @@ TEST_F(FileCommandsTest, SaveThenLoadInputAsNewRoomAndAsFacade) {
     other.flow.NewRoom = false;
     ui.fileNames = {File("A.DAT")};
     ui.answers = {false}; // not as a facade: a new room
+    ui.enabled = ScriptedUi::AllCommands();
     load.LoadInput();
     EXPECT_EQ(other.input.Room.Month, 9);
     EXPECT_TRUE(other.flow.NewRoom);
     EXPECT_EQ(other.InputFileName, File("A.DAT"));
     for (TCommand c :
          {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall})
-        EXPECT_TRUE(ui.disabled.count(c)) << c;
+        EXPECT_FALSE(ui.enabled.count(c)) << c;
 
     Session third;
     FileCommands asFacade(third, ui, printer);
     third.flow.NewRoom = false;
-    ui.disabled.clear();
+    ui.enabled = ScriptedUi::AllCommands();
     ui.fileNames = {File("A.DAT")};
     ui.answers = {true};
     asFacade.LoadInput();
     EXPECT_EQ(third.input.Facade.Azimuth.Value(), 90.0);
     EXPECT_EQ(third.input.Room.Month, 6);
     EXPECT_FALSE(third.flow.NewRoom);
-    EXPECT_EQ(ui.disabled, (std::set<TCommand>{cmAddFacade, cmPrintFacade, cmSaveFacade}));
+    EXPECT_EQ(ui.Disabled(), (std::set<TCommand>{cmAddFacade, cmPrintFacade, cmSaveFacade}));
 }
 
 TEST_F(FileCommandsTest, OverwriteQuestionGuardsExistingFiles) {

@@ -1,72 +1,10 @@
 #include "app/Workflow.h"
 
+#include "ScriptedUi.h"
+
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-#include <set>
-
 namespace {
-
-// A scripted screen: every dialog takes the next scripted step (which may edit the input
-// and answers whether the dialog was confirmed), every question the next scripted answer.
-// Unscripted dialogs are confirmed unchanged; unscripted questions are answered yes.
-class ScriptedUi : public WorkflowUi {
-  public:
-    explicit ScriptedUi(Input& input) : input_(input) {}
-
-    using Step = std::function<bool(Input&)>;
-    std::deque<Step> steps;
-    std::deque<bool> answers;
-    std::vector<std::string> log;
-    std::set<TCommand> enabled{cmAbout, cmRoomCalc, cmNextFacade, cmParameters, 109,   110,
-                               111,     112,        113,          114,          cmExit};
-    bool closeDisabled = false;
-
-    bool EditJobData() override { return Dialog("job"); }
-    bool EditRoomData() override { return Dialog("room"); }
-    bool EditInternalLoads() override { return Dialog("loads"); }
-    bool EditFacadeData() override { return Dialog("facade"); }
-    bool EditWallData() override { return Dialog("wall"); }
-    bool EditWindowData() override { return Dialog("window"); }
-    bool EditInnerWallData() override { return Dialog("inner"); }
-    bool Confirm(const std::string& text) override {
-        log.push_back("? " + text);
-        if (answers.empty()) return true;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void Error(const std::string& text) override { log.push_back("! " + text); }
-    bool ShowFacadeResults() override {
-        log.push_back("facade window");
-        return true;
-    }
-    bool ShowRoomResults() override {
-        log.push_back("room window");
-        return true;
-    }
-    void EnableCommands(std::initializer_list<TCommand> c) override { enabled.insert(c); }
-    void DisableCommands(std::initializer_list<TCommand> c) override {
-        for (TCommand x : c)
-            enabled.erase(x);
-    }
-    void DisableWindowClose() override { closeDisabled = true; }
-
-    int Count(const std::string& entry) const {
-        return static_cast<int>(std::count(log.begin(), log.end(), entry));
-    }
-
-  private:
-    bool Dialog(const char* name) {
-        log.push_back(name);
-        if (steps.empty()) return true;
-        Step s = steps.front();
-        steps.pop_front();
-        return s(input_);
-    }
-    Input& input_;
-};
 
 const ScriptedUi::Step ok = [](Input&) { return true; };
 const ScriptedUi::Step cancel = [](Input&) { return false; };
