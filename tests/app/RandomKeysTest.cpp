@@ -1,0 +1,85 @@
+#include "app/LoadApp.h"
+#include "sys/CommandShell.h"
+#include "sys/PosixFileSystem.h"
+#include "sys/Printer.h"
+#include "term/Keys.h"
+#include "term/Screen.h"
+#include "term/ScriptedInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+using namespace Keys;
+
+class ReadyPrinter : public Printer {
+  public:
+    std::uint8_t Status() override { return 0x90; }
+    SpoolResult Spool(std::string_view) override { return {true, ""}; }
+};
+
+class NoShell : public Shell {
+  public:
+    ShellResult Run() override { return {}; }
+};
+
+// Keys that stay inside the calculation: dialogs, questions, result windows and help, but no
+// file dialog and no menu, so nothing is written outside the test's directory.
+const std::uint16_t kKeys[] = {kbEnter, kbEnter,   kbEnter, kbEnter,   kbEsc,   kbTab,   kbShiftTab,
+                               kbUp,    kbDown,    kbLeft,  kbRight,   kbHome,  kbEnd,   kbPgUp,
+                               kbPgDn,  kbBack,    kbDel,   kbShiftF3, F(3),    kbAltF3, kbCtrlF3,
+                               F(6),    kbShiftF6, F(1),    F(5),      kbCtrlF5};
+
+// Random keys and typed characters, seed after seed: the program never crashes, never
+// leaves a value outside its field's range in a record, and always comes to its end.
+TEST(RandomKeys, TheProgramSurvivesAndKeepsItsRecordsValid) {
+    const auto old = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-r-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    std::filesystem::current_path(dir);
+
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        MemoryScreen screen(80, 25);
+        ScriptedInput keys;
+        for (int i = 0; i < 600; ++i) {
+            const unsigned pick = rng() % 10;
+            if (pick < 6) {
+                keys.Key(kKeys[rng() % std::size(kKeys)]);
+            } else {
+                const char typed[] = "0123456789.-e $ab";
+                const char c = typed[rng() % (sizeof typed - 1)];
+                keys.Key(static_cast<unsigned char>(c), static_cast<unsigned char>(c));
+            }
+        }
+        ReadyPrinter printer;
+        PosixFileSystem fs;
+        NoShell shell;
+        Session session;
+        session.input.Parameters.Options = optComputeInternalLoads; // no automatic save
+        AppServices services{printer, fs, shell, {}, {}};
+        TLoadApp app(screen, keys, session, services, {});
+        app.Run();
+        app.Done();
+
+        EXPECT_GT(keys.DryReads(), 0); // every key was read and the program ended
+        const Input& in = session.input;
+        EXPECT_GE(in.Room.Month, 1);
+        EXPECT_LE(in.Room.Month, 12);
+        EXPECT_LE(in.Room.OperFrom, 24);
+        EXPECT_GE(in.Window.WindowCount, 0);
+        EXPECT_LE(session.room.FacadeCount, MaxFacades);
+        for (int h = 0; h <= 24; ++h)
+            EXPECT_TRUE(std::isfinite(session.calc.RoomQcelk[h].Value()));
+    }
+    std::filesystem::current_path(old);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
