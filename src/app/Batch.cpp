@@ -13,19 +13,14 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fcntl.h>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -166,46 +161,8 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     return o;
 }
 
-// The whole stored record of an input file, range-checked; nothing for a missing, empty,
-// short, unreadable or out-of-range file, or one that is not a regular file. One open, one
-// status and one read: a room of 50 elements reads 50 files.
-std::optional<TInputFileRecord> ReadRecord(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    std::array<std::uint8_t, TInputFileRecord::Size> bytes{};
-    std::size_t got = 0;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-    }
-    ::close(fd);
-    if (got != bytes.size()) return std::nullopt;
-    TInputFileRecord record = TInputFileRecord::Decode(bytes);
-    if (!ValidateInputRecord(record)) return std::nullopt;
-    return record;
-}
-
 BatchError ReadError(const std::string& name) {
     return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + name};
-}
-
-// What loading a file as a facade takes: the name, the orientation, the window and the wall.
-void TakeFacade(Input& input, const Input& stored) {
-    input.Facade.FacadeName = stored.Facade.FacadeName;
-    input.Facade.Azimuth = stored.Facade.Azimuth;
-    input.Facade.Slope = stored.Facade.Slope;
-    input.Window = stored.Window;
-    input.Wall = stored.Wall;
-}
-
-bool LoadHoursReversed(const TInternalLoadsData& l) {
-    return l.PersonsTo < l.PersonsFrom || l.LightTo < l.LightFrom || l.TechTo < l.TechFrom ||
-           l.OtherTo < l.OtherFrom;
 }
 
 // The element now in the records: its tables, a copy for its report, then into the room.
@@ -227,11 +184,9 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
         return BatchError{"CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"};
 
     // The room file as a new room: every stored field, the internal-load hours included.
-    const std::optional<TInputFileRecord> stored = ReadRecord(o.roomFile);
+    const std::optional<TInputFileRecord> stored = ReadInputRecord(o.roomFile);
     if (!stored) return ReadError(o.roomFile);
-    const TParameters parameters = input.Parameters;
-    input = stored->data;
-    input.Parameters = parameters;
+    ApplyInputRecord(input, stored->data, LoadAs::NewRoom);
     input.Facade.CalcNumber = 0;
     if (!input.Parameters.ComputeInternalLoads()) ClearInternalLoads(input);
 
@@ -247,9 +202,9 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
 
     for (const Item& item : o.items) {
         if (const auto* file = std::get_if<std::string>(&item)) {
-            const std::optional<TInputFileRecord> facade = ReadRecord(*file);
+            const std::optional<TInputFileRecord> facade = ReadInputRecord(*file);
             if (!facade) return ReadError(*file);
-            TakeFacade(input, facade->data);
+            ApplyInputRecord(input, facade->data, LoadAs::Facade);
             if (input.Window.WindowCount == 0 && input.Wall.Thickness == 0.0)
                 return BatchError{"NENI CO POCITAT! " + *file};
             CalculateElement(room, true);

@@ -21,15 +21,6 @@ const char* const AlreadyIncluded =
     "\x03Tato fasada uz je do mistnosti zapocitana !\r\x03SKUTECNE PRIPOCITAT ?";
 } // namespace WorkflowText
 
-namespace {
-
-bool LoadHoursReversed(const TInternalLoadsData& l) {
-    return l.PersonsTo < l.PersonsFrom || l.LightTo < l.LightFrom || l.TechTo < l.TechFrom ||
-           l.OtherTo < l.OtherFrom;
-}
-
-} // namespace
-
 bool Workflow::FacadeLimitReached() {
     // The count is a signed 8-bit number: 50 and above refuse.
     if (static_cast<std::int8_t>(room_.FacadeCount) < MaxFacades) return false;

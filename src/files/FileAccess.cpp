@@ -21,8 +21,15 @@ std::optional<std::uintmax_t> FileSize(const std::string& path) {
 
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
                                                         std::size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking at the open, and only regular files: a named pipe or a device given as an
+    // input file must not hang the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> bytes(maxBytes);
     std::size_t got = 0;
     while (got < maxBytes) {
@@ -40,10 +47,33 @@ std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
     return bytes;
 }
 
+bool WriteAll(int fd, std::string_view bytes, std::string* error) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            if (error) *error = std::string("write: ") + std::strerror(errno);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 namespace {
 
 bool Fail(std::string* error, const char* what) {
     if (error) *error = std::string(what) + ": " + std::strerror(errno);
+    return false;
+}
+
+// Closes fd and removes the temporary file after a failure, keeping the failure's errno.
+bool Abandon(int fd, const std::string& temp) {
+    const int saved = errno;
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    errno = saved;
     return false;
 }
 
@@ -57,28 +87,13 @@ std::string TargetOf(const std::string& path) {
     return target;
 }
 
-} // namespace
-
-namespace {
-
 // A device or a pipe cannot be replaced: it receives the bytes in place.
 bool WriteInPlace(const std::string& path, std::string_view bytes, std::string* error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return Fail(error, "create");
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int saved = errno ? errno : EIO;
-            ::close(fd);
-            errno = saved;
-            return Fail(error, "write");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) return Fail(error, "write");
-    return true;
+    bool ok = WriteAll(fd, bytes, error);
+    if (::close(fd) != 0 && ok) ok = Fail(error, "write");
+    return ok;
 }
 
 } // namespace
@@ -90,21 +105,21 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     }
     const std::string target = TargetOf(path);
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-        if (S_ISDIR(existing.st_mode)) {
-            errno = EISDIR;
-            return Fail(error, "create");
-        }
-        return WriteInPlace(target, bytes, error);
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) {
+        errno = EISDIR;
+        return Fail(error, "create");
     }
+    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(target, bytes, error);
+
     std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return Fail(error, "create");
 
-    struct stat old {};
+    // The new file keeps the old one's mode; a new one gets the usual mode under the umask.
     mode_t mode = 0;
-    if (::stat(target.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
+    if (exists) {
+        mode = existing.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -112,30 +127,18 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     }
     ::fchmod(fd, mode);
 
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int saved = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            errno = saved ? saved : EIO;
-            return Fail(error, "write");
-        }
-        done += static_cast<std::size_t>(n);
+    if (!WriteAll(fd, bytes, error)) return Abandon(fd, temp);
+    if (::fsync(fd) != 0) {
+        Fail(error, "sync");
+        return Abandon(fd, temp);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        return Fail(error, "sync");
+    if (::close(fd) != 0) {
+        Fail(error, "sync");
+        return Abandon(-1, temp);
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(temp.c_str());
-        errno = saved;
-        return Fail(error, "rename");
+        Fail(error, "rename");
+        return Abandon(-1, temp);
     }
     return true;
 }

@@ -35,31 +35,24 @@ std::string TwoLines(const std::string& first, const std::string& second) {
     return Centred(first) + kLineBreak + Centred(second);
 }
 
-void ApplyAsNewRoom(Input& input, const Input& stored) {
-    input.Job = stored.Job;
-    input.Room = stored.Room;
-    input.Facade.FacadeName = stored.Facade.FacadeName;
-    input.Facade.Azimuth = stored.Facade.Azimuth;
-    input.Facade.Slope = stored.Facade.Slope;
-    input.Window = stored.Window;
-    input.Wall = stored.Wall;
-    input.Loads = stored.Loads;
-}
-
-void ApplyAsFacade(Input& input, const Input& stored) {
-    input.Facade.FacadeName = stored.Facade.FacadeName;
-    input.Facade.Azimuth = stored.Facade.Azimuth;
-    input.Facade.Slope = stored.Facade.Slope;
-    input.Window = stored.Window;
-    input.Wall = stored.Wall;
-}
-
 } // namespace
 
 TInputFileRecord TInputFileRecord::FromInput(const Input& input) {
     TInputFileRecord r;
-    ApplyAsNewRoom(r.data, input);
+    ApplyInputRecord(r.data, input, LoadAs::NewRoom);
     return r;
+}
+
+void ApplyInputRecord(Input& input, const Input& stored, LoadAs as) {
+    input.Facade.FacadeName = stored.Facade.FacadeName;
+    input.Facade.Azimuth = stored.Facade.Azimuth;
+    input.Facade.Slope = stored.Facade.Slope;
+    input.Window = stored.Window;
+    input.Wall = stored.Wall;
+    if (as == LoadAs::Facade) return;
+    input.Job = stored.Job;
+    input.Room = stored.Room;
+    input.Loads = stored.Loads;
 }
 
 std::array<std::uint8_t, TInputFileRecord::Size> TInputFileRecord::Encode() const {
@@ -173,6 +166,14 @@ bool ValidateInputRecord(const TInputFileRecord& record) {
     return FieldsInRange(record.data, kStoredNumbers);
 }
 
+std::optional<TInputFileRecord> ReadInputRecord(const std::string& fileName) {
+    const auto bytes = ReadFilePrefix(fileName, TInputFileRecord::Size);
+    if (!bytes || bytes->size() != TInputFileRecord::Size) return std::nullopt;
+    TInputFileRecord record = TInputFileRecord::Decode(*bytes);
+    if (!ValidateInputRecord(record)) return std::nullopt;
+    return record;
+}
+
 LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, bool newRoomFlag,
                           bool showMessages) {
     // Names are not cut to the old 79 characters: a Linux path is often longer, and a cut
@@ -192,11 +193,8 @@ LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, 
 
     // The file is read into a separate record; the live records change only after the
     // whole record has passed the range check.
-    const auto bytes = ReadFilePrefix(name, TInputFileRecord::Size);
-    std::optional<TInputFileRecord> record;
-    if (bytes && bytes->size() == TInputFileRecord::Size) record = TInputFileRecord::Decode(*bytes);
-
-    if (!record || !ValidateInputRecord(*record)) {
+    const std::optional<TInputFileRecord> record = ReadInputRecord(name);
+    if (!record) {
         if (as == LoadAs::NewRoom) {
             if (showMessages)
                 outcome.message =
@@ -209,10 +207,7 @@ LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, 
         return outcome;
     }
 
-    if (as == LoadAs::NewRoom)
-        ApplyAsNewRoom(input, record->data);
-    else
-        ApplyAsFacade(input, record->data);
+    ApplyInputRecord(input, record->data, as);
     outcome.applied = true;
     if (showMessages)
         outcome.message = FileMessage{FileMessage::Kind::Information,

@@ -27,7 +27,16 @@ struct TInputFileRecord {
 // order of the From and To hours are not checked.
 bool ValidateInputRecord(const TInputFileRecord& record);
 
+// A file is loaded as a new room (every stored field) or as a facade of the current room.
 enum class LoadAs { NewRoom, Facade };
+
+// The stored record of a file, read whole and range-checked; nothing for a file that is
+// missing, no regular file, short, unreadable or out of range.
+std::optional<TInputFileRecord> ReadInputRecord(const std::string& fileName);
+
+// Takes the stored fields into input: as a new room all of them, as a facade only the facade
+// name, orientation, window and outer wall.
+void ApplyInputRecord(Input& input, const Input& stored, LoadAs as);
 
 // What a load did and which message, if any, the shell is to show.
 struct LoadOutcome {

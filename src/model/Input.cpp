@@ -51,6 +51,11 @@ void CopyOperatingHours(Input& input) {
     loads.PersonsTo = loads.LightTo = loads.TechTo = loads.OtherTo = input.Room.OperTo;
 }
 
+bool LoadHoursReversed(const TInternalLoadsData& l) {
+    return l.PersonsTo < l.PersonsFrom || l.LightTo < l.LightFrom || l.TechTo < l.TechFrom ||
+           l.OtherTo < l.OtherFrom;
+}
+
 void ClearInternalLoads(Input& input) {
     input.Loads.Persons = 0.0;
     input.Loads.LightPower = 0.0;

@@ -33,5 +33,8 @@ void PrepareInnerWall(Input& input);
 // Every internal-load period becomes the room's operating time.
 void CopyOperatingHours(Input& input);
 
+// True when any of the four internal-load periods ends before it starts.
+bool LoadHoursReversed(const TInternalLoadsData& loads);
+
 // Sets the four internal loads to 0, for a room whose internal loads are not computed.
 void ClearInternalLoads(Input& input);

@@ -2,48 +2,10 @@
 
 #include "files/FileAccess.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 // A descriptor or a device receives the report in pieces of about this size.
 constexpr std::size_t kPieceSize = 4096;
-
-bool WriteAll(int fd, std::string_view bytes, std::string& error) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = std::string("write: ") + std::strerror(n < 0 ? errno : EIO);
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// A name that stands for a device or a pipe (the printer, /dev/stdout) is written in place:
-// replacing it by a renamed file would destroy it. Everything else is replaced atomically.
-bool WriteReportFile(const std::string& path, std::string_view bytes, std::string& error) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
-        return WriteFileAtomically(path, bytes, &error);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::string("open: ") + std::strerror(errno);
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes, error);
-    if (::close(fd) != 0 && ok) {
-        error = std::string("close: ") + std::strerror(errno);
-        ok = false;
-    }
-    return ok;
-}
 
 } // namespace
 
@@ -92,10 +54,11 @@ bool ReportFile::Flush() {
         error_ = "the report stream is not open";
         break;
     case Target::File:
-        ok = WriteReportFile(name_, buffer_, error_);
+        // Replaced atomically; a device or a pipe (the printer, /dev/stdout) in place.
+        ok = WriteFileAtomically(name_, buffer_, &error_);
         break;
     case Target::Descriptor:
-        ok = WriteAll(fd_, buffer_, error_);
+        ok = WriteAll(fd_, buffer_, &error_);
         break;
     case Target::Device:
         ok = device_(buffer_, error_);

@@ -1,17 +1,17 @@
 #include "sys/FileInfoLine.h"
 
+#include "term/CodePage.h"
+
 #include <array>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-// The name padded with blanks to 12 characters; a UTF-8 character counts once, whatever its
-// bytes, so the columns after it stay in place.
+// The name padded with blanks to 12 characters, counted as characters, not bytes, so the
+// columns after a name with accented letters stay in place.
 std::string PaddedName(const std::string& name) {
-    std::size_t characters = 0;
-    for (unsigned char c : name)
-        if ((c & 0xC0) != 0x80) ++characters;
+    const std::size_t characters = CodePage::Length(name);
     return characters >= 12 ? name : name + std::string(12 - characters, ' ');
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A room that differs from the defaults in every stored field.
@@ -258,6 +260,19 @@ TEST(InputFile, DirectoryIsAReadError) {
     EXPECT_FALSE(out.applied);
     ASSERT_TRUE(out.message);
     EXPECT_NE(out.message->text.find("CHYBA PRI CTENI"), std::string::npos);
+}
+
+// A named pipe given as an input file is refused at once instead of waiting for a writer.
+TEST(InputFile, NamedPipeIsAReadErrorAndDoesNotHang) {
+    TempDir dir;
+    const std::string pipe = dir.File("PIPE.DAT");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Input in = SampleInput();
+    const LoadOutcome out = ReadInputFile(in, pipe, LoadAs::Facade, false, true);
+    EXPECT_FALSE(out.applied);
+    ASSERT_TRUE(out.message);
+    EXPECT_NE(out.message->text.find("CHYBA PRI CTENI"), std::string::npos);
+    EXPECT_FALSE(ReadInputRecord(pipe));
 }
 
 TEST(InputFile, FailedWriteSaysSoAndLeavesTheOldFile) {
