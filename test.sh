@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh
+tools/check_layers.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDVOR_SANITIZE=ON -DDVOR_WERROR=ON -DDVOR_TESTS=ON
 cmake --build build/test -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace dvor;
+
 namespace {
 
 constexpr int kFacades = 50;

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace dvor;
+
 namespace {
 
 class LinesView : public TScroller {

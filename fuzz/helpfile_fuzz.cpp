@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <span>
 
+using namespace dvor;
+
 namespace {
 
 void CheckLayout(const THelpTopic& topic, int width) {

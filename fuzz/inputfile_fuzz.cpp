@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+using namespace dvor;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size >= TInputFileRecord::Size) {
         const TInputFileRecord record = TInputFileRecord::Decode({data, size});

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <unistd.h>
 
+namespace dvor {
 namespace {
 
 int RunOnScreen(int argc, char** argv) {
@@ -35,11 +36,12 @@ int RunOnScreen(int argc, char** argv) {
 }
 
 } // namespace
+} // namespace dvor
 
 int main(int argc, char** argv) {
     // Every command line with an argument beginning with "--" is the batch mode's, also
     // --help and --version; the others belong to the program on the screen.
-    if (IsBatchCommandLine(argc, argv))
-        return RunBatchCommandLine(argc, argv, BatchIo{STDOUT_FILENO, std::cerr});
-    return RunOnScreen(argc, argv);
+    if (dvor::IsBatchCommandLine(argc, argv))
+        return dvor::RunBatchCommandLine(argc, argv, dvor::BatchIo{STDOUT_FILENO, std::cerr});
+    return dvor::RunOnScreen(argc, argv);
 }

@@ -6,30 +6,32 @@
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
 
+namespace dvor {
+
 bool AppUi::EditJobData() {
-    return ::EditJobData(program_, s_.input);
+    return dvor::EditJobData(program_, s_.input);
 }
 bool AppUi::EditRoomData() {
-    return ::EditRoomData(program_, s_.input);
+    return dvor::EditRoomData(program_, s_.input);
 }
 bool AppUi::EditInternalLoads() {
-    return ::EditInternalLoads(program_, s_.input);
+    return dvor::EditInternalLoads(program_, s_.input);
 }
 bool AppUi::EditFacadeData() {
-    return ::EditFacadeData(program_, s_.input);
+    return dvor::EditFacadeData(program_, s_.input);
 }
 bool AppUi::EditWallData() {
-    return ::EditWallData(program_, s_.input);
+    return dvor::EditWallData(program_, s_.input);
 }
 bool AppUi::EditWindowData() {
-    return ::EditWindowData(program_, s_.input);
+    return dvor::EditWindowData(program_, s_.input);
 }
 bool AppUi::EditInnerWallData() {
-    return ::EditInnerWallData(program_, s_.input);
+    return dvor::EditInnerWallData(program_, s_.input);
 }
 
 bool AppUi::Confirm(const std::string& text) {
-    return ::Confirm(program_, text);
+    return dvor::Confirm(program_, text);
 }
 
 void AppUi::Error(const std::string& text) {
@@ -70,5 +72,7 @@ void AppUi::DisableWindowClose() {
 
 bool AppUi::PromptFileName(const std::string& title, std::string& name,
                            const std::string& wildcard) {
-    return ::PromptFileName(program_, fs_, title, name, wildcard, history_);
+    return dvor::PromptFileName(program_, fs_, title, name, wildcard, history_);
 }
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace dvor {
+
 class FileSystem;
 class TProgram;
 class TResultsWindow;
@@ -49,3 +51,5 @@ class AppUi : public CommandUi {
     TResultsWindow* roomWindow_ = nullptr;
     FileHistory history_;
 };
+
+} // namespace dvor

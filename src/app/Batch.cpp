@@ -22,6 +22,8 @@
 #include <variant>
 #include <vector>
 
+namespace dvor {
+
 namespace {
 
 const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
@@ -298,3 +300,5 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     }
     return Finish(file, io);
 }
+
+} // namespace dvor

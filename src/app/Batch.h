@@ -2,6 +2,8 @@
 
 #include <iosfwd>
 
+namespace dvor {
+
 // The command line of the options that begin with "--": the batch mode, which calculates a
 // saved room without the screen, and --help and --version.
 //
@@ -32,3 +34,5 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io);
 
 // The version the program reports.
 inline constexpr const char* kProgramVersion = "3.5c";
+
+} // namespace dvor

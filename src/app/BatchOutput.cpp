@@ -1,12 +1,14 @@
 #include "app/BatchOutput.h"
 
 #include "calc/FacadeCalculation.h"
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <charconv>
+
+namespace dvor {
 
 namespace {
 
@@ -173,3 +175,5 @@ std::string BatchCsv(const BatchRoom& room) {
     }
     return out;
 }
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // The results of a batch run, and the machine-readable forms of them.
 
 // One element of the room as it stood right after its calculation: the records (the facade
@@ -37,3 +39,5 @@ std::string BatchJson(const BatchRoom& room);
 // The room's hourly table: a header line, then one row per clock hour with three decimals;
 // lines end in a line feed.
 std::string BatchCsv(const BatchRoom& room);
+
+} // namespace dvor

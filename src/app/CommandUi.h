@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace dvor {
+
 // What the file, report and settings commands need from the screen beyond the workflow's
 // dialogs and questions.
 class CommandUi : public WorkflowUi {
@@ -19,3 +21,5 @@ class CommandUi : public WorkflowUi {
     // The printer-off question ("Ano" / "Unik"); true for Ano.
     virtual bool PrinterOffRetry() = 0;
 };
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // The program's own commands. The window and dialog commands of the text-UI framework keep
 // the framework's numbers.
 using TCommand = std::uint16_t;
@@ -23,3 +25,5 @@ inline constexpr TCommand cmResetParameters = 113;
 inline constexpr TCommand cmLoadInput = 114;
 inline constexpr TCommand cmExit = 115;
 inline constexpr TCommand cmInnerWall = 116;
+
+} // namespace dvor

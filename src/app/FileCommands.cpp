@@ -9,6 +9,8 @@
 #include "reports/RoomReport.h"
 #include "sys/Printer.h"
 
+namespace dvor {
+
 namespace FileCommandText {
 const char* const LoadAsFacadeQuestion =
     "\x03Nacist zadani jako FASADU teto mistnosti?\r\x03Jinak budou nacteny jako nova "
@@ -80,7 +82,7 @@ void FileCommands::SaveParameters(const std::string& file) {
 }
 
 void FileCommands::ResetParameters() {
-    ui_.Show(::ResetParameters(s_.input.Parameters));
+    ui_.Show(dvor::ResetParameters(s_.input.Parameters));
 }
 
 bool FileCommands::PrinterReady() {
@@ -152,3 +154,5 @@ void FileCommands::SaveRoomReport() {
 void FileCommands::SaveFacadeReport() {
     Save(Kind::Facade);
 }
+
+} // namespace dvor

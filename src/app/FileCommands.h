@@ -3,6 +3,8 @@
 #include "app/CommandUi.h"
 #include "app/Session.h"
 
+namespace dvor {
+
 class Printer;
 
 // The commands that move data between the session and files or the printer: the input file,
@@ -40,3 +42,5 @@ namespace FileCommandText {
 extern const char* const LoadAsFacadeQuestion;
 extern const char* const PrinterOff;
 } // namespace FileCommandText
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+namespace dvor {
+
 namespace {
 // Text, cross reference, selected cross reference: entries 6 to 8 of the help window.
 constexpr std::array<std::uint8_t, 3> kPalette = {6, 7, 8};
@@ -133,3 +135,5 @@ void THelpViewer::HandleEvent(TEvent& event) {
         SwitchToTopic(layout_.links[static_cast<std::size_t>(link)].context);
     }
 }
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // The inside of the help window: one topic of the help file, laid out at the viewer's width,
 // with its cross references highlighted. Tab and Shift-Tab move the selection from one cross
 // reference to the next (round the end), Enter or a click on a cross reference shows the
@@ -47,3 +49,5 @@ class THelpViewer : public TScroller {
     std::vector<std::u32string> lines_; // layout_.lines, one character per cell
     int selected_ = -1;
 };
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 // Entries 64 to 71 of the application palette.
 constexpr std::array<std::uint8_t, 8> kPalette = {64, 65, 66, 67, 68, 69, 70, 71};
@@ -38,3 +40,5 @@ void THelpWindow::HandleEvent(TEvent& event) {
         EndModal(cmCancel);
     }
 }
+
+} // namespace dvor

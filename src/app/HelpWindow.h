@@ -3,6 +3,8 @@
 #include "app/HelpViewer.h"
 #include "tv/Window.h"
 
+namespace dvor {
+
 // The help window: "HELP", 50 columns by 18 rows, centred in its owner, with the viewer of
 // one help topic inside (two columns in from the sides, one row from the top and bottom)
 // and a scroll bar along the bottom and the right edge, both taking their keys. Esc or the
@@ -27,3 +29,5 @@ class THelpWindow : public TWindow {
   private:
     THelpViewer* viewer_ = nullptr;
 };
+
+} // namespace dvor

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace dvor {
+
 using namespace Keys;
 
 TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServices services,
@@ -193,3 +195,5 @@ void TLoadApp::DosShell() {
     if (services_.resumeTerminal) services_.resumeTerminal();
     Invalidate();
 }
+
+} // namespace dvor

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 class FileSystem;
 class Printer;
 class Shell;
@@ -59,3 +61,5 @@ class TLoadApp : public TApplication {
     FileCommands files_;
     HelpService help_;
 };
+
+} // namespace dvor

@@ -3,6 +3,8 @@
 #include "files/Configuration.h"
 #include "files/InputFile.h"
 
+namespace dvor {
+
 StartUpResult StartSession(Session& s, const std::vector<std::string>& args,
                            const std::string& configFile) {
     StartUpResult result;
@@ -33,3 +35,5 @@ std::vector<FileMessage> EndSession(const Session& s, const std::string& inputFi
     if (saved.message) messages.push_back(*saved.message);
     return messages;
 }
+
+} // namespace dvor

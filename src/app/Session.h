@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 inline const char* const kDefaultInputFile = "VORKAN.DAT";
 
 // Everything the program keeps for the whole run: the input, the calculation, the room's
@@ -40,3 +42,5 @@ StartUpResult StartSession(Session& session, const std::vector<std::string>& arg
 // error gives a message.
 std::vector<FileMessage> EndSession(const Session& session,
                                     const std::string& inputFile = kDefaultInputFile);
+
+} // namespace dvor

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace dvor {
+
 namespace {
 
 // HelpOpen is true for exactly as long as ShowHelp runs, however it is left.
@@ -42,3 +44,5 @@ bool HelpService::ShowHelp(TProgram& program, TEvent& event) {
     program.ClearEvent(event);
     return shown;
 }
+
+} // namespace dvor

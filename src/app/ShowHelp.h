@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace dvor {
+
 class TProgram;
 
 // Context help on F1. The application's event fetch hands every cmHelp to ShowHelp while
@@ -36,3 +38,5 @@ class HelpService {
     const FileSystem& fs_;
     std::string helpName_;
 };
+
+} // namespace dvor

@@ -3,6 +3,8 @@
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
 
+namespace dvor {
+
 namespace WorkflowText {
 const char* const WrongOperatingTime = "\x03SPATNA PROVOZNI DOBA!";
 const char* const NothingToCalculate = "\x03NENI CO POCITAT!";
@@ -173,3 +175,5 @@ void Workflow::IncludeFacade() {
     state_.RoomWindowOpen = ui_.ShowRoomResults();
     state_.NewRoom = false;
 }
+
+} // namespace dvor

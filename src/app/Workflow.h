@@ -6,6 +6,8 @@
 #include "calc/RoomFacades.h"
 #include "model/Input.h"
 
+namespace dvor {
+
 // The room and facade workflow: the fixed sequence of dialogs, calculations and questions
 // behind the calculation commands, and the state that protects unsaved results.
 class Workflow {
@@ -50,3 +52,5 @@ extern const char* const FacadeNotSaved;
 extern const char* const IncludeQuestion;
 extern const char* const AlreadyIncluded;
 } // namespace WorkflowText
+
+} // namespace dvor

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace dvor {
+
 // The flags of the room and facade workflow. They decide which questions protect unsaved
 // results and which commands are enabled.
 struct WorkflowState {
@@ -13,3 +15,5 @@ struct WorkflowState {
     bool FacadeWindowOpen = false;
     bool RoomWindowOpen = false;
 };
+
+} // namespace dvor

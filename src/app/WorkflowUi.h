@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace dvor {
+
 // What the workflow needs from the screen: the input dialogs, the questions and error
 // boxes, the result windows and the set of enabled commands. The application provides the
 // real one; tests script one.
@@ -37,3 +39,5 @@ class WorkflowUi {
     // is disabled.
     virtual void DisableWindowClose() = 0;
 };
+
+} // namespace dvor

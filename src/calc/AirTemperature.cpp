@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace dvor {
+
 namespace {
 
 const double kTeMaxSwing = R6(8.100001);
@@ -52,3 +54,5 @@ void CalcTiTable(const Input& input, CalcState& state) {
 Real6 OutdoorTempAt(const Input& input, const CalcState& state, Real6 t) {
     return state.TeMax - (std::sin(((15.0 * t) + 45.0) * DegToRad) + 1.0) * TeAmplitude(input);
 }
+
+} // namespace dvor

@@ -3,6 +3,8 @@
 #include "calc/CalcState.h"
 #include "model/Input.h"
 
+namespace dvor {
+
 // Outdoor air temperature as a daily sine curve of the month, corrected for altitude, and the
 // indoor air temperature of each calculation hour.
 
@@ -19,3 +21,5 @@ void CalcTiTable(const Input& input, CalcState& state);
 
 // The outdoor temperature at any solar time t; needs TeMax.
 Real6 OutdoorTempAt(const Input& input, const CalcState& state, Real6 t);
+
+} // namespace dvor

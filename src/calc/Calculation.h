@@ -9,3 +9,8 @@
 #include "calc/SunPosition.h"
 #include "calc/WallGain.h"
 #include "calc/WindowGain.h"
+
+namespace dvor {
+
+
+} // namespace dvor

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace dvor {
+
 namespace {
 
 constexpr int kLastTableHour = 24;
@@ -131,3 +133,5 @@ Real6 MaxOfTable(CalcState& state, const THourTable& table) {
 std::uint8_t ClockHour(const CalcState& state, std::uint8_t hour) {
     return state.SummerTime ? static_cast<std::uint8_t>(hour + 1) : hour;
 }
+
+} // namespace dvor

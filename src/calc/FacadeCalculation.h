@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // The driver of the calculation: the room's hour range and preparation, the four facade
 // tables over the calculation hours, and the maximum of a table.
 
@@ -43,3 +45,5 @@ int LastHour(const CalcState& state);
 
 // The clock hour of a calculation hour.
 std::uint8_t ClockHour(const CalcState& state, std::uint8_t hour);
+
+} // namespace dvor

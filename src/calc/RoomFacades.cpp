@@ -3,7 +3,9 @@
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
 #include "model/FieldTable.h"
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
+
+namespace dvor {
 
 namespace {
 
@@ -64,3 +66,5 @@ bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc,
     AddFacadeToRoom(input, calc);
     return true;
 }
+
+} // namespace dvor

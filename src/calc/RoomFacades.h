@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace dvor {
+
 // The data side of a room: the list of the facades added to it, and the steps that start a
 // room, number a facade and add it. The screen workflow and the batch mode both build a room
 // with these.
@@ -57,3 +59,5 @@ std::int32_t NumberFacade(Input& input, bool outerFacade);
 // and the room results (AddFacadeToRoom). False, with nothing changed, when the room already
 // holds MaxFacades elements.
 bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade);
+
+} // namespace dvor

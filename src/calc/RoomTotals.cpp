@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace dvor {
+
 namespace {
 
 const double kPersonHeatSlope = R6(6.2); // W per person and degree below 36
@@ -83,3 +85,5 @@ void CalcAccumulation(const Input& input, CalcState& state) {
                        state.RoomQvnitr[p];
     state.DesignHour = static_cast<std::uint8_t>(p);
 }
+
+} // namespace dvor

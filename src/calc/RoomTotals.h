@@ -3,6 +3,8 @@
 #include "calc/CalcState.h"
 #include "model/Input.h"
 
+namespace dvor {
+
 // The room's side: internal loads per hour, the sum of the facades, the room maximum and the
 // reduction of the radiation peak for heat accumulation.
 
@@ -19,3 +21,5 @@ void CalcRoomResults(const Input& input, CalcState& state);
 // QorSum, AccumReduction, DesignLoad and DesignHour (a calculation hour until
 // CalcRoomResults turns it into a clock hour).
 void CalcAccumulation(const Input& input, CalcState& state);
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace dvor {
+
 namespace {
 
 const double kExtinction = R6(-0.1);
@@ -55,3 +57,5 @@ Real6 SurfaceRadiationAtHour(const Input& input, CalcState& state, int hour) {
     if (state.SunAltitude < MinSunAltitude) return 0.0;
     return SurfaceRadiationOfSun(input, state);
 }
+
+} // namespace dvor

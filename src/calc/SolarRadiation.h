@@ -3,6 +3,8 @@
 #include "calc/CalcState.h"
 #include "model/Input.h"
 
+namespace dvor {
+
 // Solar radiation intensity, corrected for the site's altitude, the pollution of the month and
 // the slope of the surface.
 
@@ -23,3 +25,5 @@ Real6 SurfaceRadiationAt(const Input& input, CalcState& state, Real6 t);
 
 // The same at a whole solar hour 0 to 24, with the sun taken from the room's whole hours.
 Real6 SurfaceRadiationAtHour(const Input& input, CalcState& state, int hour);
+
+} // namespace dvor

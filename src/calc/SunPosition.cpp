@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace dvor {
+
 namespace {
 
 constexpr double kLatitude = 50.0; // degrees north
@@ -84,3 +86,5 @@ void CalcIncidence(const Input& input, CalcState& state) {
         std::sin(h) * std::cos(DegToRad * slope) +
         (std::cos(h) * std::sin(DegToRad * slope)) * std::cos(a - DegToRad * normal);
 }
+
+} // namespace dvor

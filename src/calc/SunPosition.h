@@ -3,6 +3,8 @@
 #include "calc/CalcState.h"
 #include "model/Input.h"
 
+namespace dvor {
+
 // Sun position at 50 degrees northern latitude and the incidence on the current facade.
 
 // pi/180 as its nearest Real6; degrees times DegToRad give radians.
@@ -24,3 +26,5 @@ void SunAtWholeHour(CalcState& state, int hour);
 
 // CosIncidence on the current facade from SunAltitude and SunAzimuth.
 void CalcIncidence(const Input& input, CalcState& state);
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+namespace dvor {
+
 namespace {
 
 const double kDampingSlope = R6(7.6);
@@ -49,3 +51,5 @@ void CalcWallHour(const Input& input, CalcState& state, std::uint8_t hour) {
     state.FacadeQsk[h] = (wall.WallU * state.WallNetArea) * ((state.SolAirMean - state.TiTable[h]) +
                                                              (solAir - state.SolAirMean) * damping);
 }
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // The opaque outer wall by the sol-air temperature method with a thickness-dependent time lag
 // and damping.
 
@@ -22,3 +24,5 @@ void CalcSolAirMean(const Input& input, CalcState& state);
 
 // FacadeQsk of one calculation hour; needs SolAirMean, TeMax and TiTable of the hour.
 void CalcWallHour(const Input& input, CalcState& state, std::uint8_t hour);
+
+} // namespace dvor

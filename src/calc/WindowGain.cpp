@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace dvor {
+
 namespace {
 
 const double kGraze = R6(0.001); // the shadow denominator when the sun grazes the glass
@@ -92,3 +94,5 @@ void CalcWindowRadHour(const Input& input, CalcState& state, std::uint8_t hour) 
                           (((glass - sunlit) * state.DiffuseRad) * kDiffuseShare)) *
                          w.ShadingCoef;
 }
+
+} // namespace dvor

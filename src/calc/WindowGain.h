@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // The window components of an outer facade: convection and solar radiation through the glass
 // with the shadows of an overhang and a fin.
 
@@ -26,3 +28,5 @@ void CalcWindowConvHour(const Input& input, CalcState& state, std::uint8_t hour)
 
 // FacadeQor of one calculation hour.
 void CalcWindowRadHour(const Input& input, CalcState& state, std::uint8_t hour);
+
+} // namespace dvor

@@ -17,6 +17,8 @@
 #include <climits>
 #include <memory>
 
+namespace dvor {
+
 namespace {
 
 constexpr int kWidth = 50;
@@ -143,3 +145,5 @@ void ChangeDirectory(TProgram& app, FileSystem& fs) {
     FileHistory history;
     ChangeDirectory(app, fs, history);
 }
+
+} // namespace dvor

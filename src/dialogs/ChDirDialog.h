@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace dvor {
+
 class FileHistory;
 class FileSystem;
 class TFileListView;
@@ -62,3 +64,5 @@ class TChDirDialog : public TDialog {
 //       ├──a
 //       └──b
 std::vector<std::string> DirTreeLines(const DirectoryTree& tree);
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace dvor {
+
 bool EditFacadeData(TProgram& program, Input& input) {
     const std::string degrees = kDegreeSign;
     InputDialogBuilder d(input, 63, 12, "Zadej hodnoty pro celou fasadu", hcFacadeDialog);
@@ -72,3 +74,5 @@ bool EditInnerWallData(TProgram& program, Input& input) {
     d.Hint({2, 10, 50, 11});
     return d.Run(program);
 }
+
+} // namespace dvor

@@ -18,6 +18,8 @@
 #include <climits>
 #include <memory>
 
+namespace dvor {
+
 namespace {
 
 constexpr int kWidth = 50;
@@ -174,3 +176,5 @@ bool PromptFileName(TProgram& app, FileSystem& fs, const std::string& title, std
     FileHistory history;
     return PromptFileName(app, fs, title, fileName, wildcard, history);
 }
+
+} // namespace dvor

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 class FileHistory;
 class TFileInfoPane;
 class TFileListView;
@@ -80,3 +82,5 @@ class TFileDialog : public TDialog {
     TFileListView* fileList_ = nullptr;
     TFileInfoPane* infoPane_ = nullptr;
 };
+
+} // namespace dvor

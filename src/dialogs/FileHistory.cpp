@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace dvor {
+
 void FileHistory::Add(int list, const std::string& text) {
     if (text.empty()) return;
     std::vector<std::string>& entries = lists_[list];
@@ -14,3 +16,5 @@ std::vector<std::string> FileHistory::Entries(int list) const {
     const auto it = lists_.find(list);
     return it == lists_.end() ? std::vector<std::string>() : it->second;
 }
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // The history list of the file dialog's name line.
 inline constexpr int hlFileName = 100;
 // The history list of the change-directory dialog's directory line.
@@ -26,3 +28,5 @@ class FileHistory {
   private:
     std::map<int, std::vector<std::string>> lists_;
 };
+
+} // namespace dvor

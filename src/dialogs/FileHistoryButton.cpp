@@ -10,6 +10,8 @@
 #include <array>
 #include <memory>
 
+namespace dvor {
+
 namespace {
 
 // Arrow, sides: the history entries of the dialog palette.
@@ -105,3 +107,5 @@ void TFileHistoryButton::HandleEvent(TEvent& event) {
         Open();
     }
 }
+
+} // namespace dvor

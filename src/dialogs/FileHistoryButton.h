@@ -2,6 +2,8 @@
 
 #include "tv/View.h"
 
+namespace dvor {
+
 class FileHistory;
 class TInputLine;
 
@@ -25,3 +27,5 @@ class TFileHistoryButton : public TView {
     FileHistory& history_;
     int list_;
 };
+
+} // namespace dvor

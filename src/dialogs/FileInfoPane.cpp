@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 
 // The info pane entry of the dialog palette.
@@ -72,3 +74,5 @@ void TFileInfoPane::Draw() {
         WriteLine(0, y, w, 1, b);
     }
 }
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace dvor {
+
 // The two lines at the foot of the file dialog: the directory listed with the wildcard, and
 // the information line of the entry focused in the file list (name, size or "Directory",
 // date and time). A path too long for the pane is shown by its end; a name too long for the
@@ -28,3 +30,5 @@ class TFileInfoPane : public TView {
     std::string path_;
     std::optional<DirEntry> entry_;
 };
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+namespace dvor {
+
 namespace {
 
 // Normal, inactive, focused, selected, divider: the list entries of the dialog palette.
@@ -149,3 +151,5 @@ void TFileListView::HandleEvent(TEvent& event) {
         break;
     }
 }
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dvor {
+
 class TScrollBar;
 
 // A column of one-line texts with one focused entry, scrolled by a vertical scroll bar: the
@@ -53,3 +55,5 @@ class TFileListView : public TView {
     int focused_ = 0;
     int top_ = 0;
 };
+
+} // namespace dvor

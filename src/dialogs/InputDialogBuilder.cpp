@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <variant>
 
+namespace dvor {
+
 namespace {
 
 std::unique_ptr<TView> MakeLine(const TRect& bounds, FieldId id) {
@@ -42,7 +44,7 @@ InputDialogBuilder::InputDialogBuilder(Input& input, int width, int height, std:
 TView* InputDialogBuilder::Field(FieldId id, const TRect& line, const TRect& label,
                                  std::string labelText, int index) {
     TView* view = dialog_->Insert(MakeLine(line, id));
-    std::visit([this](auto* field) { record_.Add(*field); }, ::Field(input_, id, index));
+    std::visit([this](auto* field) { record_.Add(*field); }, dvor::Field(input_, id, index));
     dialog_->Insert(std::make_unique<TLabel>(label, std::move(labelText), view));
     return view;
 }
@@ -50,7 +52,7 @@ TView* InputDialogBuilder::Field(FieldId id, const TRect& line, const TRect& lab
 TView* InputDialogBuilder::CheckBoxes(FieldId id, const TRect& bounds,
                                       std::vector<std::string> items) {
     TView* view = dialog_->Insert(std::make_unique<TCheckBoxes>(bounds, std::move(items)));
-    record_.Add(*std::get<std::uint16_t*>(::Field(input_, id)));
+    record_.Add(*std::get<std::uint16_t*>(dvor::Field(input_, id)));
     return view;
 }
 
@@ -72,3 +74,5 @@ bool InputDialogBuilder::Run(TProgram& program) {
     if (!program.ValidView(*dialog_)) return true;
     return program.ExecuteDialog(*dialog_, &record_) != cmCancel;
 }
+
+} // namespace dvor

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 class TProgram;
 
 // The degree sign of the labels.
@@ -53,3 +55,5 @@ class InputDialogBuilder {
     std::unique_ptr<TDialog> dialog_;
     TDataRecord record_;
 };
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include "model/Input.h"
 
+namespace dvor {
+
 class TProgram;
 
 // The input dialogs. Each runs modally on the program's desktop on one record of the input
@@ -31,3 +33,5 @@ bool EditInternalLoads(TProgram& program, Input& input);
 
 // "Nastaveni parametru": the calculation parameters, in force at once after OK.
 bool EditParameters(TProgram& program, Input& input);
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include "dialogs/NumberSyntax.h"
 
+namespace dvor {
+
 TIntInputLine::TIntInputLine(const TRect& bounds, int maxLen, std::int32_t min, std::int32_t max)
     : TNumberInputLine(bounds, maxLen), min_(min), max_(max) {}
 
@@ -28,3 +30,5 @@ std::string TIntInputLine::RangeMessage() const {
     return "Musi to byt CELE cislo od " + std::to_string(min_) + " do " + std::to_string(max_) +
            ".";
 }
+
+} // namespace dvor

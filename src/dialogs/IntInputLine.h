@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace dvor {
+
 // The input line of an int32 field. Its record slot is a std::int32_t, shown in plain
 // decimal.
 class TIntInputLine : public TNumberInputLine {
@@ -28,3 +30,5 @@ class TIntInputLine : public TNumberInputLine {
     std::int32_t min_;
     std::int32_t max_;
 };
+
+} // namespace dvor

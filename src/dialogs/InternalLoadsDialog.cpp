@@ -4,6 +4,8 @@
 #include "dialogs/InputDialogs.h"
 #include "files/HelpContexts.h"
 
+namespace dvor {
+
 bool EditInternalLoads(TProgram& program, Input& input) {
     InputDialogBuilder d(input, 74, 17, "Vnitrni zateze", hcInternalLoads);
     // The period of a load: "od" from, "do" to and the unit, on row y.
@@ -38,3 +40,5 @@ bool EditInternalLoads(TProgram& program, Input& input) {
     d.Hint({2, 15, 50, 16});
     return d.Run(program);
 }
+
+} // namespace dvor

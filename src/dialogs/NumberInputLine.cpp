@@ -3,6 +3,8 @@
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
 
+namespace dvor {
+
 bool TNumberInputLine::Valid(TCommand command) {
     if (command == cmCancel || command == cmValid) return TInputLine::Valid(command);
     if (Text().empty()) SetText("0");
@@ -15,3 +17,5 @@ bool TNumberInputLine::Valid(TCommand command) {
     }
     return TInputLine::Valid(command);
 }
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // What the real and the integer input lines share: the check before their dialog closes.
 // On any command but cmCancel and cmValid an empty text becomes "0"; a text that is not a
 // number within the line's range is refused: the line takes the focus, an error box shows
@@ -21,3 +23,5 @@ class TNumberInputLine : public TInputLine {
     // The message of a refusal.
     virtual std::string RangeMessage() const = 0;
 };
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+namespace dvor {
+
 namespace {
 
 bool IsDigit(char c) {
@@ -160,3 +162,5 @@ std::optional<std::int32_t> ParseIntText(std::string_view text) {
     const auto value = static_cast<std::int64_t>(magnitude);
     return static_cast<std::int32_t>(negative ? -value : value);
 }
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace dvor {
+
 // The number syntax of the numeric input lines. Leading blanks are skipped; then comes an
 // optional sign "+" or "-" and the number; nothing may follow, not even a blank.
 
@@ -19,3 +21,5 @@ std::optional<Real6> ParseRealText(std::string_view text);
 // An integer: decimal digits, or "$" followed by hexadecimal digits. A value outside the
 // 32-bit signed range is not a number.
 std::optional<std::int32_t> ParseIntText(std::string_view text);
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 
 struct MonthPlace {
@@ -48,3 +50,5 @@ bool EditParameters(TProgram& program, Input& input) {
     d.Hint({2, 14, 50, 15}, "Dalsi pole-\"Tab\", predchozi-\"Shift-Tab\"");
     return d.Run(program);
 }
+
+} // namespace dvor

@@ -1,7 +1,9 @@
 #include "dialogs/RealInputLine.h"
 
 #include "dialogs/NumberSyntax.h"
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
+
+namespace dvor {
 
 TRealInputLine::TRealInputLine(const TRect& bounds, int maxLen, Real6 min, Real6 max,
                                std::int16_t width, std::int16_t decimals)
@@ -35,3 +37,5 @@ bool TRealInputLine::Accepts(std::string_view text) const {
 std::string TRealInputLine::RangeMessage() const {
     return "Musi to byt cislo od " + Format(min_) + " do " + Format(max_);
 }
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace dvor {
+
 // The input line of a Real6 field. Its record slot is a Real6. The value is shown in
 // fixed-point with Decimals decimals, padded on the left with blanks to at least Width
 // characters, even where that is longer than the typing limit. The value stored is always
@@ -38,3 +40,5 @@ class TRealInputLine : public TNumberInputLine {
     std::int16_t width_;
     std::int16_t decimals_;
 };
+
+} // namespace dvor

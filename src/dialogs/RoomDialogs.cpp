@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace dvor {
+
 bool EditJobData(TProgram& program, Input& input) {
     InputDialogBuilder d(input, 60, 15, "Udaje o zakazce", hcJobDialog);
     d.Field(FieldId::JobName, {2, 4, 57, 5}, {2, 3, 13, 4}, "Nazev akce");
@@ -38,3 +40,5 @@ bool EditRoomData(TProgram& program, Input& input) {
     d.Hint({2, 13, 50, 14});
     return d.Run(program);
 }
+
+} // namespace dvor

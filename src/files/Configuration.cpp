@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace dvor {
+
 namespace {
 
 FileMessage Centred(FileMessage::Kind kind, const char* text) {
@@ -75,3 +77,5 @@ FileMessage ResetParameters(TParameters& parameters) {
     SetResetParameters(parameters);
     return Centred(FileMessage::Kind::Information, "PARAMETRY NASTAVENY NA ZAKLADNI HODNOTY");
 }
+
+} // namespace dvor

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+namespace dvor {
+
 // The configuration file: the 78 bytes of TParameters, with no header.
 constexpr std::size_t kConfigurationSize = 78;
 inline const char* const kConfigurationFileName = "VORKAN.CFG";
@@ -33,3 +35,5 @@ ConfigOutcome WriteConfiguration(const TParameters& parameters,
 
 // The reset command: base values in memory (page length 76), and its information message.
 FileMessage ResetParameters(TParameters& parameters);
+
+} // namespace dvor

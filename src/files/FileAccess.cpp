@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace dvor {
+
 bool FileExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
@@ -142,3 +144,5 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     }
     return true;
 }
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dvor {
+
 // Whole-file access of the input, configuration and report files.
 
 // True when a file or directory of that name exists.
@@ -31,3 +33,5 @@ bool WriteAll(int fd, std::string_view bytes, std::string* error = nullptr);
 // refused. On failure error receives the system's reason.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr);
+
+} // namespace dvor

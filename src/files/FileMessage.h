@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace dvor {
+
 // A message a file operation asks the shell to show. The text carries the message box's
 // control bytes: 3 at the start of a line centres it, 13 breaks the line.
 struct FileMessage {
@@ -14,3 +16,5 @@ struct FileMessage {
 
 inline constexpr char kCentre = '\x03';
 inline constexpr char kLineBreak = '\x0D';
+
+} // namespace dvor

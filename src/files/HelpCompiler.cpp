@@ -1,7 +1,7 @@
 #include "files/HelpCompiler.h"
 
 #include "files/HelpFile.h"
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +11,8 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+
+namespace dvor {
 
 namespace {
 
@@ -384,3 +386,5 @@ bool CompileHelpFile(const std::string& sourcePath, const std::string& outputPat
     }
     return true;
 }
+
+} // namespace dvor

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dvor {
+
 // The help compiler: turns the help source (help/VORKAN35.txt, markup in help/FORMAT.md)
 // into the bytes of the help file read by THelpFile.
 //
@@ -57,3 +59,5 @@ std::vector<std::uint8_t> WriteHelpFile(const std::vector<THelpSourceTopic>& top
 // "source:line: message". True on success.
 bool CompileHelpFile(const std::string& sourcePath, const std::string& outputPath,
                      const THelpCompileOptions& options, std::ostream& diagnostics);
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+namespace dvor {
+
 // Help contexts: every view the user can reach carries one of these numbers, and F1 shows
 // the help topic of that number. The help file holds one topic per number; the help source
 // names the numbers by these names.
@@ -91,3 +93,5 @@ constexpr std::string_view HelpContextName(THelpContext context) {
         if (entry.context == context) return entry.name;
     return {};
 }
+
+} // namespace dvor

@@ -1,11 +1,13 @@
 #include "files/HelpFile.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+namespace dvor {
 
 namespace {
 
@@ -173,3 +175,5 @@ std::vector<THelpContext> THelpFile::Contexts() const {
         contexts.push_back(entry.first);
     return contexts;
 }
+
+} // namespace dvor

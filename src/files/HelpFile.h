@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // The help file "VORKAN35.HLP": an index from help contexts to topics, and the topics.
 // All numbers are little-endian; texts are bytes of the DOS code page 437, byte 10 breaking
 // a line. help/FORMAT.md describes the layout; in short:
@@ -66,3 +68,5 @@ class THelpFile {
     // Context -> position and size of its topic record within bytes_.
     std::map<THelpContext, std::pair<std::size_t, std::size_t>> index_;
 };
+
+} // namespace dvor

@@ -1,9 +1,11 @@
 #include "files/HelpTopic.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <algorithm>
 #include <utility>
+
+namespace dvor {
 
 namespace {
 
@@ -141,3 +143,5 @@ THelpTopic NoHelpTopic() {
     paragraph.text = "\n Zadny HELP neni k dispozici.";
     return THelpTopic{{paragraph}};
 }
+
+} // namespace dvor

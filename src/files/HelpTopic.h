@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // One help topic: paragraphs of text with cross references to other topics. Texts are
 // UTF-8; every position and length counts characters (code points), not bytes, so they
 // are screen columns.
@@ -69,3 +71,5 @@ struct THelpTopic {
 // The topic of a context that the help file does not hold: a line break, then the text
 // " Zadny HELP neni k dispozici.".
 THelpTopic NoHelpTopic();
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace dvor {
+
 namespace {
 
 // The numeric fields of the record, each checked against its range.
@@ -226,3 +228,5 @@ SaveOutcome WriteInputFile(const Input& input, const std::string& fileName) {
     if (!outcome.written) outcome.message = Error(Centred("CHYBA PRI ZAPISU DATOVEHO SOUBORU"));
     return outcome;
 }
+
+} // namespace dvor

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+namespace dvor {
+
 // The input data file: one 395-byte record with the job, the room, the facade with its
 // window and outer wall, and the internal loads. Not stored: the calculation number, the
 // inner wall and the parameters.
@@ -58,3 +60,5 @@ LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, 
 
 // Writes the current input, replacing the file atomically.
 SaveOutcome WriteInputFile(const Input& input, const std::string& fileName);
+
+} // namespace dvor

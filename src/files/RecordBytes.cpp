@@ -1,9 +1,11 @@
 #include "files/RecordBytes.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <algorithm>
 #include <stdexcept>
+
+namespace dvor {
 
 void RecordWriter::LString(const std::string& utf8, int n) {
     std::string dos = CodePage::FromUtf8(utf8);
@@ -59,3 +61,5 @@ std::uint16_t RecordReader::Word() {
 Real6 RecordReader::Real() {
     return Real6::FromBytes(Take(6));
 }
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // Field-by-field packing of the fixed binary records: little-endian int32 and word, Real6,
 // and length-prefixed code-page strings of N characters (N + 1 bytes).
 class RecordWriter {
@@ -38,3 +40,5 @@ class RecordReader {
     std::size_t size_;
     std::size_t pos_ = 0;
 };
+
+} // namespace dvor

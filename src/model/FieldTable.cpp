@@ -1,9 +1,11 @@
 #include "model/FieldTable.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <array>
 #include <cstddef>
+
+namespace dvor {
 
 namespace {
 
@@ -227,3 +229,5 @@ std::string CutText(const std::string& text, int maxChars) {
     }
     return out;
 }
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+namespace dvor {
+
 // Every input field with its entry format and its range. This table is the only place where
 // ranges and formats are written: the input lines of the dialogs, the range check of the
 // input file and the check of the configuration file all read it.
@@ -98,3 +100,5 @@ bool FieldsInRange(const Input& input, std::span<const FieldId> fields);
 
 // Cuts a UTF-8 text to the character limit of a text field.
 std::string CutText(const std::string& text, int maxChars);
+
+} // namespace dvor

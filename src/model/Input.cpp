@@ -1,5 +1,7 @@
 #include "model/Input.h"
 
+namespace dvor {
+
 void SetInputDefaults(Input& input) {
     input.Job = TJobData{};
     input.Room = TRoomData{};
@@ -62,3 +64,5 @@ void ClearInternalLoads(Input& input) {
     input.Loads.TechLoad = 0.0;
     input.Loads.OtherLoad = 0.0;
 }
+
+} // namespace dvor

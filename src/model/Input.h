@@ -2,6 +2,8 @@
 
 #include "model/Records.h"
 
+namespace dvor {
+
 // The one current input of the program: the records of the job, the room, the facade being
 // entered with its window and outer wall, the inner wall, the internal loads and the
 // calculation parameters. It is owned by the application and passed by reference.
@@ -38,3 +40,5 @@ bool LoadHoursReversed(const TInternalLoadsData& loads);
 
 // Sets the four internal loads to 0, for a room whose internal loads are not computed.
 void ClearInternalLoads(Input& input);
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace dvor {
+
 namespace {
 
 constexpr int kBias = 129;
@@ -67,3 +69,5 @@ Real6 Real6::FromBytes(const std::uint8_t* b) {
     r.value_ = (b[5] & 0x80) ? -v : v;
     return r;
 }
+
+} // namespace dvor

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace dvor {
+
 // The 6-byte floating-point number of every non-integer value: an exponent byte biased
 // by 129 (0 means zero), 39 fraction bits least significant byte first, and the sign in
 // the top bit of the last byte. In memory a Real6 is the double it stands for; every
@@ -33,3 +35,5 @@ class Real6 {
 inline double R6(double d) {
     return Real6::Nearest(d);
 }
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace dvor {
+
 // The input records of one room. Texts are UTF-8 in memory and are cut to their field's
 // character limit; the files hold them as length-prefixed code-page strings.
 
@@ -95,3 +97,5 @@ struct TParameters {
     bool ComputeInternalLoads() const { return (Options & optComputeInternalLoads) != 0; }
     bool AutoSaveInput() const { return (Options & optAutoSaveInput) != 0; }
 };
+
+} // namespace dvor

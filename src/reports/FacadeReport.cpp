@@ -1,11 +1,13 @@
 #include "reports/FacadeReport.h"
 
 #include "calc/FacadeCalculation.h"
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
 #include "reports/ReportParts.h"
 #include "reports/ReportText.h"
 
 #include <cstddef>
+
+namespace dvor {
 
 namespace {
 
@@ -134,3 +136,5 @@ bool WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& ca
         return false;
     }
 }
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 #include "model/Input.h"
 #include "reports/ReportFile.h"
 
+namespace dvor {
+
 // The facade report: the header, the job lines, every input value of the room and of the
 // facade or inner wall calculated last, then its hourly table and maximum, paged for a printer
 // page of PageLength lines. It reads the records (the facade record carries the inner wall's
@@ -14,3 +16,5 @@
 // stopped at that write and the file's Error() says why.
 [[nodiscard]] bool WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& calc,
                                      bool outerFacade);
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include "files/FileAccess.h"
 
+namespace dvor {
+
 namespace {
 
 // A descriptor or a device receives the report in pieces of about this size.
@@ -78,3 +80,5 @@ bool ReportFile::Close() {
     fd_ = -1;
     return ok;
 }
+
+} // namespace dvor

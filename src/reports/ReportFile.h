@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // Thrown by ReportFile::Write when the target refused the bytes. The reports let it end the
 // report at the write that failed and turn it into their result.
 class ReportWriteError : public std::runtime_error {
@@ -67,3 +69,5 @@ class ReportFile {
     bool failed_ = false;
     std::string error_;
 };
+
+} // namespace dvor

@@ -1,9 +1,11 @@
 #include "reports/ReportParts.h"
 
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
 
 #include <cstddef>
 #include <string>
+
+namespace dvor {
 
 void WriteReportHeader(ReportWriter& out) {
     out.Line("");
@@ -59,3 +61,5 @@ void WriteRoomInputValues(ReportWriter& out, const TRoomData& room) {
     out.Line("Korekce na cistotu atmosfery " + FixedField(room.CleanCorr, 4, 2));
     out.Line("Nadmorska vyska " + FixedField(room.Altitude, 4, 0) + " m n.m.");
 }
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // The pieces that the facade and the room report share.
 
 // The report header: an empty line, the title with the version, an empty line.
@@ -33,3 +35,5 @@ double PollutionOfMonth(const TParameters& parameters, std::int32_t month);
 // The room's input values: the heading "ZADANE HODNOTY:", the indoor temperature (or its
 // rise), the operating time, the cleanliness correction and the altitude.
 void WriteRoomInputValues(ReportWriter& out, const TRoomData& room);
+
+} // namespace dvor

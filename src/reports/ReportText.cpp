@@ -1,9 +1,11 @@
 #include "reports/ReportText.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <algorithm>
 #include <array>
+
+namespace dvor {
 
 std::string MonthName(std::int32_t month) {
     static constexpr std::array<const char*, 12> kNames = {
@@ -32,3 +34,5 @@ std::string FitText(std::string_view text, int width) {
     if (w > 3) return "..." + std::string(LastCharacters(text, length, w - 3));
     return std::string(LastCharacters(text, length, w));
 }
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // Small texts of the reports.
 
 // The Czech name of the month 1 to 12 without diacritics; "Neznamy mesic" for any other value.
@@ -13,3 +15,5 @@ std::string MonthName(std::int32_t month);
 // on the right; a longer one cut on the left to "..." and its last width - 3 characters, or
 // to its last `width` characters when the width is 3 or less. Counts UTF-8 characters.
 std::string FitText(std::string_view text, int width);
+
+} // namespace dvor

@@ -1,6 +1,8 @@
 #include "reports/ReportWriter.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
+
+namespace dvor {
 
 void ReportWriter::Line(std::string_view text) {
     std::string line;
@@ -25,3 +27,5 @@ std::string Underscores(int count) {
 std::string HeadingRule() {
     return Underscores(65) + " ";
 }
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // The text format of the reports, line by line: every line begins with the indent of nine
 // blanks and ends with CR LF, an empty line has no characters at all, a page break is the
 // form feed. Texts are UTF-8 here and leave as code-page bytes (the degree sign is 0xF8).
@@ -34,3 +36,5 @@ inline constexpr char kFormFeed = '\f';
 std::string Underscores(int count);
 // 65 underscores and one blank: the rule under the headings.
 std::string HeadingRule();
+
+} // namespace dvor

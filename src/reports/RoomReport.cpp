@@ -1,11 +1,13 @@
 #include "reports/RoomReport.h"
 
 #include "calc/FacadeCalculation.h"
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
 #include "reports/ReportParts.h"
 #include "reports/ReportText.h"
 
 #include <cstddef>
+
+namespace dvor {
 
 namespace {
 
@@ -163,3 +165,5 @@ bool WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc
         return false;
     }
 }
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include "model/Input.h"
 #include "reports/ReportFile.h"
 
+namespace dvor {
+
 // The room report: the header and job lines, the room's input values, the accumulation data,
 // the facades added to the room, the internal loads, then the room's hourly table, its
 // maximum and the reduction for heat accumulation, paged like the facade report. The internal
@@ -14,3 +16,5 @@
 // stopped at that write and the file's Error() says why.
 [[nodiscard]] bool WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
                                    const RoomFacades& room);
+
+} // namespace dvor

@@ -1,9 +1,11 @@
 #include "results/ResultLines.h"
 
 #include "calc/FacadeCalculation.h"
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
 
 #include <algorithm>
+
+namespace dvor {
 
 namespace {
 
@@ -74,3 +76,5 @@ TResultLines BuildRoomResultLines(const CalcState& c) {
     }
     return lines;
 }
+
+} // namespace dvor

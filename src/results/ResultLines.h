@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // The text lines of the two result windows. An empty line is an empty string and is drawn
 // as a blank row. A list holds nine fixed lines and one line per calculation hour.
 using TResultLines = std::vector<std::string>;
@@ -17,3 +19,5 @@ TResultLines BuildRoomResultLines(const CalcState& calc);
 std::string LoadText(double watts);
 std::string ReductionText(double watts);
 std::string MaxHourText(int hour);
+
+} // namespace dvor

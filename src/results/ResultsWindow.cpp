@@ -5,6 +5,8 @@
 #include "tv/Program.h"
 #include "tv/ScrollBar.h"
 
+namespace dvor {
+
 namespace {
 
 struct KindSettings {
@@ -67,3 +69,5 @@ bool ShowResults(TProgram& program, TResultsWindow::Kind kind, TResultLines line
     current = static_cast<TResultsWindow*>(program.InsertWindow(std::move(window)));
     return current != nullptr;
 }
+
+} // namespace dvor

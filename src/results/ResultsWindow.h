@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace dvor {
+
 class TDeskTop;
 class TProgram;
 
@@ -37,3 +39,5 @@ class TResultsWindow : public TWindow {
 // Answers whether the new window was accepted; current is the window of the kind, or nullptr.
 bool ShowResults(TProgram& program, TResultsWindow::Kind kind, TResultLines lines,
                  TResultsWindow*& current);
+
+} // namespace dvor

@@ -11,6 +11,8 @@
 
 extern char** environ;
 
+namespace dvor {
+
 namespace {
 
 // While the interpreter runs: SIGINT and SIGQUIT ignored, SIGCHLD blocked, so that a key
@@ -102,3 +104,5 @@ ShellResult RunInterpreter(const std::string& interpreter) {
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     return result;
 }
+
+} // namespace dvor

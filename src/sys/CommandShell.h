@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace dvor {
+
 // The command interpreter that the user works in while the program waits.
 struct ShellResult {
     bool started = false;    // false: the interpreter could not be started (see error)
@@ -34,3 +36,5 @@ class CommandShell : public Shell {
 
 // The same for a given interpreter.
 ShellResult RunInterpreter(const std::string& interpreter);
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace dvor {
+
 namespace {
 
 // lpstat's answers are read in the C locale, whatever language the user has chosen.
@@ -67,3 +69,5 @@ SpoolResult CupsPrinter::Spool(std::string_view bytes) {
         failure.error = "lp exited with code " + std::to_string(result.exitCode);
     return failure;
 }
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+namespace dvor {
+
 // The default destination of the CUPS spooler as the printer. Its state is read with
 // lpstat, reports go to it with "lp -o raw", so the bytes reach the printer as they are.
 class CupsPrinter : public Printer {
@@ -24,3 +26,5 @@ class CupsPrinter : public Printer {
     std::chrono::milliseconds askTimeout_;
     std::chrono::milliseconds spoolTimeout_;
 };
+
+} // namespace dvor

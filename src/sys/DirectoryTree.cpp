@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace dvor {
+
 DirectoryTree BuildDirectoryTree(const FileSystem& fs, const std::string& directory) {
     DirectoryTree tree;
     std::string base = fs.CurrentDirectory();
@@ -39,3 +41,5 @@ DirectoryTree BuildDirectoryTree(const FileSystem& fs, const std::string& direct
     tree.ok = true;
     return tree;
 }
+
+} // namespace dvor

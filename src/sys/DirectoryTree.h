@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // The tree of the change-directory dialog: the root "/" (this system has no drives), each
 // directory on the way down to the directory shown, then its subdirectories one level
 // deeper, sorted by name ignoring case. Hidden subdirectories (a leading dot) are left out.
@@ -24,3 +26,5 @@ struct DirectoryTree {
 
 // directory is taken against the process's working directory when relative.
 DirectoryTree BuildDirectoryTree(const FileSystem& fs, const std::string& directory);
+
+} // namespace dvor

@@ -1,10 +1,12 @@
 #include "sys/FileInfoLine.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <array>
 #include <cstdio>
 #include <vector>
+
+namespace dvor {
 
 namespace {
 
@@ -32,3 +34,5 @@ std::string FileInfoLine(const DirEntry& entry) {
                                 hour12, t.minute, half);
     return n < 0 ? std::string() : std::string(buffer.data(), static_cast<std::size_t>(n));
 }
+
+} // namespace dvor

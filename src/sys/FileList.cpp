@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace dvor {
+
 namespace {
 
 int Group(const DirEntry& e) {
@@ -64,3 +66,5 @@ FileList ListFileDialogEntries(const FileSystem& fs, const std::string& director
     list.ok = true;
     return list;
 }
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // What the file dialog lists for a directory: ".." (except in "/"), the subdirectories, then
 // the regular files whose names match the wildcard. Names that begin with a dot (hidden on
 // this system) are left out.
@@ -25,3 +27,5 @@ bool FileDialogOrder(const DirEntry& a, const DirEntry& b);
 
 // Comparison of names ignoring the case of ASCII letters: negative, zero or positive.
 int CompareNamesIgnoringCase(const std::string& a, const std::string& b);
+
+} // namespace dvor

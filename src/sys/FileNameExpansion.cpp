@@ -5,6 +5,8 @@
 
 #include <climits>
 
+namespace dvor {
+
 namespace {
 
 std::string TrimBlanks(const std::string& text) {
@@ -71,3 +73,5 @@ ExpandedFileName ExpandFileName(const FileSystem& fs, const std::string& directo
     }
     return Result(FileNameKind::File, file);
 }
+
+} // namespace dvor

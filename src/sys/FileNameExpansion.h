@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace dvor {
+
 // What a name typed into the file dialog's name line means.
 enum class FileNameKind {
     File,         // path: the file's full name
@@ -26,3 +28,5 @@ struct ExpandedFileName {
 // extension, is a Directory; one that ends in '/' must be a directory.
 ExpandedFileName ExpandFileName(const FileSystem& fs, const std::string& directory,
                                 const std::string& typed, const std::string& wildcard);
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // The file system as the file dialog, the change-directory dialog and help need it. The
 // real one is PosixFileSystem; tests of the dialogs give a fake.
 
@@ -60,3 +62,5 @@ class FileSystem {
     // The directory that holds the running program; empty when it is unknown.
     virtual std::string ProgramDirectory() const = 0;
 };
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace dvor {
+
 namespace {
 
 std::optional<std::string> FindIn(const FileSystem& fs, const std::string& dir,
@@ -30,3 +32,5 @@ std::string HelpFileName(const FileSystem& fs, const std::string& helpName) {
     if (auto found = FindIn(fs, fs.ProgramDirectory(), helpName)) return *found;
     return {};
 }
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace dvor {
+
 namespace {
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -77,3 +79,5 @@ std::optional<bool> ParseAcceptingJobs(std::string_view lpstatA, std::string_vie
     if (StartsWith(*rest, "not accepting requests")) return false;
     return std::nullopt;
 }
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // Reading the answers of the spooler's status command in the C locale.
 
 // "system default destination: NAME" (or NAME/INSTANCE): the destination; nothing for
@@ -25,3 +27,5 @@ std::optional<bool> ParsePrinterEnabled(std::string_view lpstatP, std::string_vi
 // From "lpstat -a NAME": true for "NAME accepting requests since ...", false for
 // "NAME not accepting requests since ...", nothing otherwise.
 std::optional<bool> ParseAcceptingJobs(std::string_view lpstatA, std::string_view printer);
+
+} // namespace dvor

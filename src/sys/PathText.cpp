@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace dvor {
+
 std::string ResolvePath(std::string_view base, std::string_view path) {
     std::string whole;
     if (path.empty() || path.front() != '/') {
@@ -49,3 +51,5 @@ std::string JoinPath(std::string_view dir, std::string_view name) {
     result += name;
     return result;
 }
+
+} // namespace dvor

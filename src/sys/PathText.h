@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // Paths as text, worked out without asking the file system: ".." steps back over the
 // component before it, as the user reads the path (and as the shell's cd does).
 
@@ -18,3 +20,5 @@ std::string LastPathComponent(std::string_view path);
 
 // dir + "/" + name without doubling the slash after "/".
 std::string JoinPath(std::string_view dir, std::string_view name);
+
+} // namespace dvor

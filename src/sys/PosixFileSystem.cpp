@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace dvor {
+
 namespace {
 
 FileTime LocalFileTime(const struct stat& st) {
@@ -120,3 +122,5 @@ std::string PosixFileSystem::ProgramDirectory() const {
     if (slash == std::string::npos) return {};
     return slash == 0 ? std::string("/") : buffer.substr(0, slash);
 }
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include "sys/FileSystem.h"
 
+namespace dvor {
+
 // The real file system of the process.
 class PosixFileSystem : public FileSystem {
   public:
@@ -12,3 +14,5 @@ class PosixFileSystem : public FileSystem {
     // From /proc/self/exe.
     std::string ProgramDirectory() const override;
 };
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // The printer as the program sees it: a status byte in the manner of the PC printer port,
 // and a spooler that takes one whole report.
 //
@@ -55,3 +57,5 @@ class Printer {
     // Sends the bytes unchanged (code page, form feeds) as one print job.
     virtual SpoolResult Spool(std::string_view bytes) = 0;
 };
+
+} // namespace dvor

@@ -13,6 +13,8 @@
 
 extern char** environ;
 
+namespace dvor {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -259,3 +261,5 @@ ProcessResult RunProcess(const ProcessRequest& request) {
     if (result.timedOut) result.error = "time limit reached";
     return result;
 }
+
+} // namespace dvor

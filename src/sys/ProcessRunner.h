@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace dvor {
+
 // Runs a helper program (the spooler's commands) without a shell: the program and its
 // arguments are passed as a vector, so no text is ever parsed as a command line. The helper
 // runs in a session of its own, away from the terminal, so it can neither draw on the screen
@@ -33,3 +35,5 @@ struct ProcessResult {
 };
 
 ProcessResult RunProcess(const ProcessRequest& request);
+
+} // namespace dvor

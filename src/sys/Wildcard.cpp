@@ -1,5 +1,7 @@
 #include "sys/Wildcard.h"
 
+namespace dvor {
+
 namespace {
 
 char Fold(char c) {
@@ -53,3 +55,5 @@ std::string WildcardExtension(std::string_view pattern) {
     if (HasWildcardChars(extension)) return {};
     return std::string(extension);
 }
+
+} // namespace dvor

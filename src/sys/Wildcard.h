@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // DOS-style file name wildcards: '*' stands for any run of characters, '?' for exactly one;
 // letters match regardless of case, as they did on DOS. A pattern that ends in ".*" also
 // matches the name without any extension, so "*.*" lists every file.
@@ -14,3 +16,5 @@ bool HasWildcardChars(std::string_view text);
 // The extension that a name typed without one receives: ".M" for "*.M"; empty when the
 // pattern has no fixed extension ("*", "*.*", "*.F?S").
 std::string WildcardExtension(std::string_view pattern);
+
+} // namespace dvor

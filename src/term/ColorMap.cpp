@@ -1,5 +1,7 @@
 #include "term/ColorMap.h"
 
+namespace dvor {
+
 namespace {
 
 // The eight DOS colours by how light they look, for reading colour attributes in monochrome:
@@ -41,3 +43,5 @@ TextStyle MapAttribute(std::uint8_t attr, ColorDepth depth) {
     }
     return s;
 }
+
+} // namespace dvor

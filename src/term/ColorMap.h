@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // How the terminal can show the DOS attribute byte (background in bits 4-6, bright background
 // or blink in bit 7, foreground in bits 0-3).
 enum class ColorDepth {
@@ -28,3 +30,5 @@ int TerminalColor(int dosColor);
 // adapter reads it: foreground 1 on black underlines, a background lighter than the
 // foreground (as 0x70) is reverse video, and the intensity bit is bold.
 TextStyle MapAttribute(std::uint8_t attr, ColorDepth depth);
+
+} // namespace dvor

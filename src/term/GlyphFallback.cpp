@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace dvor {
+
 namespace {
 
 struct Entry {
@@ -57,3 +59,5 @@ FallbackGlyph GlyphFallback(char32_t ch) {
     if (it != kTable.end() && it->ch == ch) return {it->glyph, it->lineDrawing};
     return {};
 }
+
+} // namespace dvor

@@ -1,10 +1,12 @@
 #include "term/KeyDecoder.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 #include "term/Keys.h"
 
 #include <algorithm>
 #include <array>
+
+namespace dvor {
 
 namespace {
 
@@ -570,3 +572,5 @@ std::vector<TermEvent> DecodeKeys(std::string_view bytes, KeyDecoder::Dialect di
     decoder.Idle(out);
     return out;
 }
+
+} // namespace dvor

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace dvor {
+
 // Turns the bytes a terminal sends into key and mouse events with the DOS key codes of
 // Keys.h. It knows the xterm forms (CSI and SS3, with the modifier parameter as in CSI 1;2R or
 // CSI 15;5~), the Linux console and rxvt forms (ESC [[A, CSI 25~, CSI 11^), Alt as an ESC
@@ -63,3 +65,5 @@ class KeyDecoder {
 // The events of a whole byte sequence, with the ESC delay passed at its end.
 std::vector<TermEvent> DecodeKeys(std::string_view bytes,
                                   KeyDecoder::Dialect dialect = KeyDecoder::Dialect::Xterm);
+
+} // namespace dvor

@@ -1,5 +1,7 @@
 #include "term/Keys.h"
 
+namespace dvor {
+
 namespace Keys {
 
 char AltLetter(std::uint16_t keyCode) {
@@ -10,3 +12,5 @@ char AltLetter(std::uint16_t keyCode) {
 }
 
 } // namespace Keys
+
+} // namespace dvor

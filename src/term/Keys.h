@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // Key codes as the DOS keyboard gave them: the scan code in the high byte and the character
 // in the low byte. Printable characters come as their character code with scan code 0.
 namespace Keys {
@@ -71,3 +73,5 @@ constexpr std::uint16_t kbAltX = Alt('X'); // 0x2D00
 char AltLetter(std::uint16_t keyCode);
 
 } // namespace Keys
+
+} // namespace dvor

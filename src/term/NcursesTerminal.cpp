@@ -1,6 +1,6 @@
 #include "term/NcursesTerminal.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 #include "term/GlyphFallback.h"
 
 #define NCURSES_WIDECHAR 1
@@ -19,6 +19,8 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+namespace dvor {
 
 namespace {
 
@@ -404,3 +406,5 @@ void NcursesTerminal::LeaveScreenRaw(void* self) {
         done += static_cast<std::size_t>(n);
     }
 }
+
+} // namespace dvor

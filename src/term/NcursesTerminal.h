@@ -20,6 +20,8 @@
 
 struct screen; // ncurses' SCREEN
 
+namespace dvor {
+
 // The terminal cannot be used (no terminal, or a terminal type without a description).
 class TerminalError : public std::runtime_error {
   public:
@@ -95,7 +97,7 @@ class NcursesTerminal : public Screen, public TermInput {
     int ownFd_ = -1; // /dev/tty when we opened it
     std::FILE* inFile_ = nullptr;
     std::FILE* outFile_ = nullptr;
-    screen* screen_ = nullptr;
+    ::screen* screen_ = nullptr;
     termios original_ = {};
     bool haveOriginal_ = false;
     bool captureStderr_ = true;
@@ -118,3 +120,5 @@ class NcursesTerminal : public Screen, public TermInput {
     int cellsWritten_ = 0;
     bool hungUp_ = false;
 };
+
+} // namespace dvor

@@ -1,8 +1,10 @@
 #include "term/Screen.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <algorithm>
+
+namespace dvor {
 
 void Screen::Put(int x, int y, Cell cell) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
@@ -45,3 +47,5 @@ std::string Screen::Text() const {
     }
     return out;
 }
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // One character cell of the screen: a Unicode glyph and a DOS attribute byte (background in
 // the high nibble, foreground in the low nibble).
 struct Cell {
@@ -63,3 +65,5 @@ class MemoryScreen : public Screen {
   private:
     int flushes_ = 0;
 };
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+namespace dvor {
+
 // A terminal input for tests: it hands out the queued events, and runs the queued actions
 // when the program reads the terminal at that point of the script (by then the screen shows
 // everything before it), so a test can look at the screen in the middle of a modal loop.
@@ -78,3 +80,5 @@ class ScriptedInput : public TermInput {
     int reads_ = 0;
     int dry_ = 0;
 };
+
+} // namespace dvor

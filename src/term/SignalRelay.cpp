@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+namespace dvor {
+
 // The one process-wide pointer: a signal handler has no other way to reach its relay.
 std::atomic<SignalRelay*> SignalRelay::active_{nullptr};
 
@@ -140,3 +142,5 @@ void SignalRelay::OnFatal(int sig, siginfo_t* info, void*) {
 void SignalRelay::AtExit() {
     if (SignalRelay* relay = active_.load()) relay->undo_.RunAll();
 }
+
+} // namespace dvor

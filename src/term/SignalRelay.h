@@ -5,6 +5,8 @@
 #include <atomic>
 #include <csignal>
 
+namespace dvor {
+
 // The signals of a full-screen program. The handlers only note the signal and write a byte to
 // a self-pipe, which the input wait polls beside the terminal; everything else happens in the
 // event loop. A fatal signal (SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL) first runs the undo
@@ -57,3 +59,5 @@ class SignalRelay {
 
     static std::atomic<SignalRelay*> active_;
 };
+
+} // namespace dvor

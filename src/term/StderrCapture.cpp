@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace dvor {
+
 bool StderrCapture::Begin(bool onlyTerminal) {
     if (Active()) return true;
     if (onlyTerminal && !isatty(fd_)) return false;
@@ -50,3 +52,5 @@ void StderrCapture::End() {
     }
     close(file);
 }
+
+} // namespace dvor

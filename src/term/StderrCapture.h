@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+namespace dvor {
+
 // Keeps what the program writes to stderr while it owns the screen, where it would scribble
 // over the views: the descriptor is pointed at an unnamed temporary file, and End puts it
 // back and copies the captured text out, after the screen was left.
@@ -25,3 +27,5 @@ class StderrCapture {
     std::atomic<int> file_{-1};
     int saved_ = -1;
 };
+
+} // namespace dvor

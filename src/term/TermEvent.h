@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // What a terminal backend delivers to the application's event loop.
 enum class TermEventKind {
     Nothing,   // the wait timed out
@@ -30,3 +32,5 @@ class TermInput {
     // Waits at most timeoutMs milliseconds (negative: without limit).
     virtual TermEvent Next(int timeoutMs) = 0;
 };
+
+} // namespace dvor

@@ -1,5 +1,7 @@
 #include "term/UndoStack.h"
 
+namespace dvor {
+
 bool UndoStack::Push(Action action, void* context) {
     const int n = size_.load();
     if (n >= kCapacity) return false;
@@ -19,3 +21,5 @@ void UndoStack::RunAll() {
         }
     }
 }
+
+} // namespace dvor

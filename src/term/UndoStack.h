@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 
+namespace dvor {
+
 // The terminal set-up as a stack of undo actions. Each step of the set-up pushes the action
 // that takes it back; RunAll runs them in reverse on normal exit, from atexit and from a
 // fatal-signal handler. The stack has a fixed size and takes no locks, so RunAll is safe in a
@@ -27,3 +29,5 @@ class UndoStack {
     std::array<Entry, kCapacity> entries_{};
     std::atomic<int> size_{0};
 };
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include "tv/Program.h"
 
+namespace dvor {
+
 // The application object a program derives from: a TProgram on the screen and the terminal
 // input it is given (nothing global).
 //
@@ -29,3 +31,5 @@ class TApplication : public TProgram {
   public:
     using TProgram::TProgram;
 };
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 constexpr std::array<std::uint8_t, 1> kPalette = {1};
 }
@@ -19,3 +21,5 @@ void TBackground::Draw() {
 TPaletteRef TBackground::GetPalette() const {
     return kPalette;
 }
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include "tv/View.h"
 
+namespace dvor {
+
 // The desktop's backdrop: the whole area filled with one pattern character.
 class TBackground : public TView {
   public:
@@ -13,3 +15,5 @@ class TBackground : public TView {
   private:
     char32_t pattern_;
 };
+
+} // namespace dvor

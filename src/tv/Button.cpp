@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 // Normal, default, selected, disabled, normal shortcut, default shortcut, selected shortcut,
 // shadow.
@@ -128,3 +130,5 @@ void TButton::HandleEvent(TEvent& event) {
         break;
     }
 }
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace dvor {
+
 // Button flags.
 inline constexpr std::uint8_t bfNormal = 0x00;
 inline constexpr std::uint8_t bfDefault = 0x01;
@@ -34,3 +36,5 @@ class TButton : public TView {
     std::uint8_t flags_;
     bool down_ = false;
 };
+
+} // namespace dvor

@@ -1,5 +1,7 @@
 #include "tv/CheckBoxes.h"
 
+namespace dvor {
+
 void TCheckBoxes::Draw() {
     DrawBox(" [ ] ", U'X', 2);
 }
@@ -11,3 +13,5 @@ bool TCheckBoxes::Mark(int item) const {
 void TCheckBoxes::Press(int item) {
     if (item >= 0 && item < 16) value_ = static_cast<std::uint16_t>(value_ ^ (1u << item));
 }
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include "tv/Cluster.h"
 
+namespace dvor {
+
 // Check boxes: item i is checked when bit i of the value is set; pressing it toggles the bit.
 class TCheckBoxes : public TCluster {
   public:
@@ -10,3 +12,5 @@ class TCheckBoxes : public TCluster {
     bool Mark(int item) const override;
     void Press(int item) override;
 };
+
+} // namespace dvor

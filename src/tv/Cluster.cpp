@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 // Normal, selected, shortcut, selected shortcut, disabled.
 constexpr std::array<std::uint8_t, 5> kPalette = {16, 17, 18, 18, 31};
@@ -132,3 +134,5 @@ void TCluster::HandleEvent(TEvent& event) {
             return;
         }
 }
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // A column-wise list of items, each with a marker box, that keeps a 16-bit value. Arrows move
 // between the items, Space or a click presses one, and an item's hot key presses it from
 // anywhere in the dialog. The record slot is a std::uint16_t.
@@ -44,3 +46,5 @@ class TCluster : public TView {
     int sel_ = 0;
     int boxWidth_ = 5;
 };
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <bitset>
 #include <initializer_list>
 
+namespace dvor {
+
 // The set of enabled commands. Commands 0 to 255 can be disabled; higher numbers are always
 // enabled.
 class TCommandSet {
@@ -34,3 +36,5 @@ class TCommandSet {
   private:
     std::bitset<kSize> bits_;
 };
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // Command numbers and help contexts of the framework. The application's own commands start
 // at 100; the framework keeps the numbers below 100.
 using TCommand = std::uint16_t;
@@ -37,3 +39,5 @@ inline constexpr TCommand cmSelectWindowNum = 55;
 using THelpCtx = std::uint16_t;
 inline constexpr THelpCtx hcNoContext = 0;
 inline constexpr THelpCtx hcDragging = 1;
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace dvor {
+
 // A dialog's data record: a sequence of typed slots, each bound to one field of the caller's
 // structure. SetData and GetData of a group hand each control its slice of the slots in
 // insertion order; a control reads and writes its field through the slot.
@@ -52,3 +54,5 @@ class TDataRecord {
   private:
     std::vector<TDataSlot> slots_;
 };
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace dvor {
+
 TDeskTop::TDeskTop(const TRect& bounds) : TGroup(bounds) {
     growMode = gfGrowHiX | gfGrowHiY;
     background_ = Insert(std::make_unique<TBackground>(GetExtent(), kPattern));
@@ -40,3 +42,5 @@ void TDeskTop::HandleEvent(TEvent& event) {
         ClearEvent(event);
     }
 }
+
+} // namespace dvor

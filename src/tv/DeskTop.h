@@ -2,6 +2,8 @@
 
 #include "tv/Group.h"
 
+namespace dvor {
+
 class TBackground;
 
 // The area between the menu bar and the status line that holds the windows and dialogs.
@@ -23,3 +25,5 @@ class TDeskTop : public TGroup {
   private:
     TBackground* background_ = nullptr;
 };
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 
 // The dialog part of the application palette, entries 32 to 63.
@@ -57,3 +59,5 @@ void TDialog::HandleEvent(TEvent& event) {
 bool TDialog::Valid(TCommand command) {
     return command == cmCancel || TWindow::Valid(command);
 }
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include "tv/Window.h"
 
+namespace dvor {
+
 // A gray window for controls. While it runs modally, Esc and the close box end it with
 // cmCancel without asking the controls, Enter presses the default button, and cmOK, cmYes
 // and cmNo end it once every control accepts (Valid).
@@ -13,3 +15,5 @@ class TDialog : public TWindow {
     bool Valid(TCommand command) override;
     TPaletteRef GetPalette() const override;
 };
+
+} // namespace dvor

@@ -1,6 +1,8 @@
 #include "tv/DrawBuffer.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
+
+namespace dvor {
 
 void TDrawBuffer::MoveChar(int x, char32_t ch, std::uint8_t attr, int count) {
     for (int i = 0; i < count && x + i < kMax; ++i) {
@@ -44,3 +46,5 @@ void TDrawBuffer::PutChar(int x, char32_t ch) {
 void TDrawBuffer::PutAttribute(int x, std::uint8_t attr) {
     if (x >= 0 && x < kMax) cells_[static_cast<std::size_t>(x)].attr = attr;
 }
+
+} // namespace dvor

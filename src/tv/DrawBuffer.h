@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace dvor {
+
 // One row of cells that a view composes before writing it out.
 class TDrawBuffer {
   public:
@@ -29,3 +31,5 @@ class TDrawBuffer {
     static int Clamp(int x) { return x < 0 ? 0 : (x >= kMax ? kMax - 1 : x); }
     std::array<Cell, kMax> cells_{};
 };
+
+} // namespace dvor

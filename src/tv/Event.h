@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // Event kinds; a view's event mask is a combination of them.
 inline constexpr std::uint16_t evNothing = 0x0000;
 inline constexpr std::uint16_t evMouseDown = 0x0001;
@@ -65,3 +67,5 @@ struct TEvent {
         return e;
     }
 };
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 
 // Frame palette: passive frame, passive title, active frame, active title, icons.
@@ -119,3 +121,5 @@ void TFrame::HandleEvent(TEvent& event) {
         window->DragByMouse(event.mouse.where, true);
     }
 }
+
+} // namespace dvor

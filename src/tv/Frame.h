@@ -2,6 +2,8 @@
 
 #include "tv/View.h"
 
+namespace dvor {
+
 // The border of a window: a single line when the window is passive, a double line when it is
 // active, with the title, the window number and the close and zoom icons its flags allow.
 // Clicks on it close, zoom, move or resize the window.
@@ -16,3 +18,5 @@ class TFrame : public TView {
     static constexpr int kCloseIconX = 2;                 // "[■]" at 2 to 4
     static int ZoomIconX(int width) { return width - 5; } // "[↑]" at width-5 to width-3
 };
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace dvor {
+
 // A point or a size in character cells.
 struct TPoint {
     int x = 0;
@@ -52,3 +54,5 @@ struct TRect {
         return *this;
     }
 };
+
+} // namespace dvor

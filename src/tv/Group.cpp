@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace dvor {
+
 TGroup::TGroup(const TRect& bounds) : TView(bounds) {}
 
 TGroup::~TGroup() {
@@ -297,3 +299,5 @@ void TGroup::GetData(TDataSlice data) {
 void TGroup::SetData(TDataSlice data) {
     ForEachSlice(children_, data, [](TView* v, TDataSlice s) { v->SetData(s); });
 }
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace dvor {
+
 // The phase of a focused event's delivery inside a group.
 enum class TPhase { Focused, PreProcess, PostProcess };
 
@@ -77,3 +79,5 @@ class TGroup : public TView {
     TPhase phase_ = TPhase::Focused;
     TCommand endState_ = 0;
 };
+
+} // namespace dvor

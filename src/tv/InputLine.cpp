@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 
 // Passive, active, selected, arrows.
@@ -200,3 +202,5 @@ void TInputLine::HandleEvent(TEvent& event) {
         }
     }
 }
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // A one-line text editor. The user can type at most MaxLen characters, though a text put in
 // by the program may be longer; a text wider than the field scrolls, with arrows at the
 // edges. When the line receives the focus its whole text is selected, so the first key
@@ -58,3 +60,5 @@ class TInputLine : public TView {
     int selStart_ = 0;
     int selEnd_ = 0;
 };
+
+} // namespace dvor

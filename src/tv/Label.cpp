@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 // Normal, selected, shortcut, selected shortcut.
 constexpr std::array<std::uint8_t, 4> kPalette = {7, 8, 9, 9};
@@ -46,3 +48,5 @@ void TLabel::HandleEvent(TEvent& event) {
         }
     }
 }
+
+} // namespace dvor

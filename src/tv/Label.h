@@ -2,6 +2,8 @@
 
 #include "tv/StaticText.h"
 
+namespace dvor {
+
 // The caption of a control. Clicking it, or its hot key (Alt with the letter, or the letter
 // alone when the focused view does not take it), focuses the linked control; it is shown
 // highlighted while that control has the focus.
@@ -17,3 +19,5 @@ class TLabel : public TStaticText {
     void FocusLink();
     TView* link_;
 };
+
+} // namespace dvor

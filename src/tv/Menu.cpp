@@ -1,5 +1,7 @@
 #include "tv/Menu.h"
 
+namespace dvor {
+
 TMenuItem::TMenuItem(std::string name_, TCommand command_, std::uint16_t keyCode_,
                      THelpCtx helpCtx_, std::string param_)
     : name(std::move(name_)), command(command_), keyCode(keyCode_), helpCtx(helpCtx_),
@@ -23,3 +25,5 @@ const TMenuItem* FindItemByKey(const TMenu& menu, std::uint16_t keyCode) {
     }
     return nullptr;
 }
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 struct TMenu;
 
 // One entry of a menu: a command with its hot letter (~x~ in the name), the key text shown at
@@ -40,3 +42,5 @@ struct TSubMenu : TMenuItem {
 
 // The item anywhere in the tree whose key code is keyCode, or nullptr.
 const TMenuItem* FindItemByKey(const TMenu& menu, std::uint16_t keyCode);
+
+} // namespace dvor

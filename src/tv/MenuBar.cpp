@@ -6,6 +6,8 @@
 #include "tv/Program.h"
 #include "tv/Text.h"
 
+namespace dvor {
+
 TMenuBar::TMenuBar(const TRect& bounds, TMenu menu) : TMenuView(bounds), menu_(std::move(menu)) {
     options |= ofPreProcess;
     growMode = gfGrowHiX;
@@ -252,3 +254,5 @@ void TMenuBar::HandleEvent(TEvent& event) {
         break;
     }
 }
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include "tv/MenuView.h"
 
+namespace dvor {
+
 class TMenuBox;
 
 // The top line with the menu titles. F10 (cmMenu) activates it with the first title
@@ -44,3 +46,5 @@ class TMenuBar : public TMenuView {
     int current_ = -1;
     TMenuBox* box_ = nullptr;
 };
+
+} // namespace dvor

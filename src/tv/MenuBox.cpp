@@ -2,6 +2,8 @@
 
 #include "tv/Text.h"
 
+namespace dvor {
+
 namespace {
 
 int ContentWidth(const TMenuItem& item) {
@@ -121,3 +123,5 @@ void TMenuBox::Draw() {
     bottom.PutChar(w - 1, U'┘');
     WriteLine(0, y, w, 1, bottom);
 }
+
+} // namespace dvor

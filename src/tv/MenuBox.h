@@ -2,6 +2,8 @@
 
 #include "tv/MenuView.h"
 
+namespace dvor {
+
 // A drop-down menu: a framed column of items below a title of the menu bar, each with its
 // key text at the right, separators as lines. The menu bar drives it.
 class TMenuBox : public TMenuView {
@@ -31,3 +33,5 @@ class TMenuBox : public TMenuView {
     const TMenu* menu_;
     int current_ = -1;
 };
+
+} // namespace dvor

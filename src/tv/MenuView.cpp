@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 constexpr std::array<std::uint8_t, 6> kPalette = {2, 3, 4, 5, 6, 7};
 }
@@ -24,3 +26,5 @@ std::pair<std::uint8_t, std::uint8_t> TMenuView::ItemColors(const TMenuItem& ite
     if (selected) return {GetColor(kSelected), GetColor(kSelectedShortcut)};
     return {GetColor(kNormal), GetColor(kShortcut)};
 }
+
+} // namespace dvor

@@ -3,6 +3,8 @@
 #include "tv/Menu.h"
 #include "tv/View.h"
 
+namespace dvor {
+
 // What the menu bar and its drop-down boxes share: the menu palette and the rule that a
 // command item is dimmed, and cannot be chosen, while its command is disabled.
 class TMenuView : public TView {
@@ -22,3 +24,5 @@ class TMenuView : public TView {
     // The colours of an item's text and its hot letter.
     std::pair<std::uint8_t, std::uint8_t> ItemColors(const TMenuItem& item, bool selected) const;
 };
+
+} // namespace dvor

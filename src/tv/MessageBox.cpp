@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 namespace {
 
 constexpr int kWidth = 40;
@@ -70,3 +72,5 @@ TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t opti
 bool Confirm(TProgram& program, std::string_view text) {
     return MessageBox(program, text, mfYesButton | mfNoButton | mfConfirmation) == cmYes;
 }
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace dvor {
+
 class TProgram;
 
 // Options of MessageBox. The title comes from bits 0 and 2 (options & 5): 0 "Pozor",
@@ -31,3 +33,5 @@ bool Confirm(TProgram& program, std::string_view text);
 
 // The title of an options word ("" for none).
 std::string_view MessageBoxTitle(std::uint16_t options);
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 
 using Palette63 = std::array<std::uint8_t, kStandardPaletteSize>;
@@ -98,3 +100,5 @@ TPaletteRef HelpAppPalette(TScreenMode mode) {
     }
     return kHelpAppColor;
 }
+
+} // namespace dvor

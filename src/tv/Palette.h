@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+namespace dvor {
+
 // A view's palette maps its colour indexes (1 based) to indexes of its owner's palette; the
 // application's palette at the root gives the attribute bytes. An empty palette passes the
 // index through unchanged.
@@ -35,3 +37,5 @@ TPaletteRef StandardPalette(TScreenMode mode);
 // selected keyword).
 inline constexpr std::size_t kHelpPaletteSize = 71;
 TPaletteRef HelpAppPalette(TScreenMode mode);
+
+} // namespace dvor

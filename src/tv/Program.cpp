@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace dvor {
+
 namespace {
 
 // The window number of Alt-1 to Alt-9, or 0.
@@ -275,3 +277,5 @@ TWindow* TProgram::InsertWindow(std::unique_ptr<TWindow> window) {
     TGroup& host = deskTop_ ? static_cast<TGroup&>(*deskTop_) : *this;
     return host.Insert(std::move(window));
 }
+
+} // namespace dvor

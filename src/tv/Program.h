@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace dvor {
+
 class Screen;
 class TDeskTop;
 class TDialog;
@@ -117,3 +119,5 @@ class TProgram : public TGroup {
     bool shutdownDelivered_ = false;
     TermEventKind shutdownReason_ = TermEventKind::Nothing;
 };
+
+} // namespace dvor

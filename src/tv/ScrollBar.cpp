@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 // Page area, arrows, indicator.
 constexpr std::array<std::uint8_t, 3> kPalette = {4, 5, 5};
@@ -170,3 +172,5 @@ void TScrollBar::HandleEvent(TEvent& event) {
         SetValue(value_ + pgStep_);
     }
 }
+
+} // namespace dvor

@@ -2,6 +2,8 @@
 
 #include "tv/View.h"
 
+namespace dvor {
+
 // A vertical (one column wide) or horizontal scroll bar with arrows at its ends and an
 // indicator of the value between them. Clicks on the arrows step, clicks beside the
 // indicator page, and the indicator can be dragged. With ofPostProcess it also takes the
@@ -43,3 +45,5 @@ class TScrollBar : public TView {
     int pgStep_ = 1;
     int arStep_ = 1;
 };
+
+} // namespace dvor

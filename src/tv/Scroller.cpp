@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 // Normal, selected.
 constexpr std::array<std::uint8_t, 2> kPalette = {6, 7};
@@ -63,3 +65,5 @@ void TScroller::HandleEvent(TEvent& event) {
         (event.message.infoPtr == hScrollBar_ || event.message.infoPtr == vScrollBar_))
         ScrollDraw();
 }
+
+} // namespace dvor

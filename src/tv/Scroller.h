@@ -2,6 +2,8 @@
 
 #include "tv/View.h"
 
+namespace dvor {
+
 class TScrollBar;
 
 // A view onto a larger area: Delta is the offset of its top-left corner into the area and
@@ -33,3 +35,5 @@ class TScroller : public TView {
     TPoint limit_;
     bool updating_ = false;
 };
+
+} // namespace dvor

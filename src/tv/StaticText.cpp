@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 constexpr std::array<std::uint8_t, 1> kPalette = {6};
 }
@@ -35,3 +37,5 @@ void TStaticText::Draw() {
         WriteLine(0, y, w, 1, b);
     }
 }
+
+} // namespace dvor

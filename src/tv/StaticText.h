@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace dvor {
+
 // A text that the user cannot change, laid out by LayoutText (centring byte 3, line break
 // byte 13, word wrap).
 class TStaticText : public TView {
@@ -17,3 +19,5 @@ class TStaticText : public TView {
   private:
     std::string text_;
 };
+
+} // namespace dvor

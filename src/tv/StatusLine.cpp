@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 // Normal, disabled, shortcut, selected, selected disabled, selected shortcut.
 constexpr std::array<std::uint8_t, 6> kPalette = {2, 3, 4, 5, 6, 7};
@@ -83,3 +85,5 @@ void TStatusLine::HandleEvent(TEvent& event) {
         ClearEvent(event);
     }
 }
+
+} // namespace dvor

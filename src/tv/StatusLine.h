@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // One entry of the status line: a text with its hot part between tildes (or no text: a key
 // only) and the key code that gives its command.
 struct TStatusItem {
@@ -43,3 +45,5 @@ class TStatusLine : public TView {
   private:
     std::vector<TStatusDef> defs_;
 };
+
+} // namespace dvor

@@ -1,7 +1,9 @@
 #include "tv/Text.h"
 
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 #include "term/Keys.h"
+
+namespace dvor {
 
 namespace TText {
 
@@ -56,3 +58,5 @@ bool IsHotKey(std::string_view utf8, std::uint16_t keyCode, char32_t ch, bool pl
 }
 
 } // namespace TText
+
+} // namespace dvor

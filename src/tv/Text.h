@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // Text helpers of the views. Texts are UTF-8; one character takes one cell. In a control's
 // text, a pair of tildes marks its hot letter ("~O~k").
 namespace TText {
@@ -28,3 +30,5 @@ char32_t Upper(char32_t ch);
 bool IsHotKey(std::string_view utf8, std::uint16_t keyCode, char32_t ch, bool plainLetter);
 
 } // namespace TText
+
+} // namespace dvor

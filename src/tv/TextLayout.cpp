@@ -2,6 +2,8 @@
 
 #include "tv/Text.h"
 
+namespace dvor {
+
 namespace {
 
 constexpr char32_t kCentre = 3;
@@ -68,3 +70,5 @@ std::vector<TTextLine> LayoutText(std::string_view utf8, int width) {
     }
     return out;
 }
+
+} // namespace dvor

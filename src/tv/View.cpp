@@ -4,6 +4,8 @@
 #include "tv/Group.h"
 #include "tv/Program.h"
 
+namespace dvor {
+
 TView::TView(const TRect& bounds) {
     SetBounds(bounds);
 }
@@ -237,3 +239,5 @@ void TView::EnableCommand(TCommand command) {
 void TView::DisableCommand(TCommand command) {
     if (TProgram* p = Program()) p->DisableCommand(command);
 }
+
+} // namespace dvor

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace dvor {
+
 class Screen;
 class TGroup;
 class TProgram;
@@ -161,3 +163,5 @@ class TView {
     TPoint cursor_;
     const TCanvas* canvas_ = nullptr;
 };
+
+} // namespace dvor

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace dvor {
+
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kBlue = {8, 9, 10, 11, 12, 13, 14, 15};
@@ -211,3 +213,5 @@ void TWindow::HandleEvent(TEvent& event) {
         break;
     }
 }
+
+} // namespace dvor

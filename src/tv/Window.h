@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace dvor {
+
 class TFrame;
 class TScrollBar;
 
@@ -61,3 +63,5 @@ class TWindow : public TGroup {
     TFrame* frame_ = nullptr;
     TRect zoomRect_;
 };
+
+} // namespace dvor

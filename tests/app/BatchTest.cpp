@@ -9,7 +9,7 @@
 #include "files/InputFile.h"
 #include "files/TempDir.h"
 #include "reports/FacadeReport.h"
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
 #include "reports/RoomReport.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,8 @@
 #include <sstream>
 #include <unistd.h>
 #include <variant>
+
+using namespace dvor;
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include <set>
 #include <unistd.h>
 
+using namespace dvor;
+
 namespace {
 
 class FakePrinter : public Printer {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace dvor;
+
 namespace {
 
 // Three topics: the room dialog's leads to the job dialog's and to the keys; the keys topic

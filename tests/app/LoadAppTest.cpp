@@ -20,6 +20,8 @@
 #include <sstream>
 #include <unistd.h>
 
+using namespace dvor;
+
 namespace {
 
 using namespace Keys;

@@ -13,6 +13,8 @@
 #include <random>
 #include <unistd.h>
 
+using namespace dvor;
+
 namespace {
 
 using namespace Keys;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // A scripted screen for the workflow and the file commands. Every dialog takes the next
 // scripted step (which may edit the input and answers whether the dialog was confirmed),
 // every question the next scripted answer, every file prompt the next name ("" cancels),
@@ -108,3 +110,5 @@ class ScriptedUi : public CommandUi {
     }
     Input& input_;
 };
+
+} // namespace dvor

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <unistd.h>
 
+using namespace dvor;
+
 namespace {
 
 // Runs each test in a fresh current directory, as the program works on VORKAN.DAT there.

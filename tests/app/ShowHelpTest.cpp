@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+using namespace dvor;
+
 namespace {
 
 // The real file system with the working and the program's directory put elsewhere.

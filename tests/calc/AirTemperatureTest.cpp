@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+using namespace dvor;
+
 namespace {
 
 TEST(AirTemperature, WithoutRiseTheIndoorAirIsTheIndoorTemperature) {

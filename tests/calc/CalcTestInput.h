@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace dvor {
+
 // The input of the worked examples: July, 200 m above sea level, indoor air 26 degrees, city
 // air (0.85), operating time 1 to 24 so that every hour is calculated; a vertical south facade
 // with one window of 1 m by 1 m glass in 0.05 m frames (U 3.2, shading coefficient 0.6, no
@@ -50,3 +52,5 @@ inline void SunAt(const Input& input, CalcState& state, double t) {
 inline double Degrees(double radians) {
     return radians / DegToRad;
 }
+
+} // namespace dvor

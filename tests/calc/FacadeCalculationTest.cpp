@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+using namespace dvor;
+
 namespace {
 
 struct HourRangeCase {

@@ -16,6 +16,8 @@
 #include <string>
 #include <variant>
 
+using namespace dvor;
+
 namespace {
 
 class RandomInput {

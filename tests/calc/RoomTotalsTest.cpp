@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+using namespace dvor;
+
 namespace {
 
 // A room of the given month with the operating time 8 to 18 and every internal load off.

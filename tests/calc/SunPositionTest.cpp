@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace dvor;
+
 namespace {
 
 CalcState RoomOfMonth(int month) {

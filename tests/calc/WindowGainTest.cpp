@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+using namespace dvor;
+
 namespace {
 
 // Before sunrise, after sunset and while the sun is below 0.1 rad (June, hours 4 and 20) the

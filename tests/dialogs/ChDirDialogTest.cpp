@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace dvor;
+
 namespace {
 
 namespace fsys = std::filesystem;

@@ -2,13 +2,15 @@
 
 #include "dialogs/InputDialogs.h"
 #include "model/FieldTable.h"
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+using namespace dvor;
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // The scripted terminal input of the tests.
 using DialogScript = ScriptedInput;
 
@@ -117,3 +119,5 @@ inline ::testing::AssertionResult SameScreen(const std::string& actual,
 }
 
 #define EXPECT_SCREEN(actual, ...) EXPECT_TRUE(SameScreen((actual), Lines(__VA_ARGS__)))
+
+} // namespace dvor

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace dvor;
+
 namespace {
 
 using EditFunction = bool (*)(TProgram&, Input&);

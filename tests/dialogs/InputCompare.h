@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+namespace dvor {
+
 // The first field in which two inputs differ, by its name in the field table, or "" when
 // they hold the same values.
 inline std::string FirstDifference(Input& a, Input& b) {
@@ -30,3 +32,5 @@ inline std::string FirstDifference(Input& a, Input& b) {
     }
     return "";
 }
+
+} // namespace dvor

@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace dvor;
+
 namespace {
 
 using EditFunction = bool (*)(TProgram&, Input&);

@@ -8,6 +8,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace dvor {
+
 // The real program in a detached tmux session of its own server, driven by send-keys and
 // read back with capture-pane.
 class TmuxSession {
@@ -59,3 +61,5 @@ class TmuxSession {
     std::string socket_;
     static inline int counter_ = 0;
 };
+
+} // namespace dvor

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace dvor;
+
 namespace {
 
 const std::string kProgram = std::string(DVOR_BINARY_DIR) + "/dvor35";

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
+using namespace dvor;
+
 namespace {
 
 TEST(FileAccess, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace dvor;
+
 namespace {
 
 const char* const SmallSource = R"(; a comment line

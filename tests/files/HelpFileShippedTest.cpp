@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace dvor;
+
 namespace {
 
 const std::string SourcePath = std::string(DVOR_SOURCE_DIR) + "/help/VORKAN35.txt";

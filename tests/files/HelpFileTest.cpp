@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace dvor;
+
 namespace {
 
 // Little-endian bytes by hand, so that a test can write any file, a broken one included.

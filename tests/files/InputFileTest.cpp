@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+using namespace dvor;
+
 namespace {
 
 // A room that differs from the defaults in every stored field.

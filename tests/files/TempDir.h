@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+namespace dvor {
+
 // A fresh directory for one test, removed afterwards.
 class TempDir {
   public:
@@ -35,3 +37,5 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+} // namespace dvor

@@ -4,6 +4,8 @@
 
 #include <variant>
 
+using namespace dvor;
+
 namespace {
 
 TEST(FieldTable, EveryFieldHasADescriptionAndStorage) {

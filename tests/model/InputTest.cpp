@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 TEST(Input, FreshDefaultsMatchTheFreshStart) {

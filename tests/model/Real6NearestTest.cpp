@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <random>
 
+using namespace dvor;
+
 namespace {
 
 // Rounding to the nearest Real6 written the slow, plain way: scale the significand to 40 bits,

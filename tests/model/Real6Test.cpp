@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <random>
 
+using namespace dvor;
+
 namespace {
 
 struct BytesCase {

@@ -12,6 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace dvor;
+
 namespace {
 
 std::string ReadText(const std::string& path) {

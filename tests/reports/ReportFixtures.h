@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+namespace dvor {
+
 // Records and hand-made results for the report tests. The tables are filled by formulas
 // rather than by the calculation, so the reports are tested on their own: the values include
 // exact halves (which round away from zero) and negative numbers.
@@ -279,3 +281,5 @@ inline std::string Collect(const std::function<bool(ReportFile&)>& write) {
     if (!written || !closed) bytes.insert(0, "<failed>");
     return bytes;
 }
+
+} // namespace dvor

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <sstream>
 
+using namespace dvor;
+
 namespace {
 
 // Golden reports: the exact bytes of each report are kept in tests/reports/data. Setting

@@ -2,11 +2,13 @@
 #include "reports/RoomReport.h"
 
 #include "ReportFixtures.h"
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using namespace dvor;
 
 namespace {
 

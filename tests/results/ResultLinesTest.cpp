@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 CalcState Hours(int from, int to, bool summer) {

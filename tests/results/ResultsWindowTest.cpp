@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 // Thirteen calculation hours in summer time: one more line than the windows show.

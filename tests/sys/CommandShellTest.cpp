@@ -6,6 +6,8 @@
 
 #include <csignal>
 
+using namespace dvor;
+
 namespace {
 
 TEST(ShellInterpreter, ComspecThenShellThenBinSh) {

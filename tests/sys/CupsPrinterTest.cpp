@@ -7,6 +7,8 @@
 #include <cctype>
 #include <ostream>
 
+using namespace dvor;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+namespace dvor {
+
 // A directory as the file dialog meets it: report files in both cases, other kinds of file,
 // subdirectories, hidden entries, a named pipe and symbolic links.
 class DirectoryFixture {
@@ -44,3 +46,5 @@ class DirectoryFixture {
 
     TempDir dir;
 };
+
+} // namespace dvor

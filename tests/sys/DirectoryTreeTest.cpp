@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+using namespace dvor;
+
 namespace {
 
 TEST(DirectoryTree, RunsFromTheRootDownAndThenTheSubdirectories) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 TEST(FileInfoLine, FormatsFilesAndDirectories) {

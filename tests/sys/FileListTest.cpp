@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <unistd.h>
 
+using namespace dvor;
+
 namespace {
 
 std::vector<std::string> Names(const FileList& list) {

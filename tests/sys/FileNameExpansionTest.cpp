@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 const char* KindName(FileNameKind kind) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 // The real file system with the program's directory put elsewhere.

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace dvor {
+
 // A fresh directory for one test, removed afterwards (made writable first, so that a test
 // that took permissions away leaves nothing behind).
 class TempDir {
@@ -98,3 +100,5 @@ class WorkingDir {
   private:
     std::filesystem::path old_;
 };
+
+} // namespace dvor

@@ -1,7 +1,9 @@
 #include "term/GlyphFallback.h"
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <gtest/gtest.h>
+
+using namespace dvor;
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace dvor;
+
 namespace {
 
 using Dialect = KeyDecoder::Dialect;

@@ -18,6 +18,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace dvor;
+
 namespace {
 
 // A pseudo-terminal whose output is read all the time, so the backend never blocks on it.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 // A line that refuses OK while its text is "bad", taking the focus as the numeric lines do.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 class MenuBarTest : public ::testing::Test {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 TEST(Palette, StandardPalettesHave63EntriesAndTheHelpOnes71) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 constexpr TCommand cmFirst = 120;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 // A scroller over numbered lines, drawn as the result windows draw theirs.

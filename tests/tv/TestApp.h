@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace dvor {
+
 inline constexpr TCommand cmInfo = 100;
 inline constexpr TCommand cmRoom = 101;
 inline constexpr TCommand cmAdd = 102;
@@ -73,3 +75,5 @@ class TestApp : public TApplication {
                                TStatusItem("", Keys::kbCtrlF5, cmResize)})});
     }
 };
+
+} // namespace dvor

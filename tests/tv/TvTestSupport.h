@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace dvor {
+
 // The scripted terminal input of the tests.
 using TestInput = ScriptedInput;
 
@@ -73,3 +75,5 @@ inline ::testing::AssertionResult SameScreen(const std::string& actual,
 
 // EXPECT_SCREEN(text, {"row", "row", ...}): the text equals the rows joined by '\n'.
 #define EXPECT_SCREEN(actual, ...) EXPECT_TRUE(SameScreen((actual), Lines(__VA_ARGS__)))
+
+} // namespace dvor

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace dvor;
+
 namespace {
 
 class WindowTest : public ::testing::Test {

@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+using namespace dvor;
+
 int main(int argc, char** argv) {
     CLI::App app("Prekladac napovedy: zdroj napovedy -> soubor napovedy");
     std::string source;

@@ -1,7 +1,7 @@
 // Tries the terminal backend: draws a frame with the code-page glyphs in colour and lists the
 // events it receives. Alt-X ends it; Ctrl-E writes a line to stderr (shown after the end),
 // Ctrl-B aborts (the terminal must come back all the same).
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 #include "term/Keys.h"
 #include "term/NcursesTerminal.h"
 
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <deque>
 #include <string>
+
+using namespace dvor;
 
 namespace {
 

@@ -1,8 +1,10 @@
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using namespace dvor;
 
 namespace {
 

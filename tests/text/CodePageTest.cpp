@@ -1,8 +1,10 @@
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace dvor;
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "term/CodePage.h"
+#include "text/CodePage.h"
 
 #include <array>
+
+namespace dvor {
 
 namespace CodePage {
 namespace {
@@ -136,3 +138,5 @@ std::size_t Length(std::string_view utf8) {
 }
 
 } // namespace CodePage
+
+} // namespace dvor

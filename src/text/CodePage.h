@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace dvor {
+
 // The DOS code page 437 of files, reports and the printer. Inside the program every text is
 // UTF-8; these conversions are used only where bytes leave or enter the program, and by the
 // screen to show code-page glyphs.
@@ -30,3 +32,5 @@ void AppendUtf8(std::string& out, char32_t ch);
 std::size_t Length(std::string_view utf8);
 
 } // namespace CodePage
+
+} // namespace dvor

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace dvor {
+
 // The number fields of the reports. A field of width w is at least w characters wide, the
 // number right-aligned in it; a number that needs more characters widens the field, nothing
 // is cut.
@@ -18,3 +20,5 @@ std::string FixedField(double value, int width, int decimals);
 
 // The (w) field: an integer right-aligned in at least `width` characters.
 std::string IntField(std::int64_t value, int width);
+
+} // namespace dvor

@@ -1,9 +1,11 @@
-#include "reports/NumberFormat.h"
+#include "text/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+
+namespace dvor {
 
 namespace {
 
@@ -51,3 +53,5 @@ std::string FixedField(double value, int width, int decimals) {
 std::string IntField(std::int64_t value, int width) {
     return PadLeft(std::to_string(value), width);
 }
+
+} // namespace dvor

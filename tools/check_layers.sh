@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Checks the include lines against the layers: text at the bottom, then the core (model, calc,
+# files, reports), the operating system (sys) and the terminal (term), then tv, then the
+# dialogs, the result windows and the application. A folder may include only itself and the
+# folders listed for it, so no folder can include one that includes it back.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+declare -A allowed=(
+  [text]=""
+  [model]="text"
+  [calc]="text model"
+  [files]="text model calc"
+  [reports]="text model calc files"
+  [sys]="text"
+  [term]="text"
+  [tv]="text term"
+  [dialogs]="text model calc files reports sys term tv"
+  [results]="text model calc files reports sys term tv dialogs"
+  [app]="text model calc files reports sys term tv dialogs results"
+)
+status=0
+for dir in */; do
+  dir=${dir%/}
+  if [[ ! -v allowed[$dir] ]]; then
+    echo "layers: src/$dir has no layer; add it to tools/check_layers.sh" >&2
+    status=1
+    continue
+  fi
+  while IFS=: read -r file line text; do
+    target=$(sed -E 's/^#include "([a-z]+)\/.*/\1/' <<<"$text")
+    [[ $target == "$dir" ]] && continue
+    if [[ " ${allowed[$dir]} " != *" $target "* ]]; then
+      echo "layers: src/$file:$line includes $target/, which src/$dir/ may not use" >&2
+      status=1
+    fi
+  done < <(grep -rnE '^#include "[a-z]+/' "$dir" || true)
+done
+# The core never reaches a terminal or UI header, whatever the folder is called.
+if grep -rnE '^#include <(ncurses|curses|term)\.h>' text model calc files reports; then
+  echo "layers: the core includes a terminal header" >&2
+  status=1
+fi
+exit $status
