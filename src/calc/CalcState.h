@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace dvor {
+
 // The hourly table of the calculation: index 0 to 24 is the calculation hour (solar time).
 using THourTable = std::array<Real6, 25>;
 
@@ -81,3 +83,5 @@ struct CalcState {
     Real6 SunHoursDeclination;
     bool SunHoursValid = false;
 };
+
+} // namespace dvor
