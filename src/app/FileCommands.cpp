@@ -34,7 +34,6 @@ std::string FileExistsQuestion(const std::string& name) {
 } // namespace
 
 void FileCommands::LoadInput() {
-    s_.flow.Cancelled = false;
     std::string name = s_.InputFileName;
     if (ui_.PromptFileName("Odkud cist zadani ?", name, "*.DAT")) {
         s_.InputFileName = name;
@@ -53,13 +52,11 @@ void FileCommands::LoadInput() {
                 {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
         }
     }
-    s_.flow.Cancelled = false;
 }
 
 void FileCommands::SaveInput() {
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit zadani ?", name, "*.DAT")) {
-        s_.flow.Cancelled = false;
         return;
     }
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
@@ -124,7 +121,6 @@ void FileCommands::Save(Kind kind) {
     if (!ui_.PromptFileName(room ? "Kam ulozit vysledky mistnosti ?"
                                  : "Kam ulozit vysledky fasady ?",
                             name, room ? "*.M" : "*.FAS")) {
-        s_.flow.Cancelled = false;
         return;
     }
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;

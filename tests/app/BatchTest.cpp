@@ -9,8 +9,8 @@
 #include "files/InputFile.h"
 #include "files/TempDir.h"
 #include "reports/FacadeReport.h"
-#include "text/NumberFormat.h"
 #include "reports/RoomReport.h"
+#include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
