@@ -1,7 +1,7 @@
 #include "term/NcursesTerminal.h"
 
-#include "text/CodePage.h"
 #include "term/GlyphFallback.h"
+#include "text/CodePage.h"
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
@@ -137,10 +137,13 @@ void NcursesTerminal::EnterScreenModes() {
     intrflush(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
-    // raw() switched the signal keys off; Ctrl-C, Ctrl-\ and Ctrl-Z are wanted as signals.
+    // raw() switched the signal keys off; Ctrl-\ and Ctrl-Z are wanted as signals. Ctrl-C is
+    // a key: the program ends on it as on Alt-X, with its questions, and office users press
+    // it by habit to copy.
     termios t;
     if (tcgetattr(outFd_, &t) == 0) {
         t.c_lflag |= ISIG;
+        t.c_cc[VINTR] = _POSIX_VDISABLE;
         tcsetattr(outFd_, TCSANOW, &t);
     }
     def_prog_mode();

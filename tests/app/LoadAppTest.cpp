@@ -142,6 +142,29 @@ TEST_F(LoadAppTest, ScreenAndBatchModeAgreeOnTheRoom) {
     }
 }
 
+// Ctrl-C is Alt-X: with the room's results unsaved it asks, "Ne" goes on with the results on
+// the screen, and at the desktop with nothing unsaved it ends at once with the automatic save.
+TEST_F(LoadAppTest, CtrlCAsksAsAltXDoesAndEndsOnlyWhenAllowed) {
+    keys.Key(kbEnter); // the about box
+    keys.Key(kbShiftF3);
+    for (int i = 0; i < 7; ++i) // job, room, loads, facade, wall, window, the add question
+        keys.Key(kbEnter);
+    std::string question;
+    keys.Key(kbCtrlC);
+    keys.Then([&] { question = screen.Text(); });
+    keys.Key(kbEsc); // "Ne"
+    std::string after;
+    keys.Then([&] { after = screen.Text(); });
+    keys.Key(kbCtrlC);
+    keys.Key(kbEnter); // "Ano" this time
+    Run({});
+    EXPECT_NE(question.find("SKUTECNE SKONCIT ?"), std::string::npos) << question;
+    EXPECT_EQ(after.find("SKUTECNE SKONCIT ?"), std::string::npos) << after;
+    EXPECT_NE(after.find("Vysledky cele mistnosti"), std::string::npos) << after;
+    EXPECT_EQ(keys.DryReads(), 0);
+    EXPECT_TRUE(std::filesystem::exists("VORKAN.DAT"));
+}
+
 TEST_F(LoadAppTest, DosShellRunsTheInterpreterAndComesBack) {
     keys.Key(kbEnter);   // the about box
     keys.Key(Alt(' '));  // nothing
