@@ -55,6 +55,7 @@ class NcursesTerminal : public Screen, public TermInput {
 
     // Writes the cells changed since the last Flush, and the cursor.
     void Flush() override;
+    void Beep() override;
     TermEvent Next(int timeoutMs) override;
 
     ColorDepth Depth() const { return depth_; }
