@@ -25,9 +25,8 @@ StepOutcome Workflow::RoomCalcCommand() {
     if (!input_.Parameters.ComputeInternalLoads()) ClearInternalLoads(input_);
     if (!state_.NewRoom && !state_.RoomReported && !ui_.Confirm(WorkflowMessage::RoomNotSavedCalc))
         return StepOutcome::Cancelled;
-    state_.OuterFacade = true;
     state_.NewRoom = true;
-    const StepOutcome outcome = RunCalculation();
+    const StepOutcome outcome = RunCalculationOf(true);
     if (outcome == StepOutcome::Done)
         EnableAfterCalculation(false);
     else if (state_.FacadeWindowOpen)
@@ -37,22 +36,37 @@ StepOutcome Workflow::RoomCalcCommand() {
 
 StepOutcome Workflow::NextFacadeCommand() {
     if (FacadeLimitReached()) return StepOutcome::Cancelled;
-    state_.OuterFacade = true;
-    const StepOutcome outcome = RunCalculation();
+    const StepOutcome outcome = RunCalculationOf(true);
     if (outcome == StepOutcome::Done) EnableAfterCalculation(false);
     return outcome;
 }
 
 StepOutcome Workflow::InnerWallCommand() {
     if (FacadeLimitReached()) return StepOutcome::Cancelled;
-    state_.OuterFacade = false;
-    const StepOutcome outcome = RunCalculation();
+    const StepOutcome outcome = RunCalculationOf(false);
     if (outcome == StepOutcome::Done) EnableAfterCalculation(true);
     return outcome;
 }
 
+StepOutcome Workflow::RunCalculationOf(bool outerFacade) {
+    const bool previous = state_.OuterFacade;
+    state_.OuterFacade = outerFacade;
+    const StepOutcome outcome = RunCalculation();
+    // A calculation given up before its dialogs changed anything leaves the previous facade
+    // in the tables, and it is still that kind of element.
+    if (outcome == StepOutcome::Cancelled && state_.FacadeReady) state_.OuterFacade = previous;
+    return outcome;
+}
+
+void Workflow::FacadeGone() {
+    state_.FacadeReady = false;
+    ui_.DisableCommands({cmAddFacade});
+}
+
 StepOutcome Workflow::AddFacadeCommand() {
     if (FacadeLimitReached()) return StepOutcome::Cancelled;
+    // Only a finished facade can be included; after a cancelled one the command is disabled.
+    if (!state_.FacadeReady) return StepOutcome::Cancelled;
     IncludeFacade();
     ui_.EnableCommands({cmPrintRoom, cmSaveRoom});
     return StepOutcome::Done;
@@ -93,6 +107,8 @@ StepOutcome Workflow::RoomStep() {
         return StepOutcome::Cancelled;
     }
     StartRoom(input_, calc_, room_);
+    // The facade of the tables belongs to the room before.
+    FacadeGone();
     return StepOutcome::Done;
 }
 
@@ -102,10 +118,10 @@ StepOutcome Workflow::RunCalculation() {
     PrepareRoom(input_, calc_);
     if (!newRoom && !state_.FacadeReported && !ui_.Confirm(WorkflowMessage::FacadeNotSaved))
         return StepOutcome::Cancelled;
-    const StepOutcome facade = RunFacade();
+    // A cancelled facade keeps the flags of the one before it.
+    if (RunFacade() == StepOutcome::Cancelled) return StepOutcome::Cancelled;
     state_.FacadeAdded = false;
     state_.FacadeReported = false;
-    if (facade == StepOutcome::Cancelled) return StepOutcome::Cancelled;
     state_.FacadeDeclined = !ui_.Confirm(WorkflowMessage::IncludeQuestion);
     if (!state_.FacadeDeclined) IncludeFacade();
     return StepOutcome::Done;
@@ -116,12 +132,18 @@ StepOutcome Workflow::RunFacade() {
     bool done = false;
     if (outer) {
         NumberFacade(input_, true);
-        done = ui_.EditFacadeData() && ui_.EditWallData();
+        done = ui_.EditFacadeData();
+        // From here on the facade record no longer describes the facade of the tables.
+        if (done) FacadeGone();
+        done = done && ui_.EditWallData();
     } else {
         PrepareInnerWall(input_);
         done = ui_.EditInnerWallData();
         // A cancelled inner wall leaves the facade record as it was.
-        if (done) NumberFacade(input_, false);
+        if (done) {
+            FacadeGone();
+            NumberFacade(input_, false);
+        }
     }
     if (done) {
         ui_.DisableCommands({cmPrintFacade, cmSaveFacade});
@@ -137,6 +159,7 @@ StepOutcome Workflow::RunFacade() {
         return StepOutcome::Cancelled;
     }
     CalcFacade(input_, calc_, outer);
+    state_.FacadeReady = true;
     state_.FacadeWindowOpen = ui_.ShowFacadeResults();
     return StepOutcome::Done;
 }

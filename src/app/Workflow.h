@@ -38,6 +38,10 @@ class Workflow {
     // The dialogs and the calculation of one facade or inner wall, and its result window.
     StepOutcome RunFacade();
     void IncludeFacade();
+    // Runs a calculation of an outer facade or an inner wall.
+    StepOutcome RunCalculationOf(bool outerFacade);
+    // The facade of the tables can no longer be included: the command is disabled.
+    void FacadeGone();
     bool FacadeLimitReached();
     void EnableAfterCalculation(bool innerWall);
 

@@ -7,7 +7,10 @@ namespace dvor {
 struct WorkflowState {
     bool NewRoom = true; // the next calculation starts a new room
     bool OuterFacade = false;
-    bool FacadeAdded = false;
+    bool FacadeAdded = false; // the facade of the tables is in the room
+    // The facade tables hold a finished calculation whose input is still the facade record's,
+    // so it may be included in the room.
+    bool FacadeReady = false;
     bool FacadeDeclined = false;
     bool FacadeReported = false;
     bool RoomReported = false;
