@@ -23,10 +23,6 @@ struct RoomElement {
     TInnerWallData Inner;
 
     bool IsFacade() const { return Kind == ElementKind::Facade; }
-    // A facade with no window and no wall gives nothing to calculate.
-    bool HasSomethingToCalculate() const {
-        return Kind == ElementKind::Inner || Window.WindowCount != 0 || Wall.Thickness != 0.0;
-    }
 };
 
 // A room of the project: its job and room records, its internal loads and its elements. The
