@@ -2,6 +2,7 @@
 
 #include "app/CommandUi.h"
 #include "app/Session.h"
+#include "files/FileResult.h"
 
 namespace dvor {
 
@@ -31,7 +32,7 @@ class FileCommands {
     enum class Kind { Room, Facade };
     void Print(Kind kind);
     void Save(Kind kind);
-    bool WriteReport(Kind kind, class ReportFile& file) const;
+    FileResult WriteReport(Kind kind, class ReportFile& file) const;
 
     Session& s_;
     CommandUi& ui_;
