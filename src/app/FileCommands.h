@@ -3,6 +3,7 @@
 #include "app/CommandUi.h"
 #include "app/Session.h"
 #include "files/FileResult.h"
+#include "files/InputFile.h"
 
 namespace dvor {
 
@@ -30,6 +31,7 @@ class FileCommands {
 
   private:
     enum class Kind { Room, Facade };
+    void TakeLoadedInput(const Input& loaded, LoadAs as);
     void Print(Kind kind);
     void Save(Kind kind);
     FileResult WriteReport(Kind kind, class ReportFile& file) const;

@@ -95,6 +95,8 @@ std::unique_ptr<TStatusLine> TLoadApp::InitStatusLine(const TRect& bounds) {
         {"~F6~Tisk fas.", F(6), cmPrintFacade},
         {"~F10~Menu", F(10), cmMenu},
         {"", kbCtrlF5, cmResize},
+        // Ctrl-C ends the program as Alt-X does, with the same questions.
+        {"", kbCtrlC, cmExit},
     };
     return std::make_unique<TStatusLine>(r, std::vector<TStatusDef>{{0, 0xFFFF, items}});
 }

@@ -43,9 +43,8 @@ void Workflow::RoomCalcCommand() {
     if (!input_.Parameters.ComputeInternalLoads()) ClearInternalLoads(input_);
     if (!state_.NewRoom && !state_.RoomReported && !ui_.Confirm(WorkflowText::RoomNotSavedCalc))
         return;
-    state_.OuterFacade = true;
     state_.NewRoom = true;
-    RunCalculation();
+    RunCalculationOf(true);
     if (!state_.Cancelled)
         EnableAfterCalculation(false);
     else if (state_.FacadeWindowOpen)
@@ -54,20 +53,34 @@ void Workflow::RoomCalcCommand() {
 
 void Workflow::NextFacadeCommand() {
     if (FacadeLimitReached()) return;
-    state_.OuterFacade = true;
-    RunCalculation();
+    RunCalculationOf(true);
     if (!state_.Cancelled) EnableAfterCalculation(false);
 }
 
 void Workflow::InnerWallCommand() {
     if (FacadeLimitReached()) return;
-    state_.OuterFacade = false;
-    RunCalculation();
+    RunCalculationOf(false);
     if (!state_.Cancelled) EnableAfterCalculation(true);
+}
+
+void Workflow::RunCalculationOf(bool outerFacade) {
+    const bool previous = state_.OuterFacade;
+    state_.OuterFacade = outerFacade;
+    RunCalculation();
+    // A calculation given up before its dialogs changed anything leaves the previous facade
+    // in the tables, and it is still that kind of element.
+    if (state_.Cancelled && state_.FacadeReady) state_.OuterFacade = previous;
+}
+
+void Workflow::FacadeGone() {
+    state_.FacadeReady = false;
+    ui_.DisableCommands({cmAddFacade});
 }
 
 void Workflow::AddFacadeCommand() {
     if (FacadeLimitReached()) return;
+    // Only a finished facade can be included; after a cancelled one the command is disabled.
+    if (!state_.FacadeReady) return;
     IncludeFacade();
     ui_.EnableCommands({cmPrintRoom, cmSaveRoom});
 }
@@ -105,6 +118,8 @@ bool Workflow::RoomStep() {
     }
     if (state_.Cancelled) return false;
     StartRoom(input_, calc_, room_);
+    // The facade of the tables belongs to the room before.
+    FacadeGone();
     return true;
 }
 
@@ -115,8 +130,11 @@ void Workflow::RunCalculation() {
     if (!state_.Cancelled) {
         if (state_.NewRoom || state_.FacadeReported || ui_.Confirm(WorkflowText::FacadeNotSaved)) {
             RunFacade();
-            state_.FacadeAdded = false;
-            state_.FacadeReported = false;
+            // A cancelled facade keeps the flags of the one before it.
+            if (!state_.Cancelled) {
+                state_.FacadeAdded = false;
+                state_.FacadeReported = false;
+            }
         } else {
             state_.Cancelled = true;
         }
@@ -136,10 +154,13 @@ void Workflow::RunFacade() {
     ++facade.CalcNumber;
     if (state_.OuterFacade) {
         state_.Cancelled = !ui_.EditFacadeData();
+        // From here on the facade record no longer describes the facade of the tables.
+        if (!state_.Cancelled) FacadeGone();
         if (!state_.Cancelled) state_.Cancelled = !ui_.EditWallData();
     } else {
         PrepareInnerWall(input_);
         state_.Cancelled = !ui_.EditInnerWallData();
+        if (!state_.Cancelled) FacadeGone();
         // After a cancel these are the proposals, that is, unchanged.
         facade.FacadeName = input_.InnerWall.FacadeName;
         facade.CalcNumber = input_.InnerWall.CalcNumber;
@@ -160,6 +181,7 @@ void Workflow::RunFacade() {
         return;
     }
     CalcFacade(input_, calc_, state_.OuterFacade);
+    state_.FacadeReady = true;
     state_.FacadeWindowOpen = ui_.ShowFacadeResults();
 }
 

@@ -31,6 +31,10 @@ class Workflow {
 
   private:
     bool RoomStep();
+    // Runs a calculation of an outer facade or an inner wall.
+    void RunCalculationOf(bool outerFacade);
+    // The facade of the tables can no longer be included: the command is disabled.
+    void FacadeGone();
     bool FacadeLimitReached();
     void EnableAfterCalculation(bool innerWall);
 

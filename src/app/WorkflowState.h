@@ -8,7 +8,10 @@ struct WorkflowState {
     bool NewRoom = true; // the next calculation starts a new room
     bool OuterFacade = false;
     bool Cancelled = false;
-    bool FacadeAdded = false;
+    bool FacadeAdded = false; // the facade of the tables is in the room
+    // The facade tables hold a finished calculation whose input is still the facade record's,
+    // so it may be included in the room.
+    bool FacadeReady = false;
     bool FacadeDeclined = false;
     bool FacadeReported = false;
     bool RoomReported = false;

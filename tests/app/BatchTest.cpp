@@ -431,6 +431,17 @@ TEST_F(BatchTest, JsonHoldsTheTablesOfTheCalculation) {
     EXPECT_EQ(facades[1].at("Qor"), json(std::vector<double>(11, 0.0)));
 }
 
+// Czech letters stored in code page 852 come out of the JSON as UTF-8.
+TEST_F(BatchTest, JsonCarriesCzechNamesAsUtf8) {
+    Input in = RoomInput();
+    in.Facade.FacadeName = "Ji\u017En\u00ED st\u011Bna \u0158\u00ED\u010Dany";
+    WriteInput("CZ.DAT", in);
+    const Result r = Run({"--batch", "--format", "json", "CZ.DAT"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out).at("facades")[0].at("name"),
+              "Ji\u017En\u00ED st\u011Bna \u0158\u00ED\u010Dany");
+}
+
 TEST_F(BatchTest, WithoutMassTheAccumulationFieldsAreNull) {
     Input light = RoomInput();
     light.Room.SurroundMass = 0.0;

@@ -222,4 +222,91 @@ TEST_F(WorkflowTest, CancelledWindowDialogClearsTheFacadeTablesAndDisablesItsRep
     EXPECT_EQ(input.Facade.CalcNumber, 1);
 }
 
+// Ctrl-F3 after an inner wall and a facade given up in its first dialog: the inner wall is
+// still the element of the tables and already in the room, so the question comes first, and
+// a yes adds it as an inner wall again.
+TEST_F(WorkflowTest, AddAfterAFacadeCancelledInItsFirstDialogAsksAndKeepsTheInnerWall) {
+    flow.RoomCalcCommand();
+    flow.InnerWallCommand(); // yes to the unsaved-facade question, yes to include
+    ASSERT_EQ(room.FacadeCount, 2);
+    const double withWall = calc.RoomQsk[8].Value();
+    ui.steps = {cancel}; // Esc in the facade dialog
+    flow.NextFacadeCommand();
+    ASSERT_TRUE(state.Cancelled);
+    EXPECT_TRUE(ui.enabled.count(cmAddFacade));
+
+    ui.answers = {false};
+    ui.log.clear();
+    flow.AddFacadeCommand();
+    EXPECT_EQ(ui.log.front(), "? " + std::string(WorkflowText::AlreadyIncluded));
+    EXPECT_EQ(room.FacadeCount, 2);
+    EXPECT_EQ(calc.RoomQsk[8].Value(), withWall);
+
+    flow.AddFacadeCommand(); // yes this time
+    ASSERT_EQ(room.FacadeCount, 3);
+    EXPECT_EQ(room.FacadeList[2], room.FacadeList[1]);
+    EXPECT_EQ(room.FacadeList[2].AzimuthText, "    - ");
+}
+
+// The repros of a facade given up in the window dialog, after its dialogs had changed the
+// facade record: after a calculated inner wall, and after a first facade that was declined
+// (the room is then still new, so F3 runs its dialogs again). Ctrl-F3 is disabled, and a
+// stray one adds nothing.
+TEST_F(WorkflowTest, AddAfterAFacadeCancelledInTheWindowDialogIsDisabledAndAddsNothing) {
+    struct Case {
+        const char* name;
+        bool innerWallFirst;
+    };
+    for (const Case c :
+         {Case{"after an inner wall", true}, Case{"after a declined facade", false}}) {
+        SCOPED_TRACE(c.name);
+        Input in;
+        CalcState cs;
+        RoomFacades rf;
+        WorkflowState st;
+        ScriptedUi u{in};
+        Workflow f{in, cs, rf, st, u};
+        if (c.innerWallFirst) {
+            f.RoomCalcCommand();
+            f.InnerWallCommand();
+        } else {
+            u.answers = {false}; // "Ne" to the include question
+            f.RoomCalcCommand();
+            ASSERT_EQ(rf.FacadeCount, 0);
+            ASSERT_TRUE(u.enabled.count(cmAddFacade));
+        }
+        const std::int8_t count = rf.FacadeCount;
+        const auto list = rf.FacadeList;
+        const THourTable total = cs.RoomQcelk;
+        // Enter on the dialogs up to the window dialog, Esc there.
+        if (c.innerWallFirst)
+            u.steps = {ok, ok, cancel};
+        else
+            u.steps = {ok, ok, ok, ok, ok, cancel};
+        f.NextFacadeCommand();
+        ASSERT_TRUE(st.Cancelled);
+        EXPECT_FALSE(u.enabled.count(cmAddFacade));
+
+        u.log.clear();
+        f.AddFacadeCommand();
+        EXPECT_TRUE(u.log.empty());
+        EXPECT_EQ(rf.FacadeCount, count);
+        EXPECT_EQ(rf.FacadeList, list);
+        EXPECT_EQ(cs.RoomQcelk, total);
+    }
+}
+
+// A new room started through its dialogs does not hold the facade calculated for the room
+// before, even when its facade dialog is then given up.
+TEST_F(WorkflowTest, NewRoomWithItsFacadeCancelledHasNothingToAdd) {
+    flow.RoomCalcCommand();
+    state.RoomReported = true;
+    ui.steps = {ok, ok, ok, cancel}; // job, room, loads, Esc in the facade dialog
+    flow.RoomCalcCommand();
+    ASSERT_TRUE(state.Cancelled);
+    EXPECT_FALSE(ui.enabled.count(cmAddFacade));
+    flow.AddFacadeCommand();
+    EXPECT_EQ(room.FacadeCount, 0);
+}
+
 } // namespace
