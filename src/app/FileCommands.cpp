@@ -41,7 +41,6 @@ std::string FileExistsQuestion(const std::string& name) {
 } // namespace
 
 void FileCommands::LoadInput() {
-    s_.flow.Cancelled = false;
     std::string name = s_.InputFileName;
     if (ui_.PromptFileName("Odkud cist zadani ?", name, "*.DAT")) {
         s_.InputFileName = name;
@@ -54,7 +53,6 @@ void FileCommands::LoadInput() {
         if (r.message) ui_.Show(*r.message);
         if (r.applied) TakeLoadedInput(loaded, as);
     }
-    s_.flow.Cancelled = false;
 }
 
 void FileCommands::TakeLoadedInput(const Input& loaded, LoadAs as) {
@@ -73,7 +71,6 @@ void FileCommands::TakeLoadedInput(const Input& loaded, LoadAs as) {
 void FileCommands::SaveInput() {
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit zadani ?", name, "*.DAT")) {
-        s_.flow.Cancelled = false;
         return;
     }
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
@@ -138,7 +135,6 @@ void FileCommands::Save(Kind kind) {
     if (!ui_.PromptFileName(room ? "Kam ulozit vysledky mistnosti ?"
                                  : "Kam ulozit vysledky fasady ?",
                             name, room ? "*.M" : "*.FAS")) {
-        s_.flow.Cancelled = false;
         return;
     }
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;

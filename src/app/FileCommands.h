@@ -18,7 +18,7 @@ class FileCommands {
 
     void LoadInput();
     void SaveInput();
-    void SaveParameters(const std::string& file = "VORKAN.CFG");
+    void SaveParameters(const std::string& file = kConfigurationFileName);
     void ResetParameters();
 
     void PrintRoomReport();
