@@ -2,7 +2,6 @@
 
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
-#include "model/FieldTable.h"
 
 namespace dvor {
 
@@ -32,7 +31,7 @@ bool AddFacadeEntry(RoomFacades& room, const Input& input, bool outerFacade) {
 }
 
 void StartRoom(const Input& input, CalcState& calc, RoomFacades& room) {
-    calc.AccumulationOn = input.Room.SurroundMass > 0.0;
+    calc.AccumulationOn = HasAccumulation(input.Room);
     ClearRoomTables(calc);
     ClearFacadeList(room);
 }

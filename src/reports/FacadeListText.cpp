@@ -1,7 +1,7 @@
 #include "reports/FacadeListText.h"
 
 #include "model/FieldTable.h"
-#include "reports/ReportWriter.h"
+#include "text/CodePage.h"
 #include "text/NumberFormat.h"
 
 namespace dvor {
@@ -11,7 +11,7 @@ namespace {
 const char* const kInnerWallAngle = "    - "; // no orientation for an inner wall
 
 std::string AngleText(double degrees) {
-    return CutText(FixedField(degrees, 5, 0) + std::string(kDegree), 6);
+    return CutText(FixedField(degrees, 5, 0) + kDegreeSign, 6);
 }
 
 } // namespace
