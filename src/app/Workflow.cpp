@@ -105,6 +105,7 @@ bool Workflow::RoomStep() {
     }
     if (state_.Cancelled) return false;
     StartRoom(input_, calc_, room_);
+    if (memory_ != nullptr) memory_->elements.clear();
     return true;
 }
 
@@ -160,13 +161,16 @@ void Workflow::RunFacade() {
         return;
     }
     CalcFacade(input_, calc_, state_.OuterFacade);
+    if (memory_ != nullptr) memory_->calculated = CaptureElement(input_, state_.OuterFacade);
     state_.FacadeWindowOpen = ui_.ShowFacadeResults();
 }
 
 void Workflow::IncludeFacade() {
     const bool add = !state_.FacadeAdded || ui_.Confirm(WorkflowText::AlreadyIncluded);
     if (add) {
-        IncludeFacadeInRoom(room_, input_, calc_, state_.OuterFacade);
+        const bool included = IncludeFacadeInRoom(room_, input_, calc_, state_.OuterFacade);
+        if (included && memory_ != nullptr && memory_->calculated)
+            memory_->elements.push_back(*memory_->calculated);
         state_.FacadeAdded = true;
         state_.RoomReported = false;
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RoomMemory.h"
 #include "app/WorkflowState.h"
 #include "app/WorkflowUi.h"
 #include "calc/CalcState.h"
@@ -28,6 +29,8 @@ class Workflow {
     void IncludeFacade();
 
     WorkflowState& State() { return state_; }
+    // Where the elements included are remembered (the screen keeps them; none by default).
+    void RememberElementsIn(RoomMemory& memory) { memory_ = &memory; }
 
   private:
     bool RoomStep();
@@ -39,6 +42,7 @@ class Workflow {
     RoomFacades& room_;
     WorkflowState& state_;
     WorkflowUi& ui_;
+    RoomMemory* memory_ = nullptr;
 };
 
 // The texts of the workflow's questions and errors, with the centring and line-break bytes.
