@@ -1,0 +1,221 @@
+#include "reports/LoadChart.h"
+
+#include "calc/FacadeCalculation.h"
+#include "reports/ReportText.h"
+#include "text/NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dvor {
+
+namespace {
+
+constexpr std::array<const char*, kChartComponents> kComponentNames = {"Qor", "Qok", "Qsk",
+                                                                       "Qvnitr"};
+
+// Steps that land a hair beside a whole multiple are counted as on it.
+constexpr double kSlack = 1e-9;
+
+int StepsBelow(double min, double step) {
+    return min < 0.0 ? static_cast<int>(std::ceil(-min / step - kSlack)) : 0;
+}
+
+int StepsAbove(double max, double step) {
+    return max > 0.0 ? static_cast<int>(std::ceil(max / step - kSlack)) : 0;
+}
+
+std::string Title(const Input& input, const std::string& middle) {
+    std::string title = input.Job.JobName;
+    if (!input.Room.RoomName.empty()) title += (title.empty() ? "" : " - ") + input.Room.RoomName;
+    if (!middle.empty()) title += (title.empty() ? "" : " - ") + middle;
+    return title + (title.empty() ? "" : " - ") + MonthName(input.Room.Month);
+}
+
+std::vector<ChartLegendEntry> Legend(bool withInternal) {
+    std::vector<ChartLegendEntry> legend;
+    for (std::size_t c = 0; c < kChartComponents; ++c) {
+        if (!withInternal && static_cast<ChartComponent>(c) == ChartComponent::Qvnitr) continue;
+        legend.push_back({false, static_cast<ChartComponent>(c), kComponentNames[c]});
+    }
+    legend.push_back({true, ChartComponent::Qor, "Qcelk"});
+    return legend;
+}
+
+std::string MaxText(double value, int key, const char* unit) {
+    return "max " + FixedText(value, 0) + " W v " + std::to_string(key) + unit;
+}
+
+// The axis over every column's stack ends and total, and the maximum column by key.
+void Finish(LoadChart& chart, int maxKey) {
+    double low = 0.0, high = 0.0;
+    for (ChartColumn& column : chart.columns) {
+        StackColumn(column);
+        for (const ChartSegment& s : column.segments) {
+            low = std::min(low, s.from);
+            high = std::max(high, s.to);
+        }
+        low = std::min(low, column.total);
+        high = std::max(high, column.total);
+    }
+    chart.y = RoundAxis(low, high);
+    for (std::size_t i = 0; i < chart.columns.size(); ++i)
+        if (chart.columns[i].key == maxKey) chart.maxColumn = static_cast<int>(i);
+}
+
+// The hourly columns of four tables (Qvnitr may be absent) and their total.
+LoadChart HourChart(const CalcState& calc, const THourTable& qor, const THourTable& qok,
+                    const THourTable& qsk, const THourTable* qvnitr, const THourTable& qcelk) {
+    LoadChart chart;
+    chart.xTitle = "hodina";
+    chart.yTitle = "W";
+    for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour) {
+        const auto h = static_cast<std::size_t>(hour);
+        ChartColumn column;
+        column.key = ClockHour(calc, static_cast<std::uint8_t>(hour));
+        column.label = std::to_string(column.key);
+        column.values = {qor[h], qok[h], qsk[h], qvnitr ? double((*qvnitr)[h]) : 0.0};
+        column.total = qcelk[h];
+        chart.columns.push_back(std::move(column));
+    }
+    return chart;
+}
+
+} // namespace
+
+ChartAxis RoundAxis(double min, double max, int maxSteps) {
+    ChartAxis axis;
+    min = std::min(min, 0.0);
+    max = std::max(max, 0.0);
+    if (!std::isfinite(min) || !std::isfinite(max)) min = max = 0.0;
+    if (min == 0.0 && max == 0.0) max = 100.0;
+    maxSteps = std::max(maxSteps, 2);
+
+    constexpr std::array<double, 4> kBases = {1.0, 2.0, 2.5, 5.0};
+    double step = 1.0;
+    for (double power = 1.0;; power *= 10.0) {
+        const auto fits = std::find_if(kBases.begin(), kBases.end(), [&](double base) {
+            return StepsBelow(min, base * power) + StepsAbove(max, base * power) <= maxSteps;
+        });
+        if (fits != kBases.end()) {
+            step = *fits * power;
+            break;
+        }
+    }
+    const int below = StepsBelow(min, step), above = StepsAbove(max, step);
+    axis.step = step;
+    axis.min = -below * step;
+    axis.max = above * step;
+    for (int i = -below; i <= above; ++i)
+        axis.ticks.push_back(i * step);
+    return axis;
+}
+
+void StackColumn(ChartColumn& column) {
+    column.segments.clear();
+    double up = 0.0, down = 0.0;
+    for (std::size_t c = 0; c < kChartComponents; ++c) {
+        const double v = column.values[c];
+        const auto component = static_cast<ChartComponent>(c);
+        if (v > 0.0) {
+            column.segments.push_back({component, up, up + v});
+            up += v;
+        } else if (v < 0.0) {
+            column.segments.push_back({component, down + v, down});
+            down += v;
+        }
+    }
+}
+
+LoadChart RoomHourChart(const Input& input, const CalcState& calc) {
+    LoadChart chart =
+        HourChart(calc, calc.RoomQor, calc.RoomQok, calc.RoomQsk, &calc.RoomQvnitr, calc.RoomQcelk);
+    chart.title = Title(input, "");
+    chart.legend = Legend(true);
+    chart.maxValue = calc.RoomMaxLoad;
+    chart.maxText = MaxText(calc.RoomMaxLoad, calc.RoomMaxHour, " hod");
+    Finish(chart, calc.RoomMaxHour);
+    return chart;
+}
+
+LoadChart FacadeHourChart(const Input& input, const CalcState& calc) {
+    LoadChart chart =
+        HourChart(calc, calc.FacadeQor, calc.FacadeQok, calc.FacadeQsk, nullptr, calc.FacadeQcelk);
+    chart.title = Title(input, input.Facade.FacadeName);
+    chart.legend = Legend(false);
+    chart.maxValue = calc.FacadeMaxLoad;
+    chart.maxText = MaxText(calc.FacadeMaxLoad, calc.FacadeMaxHour, " hod");
+    Finish(chart, calc.FacadeMaxHour);
+    return chart;
+}
+
+ChartMonth ChartMonthOf(int month, const CalcState& calc) {
+    ChartMonth m;
+    m.month = month;
+    m.hour = calc.RoomMaxHour;
+    m.total = calc.RoomMaxLoad;
+    // The tables are indexed by calculation hour; the maximum's hour is a clock hour.
+    for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour) {
+        if (ClockHour(calc, static_cast<std::uint8_t>(hour)) != calc.RoomMaxHour) continue;
+        const auto h = static_cast<std::size_t>(hour);
+        m.values = {calc.RoomQor[h], calc.RoomQok[h], calc.RoomQsk[h], calc.RoomQvnitr[h]};
+        m.total = calc.RoomQcelk[h];
+    }
+    return m;
+}
+
+LoadChart MonthMaxChart(const Input& input, const std::vector<ChartMonth>& months) {
+    LoadChart chart;
+    chart.xTitle = "mesic";
+    chart.yTitle = "W";
+    chart.title = input.Job.JobName;
+    if (!input.Room.RoomName.empty())
+        chart.title += (chart.title.empty() ? "" : " - ") + input.Room.RoomName;
+    chart.title += (chart.title.empty() ? "" : " - ") + std::string("maxima mesicu");
+    chart.legend = Legend(true);
+    int maxKey = -1;
+    for (const ChartMonth& m : months) {
+        ChartColumn column;
+        column.key = m.month;
+        column.label = std::to_string(m.month);
+        column.values = m.values;
+        column.total = m.total;
+        if (maxKey < 0 || m.total > chart.maxValue) {
+            maxKey = m.month;
+            chart.maxValue = m.total;
+        }
+        chart.columns.push_back(std::move(column));
+    }
+    if (maxKey >= 0)
+        chart.maxText = "max " + FixedText(chart.maxValue, 0) + " W v mesici " + MonthName(maxKey);
+    Finish(chart, maxKey);
+    return chart;
+}
+
+LoadChart BuildingHourChart(const Input& input, const std::vector<double>& values, int firstHour) {
+    LoadChart chart;
+    chart.xTitle = "hodina";
+    chart.yTitle = "W";
+    chart.stacked = false;
+    chart.title = input.Job.JobName;
+    chart.title +=
+        (chart.title.empty() ? "" : " - ") + std::string("budova - ") + MonthName(input.Room.Month);
+    chart.legend = {{true, ChartComponent::Qor, "Qcelk"}};
+    int maxKey = -1;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        ChartColumn column;
+        column.key = firstHour + static_cast<int>(i);
+        column.label = std::to_string(column.key);
+        column.total = values[i];
+        if (maxKey < 0 || values[i] > chart.maxValue) {
+            maxKey = column.key;
+            chart.maxValue = values[i];
+        }
+        chart.columns.push_back(std::move(column));
+    }
+    if (maxKey >= 0) chart.maxText = MaxText(chart.maxValue, maxKey, " hod");
+    Finish(chart, maxKey);
+    return chart;
+}
+
+} // namespace dvor
