@@ -4,13 +4,6 @@
 
 namespace dvor {
 
-const char* MonthName(int month) {
-    static constexpr std::array<const char*, 12> names = {
-        "leden", "unor",  "brezen", "duben",  "kveten",   "cerven",
-        "cervenec", "srpen", "zari",   "rijen", "listopad", "prosinec"};
-    return month >= 1 && month <= 12 ? names[static_cast<std::size_t>(month - 1)] : "";
-}
-
 MonthSweep SweepMonths(const Input& input, const std::vector<KeptElement>& elements) {
     MonthSweep sweep;
     for (int m = 1; m <= 12; ++m) {
@@ -28,6 +21,7 @@ MonthSweep SweepMonths(const Input& input, const std::vector<KeptElement>& eleme
         r.accumulation = calc.AccumulationOn;
         r.designLoad = calc.DesignLoad;
         r.designHour = calc.DesignHour;
+        sweep.chart.push_back(ChartMonthOf(m, calc));
         const MonthResult& best = sweep.months[static_cast<std::size_t>(sweep.governing - 1)];
         if (m == 1 || r.DesignValue() > best.DesignValue()) sweep.governing = m;
     }

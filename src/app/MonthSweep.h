@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RoomMemory.h"
+#include "reports/LoadChart.h"
 
 #include <array>
 #include <string>
@@ -23,11 +24,10 @@ struct MonthResult {
 struct MonthSweep {
     std::array<MonthResult, 12> months{};
     int governing = 1; // the month of the largest design value, the earliest of a tie
+    // Each month's components at its maximum hour, for the month chart.
+    std::vector<ChartMonth> chart;
 };
 
 MonthSweep SweepMonths(const Input& input, const std::vector<KeptElement>& elements);
-
-// The Czech name of a month 1 to 12, without diacritics.
-const char* MonthName(int month);
 
 } // namespace dvor

@@ -1,6 +1,7 @@
 #include "app/RoomWindows.h"
 
 #include "model/FieldTable.h"
+#include "reports/ReportText.h"
 #include "text/NumberFormat.h"
 
 #include <cmath>
@@ -30,8 +31,9 @@ std::string PadText(const std::string& text, int width) {
 
 TListContent ElementsContent(const Input& input, const std::vector<KeptElement>& elements) {
     TListContent c;
-    c.header = {"  c.  Nazev                  Druh     Azimut  Sklon    Maximum  hod",
-                std::string(68, '-')};
+    c.header = {"    c. " + PadText("Nazev", 22) + " " + PadText("Druh", 7) +
+                    " Azimut  Sklon    Maximum  hod",
+                std::string(67, '-')};
     for (const KeptElement& e : elements) {
         const TFacadeListEntry entry = MakeFacadeListEntry(e.facade, e.outer);
         const ElementPeak peak = PeakOfElement(input, e);
@@ -46,7 +48,7 @@ TListContent ElementsContent(const Input& input, const std::vector<KeptElement>&
 
 TListContent MonthsContent(const MonthSweep& sweep, int currentMonth) {
     TListContent c;
-    c.header = {"   Mesic        Maximum  hod   Navrh. zatez  hod", std::string(50, '-')};
+    c.header = {"   Mesic        Maximum  hod   Navrh. zatez  hod"};
     for (const MonthResult& r : sweep.months) {
         std::string row = r.month == sweep.governing ? "*" : " ";
         row += r.month == currentMonth ? ">" : " ";
@@ -57,7 +59,7 @@ TListContent MonthsContent(const MonthSweep& sweep, int currentMonth) {
         c.rows.push_back(row);
     }
     const MonthResult& g = sweep.months[static_cast<std::size_t>(sweep.governing - 1)];
-    c.footer = "* rozhoduje " + std::string(MonthName(g.month)) + ": " +
+    c.footer = "* rozhoduje " + MonthName(g.month) + ": " +
                FixedText(g.DesignValue(), 0) + " W   Enter vypocet mesice  Esc zavrit";
     return c;
 }
