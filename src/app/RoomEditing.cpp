@@ -66,8 +66,8 @@ bool RoomEditing::EditRoomData() {
         if (input_.Room.OperTo < input_.Room.OperFrom) ui_.Error(WorkflowText::WrongOperatingTime);
         if (!accepted || input_.Room.OperTo >= input_.Room.OperFrom) break;
     }
-    if (accepted && (input_.Room.OperFrom != before.Room.OperFrom ||
-                     input_.Room.OperTo != before.Room.OperTo))
+    if (accepted &&
+        (input_.Room.OperFrom != before.Room.OperFrom || input_.Room.OperTo != before.Room.OperTo))
         CopyOperatingHours(input_);
     if (accepted && input_.Parameters.ComputeInternalLoads()) {
         for (;;) {
@@ -95,7 +95,8 @@ void RoomEditing::Recalculate(std::size_t shown) {
     calc_.AccumulationOn = input_.Room.SurroundMass > 0.0;
     RebuildRoom(input_, calc_, room_, memory_.elements, shown);
     if (HasElements()) {
-        const std::size_t index = shown < memory_.elements.size() ? shown : memory_.elements.size() - 1;
+        const std::size_t index =
+            shown < memory_.elements.size() ? shown : memory_.elements.size() - 1;
         memory_.calculated = memory_.elements[index];
         state_.OuterFacade = memory_.elements[index].outer;
         state_.FacadeWindowOpen = ui_.ShowFacadeResults();

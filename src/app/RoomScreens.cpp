@@ -22,6 +22,13 @@ TRect DeskArea(TProgram& program) {
     return program.DeskTop()->GetExtent();
 }
 
+// The whole desktop less a column on each side.
+TRect Wide(TProgram& program) {
+    TRect r = DeskArea(program);
+    if (r.b.x > 40) r.Grow(-1, 0);
+    return r;
+}
+
 // A window over most of the desktop, inside it whatever its size.
 TRect Around(TProgram& program, int width, int height) {
     const TRect desk = DeskArea(program);
@@ -73,7 +80,7 @@ void RoomScreens::OpenMonths() {
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Months);
     const MonthSweep sweep = SweepMonths(s_.input, s_.memory.elements);
     auto window = std::make_unique<TListWindow>(
-        TListWindow::Kind::Months, Around(program_, 78, 23), "Prehled mesicu",
+        TListWindow::Kind::Months, Wide(program_), "Prehled mesicu",
         MonthsContent(sweep, s_.input.Room.Month),
         std::vector<TListKey>{{Keys::kbEnter, cmMonthChoose}}, hcMonthsWindow);
     window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1), MonthChart(s_.input, sweep)),
@@ -89,7 +96,7 @@ void RoomScreens::OpenRoomChart() {
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Room);
     Replace(program_, open,
-            std::make_unique<TChartWindow>(TChartWindow::Kind::Room, Around(program_, 78, 21),
+            std::make_unique<TChartWindow>(TChartWindow::Kind::Room, Wide(program_),
                                            RoomHourChart(s_.input, s_.calc)));
 }
 
@@ -100,7 +107,7 @@ void RoomScreens::OpenFacadeChart() {
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Facade);
     Replace(program_, open,
-            std::make_unique<TChartWindow>(TChartWindow::Kind::Facade, Around(program_, 78, 21),
+            std::make_unique<TChartWindow>(TChartWindow::Kind::Facade, Wide(program_),
                                            FacadeHourChart(s_.input, s_.calc)));
 }
 

@@ -59,8 +59,8 @@ TListContent MonthsContent(const MonthSweep& sweep, int currentMonth) {
         c.rows.push_back(row);
     }
     const MonthResult& g = sweep.months[static_cast<std::size_t>(sweep.governing - 1)];
-    c.footer = "* rozhoduje " + MonthName(g.month) + ": " +
-               FixedText(g.DesignValue(), 0) + " W   Enter vypocet mesice  Esc zavrit";
+    c.footer = "* rozhoduje " + MonthName(g.month) + ": " + FixedText(g.DesignValue(), 0) +
+               " W   Enter vypocet mesice  Esc zavrit";
     return c;
 }
 

@@ -173,8 +173,9 @@ void TChartView::Draw() {
 
     const auto barAttr = [&](ChartComponent c) {
         if (!style.colour) return normal;
-        return chart_.stacked ? WithForeground(normal, kComponentColour[static_cast<std::size_t>(c)])
-                              : WithForeground(normal, kComponentColour[0]);
+        return chart_.stacked
+                   ? WithForeground(normal, kComponentColour[static_cast<std::size_t>(c)])
+                   : WithForeground(normal, kComponentColour[0]);
     };
     const auto barGlyph = [&](ChartComponent c) {
         if (style.blocks) return kFullBlock;
@@ -218,12 +219,13 @@ void TChartView::Draw() {
                 const bool positive = r < l.above;
                 // A row above zero covers [low, high] upwards from the line, one below it
                 // downwards.
-                const double high = positive ? (l.above - r) * l.perRow : -(r - l.above - 1) * l.perRow;
+                const double high =
+                    positive ? (l.above - r) * l.perRow : -(r - l.above - 1) * l.perRow;
                 const double low = high - l.perRow;
                 const CellFill f = FillOf(column, chart_.stacked, low, high);
                 if (!f.any) continue;
-                const int eighths = std::clamp(
-                    static_cast<int>(std::lround(8.0 * f.covered / l.perRow)), 0, 8);
+                const int eighths =
+                    std::clamp(static_cast<int>(std::lround(8.0 * f.covered / l.perRow)), 0, 8);
                 if (eighths == 0) continue;
                 char32_t glyph = barGlyph(f.component);
                 std::uint8_t attr = barAttr(f.component);
@@ -244,9 +246,11 @@ void TChartView::Draw() {
             if (chart_.stacked) {
                 const double t = column.total;
                 const int rowsOff = static_cast<int>(std::ceil(std::abs(t) / l.perRow - 1e-9));
-                const int y = t >= 0.0 ? zeroY - std::max(1, rowsOff) : zeroY + std::max(1, rowsOff);
-                cell(left + (l.barWidth - 1) / 2, std::clamp(y, l.plotTop, l.plotTop + l.Rows() - 1),
-                     kTotalMark, style.colour ? WithForeground(normal, kTotalColour) : normal);
+                const int y =
+                    t >= 0.0 ? zeroY - std::max(1, rowsOff) : zeroY + std::max(1, rowsOff);
+                cell(left + (l.barWidth - 1) / 2,
+                     std::clamp(y, l.plotTop, l.plotTop + l.Rows() - 1), kTotalMark,
+                     style.colour ? WithForeground(normal, kTotalColour) : normal);
             }
             // The x label, where it fits; the maximum's label always, highlighted.
             const bool isMax = static_cast<int>(i) == chart_.maxColumn;

@@ -234,10 +234,10 @@ TEST(RoomEditingTest, EditingAnInnerWallRecalculatesIt) {
     r.flow.InnerWallCommand();
     const Real6 before = r.calc.RoomMaxLoad;
     r.ui.steps = {[](Input& in) {
-                      EXPECT_EQ(in.InnerWall.TempBehind, 28.0);
-                      in.InnerWall.TempBehind = 34.0;
-                      return true;
-                  }};
+        EXPECT_EQ(in.InnerWall.TempBehind, 28.0);
+        in.InnerWall.TempBehind = 34.0;
+        return true;
+    }};
     ASSERT_TRUE(r.editing.EditElement(1));
     EXPECT_EQ(r.memory.elements[1].inner.TempBehind, 34.0);
     EXPECT_GT(r.calc.RoomMaxLoad, before);
