@@ -4,16 +4,10 @@
 
 namespace dvor {
 
-namespace RoomEditingText {
-const char* const DeleteQuestion = "\x03Odstranit prvek z mistnosti ?";
-const char* const LastElement = "\x03MISTNOST MUSI MIT ASPON JEDEN PRVEK !";
-const char* const FirstMustBeFacade = "\x03PRVNI PRVEK MISTNOSTI MUSI BYT FASADA !";
-} // namespace RoomEditingText
-
 bool RoomEditing::EditOuterFacade() {
     if (!ui_.EditFacadeData() || !ui_.EditWallData() || !ui_.EditWindowData()) return false;
-    if (input_.Window.WindowCount == 0 && input_.Wall.Thickness == 0.0) {
-        ui_.Error(WorkflowText::NothingToCalculate);
+    if (NothingToCalculate(input_)) {
+        ui_.Error(WorkflowMessage::NothingToCalculate);
         return false;
     }
     return true;
@@ -45,14 +39,14 @@ bool RoomEditing::DeleteElement(std::size_t index) {
     std::vector<KeptElement>& elements = memory_.elements;
     if (index >= elements.size()) return false;
     if (elements.size() == 1) {
-        ui_.Error(RoomEditingText::LastElement);
+        ui_.Error(WorkflowMessage::LastElement);
         return false;
     }
     if (index == 0 && !elements[1].outer) {
-        ui_.Error(RoomEditingText::FirstMustBeFacade);
+        ui_.Error(WorkflowMessage::FirstMustBeFacade);
         return false;
     }
-    if (!ui_.Confirm(RoomEditingText::DeleteQuestion)) return false;
+    if (!ui_.Confirm(WorkflowMessage::DeleteElement)) return false;
     elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(index));
     Recalculate(elements.size() - 1);
     return true;
@@ -63,8 +57,8 @@ bool RoomEditing::EditRoomData() {
     bool accepted = false;
     for (;;) {
         accepted = ui_.EditRoomData();
-        if (input_.Room.OperTo < input_.Room.OperFrom) ui_.Error(WorkflowText::WrongOperatingTime);
-        if (!accepted || input_.Room.OperTo >= input_.Room.OperFrom) break;
+        if (OperatingTimeReversed(input_.Room)) ui_.Error(WorkflowMessage::WrongOperatingTime);
+        if (!accepted || !OperatingTimeReversed(input_.Room)) break;
     }
     if (accepted &&
         (input_.Room.OperFrom != before.Room.OperFrom || input_.Room.OperTo != before.Room.OperTo))
@@ -73,7 +67,7 @@ bool RoomEditing::EditRoomData() {
         for (;;) {
             accepted = ui_.EditInternalLoads();
             const bool reversed = LoadHoursReversed(input_.Loads);
-            if (reversed) ui_.Error(WorkflowText::WrongOperatingTime);
+            if (reversed) ui_.Error(WorkflowMessage::WrongOperatingTime);
             if (!accepted || !reversed) break;
         }
     }
@@ -92,7 +86,7 @@ void RoomEditing::ChooseMonth(int month) {
 
 void RoomEditing::Recalculate(std::size_t shown) {
     if (!input_.Parameters.ComputeInternalLoads()) ClearInternalLoads(input_);
-    calc_.AccumulationOn = input_.Room.SurroundMass > 0.0;
+    calc_.AccumulationOn = HasAccumulation(input_.Room);
     RebuildRoom(input_, calc_, room_, memory_.elements, shown);
     if (HasElements()) {
         const std::size_t index =
@@ -103,10 +97,11 @@ void RoomEditing::Recalculate(std::size_t shown) {
     }
     state_.NewRoom = false;
     state_.FacadeAdded = true;
+    state_.FacadeReady = HasElements();
     state_.FacadeDeclined = false;
     state_.FacadeReported = false;
     state_.RoomReported = false;
-    state_.RoomWindowOpen = ui_.ShowRoomResults();
+    ui_.ShowRoomResults();
     ui_.EnableCommands({cmAddFacade, cmPrintFacade, cmSaveFacade, cmPrintRoom, cmSaveRoom});
     if (state_.OuterFacade) ui_.EnableCommands({cmInnerWall});
     ui_.DisableWindowClose();

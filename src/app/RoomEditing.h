@@ -42,10 +42,4 @@ class RoomEditing {
     RoomMemory& memory_;
 };
 
-namespace RoomEditingText {
-extern const char* const DeleteQuestion;
-extern const char* const LastElement;
-extern const char* const FirstMustBeFacade;
-} // namespace RoomEditingText
-
 } // namespace dvor

@@ -74,7 +74,7 @@ void RoomScreens::OpenElements() {
 
 void RoomScreens::OpenMonths() {
     if (!HasRoom()) {
-        ui_.Error(WorkflowText::NothingToCalculate);
+        ui_.Error(WorkflowMessage::NothingToCalculate);
         return;
     }
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Months);
@@ -91,7 +91,7 @@ void RoomScreens::OpenMonths() {
 
 void RoomScreens::OpenRoomChart() {
     if (!HasRoom()) {
-        ui_.Error(WorkflowText::NothingToCalculate);
+        ui_.Error(WorkflowMessage::NothingToCalculate);
         return;
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Room);
@@ -102,7 +102,7 @@ void RoomScreens::OpenRoomChart() {
 
 void RoomScreens::OpenFacadeChart() {
     if (!s_.flow.FacadeWindowOpen) {
-        ui_.Error(WorkflowText::NothingToCalculate);
+        ui_.Error(WorkflowMessage::NothingToCalculate);
         return;
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Facade);

@@ -201,7 +201,7 @@ TEST(RoomEditingTest, DeletingAnElementAfterTheQuestionEqualsARoomWithoutIt) {
     EXPECT_FALSE(r.editing.DeleteElement(1));
     EXPECT_EQ(r.memory.elements.size(), 3u);
     ASSERT_TRUE(r.editing.DeleteElement(1));
-    EXPECT_EQ(r.ui.Count("? " + std::string(RoomEditingText::DeleteQuestion)), 2);
+    EXPECT_EQ(r.ui.Count("? " + std::string(MessageText(WorkflowMessage::DeleteElement))), 2);
     ASSERT_EQ(r.memory.elements.size(), 2u);
 
     ScreenRoom fresh;
@@ -217,7 +217,7 @@ TEST(RoomEditingTest, TheLastElementAndALeadingInnerWallAreRefused) {
     ScreenRoom one;
     one.Build({South});
     EXPECT_FALSE(one.editing.DeleteElement(0));
-    EXPECT_EQ(one.ui.Count("! " + std::string(RoomEditingText::LastElement)), 1);
+    EXPECT_EQ(one.ui.Count("! " + std::string(MessageText(WorkflowMessage::LastElement))), 1);
 
     ScreenRoom r;
     r.Build({South});
@@ -225,7 +225,7 @@ TEST(RoomEditingTest, TheLastElementAndALeadingInnerWallAreRefused) {
     ASSERT_EQ(r.memory.elements.size(), 2u);
     EXPECT_FALSE(r.memory.elements[1].outer);
     EXPECT_FALSE(r.editing.DeleteElement(0));
-    EXPECT_EQ(r.ui.Count("! " + std::string(RoomEditingText::FirstMustBeFacade)), 1);
+    EXPECT_EQ(r.ui.Count("! " + std::string(MessageText(WorkflowMessage::FirstMustBeFacade))), 1);
 }
 
 TEST(RoomEditingTest, EditingAnInnerWallRecalculatesIt) {
@@ -270,7 +270,7 @@ TEST(RoomEditingTest, ReversedHoursInTheRoomDataAreAskedAgainAndACancelRestores)
                   },
                   cancel};
     EXPECT_FALSE(r.editing.EditRoomData());
-    EXPECT_EQ(r.ui.Count("! " + std::string(WorkflowText::WrongOperatingTime)), 2);
+    EXPECT_EQ(r.ui.Count("! " + std::string(MessageText(WorkflowMessage::WrongOperatingTime))), 2);
     EXPECT_EQ(r.input.Room.OperFrom, 8);
     EXPECT_EQ(r.calc.RoomQcelk, sums);
 }
