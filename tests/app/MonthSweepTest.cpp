@@ -70,7 +70,7 @@ TEST(MonthSweepTest, EveryMonthEqualsTheBatchModeForThatMonth) {
         Input typed = room;
         typed.Room.Month = m;
         const std::string file = (dir / ("M" + std::to_string(m) + ".DAT")).string();
-        ASSERT_TRUE(WriteInputFile(typed, file).written);
+        ASSERT_TRUE(WriteInputFile(typed, file).result.Ok());
         const nlohmann::json batch = BatchRoom(file);
         const MonthResult& r = sweep.months[static_cast<std::size_t>(m - 1)];
         EXPECT_EQ(r.maxLoad, batch["max_load"].get<double>()) << m;

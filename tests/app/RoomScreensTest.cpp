@@ -88,7 +88,7 @@ class RoomScreensTest : public ::testing::TestWithParam<ScreenCase> {
         room.Facade.FacadeName = "Jih";
         room.Window.WindowCount = 2;
         room.Loads.Persons = 3.0;
-        ASSERT_TRUE(WriteInputFile(room, "ROOM.DAT").written);
+        ASSERT_TRUE(WriteInputFile(room, "ROOM.DAT").result.Ok());
         // The data message, six dialogs and the add question; then an inner wall: the
         // unsaved-facade question, its dialog and the add question.
         for (int i = 0; i < 8; ++i)
