@@ -1,11 +1,13 @@
 #include "app/Batch.h"
 
 #include "app/BatchOutput.h"
+#include "app/ProjectBatch.h"
 #include "app/WorkflowMessages.h"
 #include "calc/ProjectCalculation.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
 #include "files/InputFile.h"
+#include "files/ProjectFile.h"
 #include "model/FieldTable.h"
 #include "model/Version.h"
 #include "reports/FacadeReport.h"
@@ -67,7 +69,7 @@ struct InnerWallItem {
 // A further element: an input file loaded as a facade, or an inner wall.
 using Item = std::variant<std::string, InnerWallItem>;
 
-enum class ReportKind { Room, Facades, All };
+enum class ReportKind { Room, Facades, All, Months, Building };
 enum class OutputFormat { Report, Json, Csv };
 
 struct BatchOptions {
@@ -81,6 +83,11 @@ struct BatchOptions {
     std::string outFile; // empty: standard output
     std::string roomFile;
     std::vector<Item> items;
+    // A project instead of the room's files; or the room's files written as a project.
+    std::string projectFile;
+    std::optional<std::vector<int>> months;
+    unsigned threads = 0;
+    bool toProject = false;
 };
 
 // An error of the run: its one line for standard error and the exit status.
@@ -131,13 +138,19 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     app.add_option("--config", o.config);
     std::string report = "room";
     std::string format = "report";
-    app.add_option("--report", report)->check(CLI::IsMember({"room", "facades", "all"}));
+    app.add_option("--report", report)
+        ->check(CLI::IsMember({"room", "facades", "all", "months", "building"}));
     app.add_option("--format", format)->check(CLI::IsMember({"report", "json", "csv"}));
     app.add_option("-o", o.outFile);
     std::vector<std::string> inner;
     CLI::Option* innerOption = app.add_option("--inner", inner)->allow_extra_args(false);
     std::vector<std::string> files;
     CLI::Option* filesOption = app.add_option("files", files);
+    app.add_option("--project", o.projectFile);
+    std::string months;
+    app.add_option("--months", months);
+    app.add_option("--threads", o.threads);
+    app.add_flag("--to-project", o.toProject);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError&) {
@@ -145,11 +158,21 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     }
     if (o.help || o.version) return o;
     o.configNamed = app.count("--config") > 0;
-    if (!o.batch || files.empty() || (app.count("-o") && o.outFile.empty())) return Usage();
+    if (!o.batch || (app.count("-o") && o.outFile.empty())) return Usage();
+    const bool project = app.count("--project") > 0;
+    if (project ? !files.empty() || !inner.empty() || o.toProject || o.projectFile.empty()
+                : files.empty())
+        return Usage();
+    // The month sweep and the project reports are the project's.
+    if (!project && (app.count("--months") || report == "months" || report == "building"))
+        return Usage();
+    if (app.count("--months") && !(o.months = ParseMonthList(months))) return Usage();
 
-    o.report = report == "all"       ? ReportKind::All
-               : report == "facades" ? ReportKind::Facades
-                                     : ReportKind::Room;
+    o.report = report == "all"        ? ReportKind::All
+               : report == "facades"  ? ReportKind::Facades
+               : report == "months"   ? ReportKind::Months
+               : report == "building" ? ReportKind::Building
+                                      : ReportKind::Room;
     o.format = format == "json"  ? OutputFormat::Json
                : format == "csv" ? OutputFormat::Csv
                                  : OutputFormat::Report;
@@ -276,6 +299,48 @@ int Finish(ReportFile& file, const FileResult& written, const BatchIo& io) {
     return kBatchOutputFailed;
 }
 
+ProjectRun ProjectRunOf(const BatchOptions& o) {
+    ProjectRun run;
+    run.projectFile = o.projectFile;
+    run.months = o.months;
+    run.config = o.config;
+    run.configNamed = o.configNamed;
+    run.report = static_cast<ProjectReport>(o.report); // the same kinds in the same order
+    run.format = static_cast<ProjectFormat>(o.format);
+    run.threads = o.threads;
+    return run;
+}
+
+// Nothing is written when the project is refused: one line per fault, at most twenty.
+int RunProject(const BatchOptions& o, const BatchIo& io) {
+    const ProjectRun run = ProjectRunOf(o);
+    const auto prepared = PrepareProject(run);
+    if (const auto* faults = std::get_if<std::vector<std::string>>(&prepared)) {
+        for (std::size_t i = 0; i < faults->size() && i < kMaxProjectFaults; ++i)
+            io.err << (*faults)[i] << '\n';
+        return kBatchInputError;
+    }
+    ReportFile file;
+    OpenOutput(file, o, io);
+    const FileResult written = WriteProjectOutput(file, std::get<PreparedProject>(prepared), run);
+    return Finish(file, written, io);
+}
+
+// The room's files as a project of one room, without parameters: they stay those of the
+// configuration, as for the files.
+int WriteRoomAsProject(const BatchOptions& o, const BatchIo& io) {
+    auto read = ReadDatRoom(o);
+    if (const auto* error = std::get_if<BatchError>(&read)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+    Project project;
+    project.Rooms.push_back(std::move(std::get<DatRoom>(read).room));
+    ReportFile file;
+    OpenOutput(file, o, io);
+    return Finish(file, WriteText(file, ProjectJson(project)), io);
+}
+
 } // namespace
 
 bool IsBatchCommandLine(int argc, const char* const argv[]) {
@@ -299,6 +364,9 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
             WriteText(file, o.help ? HelpText() : std::string(kProgramVersion) + "\n");
         return Finish(file, written, io);
     }
+
+    if (!o.projectFile.empty()) return RunProject(o, io);
+    if (o.toProject) return WriteRoomAsProject(o, io);
 
     BatchRoom room;
     if (const std::optional<BatchError> error = CalculateRoom(o, room)) {
