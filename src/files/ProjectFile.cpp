@@ -265,9 +265,11 @@ std::optional<ProjectRoom> ReadRoom(const Json& object, const std::string& point
             *std::get<std::int32_t*>(Field(scratch, to)) = scratch.Room.OperTo;
     }
     if (faults.Count() == before) {
+        // A reversed operating time reverses the periods that follow it; it is told alone.
         CheckOrder(scratch, FieldId::OperFrom, FieldId::OperTo, pointer, faults);
-        for (const auto& [from, to] : kLoadPeriods)
-            CheckOrder(scratch, from, to, pointer, faults);
+        if (faults.Count() == before)
+            for (const auto& [from, to] : kLoadPeriods)
+                CheckOrder(scratch, from, to, pointer, faults);
     }
     ProjectRoom room{scratch.Job, scratch.Room, scratch.Loads, {}};
     ReadElements(object, pointer, room, faults);
@@ -324,6 +326,9 @@ ProjectReadResult ParseProject(std::string_view bytes) {
     } catch (const Json::parse_error& e) {
         // byte is one past the character the parser stopped at.
         result.faults.push_back(Position(bytes, e.byte > 0 ? e.byte - 1 : 0) + ": not JSON");
+        return result;
+    } catch (const Json::exception&) {
+        result.faults.push_back("not JSON: a number is too large");
         return result;
     }
     Faults faults;
