@@ -5,12 +5,14 @@
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
+#include "files/FileAccess.h"
 #include "files/InputFile.h"
 #include "model/FieldTable.h"
 #include "model/Version.h"
 #include "reports/FacadeReport.h"
 #include "reports/ReportFile.h"
 #include "reports/RoomReport.h"
+#include "text/QuotedName.h"
 
 #include <CLI/CLI.hpp>
 
@@ -175,12 +177,12 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
 // A workflow message on one line, with the file it concerns.
 BatchError Message(WorkflowMessage message, const std::string& file = "") {
     std::string line(MessageText(message));
-    if (!file.empty()) line += " " + file;
+    if (!file.empty()) line += " " + QuotedName(file);
     return {line};
 }
 
 BatchError ReadError(const std::string& name) {
-    return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + name};
+    return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + QuotedName(name)};
 }
 
 // The element now in the records: its tables, a copy for its report, then into the room.
@@ -239,6 +241,20 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
     return std::nullopt;
 }
 
+// The output file must not be one of the files read, whatever names lead to it.
+std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
+    if (o.outFile.empty()) return std::nullopt;
+    const std::optional<FileIdentity> out = IdentityOf(o.outFile);
+    if (!out) return std::nullopt;
+    std::vector<std::string> inputs{o.config, o.roomFile};
+    for (const Item& item : o.items)
+        if (const auto* file = std::get_if<std::string>(&item)) inputs.push_back(*file);
+    for (const std::string& input : inputs)
+        if (IdentityOf(input) == out)
+            return BatchError{"VYSTUP BY PREPSAL VSTUPNI SOUBOR " + QuotedName(input)};
+    return std::nullopt;
+}
+
 // The reports in the form the interactive program writes them to a file.
 FileResult WriteReports(ReportFile& file, const BatchOptions& o, const BatchRoom& room) {
     if (o.report != ReportKind::Room)
@@ -267,7 +283,8 @@ int Finish(ReportFile& file, const FileResult& written, const BatchIo& io) {
     const FileResult closed = file.Close();
     const FileResult& result = written.Ok() ? closed : written;
     if (result.Ok()) return kBatchOk;
-    io.err << "NEPOVEDLO SE ZAPSAT! " << file.Name() << " (" << FileResultText(result) << ")\n";
+    io.err << "NEPOVEDLO SE ZAPSAT! " << QuotedName(file.Name()) << " (" << FileResultText(result)
+           << ")\n";
     return kBatchOutputFailed;
 }
 
@@ -295,6 +312,10 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         return Finish(file, written, io);
     }
 
+    if (const std::optional<BatchError> error = OutputIsAnInput(o)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
     BatchRoom room;
     if (const std::optional<BatchError> error = CalculateRoom(o, room)) {
         io.err << error->line << '\n';
