@@ -173,7 +173,7 @@ TEST_F(WorkflowE2e, DosShellExitReturnsToTheSameScreen) {
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("DOS shell")) << tmux.Screen();
     tmux.Keys("d");
-    ASSERT_TRUE(tmux.WaitFor("Pro navrat napis 'EXIT'...")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("Pro navrat napis 'exit'...")) << tmux.Screen();
     tmux.Keys("exit", true);
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("F10Menu")) << tmux.Screen();
