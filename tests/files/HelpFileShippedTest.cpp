@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using namespace dvor;
@@ -52,12 +53,23 @@ TEST(ShippedHelp, CompiledFileIsUpToDateAndHoldsEveryContext) {
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), WriteHelpFile(source.topics))
         << "VORKAN35.HLP is older than its source";
 
-    for (const auto& entry : HelpContextNames) {
-        if (entry.context == HelpNoContext) continue;
+    for (const auto& entry : HelpContextNames)
         EXPECT_TRUE(file->HasTopic(entry.context)) << entry.name;
+}
+
+// The contents, shown at the desktop and by views without a context of their own (message
+// boxes, the about box), leads to every other topic of the file.
+TEST(ShippedHelp, TheContentsLeadToEveryTopic) {
+    auto file = THelpFile::Open(CompiledPath);
+    ASSERT_TRUE(file);
+    ASSERT_NE(file->GetTopic(hcContents), NoHelpTopic());
+    std::set<THelpContext> linked;
+    for (const auto& link : file->GetTopic(hcContents).Layout(ViewerWidth).links)
+        linked.insert(link.context);
+    for (THelpContext context : file->Contexts()) {
+        if (context == hcContents) continue;
+        EXPECT_TRUE(linked.contains(context)) << "no link to " << HelpContextName(context);
     }
-    // Views without a context of their own (message boxes, the about box) show no help.
-    EXPECT_EQ(file->GetTopic(HelpNoContext), NoHelpTopic());
 }
 
 TEST(ShippedHelp, TopicsFitTheWindowAndLeadToTopics) {
