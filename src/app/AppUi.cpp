@@ -50,7 +50,8 @@ bool AppUi::PrinterOffRetry() {
 
 bool AppUi::ShowFacadeResults() {
     return ShowResults(program_, TResultsWindow::Kind::Facade, BuildFacadeResultLines(s_.calc),
-                       facadeWindow_);
+                       facadeWindow_,
+                       FacadeResultsTitle(s_.input.Facade.CalcNumber, s_.input.Facade.FacadeName));
 }
 
 bool AppUi::ShowRoomResults() {
