@@ -1,11 +1,13 @@
 #include "app/Batch.h"
 
 #include "app/BatchOutput.h"
+#include "app/WorkflowMessages.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
 #include "files/InputFile.h"
 #include "model/FieldTable.h"
+#include "model/Version.h"
 #include "reports/FacadeReport.h"
 #include "reports/ReportFile.h"
 #include "reports/RoomReport.h"
@@ -29,29 +31,34 @@ namespace {
 const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
                            "[--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]";
 
-const char* const kHelp =
-    "dvor35 3.5c - VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548\n"
-    "\n"
-    "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
-    "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
-    "                [--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n"
-    "         dvor35 --help | --version\n"
-    "\n"
-    "  --batch           vypocet ulozene mistnosti bez obrazovky; nic se neuklada\n"
-    "  --config FILE     parametry ze souboru FILE (jinak VORKAN.CFG v pracovnim adresari)\n"
-    "  --report room     protokol mistnosti (vychozi)\n"
-    "  --report facades  protokoly vsech prvku v poradi zadani\n"
-    "  --report all      protokoly prvku, pak protokol mistnosti\n"
-    "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
-    "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
-    "  --format csv      hodinova tabulka mistnosti\n"
-    "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
-    "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
-    "  ITEM              dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, stena)\n"
-    "                    nebo --inner U,TB,W,H: vnitrni stena se soucinitelem prostupu\n"
-    "                    tepla U W/m2K, teplotou za stenou TB C, sirkou W m a vyskou H m\n"
-    "\n"
-    "Navratovy kod: 0 v poradku, 1 vystup nelze zapsat, 2 chyba zadani (nic se nezapise).\n";
+std::string HelpText() {
+    return std::string("dvor35 ") + kProgramVersion +
+           " - VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548\n"
+           "\n"
+           "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
+           "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
+           "                [--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n"
+           "         dvor35 --help | --version\n"
+           "\n"
+           "  --batch           vypocet ulozene mistnosti bez obrazovky; nic se neuklada\n"
+           "  --config FILE     parametry ze souboru FILE (jinak " +
+           kConfigurationFileName +
+           " v pracovnim adresari)\n"
+           "  --report room     protokol mistnosti (vychozi)\n"
+           "  --report facades  protokoly vsech prvku v poradi zadani\n"
+           "  --report all      protokoly prvku, pak protokol mistnosti\n"
+           "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
+           "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
+           "  --format csv      hodinova tabulka mistnosti\n"
+           "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
+           "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
+           "  ITEM              dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, "
+           "stena)\n"
+           "                    nebo --inner U,TB,W,H: vnitrni stena se soucinitelem prostupu\n"
+           "                    tepla U W/m2K, teplotou za stenou TB C, sirkou W m a vyskou H m\n"
+           "\n"
+           "Navratovy kod: 0 v poradku, 1 vystup nelze zapsat, 2 chyba zadani (nic se nezapise).\n";
+}
 
 struct InnerWallItem {
     double wallU, tempBehind, width, height;
@@ -68,6 +75,7 @@ struct BatchOptions {
     bool version = false;
     bool batch = false;
     std::string config = kConfigurationFileName;
+    bool configNamed = false; // given with --config, so it must be there
     ReportKind report = ReportKind::Room;
     OutputFormat format = OutputFormat::Report;
     std::string outFile; // empty: standard output
@@ -136,6 +144,7 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
         return Usage();
     }
     if (o.help || o.version) return o;
+    o.configNamed = app.count("--config") > 0;
     if (!o.batch || files.empty() || (app.count("-o") && o.outFile.empty())) return Usage();
 
     o.report = report == "all"       ? ReportKind::All
@@ -163,6 +172,13 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     return o;
 }
 
+// A workflow message on one line, with the file it concerns.
+BatchError Message(WorkflowMessage message, const std::string& file = "") {
+    std::string line(MessageText(message));
+    if (!file.empty()) line += " " + file;
+    return {line};
+}
+
 BatchError ReadError(const std::string& name) {
     return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + name};
 }
@@ -179,10 +195,12 @@ void CalculateElement(BatchRoom& room, bool outer) {
 
 std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) {
     if (1 + o.items.size() > static_cast<std::size_t>(MaxFacades))
-        return BatchError{"UZ JE TECH FASAD NA JEDNU MISTNOST PRILIS MNOHO !"};
+        return Message(WorkflowMessage::TooManyFacades);
 
     Input& input = room.input;
-    if (!ReadConfiguration(input.Parameters, o.config).ok)
+    if (!ReadConfiguration(input.Parameters, o.config,
+                           o.configNamed ? ConfigName::Named : ConfigName::Usual)
+             .result.Ok())
         return BatchError{"CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"};
 
     // The room file as a new room: every stored field, the internal-load hours included.
@@ -192,14 +210,11 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
     input.Facade.CalcNumber = 0;
     if (!input.Parameters.ComputeInternalLoads()) ClearInternalLoads(input);
 
-    if (input.Room.OperTo < input.Room.OperFrom ||
-        (input.Parameters.ComputeInternalLoads() && LoadHoursReversed(input.Loads)))
-        return BatchError{"SPATNA PROVOZNI DOBA!"};
+    if (HoursReversed(input)) return Message(WorkflowMessage::WrongOperatingTime);
 
     room.elements.reserve(1 + o.items.size());
     StartRoom(input, room.calc, room.facades);
-    if (input.Window.WindowCount == 0 && input.Wall.Thickness == 0.0)
-        return BatchError{"NENI CO POCITAT! " + o.roomFile};
+    if (NothingToCalculate(input)) return Message(WorkflowMessage::NothingToCalculate, o.roomFile);
     CalculateElement(room, true);
 
     for (const Item& item : o.items) {
@@ -207,14 +222,13 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
             const std::optional<TInputFileRecord> facade = ReadInputRecord(*file);
             if (!facade) return ReadError(*file);
             ApplyInputRecord(input, facade->data, LoadAs::Facade);
-            if (input.Window.WindowCount == 0 && input.Wall.Thickness == 0.0)
-                return BatchError{"NENI CO POCITAT! " + *file};
+            if (NothingToCalculate(input))
+                return Message(WorkflowMessage::NothingToCalculate, *file);
             CalculateElement(room, true);
         } else {
             const InnerWallItem& w = std::get<InnerWallItem>(item);
+            PrepareInnerWall(input);
             TInnerWallData& inner = input.InnerWall;
-            inner.CalcNumber = input.Facade.CalcNumber + 1;
-            inner.FacadeName = input.Facade.FacadeName;
             inner.WallU = w.wallU;
             inner.TempBehind = w.tempBehind;
             inner.WallWidth = w.width;
@@ -226,22 +240,19 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
 }
 
 // The reports in the form the interactive program writes them to a file.
-bool WriteReports(ReportFile& file, const BatchOptions& o, const BatchRoom& room) {
+FileResult WriteReports(ReportFile& file, const BatchOptions& o, const BatchRoom& room) {
     if (o.report != ReportKind::Room)
         for (const BatchElement& e : room.elements)
-            if (!WriteFacadeReport(file, e.input, e.calc, e.outer)) return false;
+            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer); !r.Ok())
+                return r;
     if (o.report != ReportKind::Facades)
         return WriteRoomReport(file, room.input, room.calc, room.facades);
-    return true;
+    return file.Result();
 }
 
-bool WriteText(ReportFile& file, const std::string& text) {
-    try {
-        file.Write(text);
-        return true;
-    } catch (const ReportWriteError&) {
-        return false;
-    }
+FileResult WriteText(ReportFile& file, const std::string& text) {
+    file.Write(text);
+    return file.Result();
 }
 
 void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io) {
@@ -251,9 +262,12 @@ void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io) {
         file.OpenFile(o.outFile);
 }
 
-int Finish(ReportFile& file, const BatchIo& io) {
-    if (file.Close() && !file.Failed()) return kBatchOk;
-    io.err << "NEPOVEDLO SE ZAPSAT! " << file.Name() << " (" << file.Error() << ")\n";
+// Closes the output; the first failure, of the writing or of the closing, is the one told.
+int Finish(ReportFile& file, const FileResult& written, const BatchIo& io) {
+    const FileResult closed = file.Close();
+    const FileResult& result = written.Ok() ? closed : written;
+    if (result.Ok()) return kBatchOk;
+    io.err << "NEPOVEDLO SE ZAPSAT! " << file.Name() << " (" << FileResultText(result) << ")\n";
     return kBatchOutputFailed;
 }
 
@@ -276,8 +290,9 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     ReportFile file;
     if (o.help || o.version) {
         file.OpenDescriptor(io.outFd, "standardni vystup");
-        WriteText(file, o.help ? kHelp : std::string(kProgramVersion) + "\n");
-        return Finish(file, io);
+        const FileResult written =
+            WriteText(file, o.help ? HelpText() : std::string(kProgramVersion) + "\n");
+        return Finish(file, written, io);
     }
 
     BatchRoom room;
@@ -287,18 +302,19 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     }
 
     OpenOutput(file, o, io);
+    FileResult written;
     switch (o.format) {
     case OutputFormat::Report:
-        WriteReports(file, o, room);
+        written = WriteReports(file, o, room);
         break;
     case OutputFormat::Json:
-        WriteText(file, BatchJson(room));
+        written = WriteText(file, BatchJson(room));
         break;
     case OutputFormat::Csv:
-        WriteText(file, BatchCsv(room));
+        written = WriteText(file, BatchCsv(room));
         break;
     }
-    return Finish(file, io);
+    return Finish(file, written, io);
 }
 
 } // namespace dvor

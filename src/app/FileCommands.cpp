@@ -27,6 +27,13 @@ FileMessage Information(const std::string& text) {
     return {FileMessage::Kind::Information, std::string(1, kCentre) + text};
 }
 
+// The name led to no file that could take the record: a bad path, a directory that may not be
+// written, a named pipe.
+bool NothingCreated(const FileResult& result) {
+    return result.failed == FileStep::Name || result.failed == FileStep::Create ||
+           result.failed == FileStep::Refused;
+}
+
 std::string FileExistsQuestion(const std::string& name) {
     return "\x03Soubor " + name + " uz existuje.\r\x03Mam ho prepsat?";
 }
@@ -34,7 +41,6 @@ std::string FileExistsQuestion(const std::string& name) {
 } // namespace
 
 void FileCommands::LoadInput() {
-    s_.flow.Cancelled = false;
     std::string name = s_.InputFileName;
     if (ui_.PromptFileName("Odkud cist zadani ?", name, "*.DAT")) {
         s_.InputFileName = name;
@@ -47,7 +53,6 @@ void FileCommands::LoadInput() {
         if (r.message) ui_.Show(*r.message);
         if (r.applied) TakeLoadedInput(loaded, as);
     }
-    s_.flow.Cancelled = false;
 }
 
 void FileCommands::TakeLoadedInput(const Input& loaded, LoadAs as) {
@@ -66,17 +71,16 @@ void FileCommands::TakeLoadedInput(const Input& loaded, LoadAs as) {
 void FileCommands::SaveInput() {
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit zadani ?", name, "*.DAT")) {
-        s_.flow.Cancelled = false;
         return;
     }
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
     // The file is replaced atomically: a failure leaves any old file as it was.
     const SaveOutcome saved = WriteInputFile(s_.input, name);
-    if (!saved.created) {
+    if (NothingCreated(saved.result)) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT !"));
         return;
     }
-    if (!saved.written) {
+    if (!saved.result.Ok()) {
         if (saved.message) ui_.Show(*saved.message);
         return;
     }
@@ -99,7 +103,7 @@ bool FileCommands::PrinterReady() {
     }
 }
 
-bool FileCommands::WriteReport(Kind kind, ReportFile& file) const {
+FileResult FileCommands::WriteReport(Kind kind, ReportFile& file) const {
     if (kind == Kind::Room) return WriteRoomReport(file, s_.input, s_.calc, s_.room);
     return WriteFacadeReport(file, s_.input, s_.calc, s_.flow.OuterFacade);
 }
@@ -111,12 +115,12 @@ void FileCommands::Print(Kind kind) {
     std::string bytes;
     ReportFile file;
     file.OpenDevice(
-        [&bytes](std::string_view b, std::string&) {
+        [&bytes](std::string_view b) {
             bytes.append(b);
-            return true;
+            return FileResult::Success();
         },
         "lp");
-    const bool written = WriteReport(kind, file) && file.Close();
+    const bool written = WriteReport(kind, file).Ok() && file.Close().Ok();
     const SpoolResult spooled = written ? printer_.Spool(bytes) : SpoolResult{false, ""};
     if (!spooled.ok) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
@@ -131,14 +135,13 @@ void FileCommands::Save(Kind kind) {
     if (!ui_.PromptFileName(room ? "Kam ulozit vysledky mistnosti ?"
                                  : "Kam ulozit vysledky fasady ?",
                             name, room ? "*.M" : "*.FAS")) {
-        s_.flow.Cancelled = false;
         return;
     }
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
     ReportFile file;
     file.OpenFile(name);
-    const bool written = WriteReport(kind, file);
-    const bool closed = file.Close();
+    const bool written = WriteReport(kind, file).Ok();
+    const bool closed = file.Close().Ok();
     if (!written || !closed) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
         return;

@@ -2,6 +2,7 @@
 
 #include "app/CommandUi.h"
 #include "app/Session.h"
+#include "files/FileResult.h"
 #include "files/InputFile.h"
 
 namespace dvor {
@@ -17,7 +18,7 @@ class FileCommands {
 
     void LoadInput();
     void SaveInput();
-    void SaveParameters(const std::string& file = "VORKAN.CFG");
+    void SaveParameters(const std::string& file = kConfigurationFileName);
     void ResetParameters();
 
     void PrintRoomReport();
@@ -33,7 +34,7 @@ class FileCommands {
     void TakeLoadedInput(const Input& loaded, LoadAs as);
     void Print(Kind kind);
     void Save(Kind kind);
-    bool WriteReport(Kind kind, class ReportFile& file) const;
+    FileResult WriteReport(Kind kind, class ReportFile& file) const;
 
     Session& s_;
     CommandUi& ui_;

@@ -38,4 +38,7 @@ std::size_t Length(std::string_view utf8);
 
 } // namespace CodePage
 
+// The degree sign in UTF-8; files, reports and the printer get the code page's byte 0xF8.
+inline constexpr char kDegreeSign[] = "\xC2\xB0";
+
 } // namespace dvor

@@ -166,12 +166,10 @@ TEST_F(FileCommandsTest, OverwriteQuestionGuardsExistingFiles) {
 }
 
 TEST_F(FileCommandsTest, CancelledPromptsChangeNothing) {
-    s.flow.Cancelled = true;
     commands.SaveInput();
     commands.LoadInput();
     commands.SaveRoomReport();
     commands.SaveFacadeReport();
-    EXPECT_FALSE(s.flow.Cancelled);
     EXPECT_FALSE(s.flow.RoomReported);
     for (const std::string& entry : ui.log)
         EXPECT_EQ(entry.rfind("prompt ", 0), 0u) << entry;
