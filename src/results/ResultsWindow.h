@@ -31,6 +31,9 @@ class TResultsWindow : public TWindow {
     // An empty title is the kind's own.
     TResultsWindow(Kind kind, TResultLines lines, const std::string& title = {});
     Kind ResultKind() const { return kind_; }
+    // The command the key G posts (the chart of the results); 0 for none.
+    TCommand chartCommand = 0;
+    void HandleEvent(TEvent& event) override;
     TResultsView* View() const { return view_; }
 
   private:

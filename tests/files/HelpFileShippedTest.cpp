@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -66,9 +67,15 @@ TEST(ShippedHelp, TheContentsLeadToEveryTopic) {
     std::set<THelpContext> linked;
     for (const auto& link : file->GetTopic(hcContents).Layout(ViewerWidth).links)
         linked.insert(link.context);
+    // A topic of several contexts is reached by a link to any of them.
+    std::vector<THelpTopic> reached;
+    for (THelpContext context : linked)
+        reached.push_back(file->GetTopic(context));
     for (THelpContext context : file->Contexts()) {
         if (context == hcContents) continue;
-        EXPECT_TRUE(linked.contains(context)) << "no link to " << HelpContextName(context);
+        const THelpTopic topic = file->GetTopic(context);
+        EXPECT_NE(std::find(reached.begin(), reached.end(), topic), reached.end())
+            << "no link to " << HelpContextName(context);
     }
 }
 
