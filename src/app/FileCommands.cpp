@@ -16,7 +16,6 @@ namespace FileCommandText {
 const char* const LoadAsFacadeQuestion =
     "\x03Nacist zadani jako FASADU teto mistnosti?\r\x03Jinak budou nacteny jako nova "
     "MISTNOST.";
-const char* const PrinterOff = "\x03ZAPNI TISKARNU !\r\x03Zapnuta?";
 } // namespace FileCommandText
 
 namespace {

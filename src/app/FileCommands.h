@@ -43,7 +43,6 @@ class FileCommands {
 
 namespace FileCommandText {
 extern const char* const LoadAsFacadeQuestion;
-extern const char* const PrinterOff;
 } // namespace FileCommandText
 
 } // namespace dvor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Commands.h"
+#include "app/RoomMemory.h"
 #include "app/UnreadFiles.h"
 #include "app/WorkflowState.h"
 #include "calc/CalcState.h"
@@ -23,6 +24,8 @@ struct Session {
     CalcState calc;
     RoomFacades room;
     WorkflowState flow;
+    // The elements of the room, as the screen remembers them.
+    RoomMemory memory;
     // The last name chosen by the load-input command.
     std::string InputFileName;
     // The files that failed to load: their saves keep the old file as a backup.
