@@ -34,8 +34,12 @@ bool AppUi::Confirm(const std::string& text) {
     return dvor::Confirm(program_, text);
 }
 
-void AppUi::Error(const std::string& text) {
-    MessageBox(program_, text, mfError | mfOKButton);
+bool AppUi::Confirm(WorkflowMessage question) {
+    return dvor::Confirm(program_, CentredLines(MessageText(question)));
+}
+
+void AppUi::Error(WorkflowMessage error) {
+    MessageBox(program_, CentredLines(MessageText(error)), mfError | mfOKButton);
 }
 
 void AppUi::Show(const FileMessage& m) {

@@ -27,8 +27,9 @@ class AppUi : public CommandUi {
     bool EditWindowData() override;
     bool EditInnerWallData() override;
 
+    bool Confirm(WorkflowMessage question) override;
+    void Error(WorkflowMessage error) override;
     bool Confirm(const std::string& text) override;
-    void Error(const std::string& text) override;
     bool ShowFacadeResults() override;
     bool ShowRoomResults() override;
     void EnableCommands(std::initializer_list<TCommand> commands) override;

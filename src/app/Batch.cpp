@@ -2,11 +2,13 @@
 
 #include "app/BatchOutput.h"
 #include "app/ReportPrint.h"
+#include "app/WorkflowMessages.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
 #include "files/InputFile.h"
 #include "model/FieldTable.h"
+#include "model/Version.h"
 #include "render/ChartFile.h"
 #include "render/MonoFont.h"
 #include "render/PdfDocument.h"
@@ -37,42 +39,47 @@ namespace {
 const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
                            "[--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]";
 
-const char* const kHelp =
-    "dvor35 3.5c - VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548\n"
-    "\n"
-    "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
-    "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
-    "                [--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n"
-    "         dvor35 --batch ... --format pdf -o FILE ROOM.DAT [ITEM ...]\n"
-    "         dvor35 --batch ... --chart room|facade N|months|building\n"
-    "                --format svg|png|pdf [--size WxH] -o FILE ROOM.DAT [ITEM ...]\n"
-    "         dvor35 --batch ... --print [--print-format raw|pdf] ROOM.DAT [ITEM ...]\n"
-    "         dvor35 --help | --version\n"
-    "\n"
-    "  --batch           vypocet ulozene mistnosti bez obrazovky; nic se neuklada\n"
-    "  --config FILE     parametry ze souboru FILE (jinak VORKAN.CFG v pracovnim adresari)\n"
-    "  --report room     protokol mistnosti (vychozi)\n"
-    "  --report facades  protokoly vsech prvku v poradi zadani\n"
-    "  --report all      protokoly prvku, pak protokol mistnosti\n"
-    "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
-    "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
-    "  --format csv      hodinova tabulka mistnosti\n"
-    "  --format pdf      protokoly jako PDF (A4), za protokolem mistnosti jeji graf\n"
-    "  --chart room      graf hodinovych zatezi mistnosti (--format svg|png|pdf)\n"
-    "  --chart facade N  graf prvku cislo N\n"
-    "  --chart months    graf maxim mistnosti v mesicich 1 az 12\n"
-    "  --chart building  graf hodinove zateze budovy (s projektem)\n"
-    "  --size WxH        velikost obrazku PNG v bodech (vychozi 1200x700)\n"
-    "  --print           protokol na vychozi tiskarnu CUPS misto vystupu\n"
-    "  --print-format F  raw: bajty protokolu (vychozi), pdf: protokol jako PDF;\n"
-    "                    bez volby plati promenna DVOR35_PRINT\n"
-    "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
-    "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
-    "  ITEM              dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, stena)\n"
-    "                    nebo --inner U,TB,W,H: vnitrni stena se soucinitelem prostupu\n"
-    "                    tepla U W/m2K, teplotou za stenou TB C, sirkou W m a vyskou H m\n"
-    "\n"
-    "Navratovy kod: 0 v poradku, 1 vystup nelze zapsat, 2 chyba zadani (nic se nezapise).\n";
+std::string HelpText() {
+    return std::string("dvor35 ") + kProgramVersion +
+           " - VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548\n"
+           "\n"
+           "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
+           "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
+           "                [--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n"
+           "         dvor35 --batch ... --format pdf -o FILE ROOM.DAT [ITEM ...]\n"
+           "         dvor35 --batch ... --chart room|facade N|months|building\n"
+           "                --format svg|png|pdf [--size WxH] -o FILE ROOM.DAT [ITEM ...]\n"
+           "         dvor35 --batch ... --print [--print-format raw|pdf] ROOM.DAT [ITEM ...]\n"
+           "         dvor35 --help | --version\n"
+           "\n"
+           "  --batch           vypocet ulozene mistnosti bez obrazovky; nic se neuklada\n"
+           "  --config FILE     parametry ze souboru FILE (jinak " +
+           kConfigurationFileName +
+           " v pracovnim adresari)\n"
+           "  --report room     protokol mistnosti (vychozi)\n"
+           "  --report facades  protokoly vsech prvku v poradi zadani\n"
+           "  --report all      protokoly prvku, pak protokol mistnosti\n"
+           "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
+           "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
+           "  --format csv      hodinova tabulka mistnosti\n"
+           "  --format pdf      protokoly jako PDF (A4), za protokolem mistnosti jeji graf\n"
+           "  --chart room      graf hodinovych zatezi mistnosti (--format svg|png|pdf)\n"
+           "  --chart facade N  graf prvku cislo N\n"
+           "  --chart months    graf maxim mistnosti v mesicich 1 az 12\n"
+           "  --chart building  graf hodinove zateze budovy (s projektem)\n"
+           "  --size WxH        velikost obrazku PNG v bodech (vychozi 1200x700)\n"
+           "  --print           protokol na vychozi tiskarnu CUPS misto vystupu\n"
+           "  --print-format F  raw: bajty protokolu (vychozi), pdf: protokol jako PDF;\n"
+           "                    bez volby plati promenna DVOR35_PRINT\n"
+           "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
+           "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
+           "  ITEM              dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, "
+           "stena)\n"
+           "                    nebo --inner U,TB,W,H: vnitrni stena se soucinitelem prostupu\n"
+           "                    tepla U W/m2K, teplotou za stenou TB C, sirkou W m a vyskou H m\n"
+           "\n"
+           "Navratovy kod: 0 v poradku, 1 vystup nelze zapsat, 2 chyba zadani (nic se nezapise).\n";
+}
 
 struct InnerWallItem {
     double wallU, tempBehind, width, height;
@@ -264,6 +271,13 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     return o;
 }
 
+// A workflow message on one line, with the file it concerns.
+BatchError Message(WorkflowMessage message, const std::string& file = "") {
+    std::string line(MessageText(message));
+    if (!file.empty()) line += " " + file;
+    return {line};
+}
+
 BatchError ReadError(const std::string& name) {
     return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + name};
 }
@@ -280,7 +294,7 @@ void CalculateElement(BatchRoom& room, bool outer) {
 
 std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) {
     if (1 + o.items.size() > static_cast<std::size_t>(MaxFacades))
-        return BatchError{"UZ JE TECH FASAD NA JEDNU MISTNOST PRILIS MNOHO !"};
+        return Message(WorkflowMessage::TooManyFacades);
 
     Input& input = room.input;
     if (!ReadConfiguration(input.Parameters, o.config).ok)
@@ -294,14 +308,11 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
     input.Facade.CalcNumber = 0;
     if (!input.Parameters.ComputeInternalLoads()) ClearInternalLoads(input);
 
-    if (input.Room.OperTo < input.Room.OperFrom ||
-        (input.Parameters.ComputeInternalLoads() && LoadHoursReversed(input.Loads)))
-        return BatchError{"SPATNA PROVOZNI DOBA!"};
+    if (HoursReversed(input)) return Message(WorkflowMessage::WrongOperatingTime);
 
     room.elements.reserve(1 + o.items.size());
     StartRoom(input, room.calc, room.facades);
-    if (input.Window.WindowCount == 0 && input.Wall.Thickness == 0.0)
-        return BatchError{"NENI CO POCITAT! " + o.roomFile};
+    if (NothingToCalculate(input)) return Message(WorkflowMessage::NothingToCalculate, o.roomFile);
     CalculateElement(room, true);
 
     for (const Item& item : o.items) {
@@ -309,14 +320,13 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
             const std::optional<TInputFileRecord> facade = ReadInputRecord(*file);
             if (!facade) return ReadError(*file);
             ApplyInputRecord(input, facade->data, LoadAs::Facade);
-            if (input.Window.WindowCount == 0 && input.Wall.Thickness == 0.0)
-                return BatchError{"NENI CO POCITAT! " + *file};
+            if (NothingToCalculate(input))
+                return Message(WorkflowMessage::NothingToCalculate, *file);
             CalculateElement(room, true);
         } else {
             const InnerWallItem& w = std::get<InnerWallItem>(item);
+            PrepareInnerWall(input);
             TInnerWallData& inner = input.InnerWall;
-            inner.CalcNumber = input.Facade.CalcNumber + 1;
-            inner.FacadeName = input.Facade.FacadeName;
             inner.WallU = w.wallU;
             inner.TempBehind = w.tempBehind;
             inner.WallWidth = w.width;
@@ -479,7 +489,7 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     ReportFile file;
     if (o.help || o.version) {
         file.OpenDescriptor(io.outFd, "standardni vystup");
-        WriteText(file, o.help ? kHelp : std::string(kProgramVersion) + "\n");
+        WriteText(file, o.help ? HelpText() : std::string(kProgramVersion) + "\n");
         return Finish(file, io);
     }
 

@@ -35,7 +35,4 @@ bool IsBatchCommandLine(int argc, const char* const argv[]);
 // Runs the command line and answers the exit status.
 int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io);
 
-// The version the program reports.
-inline constexpr const char* kProgramVersion = "3.5c";
-
 } // namespace dvor

@@ -12,6 +12,9 @@ namespace dvor {
 // dialogs and questions.
 class CommandUi : public WorkflowUi {
   public:
+    using WorkflowUi::Confirm;
+    // A yes/no question (Esc is no); the text carries the centring and line-break bytes.
+    virtual bool Confirm(const std::string& text) = 0;
     // The file dialog: starts from the wildcard; on OK name holds the full path of the
     // chosen file and the answer is true; false when cancelled.
     virtual bool PromptFileName(const std::string& title, std::string& name,

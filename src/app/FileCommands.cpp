@@ -34,32 +34,36 @@ std::string FileExistsQuestion(const std::string& name) {
 } // namespace
 
 void FileCommands::LoadInput() {
-    s_.flow.Cancelled = false;
     std::string name = s_.InputFileName;
     if (ui_.PromptFileName("Odkud cist zadani ?", name, "*.DAT")) {
         s_.InputFileName = name;
-        if (ui_.Confirm(FileCommandText::LoadAsFacadeQuestion)) {
-            const LoadOutcome r =
-                ReadInputFile(s_.input, s_.InputFileName, LoadAs::Facade, s_.flow.NewRoom, true);
-            if (r.message) ui_.Show(*r.message);
-            // The results of the last facade no longer match its input.
-            ui_.DisableCommands({cmAddFacade, cmPrintFacade, cmSaveFacade});
-        } else {
-            const LoadOutcome r =
-                ReadInputFile(s_.input, s_.InputFileName, LoadAs::NewRoom, s_.flow.NewRoom, true);
-            if (r.message) ui_.Show(*r.message);
-            s_.flow.NewRoom = true;
-            ui_.DisableCommands(
-                {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
-        }
+        const LoadAs as =
+            ui_.Confirm(FileCommandText::LoadAsFacadeQuestion) ? LoadAs::Facade : LoadAs::NewRoom;
+        // The file is read into a copy: a file that fails to load leaves the input, the
+        // results and the enabled commands as they were.
+        Input loaded = s_.input;
+        const LoadOutcome r = ReadInputFile(loaded, s_.InputFileName, as, s_.flow.NewRoom, true);
+        if (r.message) ui_.Show(*r.message);
+        if (r.applied) TakeLoadedInput(loaded, as);
     }
-    s_.flow.Cancelled = false;
+}
+
+void FileCommands::TakeLoadedInput(const Input& loaded, LoadAs as) {
+    s_.input = loaded;
+    // The results of the last facade no longer match its input.
+    s_.flow.FacadeReady = false;
+    if (as == LoadAs::Facade) {
+        ui_.DisableCommands({cmAddFacade, cmPrintFacade, cmSaveFacade});
+    } else {
+        s_.flow.NewRoom = true;
+        ui_.DisableCommands(
+            {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
+    }
 }
 
 void FileCommands::SaveInput() {
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit zadani ?", name, "*.DAT")) {
-        s_.flow.Cancelled = false;
         return;
     }
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
@@ -124,7 +128,6 @@ void FileCommands::Save(Kind kind) {
     if (!ui_.PromptFileName(room ? "Kam ulozit vysledky mistnosti ?"
                                  : "Kam ulozit vysledky fasady ?",
                             name, room ? "*.M" : "*.FAS")) {
-        s_.flow.Cancelled = false;
         return;
     }
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;

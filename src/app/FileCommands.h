@@ -2,6 +2,7 @@
 
 #include "app/CommandUi.h"
 #include "app/Session.h"
+#include "files/InputFile.h"
 
 namespace dvor {
 
@@ -16,7 +17,7 @@ class FileCommands {
 
     void LoadInput();
     void SaveInput();
-    void SaveParameters(const std::string& file = "VORKAN.CFG");
+    void SaveParameters(const std::string& file = kConfigurationFileName);
     void ResetParameters();
 
     void PrintRoomReport();
@@ -29,6 +30,7 @@ class FileCommands {
 
   private:
     enum class Kind { Room, Facade };
+    void TakeLoadedInput(const Input& loaded, LoadAs as);
     void Print(Kind kind);
     void Save(Kind kind);
     bool WriteReport(Kind kind, class ReportFile& file) const;

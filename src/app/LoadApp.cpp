@@ -3,6 +3,7 @@
 #include "dialogs/ChDirDialog.h"
 #include "dialogs/InputDialogs.h"
 #include "files/HelpContexts.h"
+#include "model/Version.h"
 #include "sys/CommandShell.h"
 #include "term/Keys.h"
 #include "tv/Button.h"
@@ -95,6 +96,8 @@ std::unique_ptr<TStatusLine> TLoadApp::InitStatusLine(const TRect& bounds) {
         {"~F6~Tisk fas.", F(6), cmPrintFacade},
         {"~F10~Menu", F(10), cmMenu},
         {"", kbCtrlF5, cmResize},
+        // Ctrl-C ends the program as Alt-X does, with the same questions.
+        {"", kbCtrlC, cmExit},
     };
     return std::make_unique<TStatusLine>(r, std::vector<TStatusDef>{{0, 0xFFFF, items}});
 }
@@ -181,8 +184,9 @@ void TLoadApp::AboutBox() {
     dialog.options |= ofCentered;
     dialog.helpCtx = hcNoContext;
     dialog.Insert(std::make_unique<TStaticText>(TRect(1, 1, 49, 12),
-                                                "\r\x03VYPOCET TEPELNYCH ZATEZI\r\x03"
-                                                "DLE CSN 73 0548\r\x03Verze 3.5c"));
+                                                std::string("\r\x03VYPOCET TEPELNYCH ZATEZI\r\x03"
+                                                            "DLE CSN 73 0548\r\x03Verze ") +
+                                                    kProgramVersion));
     dialog.Insert(std::make_unique<TButton>(TRect(20, 13, 30, 15), "O~K", cmOK, bfDefault));
     ExecuteDialog(dialog);
 }

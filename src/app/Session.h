@@ -4,6 +4,7 @@
 #include "app/WorkflowState.h"
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
+#include "files/Configuration.h"
 #include "files/FileMessage.h"
 #include "model/Input.h"
 
@@ -36,7 +37,7 @@ struct StartUpResult {
 // The start-up of the records: the workflow reset, the configuration, the calculation
 // number and the input, from the one file named by args or silently from VORKAN.DAT.
 StartUpResult StartSession(Session& session, const std::vector<std::string>& args,
-                           const std::string& configFile = "VORKAN.CFG");
+                           const std::string& configFile = kConfigurationFileName);
 
 // The normal end: with the automatic save on, the input goes to VORKAN.DAT; only a write
 // error gives a message.

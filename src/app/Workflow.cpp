@@ -5,28 +5,10 @@
 
 namespace dvor {
 
-namespace WorkflowText {
-const char* const WrongOperatingTime = "\x03SPATNA PROVOZNI DOBA!";
-const char* const NothingToCalculate = "\x03NENI CO POCITAT!";
-const char* const TooManyFacades = "\x03UZ JE TECH FASAD NA JEDNU MISTNOST PRILIS MNOHO !";
-const char* const RoomNotSavedCalc =
-    "\x03Vypocet posledni mistnosti neni zapsan ani vytisten a bude zapomenut !\r\x03SKUTECNE "
-    "POCITAT ?";
-const char* const RoomNotSavedExit =
-    "\x03Vypocet posledni mistnosti neni zapsan ani vytisten a bude zapomenut !\r\x03SKUTECNE "
-    "SKONCIT ?";
-const char* const FacadeNotSaved =
-    "\x03Vypocet posledni fasady neni zapsan ani vytisten a bude zapomenut !\r\x03SKUTECNE "
-    "POCITAT ?";
-const char* const IncludeQuestion = "\x03Zapocitat fasadu do mistnosti ?";
-const char* const AlreadyIncluded =
-    "\x03Tato fasada uz je do mistnosti zapocitana !\r\x03SKUTECNE PRIPOCITAT ?";
-} // namespace WorkflowText
-
 bool Workflow::FacadeLimitReached() {
     // The count is a signed 8-bit number: 50 and above refuse.
     if (static_cast<std::int8_t>(room_.FacadeCount) < MaxFacades) return false;
-    ui_.Error(WorkflowText::TooManyFacades);
+    ui_.Error(WorkflowMessage::TooManyFacades);
     return true;
 }
 
@@ -39,132 +21,151 @@ void Workflow::EnableAfterCalculation(bool innerWall) {
     if (!state_.FacadeDeclined) ui_.EnableCommands({cmPrintRoom, cmSaveRoom});
 }
 
-void Workflow::RoomCalcCommand() {
+StepOutcome Workflow::RoomCalcCommand() {
     if (!input_.Parameters.ComputeInternalLoads()) ClearInternalLoads(input_);
-    if (!state_.NewRoom && !state_.RoomReported && !ui_.Confirm(WorkflowText::RoomNotSavedCalc))
-        return;
-    state_.OuterFacade = true;
+    if (!state_.NewRoom && !state_.RoomReported && !ui_.Confirm(WorkflowMessage::RoomNotSavedCalc))
+        return StepOutcome::Cancelled;
     state_.NewRoom = true;
-    RunCalculation();
-    if (!state_.Cancelled)
+    const StepOutcome outcome = RunCalculationOf(true);
+    if (outcome == StepOutcome::Done)
         EnableAfterCalculation(false);
     else if (state_.FacadeWindowOpen)
         state_.NewRoom = false; // the previous room goes on
+    return outcome;
 }
 
-void Workflow::NextFacadeCommand() {
-    if (FacadeLimitReached()) return;
-    state_.OuterFacade = true;
-    RunCalculation();
-    if (!state_.Cancelled) EnableAfterCalculation(false);
+StepOutcome Workflow::NextFacadeCommand() {
+    if (FacadeLimitReached()) return StepOutcome::Cancelled;
+    const StepOutcome outcome = RunCalculationOf(true);
+    if (outcome == StepOutcome::Done) EnableAfterCalculation(false);
+    return outcome;
 }
 
-void Workflow::InnerWallCommand() {
-    if (FacadeLimitReached()) return;
-    state_.OuterFacade = false;
-    RunCalculation();
-    if (!state_.Cancelled) EnableAfterCalculation(true);
+StepOutcome Workflow::InnerWallCommand() {
+    if (FacadeLimitReached()) return StepOutcome::Cancelled;
+    const StepOutcome outcome = RunCalculationOf(false);
+    if (outcome == StepOutcome::Done) EnableAfterCalculation(true);
+    return outcome;
 }
 
-void Workflow::AddFacadeCommand() {
-    if (FacadeLimitReached()) return;
+StepOutcome Workflow::RunCalculationOf(bool outerFacade) {
+    const bool previous = state_.OuterFacade;
+    state_.OuterFacade = outerFacade;
+    const StepOutcome outcome = RunCalculation();
+    // A calculation given up before its dialogs changed anything leaves the previous facade
+    // in the tables, and it is still that kind of element.
+    if (outcome == StepOutcome::Cancelled && state_.FacadeReady) state_.OuterFacade = previous;
+    return outcome;
+}
+
+void Workflow::FacadeGone() {
+    state_.FacadeReady = false;
+    ui_.DisableCommands({cmAddFacade});
+}
+
+StepOutcome Workflow::AddFacadeCommand() {
+    if (FacadeLimitReached()) return StepOutcome::Cancelled;
+    // Only a finished facade can be included; after a cancelled one the command is disabled.
+    if (!state_.FacadeReady) return StepOutcome::Cancelled;
     IncludeFacade();
     ui_.EnableCommands({cmPrintRoom, cmSaveRoom});
+    return StepOutcome::Done;
 }
 
 bool Workflow::ExitCommand() {
-    return state_.NewRoom || state_.RoomReported || ui_.Confirm(WorkflowText::RoomNotSavedExit);
+    return state_.NewRoom || state_.RoomReported || ui_.Confirm(WorkflowMessage::RoomNotSavedExit);
 }
 
-// Job, room and internal-load dialogs of a new room; false when one was cancelled.
-bool Workflow::RoomStep() {
-    state_.Cancelled = !ui_.EditJobData();
-    if (!state_.Cancelled) {
+StepOutcome Workflow::RoomStep() {
+    bool done = ui_.EditJobData();
+    if (done) {
         ui_.DisableCommands({cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade});
         for (;;) {
-            state_.Cancelled = !ui_.EditRoomData();
+            done = ui_.EditRoomData();
             // The test follows every run of the dialog, a cancelled one included.
-            if (input_.Room.OperTo < input_.Room.OperFrom)
-                ui_.Error(WorkflowText::WrongOperatingTime);
-            if (state_.Cancelled || input_.Room.OperTo >= input_.Room.OperFrom) break;
+            const bool reversed = OperatingTimeReversed(input_.Room);
+            if (reversed) ui_.Error(WorkflowMessage::WrongOperatingTime);
+            if (!done || !reversed) break;
         }
     }
-    // Set even after a cancel, from the room's data as they stand.
-    calc_.AccumulationOn = input_.Room.SurroundMass > 0.0;
-
-    if (!state_.Cancelled) {
-        CopyOperatingHours(input_);
-        if (input_.Parameters.ComputeInternalLoads()) {
-            for (;;) {
-                state_.Cancelled = !ui_.EditInternalLoads();
-                const bool reversed = LoadHoursReversed(input_.Loads);
-                if (reversed) ui_.Error(WorkflowText::WrongOperatingTime);
-                if (state_.Cancelled || !reversed) break;
-            }
+    if (!done) {
+        // Even a cancelled room takes the switch from the room's data as they stand.
+        calc_.AccumulationOn = HasAccumulation(input_.Room);
+        return StepOutcome::Cancelled;
+    }
+    CopyOperatingHours(input_);
+    if (input_.Parameters.ComputeInternalLoads()) {
+        for (;;) {
+            done = ui_.EditInternalLoads();
+            const bool reversed = LoadHoursReversed(input_.Loads);
+            if (reversed) ui_.Error(WorkflowMessage::WrongOperatingTime);
+            if (!done || !reversed) break;
         }
     }
-    if (state_.Cancelled) return false;
+    if (!done) {
+        calc_.AccumulationOn = HasAccumulation(input_.Room);
+        return StepOutcome::Cancelled;
+    }
     StartRoom(input_, calc_, room_);
-    return true;
+    // The facade of the tables belongs to the room before.
+    FacadeGone();
+    return StepOutcome::Done;
 }
 
-void Workflow::RunCalculation() {
-    state_.Cancelled = false;
-    if (state_.NewRoom) RoomStep();
-    if (!state_.Cancelled) PrepareRoom(input_, calc_);
-    if (!state_.Cancelled) {
-        if (state_.NewRoom || state_.FacadeReported || ui_.Confirm(WorkflowText::FacadeNotSaved)) {
-            RunFacade();
-            state_.FacadeAdded = false;
-            state_.FacadeReported = false;
-        } else {
-            state_.Cancelled = true;
-        }
-    }
-    if (!state_.FacadeAdded && !state_.Cancelled) {
-        if (ui_.Confirm(WorkflowText::IncludeQuestion)) {
-            IncludeFacade();
-            state_.FacadeDeclined = false;
-        } else {
-            state_.FacadeDeclined = true;
-        }
-    }
+StepOutcome Workflow::RunCalculation() {
+    const bool newRoom = state_.NewRoom;
+    if (newRoom && RoomStep() == StepOutcome::Cancelled) return StepOutcome::Cancelled;
+    PrepareRoom(input_, calc_);
+    if (!newRoom && !state_.FacadeReported && !ui_.Confirm(WorkflowMessage::FacadeNotSaved))
+        return StepOutcome::Cancelled;
+    // A cancelled facade keeps the flags of the one before it.
+    if (RunFacade() == StepOutcome::Cancelled) return StepOutcome::Cancelled;
+    state_.FacadeAdded = false;
+    state_.FacadeReported = false;
+    state_.FacadeDeclined = !ui_.Confirm(WorkflowMessage::IncludeQuestion);
+    if (!state_.FacadeDeclined) IncludeFacade();
+    return StepOutcome::Done;
 }
 
-void Workflow::RunFacade() {
-    TFacadeData& facade = input_.Facade;
-    ++facade.CalcNumber;
-    if (state_.OuterFacade) {
-        state_.Cancelled = !ui_.EditFacadeData();
-        if (!state_.Cancelled) state_.Cancelled = !ui_.EditWallData();
+StepOutcome Workflow::RunFacade() {
+    const bool outer = state_.OuterFacade;
+    bool done = false;
+    if (outer) {
+        NumberFacade(input_, true);
+        done = ui_.EditFacadeData();
+        // From here on the facade record no longer describes the facade of the tables.
+        if (done) FacadeGone();
+        done = done && ui_.EditWallData();
     } else {
         PrepareInnerWall(input_);
-        state_.Cancelled = !ui_.EditInnerWallData();
-        // After a cancel these are the proposals, that is, unchanged.
-        facade.FacadeName = input_.InnerWall.FacadeName;
-        facade.CalcNumber = input_.InnerWall.CalcNumber;
+        done = ui_.EditInnerWallData();
+        // A cancelled inner wall leaves the facade record as it was.
+        if (done) {
+            FacadeGone();
+            NumberFacade(input_, false);
+        }
     }
-    if (!state_.Cancelled) {
+    if (done) {
         ui_.DisableCommands({cmPrintFacade, cmSaveFacade});
         ClearFacadeTables(calc_);
-        if (state_.OuterFacade) state_.Cancelled = !ui_.EditWindowData();
+        if (outer) done = ui_.EditWindowData();
     }
-    if (state_.Cancelled) {
-        --facade.CalcNumber; // the number is given back
-        return;
+    if (done && outer && NothingToCalculate(input_)) {
+        ui_.Error(WorkflowMessage::NothingToCalculate);
+        done = false;
     }
-    if (state_.OuterFacade && input_.Window.WindowCount == 0 && input_.Wall.Thickness == 0.0) {
-        ui_.Error(WorkflowText::NothingToCalculate);
-        --facade.CalcNumber;
-        state_.Cancelled = true;
-        return;
+    if (!done) {
+        if (outer) --input_.Facade.CalcNumber; // the number is given back
+        return StepOutcome::Cancelled;
     }
-    CalcFacade(input_, calc_, state_.OuterFacade);
+    CalcFacade(input_, calc_, outer);
+    state_.FacadeReady = true;
     state_.FacadeWindowOpen = ui_.ShowFacadeResults();
+    return StepOutcome::Done;
 }
 
 void Workflow::IncludeFacade() {
-    const bool add = !state_.FacadeAdded || ui_.Confirm(WorkflowText::AlreadyIncluded);
+    const bool add = !state_.FacadeAdded || ui_.Confirm(WorkflowMessage::AlreadyIncluded);
     if (add) {
         IncludeFacadeInRoom(room_, input_, calc_, state_.OuterFacade);
         state_.FacadeAdded = true;
@@ -172,7 +173,7 @@ void Workflow::IncludeFacade() {
     } else {
         CalcRoomResults(input_, calc_);
     }
-    state_.RoomWindowOpen = ui_.ShowRoomResults();
+    ui_.ShowRoomResults();
     state_.NewRoom = false;
 }
 

@@ -8,6 +8,9 @@
 
 namespace dvor {
 
+// How a step of the workflow ended: run to its end, or left at a dialog or question.
+enum class StepOutcome { Done, Cancelled };
+
 // The room and facade workflow: the fixed sequence of dialogs, calculations and questions
 // behind the calculation commands, and the state that protects unsaved results.
 class Workflow {
@@ -15,22 +18,30 @@ class Workflow {
     Workflow(Input& input, CalcState& calc, RoomFacades& room, WorkflowState& state, WorkflowUi& ui)
         : input_(input), calc_(calc), room_(room), state_(state), ui_(ui) {}
 
-    // The commands of the calculation menu; each updates the enabled commands.
-    void RoomCalcCommand();
-    void NextFacadeCommand();
-    void InnerWallCommand();
-    void AddFacadeCommand();
+    // The commands of the calculation menu; each updates the enabled commands and answers
+    // whether it ran to its end.
+    StepOutcome RoomCalcCommand();
+    StepOutcome NextFacadeCommand();
+    StepOutcome InnerWallCommand();
+    StepOutcome AddFacadeCommand();
     // True when the program may end: nothing unsaved, or the user agreed to lose it.
     bool ExitCommand();
-
-    void RunCalculation();
-    void RunFacade();
-    void IncludeFacade();
 
     WorkflowState& State() { return state_; }
 
   private:
-    bool RoomStep();
+    // The dialogs of a new room when one is due, then the element and the question whether
+    // to add it to the room.
+    StepOutcome RunCalculation();
+    // Job, room and internal-load dialogs of a new room.
+    StepOutcome RoomStep();
+    // The dialogs and the calculation of one facade or inner wall, and its result window.
+    StepOutcome RunFacade();
+    void IncludeFacade();
+    // Runs a calculation of an outer facade or an inner wall.
+    StepOutcome RunCalculationOf(bool outerFacade);
+    // The facade of the tables can no longer be included: the command is disabled.
+    void FacadeGone();
     bool FacadeLimitReached();
     void EnableAfterCalculation(bool innerWall);
 
@@ -40,17 +51,5 @@ class Workflow {
     WorkflowState& state_;
     WorkflowUi& ui_;
 };
-
-// The texts of the workflow's questions and errors, with the centring and line-break bytes.
-namespace WorkflowText {
-extern const char* const WrongOperatingTime;
-extern const char* const NothingToCalculate;
-extern const char* const TooManyFacades;
-extern const char* const RoomNotSavedCalc;
-extern const char* const RoomNotSavedExit;
-extern const char* const FacadeNotSaved;
-extern const char* const IncludeQuestion;
-extern const char* const AlreadyIncluded;
-} // namespace WorkflowText
 
 } // namespace dvor

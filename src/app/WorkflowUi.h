@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Commands.h"
+#include "app/WorkflowMessages.h"
 
 #include <initializer_list>
-#include <string>
 
 namespace dvor {
 
@@ -24,10 +24,9 @@ class WorkflowUi {
     virtual bool EditWindowData() = 0;
     virtual bool EditInnerWallData() = 0;
 
-    // A yes/no question (Esc is no) and an error box; texts carry the centring and
-    // line-break bytes.
-    virtual bool Confirm(const std::string& text) = 0;
-    virtual void Error(const std::string& text) = 0;
+    // A yes/no question of the workflow (Esc is no) and its error box.
+    virtual bool Confirm(WorkflowMessage question) = 0;
+    virtual void Error(WorkflowMessage error) = 0;
 
     // Replace the result window of the kind; false when no window could be made.
     virtual bool ShowFacadeResults() = 0;

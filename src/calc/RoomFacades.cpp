@@ -3,13 +3,13 @@
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
 #include "model/FieldTable.h"
+#include "text/CodePage.h"
 #include "text/NumberFormat.h"
 
 namespace dvor {
 
 namespace {
 
-const char* const kDegreeSign = "\xC2\xB0";   // UTF-8 of the code page's byte 0xF8
 const char* const kInnerWallAngle = "    - "; // no orientation for an inner wall
 
 std::string AngleText(double degrees) {
@@ -46,7 +46,7 @@ bool AddFacadeEntry(RoomFacades& room, const Input& input, bool outerFacade) {
 }
 
 void StartRoom(const Input& input, CalcState& calc, RoomFacades& room) {
-    calc.AccumulationOn = input.Room.SurroundMass > 0.0;
+    calc.AccumulationOn = HasAccumulation(input.Room);
     ClearRoomTables(calc);
     ClearFacadeList(room);
 }

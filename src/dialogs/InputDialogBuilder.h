@@ -2,6 +2,7 @@
 
 #include "model/FieldTable.h"
 #include "model/Input.h"
+#include "text/CodePage.h"
 #include "tv/DataRecord.h"
 #include "tv/Dialog.h"
 
@@ -12,9 +13,6 @@
 namespace dvor {
 
 class TProgram;
-
-// The degree sign of the labels.
-inline constexpr const char* kDegreeSign = "\xC2\xB0";
 
 // The hint line below the buttons of the input dialogs.
 inline constexpr const char* kFieldHint = "Dalsi pole-\"Tab\",predchozi-\"Shift-Tab\"";

@@ -1,7 +1,7 @@
 #include "files/Configuration.h"
 
+#include "files/FieldCoding.h"
 #include "files/FileAccess.h"
-#include "files/RecordBytes.h"
 #include "model/FieldTable.h"
 #include "model/Input.h"
 
@@ -18,11 +18,10 @@ FileMessage Centred(FileMessage::Kind kind, const char* text) {
 } // namespace
 
 std::array<std::uint8_t, kConfigurationSize> EncodeParameters(const TParameters& p) {
+    Input holder;
+    holder.Parameters = p;
     RecordWriter w;
-    for (const Real6& z : p.Pollution)
-        w.Real(z);
-    w.Int32(p.PageLength);
-    w.Word(p.Options);
+    WriteFields(w, holder, StoredFields(StoredIn::Configuration));
     std::array<std::uint8_t, kConfigurationSize> out{};
     std::copy_n(w.Bytes().begin(), kConfigurationSize, out.begin());
     return out;
@@ -30,19 +29,15 @@ std::array<std::uint8_t, kConfigurationSize> EncodeParameters(const TParameters&
 
 TParameters DecodeParameters(std::span<const std::uint8_t> bytes) {
     RecordReader in(bytes.data(), bytes.size());
-    TParameters p;
-    for (Real6& z : p.Pollution)
-        z = in.Real();
-    p.PageLength = in.Int32();
-    p.Options = in.Word();
-    return p;
+    Input holder;
+    ReadFields(in, holder, StoredFields(StoredIn::Configuration));
+    return holder.Parameters;
 }
 
 bool ValidateParameters(const TParameters& parameters) {
     Input holder;
     holder.Parameters = parameters;
-    constexpr FieldId fields[] = {FieldId::Pollution, FieldId::PageLength, FieldId::Options};
-    return FieldsInRange(holder, fields);
+    return FieldsInRange(holder, StoredFields(StoredIn::Configuration));
 }
 
 ConfigOutcome ReadConfiguration(TParameters& parameters, const std::string& fileName) {

@@ -188,7 +188,7 @@ class SourceParser {
             }
             if (ch != U'?' && CodePage::FromUnicode(ch) == '?') {
                 Error(number, "znak '" + std::string(line.substr(at, pos - at)) +
-                                  "' nema kodova stranka 437");
+                                  "' nema kodova stranka 852");
                 ok = false;
                 continue;
             }

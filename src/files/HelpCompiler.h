@@ -51,7 +51,7 @@ struct THelpSource {
 // only when there is none.
 THelpSource ParseHelpSource(std::string_view source, const THelpCompileOptions& options = {});
 
-// The help file of the topics, in the order given; the texts go into code page 437.
+// The help file of the topics, in the order given; the texts go into code page 852.
 std::vector<std::uint8_t> WriteHelpFile(const std::vector<THelpSourceTopic>& topics);
 
 // The whole compiler: reads sourcePath, writes outputPath (through a temporary file, so a

@@ -60,7 +60,7 @@ std::string TextOf(std::span<const std::uint8_t> bytes) {
     for (std::uint8_t byte : bytes) {
         if (byte == '\n')
             text.push_back('\n');
-        else if (byte < 32)
+        else if (byte < 32 || byte == 127)
             text.push_back(' ');
         else
             CodePage::AppendUtf8(text, CodePage::ToUnicode(byte));

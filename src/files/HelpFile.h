@@ -13,7 +13,7 @@
 namespace dvor {
 
 // The help file "VORKAN35.HLP": an index from help contexts to topics, and the topics.
-// All numbers are little-endian; texts are bytes of the DOS code page 437, byte 10 breaking
+// All numbers are little-endian; texts are bytes of the DOS code page 852, byte 10 breaking
 // a line. help/FORMAT.md describes the layout; in short:
 //
 //   header   "FBHF", u16 version (1), u16 index entries N, u16 topics T, u16 0

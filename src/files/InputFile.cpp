@@ -1,7 +1,7 @@
 #include "files/InputFile.h"
 
+#include "files/FieldCoding.h"
 #include "files/FileAccess.h"
-#include "files/RecordBytes.h"
 #include "model/FieldTable.h"
 
 #include <algorithm>
@@ -9,21 +9,6 @@
 namespace dvor {
 
 namespace {
-
-// The numeric fields of the record, each checked against its range.
-constexpr FieldId kStoredNumbers[] = {
-    FieldId::Month,         FieldId::IndoorTemp,  FieldId::IndoorRise,  FieldId::OperFrom,
-    FieldId::OperTo,        FieldId::Altitude,    FieldId::CleanCorr,   FieldId::SurroundMass,
-    FieldId::Overshoot,     FieldId::Azimuth,     FieldId::Slope,       FieldId::WindowCount,
-    FieldId::ShadingCoef,   FieldId::WindowU,     FieldId::GlassWidth,  FieldId::GlassHeight,
-    FieldId::ShadeDistH,    FieldId::ShadeDistV,  FieldId::ShadeDepthH, FieldId::ShadeDepthV,
-    FieldId::FrameWidthH,   FieldId::FrameWidthV, FieldId::Thickness,   FieldId::Absorptivity,
-    FieldId::WallU,         FieldId::WallWidth,   FieldId::WallHeight,  FieldId::Persons,
-    FieldId::PersonsFrom,   FieldId::PersonsTo,   FieldId::LightPower,  FieldId::LightSimult,
-    FieldId::LightResidual, FieldId::LightFrom,   FieldId::LightTo,     FieldId::TechLoad,
-    FieldId::TechFrom,      FieldId::TechTo,      FieldId::OtherLoad,   FieldId::OtherFrom,
-    FieldId::OtherTo,
-};
 
 FileMessage Error(std::string text) {
     return {FileMessage::Kind::Error, std::move(text)};
@@ -58,54 +43,8 @@ void ApplyInputRecord(Input& input, const Input& stored, LoadAs as) {
 }
 
 std::array<std::uint8_t, TInputFileRecord::Size> TInputFileRecord::Encode() const {
-    const Input& d = data;
     RecordWriter w;
-    w.LString(d.Job.JobName, 60);
-    w.LString(d.Job.JobNumber, 20);
-    w.LString(d.Room.RoomName, 20);
-    w.Int32(d.Room.Month);
-    w.Real(d.Room.IndoorTemp);
-    w.Real(d.Room.IndoorRise);
-    w.Int32(d.Room.OperFrom);
-    w.Int32(d.Room.OperTo);
-    w.Real(d.Room.Altitude);
-    w.Real(d.Room.CleanCorr);
-    w.Real(d.Room.SurroundMass);
-    w.Int32(d.Room.Overshoot);
-    w.LString(d.Facade.FacadeName, 30);
-    w.Real(d.Facade.Azimuth);
-    w.Real(d.Facade.Slope);
-    w.Int32(d.Window.WindowCount);
-    w.Real(d.Window.ShadingCoef);
-    w.Real(d.Window.WindowU);
-    w.Real(d.Window.GlassWidth);
-    w.Real(d.Window.GlassHeight);
-    w.Real(d.Window.ShadeDistH);
-    w.Real(d.Window.ShadeDistV);
-    w.Real(d.Window.ShadeDepthH);
-    w.Real(d.Window.ShadeDepthV);
-    w.Real(d.Window.FrameWidthH);
-    w.Real(d.Window.FrameWidthV);
-    w.Real(d.Wall.Thickness);
-    w.Real(d.Wall.Absorptivity);
-    w.Real(d.Wall.WallU);
-    w.Real(d.Wall.WallWidth);
-    w.Real(d.Wall.WallHeight);
-    w.Real(d.Loads.Persons);
-    w.Int32(d.Loads.PersonsFrom);
-    w.Int32(d.Loads.PersonsTo);
-    w.Real(d.Loads.LightPower);
-    w.Real(d.Loads.LightSimult);
-    w.Real(d.Loads.LightResidual);
-    w.Int32(d.Loads.LightFrom);
-    w.Int32(d.Loads.LightTo);
-    w.Real(d.Loads.TechLoad);
-    w.Int32(d.Loads.TechFrom);
-    w.Int32(d.Loads.TechTo);
-    w.LString(d.Loads.OtherText, 40);
-    w.Real(d.Loads.OtherLoad);
-    w.Int32(d.Loads.OtherFrom);
-    w.Int32(d.Loads.OtherTo);
+    WriteFields(w, data, StoredFields(StoredIn::InputFile));
     std::array<std::uint8_t, Size> out{};
     std::copy_n(w.Bytes().begin(), std::min(Size, w.Bytes().size()), out.begin());
     return out;
@@ -113,59 +52,13 @@ std::array<std::uint8_t, TInputFileRecord::Size> TInputFileRecord::Encode() cons
 
 TInputFileRecord TInputFileRecord::Decode(std::span<const std::uint8_t> bytes) {
     TInputFileRecord r;
-    Input& d = r.data;
     RecordReader in(bytes.data(), std::min(bytes.size(), Size));
-    d.Job.JobName = in.LString(60);
-    d.Job.JobNumber = in.LString(20);
-    d.Room.RoomName = in.LString(20);
-    d.Room.Month = in.Int32();
-    d.Room.IndoorTemp = in.Real();
-    d.Room.IndoorRise = in.Real();
-    d.Room.OperFrom = in.Int32();
-    d.Room.OperTo = in.Int32();
-    d.Room.Altitude = in.Real();
-    d.Room.CleanCorr = in.Real();
-    d.Room.SurroundMass = in.Real();
-    d.Room.Overshoot = in.Int32();
-    d.Facade.FacadeName = in.LString(30);
-    d.Facade.Azimuth = in.Real();
-    d.Facade.Slope = in.Real();
-    d.Window.WindowCount = in.Int32();
-    d.Window.ShadingCoef = in.Real();
-    d.Window.WindowU = in.Real();
-    d.Window.GlassWidth = in.Real();
-    d.Window.GlassHeight = in.Real();
-    d.Window.ShadeDistH = in.Real();
-    d.Window.ShadeDistV = in.Real();
-    d.Window.ShadeDepthH = in.Real();
-    d.Window.ShadeDepthV = in.Real();
-    d.Window.FrameWidthH = in.Real();
-    d.Window.FrameWidthV = in.Real();
-    d.Wall.Thickness = in.Real();
-    d.Wall.Absorptivity = in.Real();
-    d.Wall.WallU = in.Real();
-    d.Wall.WallWidth = in.Real();
-    d.Wall.WallHeight = in.Real();
-    d.Loads.Persons = in.Real();
-    d.Loads.PersonsFrom = in.Int32();
-    d.Loads.PersonsTo = in.Int32();
-    d.Loads.LightPower = in.Real();
-    d.Loads.LightSimult = in.Real();
-    d.Loads.LightResidual = in.Real();
-    d.Loads.LightFrom = in.Int32();
-    d.Loads.LightTo = in.Int32();
-    d.Loads.TechLoad = in.Real();
-    d.Loads.TechFrom = in.Int32();
-    d.Loads.TechTo = in.Int32();
-    d.Loads.OtherText = in.LString(40);
-    d.Loads.OtherLoad = in.Real();
-    d.Loads.OtherFrom = in.Int32();
-    d.Loads.OtherTo = in.Int32();
+    ReadFields(in, r.data, StoredFields(StoredIn::InputFile));
     return r;
 }
 
 bool ValidateInputRecord(const TInputFileRecord& record) {
-    return FieldsInRange(record.data, kStoredNumbers);
+    return FieldsInRange(record.data, StoredFields(StoredIn::InputFile));
 }
 
 std::optional<TInputFileRecord> ReadInputRecord(const std::string& fileName) {

@@ -10,65 +10,171 @@ namespace dvor {
 namespace {
 
 using K = FieldKind;
+using R = RecordKind;
+using S = StoredIn;
 
-constexpr std::array<FieldDesc, static_cast<std::size_t>(FieldId::Count)> kFields = {{
-    {"JobName", K::Text, 60, 0, 0, 0, 0},
-    {"JobNumber", K::Text, 20, 0, 0, 0, 0},
-    {"RoomName", K::Text, 20, 0, 0, 0, 0},
-    {"Month", K::Int, 2, 0, 0, 1, 12},
-    {"IndoorTemp", K::Real, 4, 3, 1, 0, 60},
-    {"IndoorRise", K::Real, 4, 3, 1, -20, 20},
-    {"OperFrom", K::Int, 2, 0, 0, 1, 24},
-    {"OperTo", K::Int, 2, 0, 0, 1, 24},
-    {"Altitude", K::Real, 6, 7, 1, 0, 10000},
-    {"CleanCorr", K::Real, 4, 3, 2, 0, 2},
-    {"SurroundMass", K::Real, 8, 7, 1, 0, 9999999},
-    {"Overshoot", K::Int, 2, 0, 0, 0, 10},
-    {"CalcNumber", K::Int, 3, 0, 0, 0, 999},
-    {"FacadeName", K::Text, 30, 0, 0, 0, 0},
-    {"Azimuth", K::Real, 5, 3, 1, 0, 360},
-    {"Slope", K::Real, 5, 3, 1, 0, 180},
-    {"WindowCount", K::Int, 3, 0, 0, 0, 999},
-    {"ShadingCoef", K::Real, 4, 3, 2, 0, 1},
-    {"WindowU", K::Real, 4, 4, 2, 0, 99},
-    {"GlassWidth", K::Real, 6, 3, 2, 0, 500},
-    {"GlassHeight", K::Real, 6, 3, 2, 0, 500},
-    {"ShadeDistH", K::Real, 5, 2, 2, 0, 90},
-    {"ShadeDistV", K::Real, 5, 2, 2, 0, 90},
-    {"ShadeDepthH", K::Real, 4, 1, 2, 0, 90},
-    {"ShadeDepthV", K::Real, 4, 1, 2, 0, 90},
-    {"FrameWidthH", K::Real, 4, 1, 2, 0, 1},
-    {"FrameWidthV", K::Real, 4, 1, 2, 0, 1},
-    {"Thickness", K::Real, 4, 1, 2, 0, 9},
-    {"Absorptivity", K::Real, 4, 3, 2, 0, 1},
-    {"WallU", K::Real, 4, 4, 2, 0, 99},
-    {"WallWidth", K::Real, 6, 3, 2, 0, 999},
-    {"WallHeight", K::Real, 6, 3, 2, 0, 999},
-    {"CalcNumber", K::Int, 3, 0, 0, 0, 999},
-    {"FacadeName", K::Text, 30, 0, 0, 0, 0},
-    {"WallU", K::Real, 4, 4, 2, 0, 99},
-    {"TempBehind", K::Real, 4, 3, 1, -30, 30},
-    {"WallWidth", K::Real, 6, 3, 2, 0, 999},
-    {"WallHeight", K::Real, 6, 3, 2, 0, 999},
-    {"Persons", K::Real, 6, 4, 1, 0, 9999},
-    {"PersonsFrom", K::Int, 2, 0, 0, 1, 24},
-    {"PersonsTo", K::Int, 2, 0, 0, 1, 24},
-    {"LightPower", K::Real, 8, 6, 1, 0, 999999},
-    {"LightSimult", K::Real, 4, 3, 2, 0, 1},
-    {"LightResidual", K::Real, 4, 3, 2, 0, 1},
-    {"LightFrom", K::Int, 2, 0, 0, 1, 24},
-    {"LightTo", K::Int, 2, 0, 0, 1, 24},
-    {"TechLoad", K::Real, 8, 6, 1, 0, 999999},
-    {"TechFrom", K::Int, 2, 0, 0, 1, 24},
-    {"TechTo", K::Int, 2, 0, 0, 1, 24},
-    {"OtherText", K::Text, 40, 0, 0, 0, 0},
-    {"OtherLoad", K::Real, 8, 6, 1, 0, 999999},
-    {"OtherFrom", K::Int, 2, 0, 0, 1, 24},
-    {"OtherTo", K::Int, 2, 0, 0, 1, 24},
-    {"Pollution", K::Real, 3, 1, 1, 1, 9},
-    {"PageLength", K::Int, 3, 0, 0, 45, 100},
-    {"Options", K::CheckBoxes, 0, 0, 0, 0, 3},
+template <auto Record, auto Value> FieldRef Member(Input& in, int) {
+    return &(in.*Record.*Value);
+}
+
+template <auto Record, auto Values> FieldRef Element(Input& in, int index) {
+    return &(in.*Record.*Values).at(static_cast<std::size_t>(index));
+}
+
+constexpr std::size_t kFieldCount = static_cast<std::size_t>(FieldId::Count);
+
+constexpr std::array<FieldDesc, kFieldCount> kFields = {{
+    {"JobName", R::Job, K::Text, 60, 0, 0, 0, 0, 1, S::InputFile,
+     Member<&Input::Job, &TJobData::JobName>},
+    {"JobNumber", R::Job, K::Text, 20, 0, 0, 0, 0, 1, S::InputFile,
+     Member<&Input::Job, &TJobData::JobNumber>},
+    {"RoomName", R::Room, K::Text, 20, 0, 0, 0, 0, 1, S::InputFile,
+     Member<&Input::Room, &TRoomData::RoomName>},
+    {"Month", R::Room, K::Int, 2, 0, 0, 1, 12, 1, S::InputFile,
+     Member<&Input::Room, &TRoomData::Month>},
+    {"IndoorTemp", R::Room, K::Real, 4, 3, 1, 0, 60, 1, S::InputFile,
+     Member<&Input::Room, &TRoomData::IndoorTemp>},
+    {"IndoorRise", R::Room, K::Real, 4, 3, 1, -20, 20, 1, S::InputFile,
+     Member<&Input::Room, &TRoomData::IndoorRise>},
+    {"OperFrom", R::Room, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
+     Member<&Input::Room, &TRoomData::OperFrom>},
+    {"OperTo", R::Room, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
+     Member<&Input::Room, &TRoomData::OperTo>},
+    {"Altitude", R::Room, K::Real, 6, 7, 1, 0, 10000, 1, S::InputFile,
+     Member<&Input::Room, &TRoomData::Altitude>},
+    {"CleanCorr", R::Room, K::Real, 4, 3, 2, 0, 2, 1, S::InputFile,
+     Member<&Input::Room, &TRoomData::CleanCorr>},
+    {"SurroundMass", R::Room, K::Real, 8, 7, 1, 0, 9999999, 1, S::InputFile,
+     Member<&Input::Room, &TRoomData::SurroundMass>},
+    {"Overshoot", R::Room, K::Int, 2, 0, 0, 0, 10, 1, S::InputFile,
+     Member<&Input::Room, &TRoomData::Overshoot>},
+    {"CalcNumber", R::Facade, K::Int, 3, 0, 0, 0, 999, 1, S::Nothing,
+     Member<&Input::Facade, &TFacadeData::CalcNumber>},
+    {"FacadeName", R::Facade, K::Text, 30, 0, 0, 0, 0, 1, S::InputFile,
+     Member<&Input::Facade, &TFacadeData::FacadeName>},
+    {"Azimuth", R::Facade, K::Real, 5, 3, 1, 0, 360, 1, S::InputFile,
+     Member<&Input::Facade, &TFacadeData::Azimuth>},
+    {"Slope", R::Facade, K::Real, 5, 3, 1, 0, 180, 1, S::InputFile,
+     Member<&Input::Facade, &TFacadeData::Slope>},
+    {"WindowCount", R::Window, K::Int, 3, 0, 0, 0, 999, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::WindowCount>},
+    {"ShadingCoef", R::Window, K::Real, 4, 3, 2, 0, 1, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::ShadingCoef>},
+    {"WindowU", R::Window, K::Real, 4, 4, 2, 0, 99, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::WindowU>},
+    {"GlassWidth", R::Window, K::Real, 6, 3, 2, 0, 500, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::GlassWidth>},
+    {"GlassHeight", R::Window, K::Real, 6, 3, 2, 0, 500, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::GlassHeight>},
+    {"ShadeDistH", R::Window, K::Real, 5, 2, 2, 0, 90, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::ShadeDistH>},
+    {"ShadeDistV", R::Window, K::Real, 5, 2, 2, 0, 90, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::ShadeDistV>},
+    {"ShadeDepthH", R::Window, K::Real, 4, 1, 2, 0, 90, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::ShadeDepthH>},
+    {"ShadeDepthV", R::Window, K::Real, 4, 1, 2, 0, 90, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::ShadeDepthV>},
+    {"FrameWidthH", R::Window, K::Real, 4, 1, 2, 0, 1, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::FrameWidthH>},
+    {"FrameWidthV", R::Window, K::Real, 4, 1, 2, 0, 1, 1, S::InputFile,
+     Member<&Input::Window, &TWindowData::FrameWidthV>},
+    {"Thickness", R::Wall, K::Real, 4, 1, 2, 0, 9, 1, S::InputFile,
+     Member<&Input::Wall, &TWallData::Thickness>},
+    {"Absorptivity", R::Wall, K::Real, 4, 3, 2, 0, 1, 1, S::InputFile,
+     Member<&Input::Wall, &TWallData::Absorptivity>},
+    {"WallU", R::Wall, K::Real, 4, 4, 2, 0, 99, 1, S::InputFile,
+     Member<&Input::Wall, &TWallData::WallU>},
+    {"WallWidth", R::Wall, K::Real, 6, 3, 2, 0, 999, 1, S::InputFile,
+     Member<&Input::Wall, &TWallData::WallWidth>},
+    {"WallHeight", R::Wall, K::Real, 6, 3, 2, 0, 999, 1, S::InputFile,
+     Member<&Input::Wall, &TWallData::WallHeight>},
+    {"CalcNumber", R::InnerWall, K::Int, 3, 0, 0, 0, 999, 1, S::Nothing,
+     Member<&Input::InnerWall, &TInnerWallData::CalcNumber>},
+    {"FacadeName", R::InnerWall, K::Text, 30, 0, 0, 0, 0, 1, S::Nothing,
+     Member<&Input::InnerWall, &TInnerWallData::FacadeName>},
+    {"WallU", R::InnerWall, K::Real, 4, 4, 2, 0, 99, 1, S::Nothing,
+     Member<&Input::InnerWall, &TInnerWallData::WallU>},
+    {"TempBehind", R::InnerWall, K::Real, 4, 3, 1, -30, 30, 1, S::Nothing,
+     Member<&Input::InnerWall, &TInnerWallData::TempBehind>},
+    {"WallWidth", R::InnerWall, K::Real, 6, 3, 2, 0, 999, 1, S::Nothing,
+     Member<&Input::InnerWall, &TInnerWallData::WallWidth>},
+    {"WallHeight", R::InnerWall, K::Real, 6, 3, 2, 0, 999, 1, S::Nothing,
+     Member<&Input::InnerWall, &TInnerWallData::WallHeight>},
+    {"Persons", R::Loads, K::Real, 6, 4, 1, 0, 9999, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::Persons>},
+    {"PersonsFrom", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::PersonsFrom>},
+    {"PersonsTo", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::PersonsTo>},
+    {"LightPower", R::Loads, K::Real, 8, 6, 1, 0, 999999, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::LightPower>},
+    {"LightSimult", R::Loads, K::Real, 4, 3, 2, 0, 1, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::LightSimult>},
+    {"LightResidual", R::Loads, K::Real, 4, 3, 2, 0, 1, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::LightResidual>},
+    {"LightFrom", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::LightFrom>},
+    {"LightTo", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::LightTo>},
+    {"TechLoad", R::Loads, K::Real, 8, 6, 1, 0, 999999, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::TechLoad>},
+    {"TechFrom", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::TechFrom>},
+    {"TechTo", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::TechTo>},
+    {"OtherText", R::Loads, K::Text, 40, 0, 0, 0, 0, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::OtherText>},
+    {"OtherLoad", R::Loads, K::Real, 8, 6, 1, 0, 999999, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::OtherLoad>},
+    {"OtherFrom", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::OtherFrom>},
+    {"OtherTo", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
+     Member<&Input::Loads, &TInternalLoadsData::OtherTo>},
+    {"Pollution", R::Parameters, K::Real, 3, 1, 1, 1, 9, 12, S::Configuration,
+     Element<&Input::Parameters, &TParameters::Pollution>},
+    {"PageLength", R::Parameters, K::Int, 3, 0, 0, 45, 100, 1, S::Configuration,
+     Member<&Input::Parameters, &TParameters::PageLength>},
+    {"Options", R::Parameters, K::CheckBoxes, 0, 0, 0, 0, 3, 1, S::Configuration,
+     Member<&Input::Parameters, &TParameters::Options>},
 }};
+
+constexpr std::array<FieldId, kFieldCount> AllIds() {
+    std::array<FieldId, kFieldCount> ids{};
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        ids[i] = static_cast<FieldId>(i);
+    return ids;
+}
+
+constexpr std::array<FieldId, kFieldCount> kAllIds = AllIds();
+
+// The ids of a file in their order; the unused tail stays unread.
+struct FileLayout {
+    std::array<FieldId, kFieldCount> ids{};
+    std::size_t size = 0;
+};
+
+constexpr FileLayout LayoutOf(StoredIn file) {
+    FileLayout layout;
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        if (kFields[i].stored == file) layout.ids[layout.size++] = static_cast<FieldId>(i);
+    return layout;
+}
+
+constexpr FileLayout kInputFileLayout = LayoutOf(StoredIn::InputFile);
+constexpr FileLayout kConfigurationLayout = LayoutOf(StoredIn::Configuration);
+constexpr FileLayout kUnstoredLayout = LayoutOf(StoredIn::Nothing);
+
+// The fields of one record are consecutive ids, so a record kind is a slice of kAllIds.
+constexpr bool RecordsAreConsecutive() {
+    for (std::size_t i = 1; i < kFieldCount; ++i)
+        if (kFields[i].record < kFields[i - 1].record) return false;
+    return true;
+}
+static_assert(RecordsAreConsecutive());
+
+constexpr const char* kRecordNames[] = {"Job",  "Room",      "Facade", "Window",
+                                        "Wall", "InnerWall", "Loads",  "Parameters"};
+static_assert(std::size(kRecordNames) == static_cast<std::size_t>(RecordKind::Count));
 
 } // namespace
 
@@ -77,123 +183,7 @@ const FieldDesc& Describe(FieldId id) {
 }
 
 FieldRef Field(Input& in, FieldId id, int index) {
-    switch (id) {
-    case FieldId::JobName:
-        return &in.Job.JobName;
-    case FieldId::JobNumber:
-        return &in.Job.JobNumber;
-    case FieldId::RoomName:
-        return &in.Room.RoomName;
-    case FieldId::Month:
-        return &in.Room.Month;
-    case FieldId::IndoorTemp:
-        return &in.Room.IndoorTemp;
-    case FieldId::IndoorRise:
-        return &in.Room.IndoorRise;
-    case FieldId::OperFrom:
-        return &in.Room.OperFrom;
-    case FieldId::OperTo:
-        return &in.Room.OperTo;
-    case FieldId::Altitude:
-        return &in.Room.Altitude;
-    case FieldId::CleanCorr:
-        return &in.Room.CleanCorr;
-    case FieldId::SurroundMass:
-        return &in.Room.SurroundMass;
-    case FieldId::Overshoot:
-        return &in.Room.Overshoot;
-    case FieldId::CalcNumber:
-        return &in.Facade.CalcNumber;
-    case FieldId::FacadeName:
-        return &in.Facade.FacadeName;
-    case FieldId::Azimuth:
-        return &in.Facade.Azimuth;
-    case FieldId::Slope:
-        return &in.Facade.Slope;
-    case FieldId::WindowCount:
-        return &in.Window.WindowCount;
-    case FieldId::ShadingCoef:
-        return &in.Window.ShadingCoef;
-    case FieldId::WindowU:
-        return &in.Window.WindowU;
-    case FieldId::GlassWidth:
-        return &in.Window.GlassWidth;
-    case FieldId::GlassHeight:
-        return &in.Window.GlassHeight;
-    case FieldId::ShadeDistH:
-        return &in.Window.ShadeDistH;
-    case FieldId::ShadeDistV:
-        return &in.Window.ShadeDistV;
-    case FieldId::ShadeDepthH:
-        return &in.Window.ShadeDepthH;
-    case FieldId::ShadeDepthV:
-        return &in.Window.ShadeDepthV;
-    case FieldId::FrameWidthH:
-        return &in.Window.FrameWidthH;
-    case FieldId::FrameWidthV:
-        return &in.Window.FrameWidthV;
-    case FieldId::Thickness:
-        return &in.Wall.Thickness;
-    case FieldId::Absorptivity:
-        return &in.Wall.Absorptivity;
-    case FieldId::WallU:
-        return &in.Wall.WallU;
-    case FieldId::WallWidth:
-        return &in.Wall.WallWidth;
-    case FieldId::WallHeight:
-        return &in.Wall.WallHeight;
-    case FieldId::InnerCalcNumber:
-        return &in.InnerWall.CalcNumber;
-    case FieldId::InnerFacadeName:
-        return &in.InnerWall.FacadeName;
-    case FieldId::InnerWallU:
-        return &in.InnerWall.WallU;
-    case FieldId::TempBehind:
-        return &in.InnerWall.TempBehind;
-    case FieldId::InnerWallWidth:
-        return &in.InnerWall.WallWidth;
-    case FieldId::InnerWallHeight:
-        return &in.InnerWall.WallHeight;
-    case FieldId::Persons:
-        return &in.Loads.Persons;
-    case FieldId::PersonsFrom:
-        return &in.Loads.PersonsFrom;
-    case FieldId::PersonsTo:
-        return &in.Loads.PersonsTo;
-    case FieldId::LightPower:
-        return &in.Loads.LightPower;
-    case FieldId::LightSimult:
-        return &in.Loads.LightSimult;
-    case FieldId::LightResidual:
-        return &in.Loads.LightResidual;
-    case FieldId::LightFrom:
-        return &in.Loads.LightFrom;
-    case FieldId::LightTo:
-        return &in.Loads.LightTo;
-    case FieldId::TechLoad:
-        return &in.Loads.TechLoad;
-    case FieldId::TechFrom:
-        return &in.Loads.TechFrom;
-    case FieldId::TechTo:
-        return &in.Loads.TechTo;
-    case FieldId::OtherText:
-        return &in.Loads.OtherText;
-    case FieldId::OtherLoad:
-        return &in.Loads.OtherLoad;
-    case FieldId::OtherFrom:
-        return &in.Loads.OtherFrom;
-    case FieldId::OtherTo:
-        return &in.Loads.OtherTo;
-    case FieldId::Pollution:
-        return &in.Parameters.Pollution.at(static_cast<std::size_t>(index));
-    case FieldId::PageLength:
-        return &in.Parameters.PageLength;
-    case FieldId::Options:
-        return &in.Parameters.Options;
-    case FieldId::Count:
-        break;
-    }
-    return static_cast<std::string*>(nullptr);
+    return Describe(id).storage(in, index);
 }
 
 double NumberOf(const Input& input, FieldId id, int index) {
@@ -204,6 +194,33 @@ double NumberOf(const Input& input, FieldId id, int index) {
     return 0.0;
 }
 
+const char* RecordName(RecordKind kind) {
+    return kRecordNames[static_cast<std::size_t>(kind)];
+}
+
+std::span<const FieldId> FieldsOf(RecordKind kind) {
+    std::size_t first = 0;
+    while (first < kFieldCount && kFields[first].record != kind)
+        ++first;
+    std::size_t last = first;
+    while (last < kFieldCount && kFields[last].record == kind)
+        ++last;
+    return std::span<const FieldId>(kAllIds).subspan(first, last - first);
+}
+
+std::optional<FieldId> FindField(RecordKind kind, std::string_view name) {
+    for (FieldId id : FieldsOf(kind))
+        if (name == Describe(id).name) return id;
+    return std::nullopt;
+}
+
+std::span<const FieldId> StoredFields(StoredIn file) {
+    const FileLayout& layout = file == StoredIn::InputFile       ? kInputFileLayout
+                               : file == StoredIn::Configuration ? kConfigurationLayout
+                                                                 : kUnstoredLayout;
+    return std::span<const FieldId>(layout.ids).first(layout.size);
+}
+
 bool InRange(FieldId id, double value) {
     const FieldDesc& d = Describe(id);
     return value >= d.min && value <= d.max;
@@ -212,7 +229,7 @@ bool InRange(FieldId id, double value) {
 bool FieldsInRange(const Input& input, std::span<const FieldId> fields) {
     for (FieldId id : fields) {
         if (Describe(id).kind == FieldKind::Text) continue;
-        const int count = id == FieldId::Pollution ? 12 : 1;
+        const int count = Describe(id).count;
         for (int i = 0; i < count; ++i)
             if (!InRange(id, NumberOf(input, id, i))) return false;
     }

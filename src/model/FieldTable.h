@@ -3,15 +3,18 @@
 #include "model/Input.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace dvor {
 
-// Every input field with its entry format and its range. This table is the only place where
-// ranges and formats are written: the input lines of the dialogs, the range check of the
-// input file and the check of the configuration file all read it.
+// Every input field with its entry format, its range, its storage in Input and the file that
+// stores it. This table is the only place where the record layout is written: the input lines
+// of the dialogs, the encoding and range check of the input file and of the configuration
+// file, and the readers of other formats all read it.
 enum class FieldId {
     JobName,
     JobNumber,
@@ -72,28 +75,50 @@ enum class FieldId {
     Count
 };
 
+// The record of Input that holds a field; the fields of one record are consecutive ids.
+enum class RecordKind { Job, Room, Facade, Window, Wall, InnerWall, Loads, Parameters, Count };
+
 enum class FieldKind { Text, Int, Real, CheckBoxes };
 
+// The file that stores a field. Fields of a file are written in the order of their ids.
+enum class StoredIn { Nothing, InputFile, Configuration };
+
+// A reference to the live value of a field in an input.
+using FieldRef = std::variant<std::string*, std::int32_t*, Real6*, std::uint16_t*>;
+
 struct FieldDesc {
-    const char* name; // the field's name in the records
+    const char* name; // the member's name in its record, e.g. "Azimuth"
+    RecordKind record;
     FieldKind kind;
-    int maxLen;   // the most characters the input line accepts
+    int maxLen;   // the most characters the input line accepts; a text's stored length
     int width;    // display width W of the W.D format (Real); 0 for others
     int decimals; // D of the W.D format (Real)
     double min;   // inclusive range, for numbers
     double max;
+    int count; // values in the field: 12 for Pollution (one per month), 1 for the others
+    StoredIn stored;
+    FieldRef (*storage)(Input& input, int index); // the member of input that holds the value
 };
 
 const FieldDesc& Describe(FieldId id);
-
-// A reference to the live value of a field in an input.
-using FieldRef = std::variant<std::string*, std::int32_t*, Real6*, std::uint16_t*>;
 
 // The field's storage in input; index selects the month of Pollution (0 = January).
 FieldRef Field(Input& input, FieldId id, int index = 0);
 double NumberOf(const Input& input, FieldId id, int index = 0);
 
 bool InRange(FieldId id, double value);
+
+// The name of a record kind: its member's name in Input, e.g. "Room".
+const char* RecordName(RecordKind kind);
+
+// The fields of a record kind, in their order in the record.
+std::span<const FieldId> FieldsOf(RecordKind kind);
+
+// The field of a record kind with the given member name; nothing for an unknown name.
+std::optional<FieldId> FindField(RecordKind kind, std::string_view name);
+
+// The fields a file stores, in the order in which it stores them.
+std::span<const FieldId> StoredFields(StoredIn file);
 
 // True when every numeric field of the list lies in its range (Pollution: all twelve).
 bool FieldsInRange(const Input& input, std::span<const FieldId> fields);

@@ -39,7 +39,7 @@ void SetResetParameters(TParameters& parameters) {
 
 void PrepareInnerWall(Input& input) {
     TInnerWallData& inner = input.InnerWall;
-    inner.CalcNumber = input.Facade.CalcNumber;
+    inner.CalcNumber = input.Facade.CalcNumber + 1;
     inner.FacadeName = input.Facade.FacadeName;
     inner.WallU = 1.8;
     inner.TempBehind = 28.0;
@@ -51,6 +51,23 @@ void CopyOperatingHours(Input& input) {
     TInternalLoadsData& loads = input.Loads;
     loads.PersonsFrom = loads.LightFrom = loads.TechFrom = loads.OtherFrom = input.Room.OperFrom;
     loads.PersonsTo = loads.LightTo = loads.TechTo = loads.OtherTo = input.Room.OperTo;
+}
+
+bool OperatingTimeReversed(const TRoomData& room) {
+    return room.OperTo < room.OperFrom;
+}
+
+bool HoursReversed(const Input& input) {
+    return OperatingTimeReversed(input.Room) ||
+           (input.Parameters.ComputeInternalLoads() && LoadHoursReversed(input.Loads));
+}
+
+bool NothingToCalculate(const Input& input) {
+    return input.Window.WindowCount == 0 && input.Wall.Thickness == 0.0;
+}
+
+bool HasAccumulation(const TRoomData& room) {
+    return room.SurroundMass > 0.0;
 }
 
 bool LoadHoursReversed(const TInternalLoadsData& l) {

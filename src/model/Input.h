@@ -29,14 +29,28 @@ void SetParameterDefaults(TParameters& parameters);
 // The values of the reset command: as the start-up ones, but page length 76.
 void SetResetParameters(TParameters& parameters);
 
-// Presets the inner-wall record before its dialog.
+// Presets the inner-wall record before its dialog: the next calculation number, the facade's
+// name, U 1.8 W/m2K, 28 C behind the wall and the outer wall's size.
 void PrepareInnerWall(Input& input);
 
 // Every internal-load period becomes the room's operating time.
 void CopyOperatingHours(Input& input);
 
+// True when the room's operating time ends before it starts.
+bool OperatingTimeReversed(const TRoomData& room);
+
 // True when any of the four internal-load periods ends before it starts.
 bool LoadHoursReversed(const TInternalLoadsData& loads);
+
+// True when the operating time or, if the internal loads are computed, one of their periods
+// ends before it starts: such a room is not calculated.
+bool HoursReversed(const Input& input);
+
+// True when the outer facade has neither a window nor a wall: there is nothing to calculate.
+bool NothingToCalculate(const Input& input);
+
+// True when the room has a surrounding mass: the room's loads then include the accumulation.
+bool HasAccumulation(const TRoomData& room);
 
 // Sets the four internal loads to 0, for a room whose internal loads are not computed.
 void ClearInternalLoads(Input& input);

@@ -1,9 +1,9 @@
 #include "reports/FacadeReport.h"
 
 #include "calc/FacadeCalculation.h"
-#include "text/NumberFormat.h"
 #include "reports/ReportParts.h"
 #include "reports/ReportText.h"
+#include "text/NumberFormat.h"
 
 #include <cstddef>
 
@@ -11,15 +11,9 @@ namespace dvor {
 
 namespace {
 
-using F = std::string; // a piece of a line
-
-F Fix(double value, int width, int decimals) {
-    return FixedField(value, width, decimals);
-}
-
-F Int(std::int64_t value, int width) {
-    return IntField(value, width);
-}
+using report::F;
+using report::Fix;
+using report::Int;
 
 void WriteFacadeHeading(ReportWriter& out, const TFacadeData& facade) {
     out.Line("VYSLEDKY PRO JEDNU FASADU:   " + facade.FacadeName);
@@ -61,7 +55,7 @@ void WriteOuterWallValues(ReportWriter& out, const TWallData& wall) {
 }
 
 void WriteInnerWallValues(ReportWriter& out, const TInnerWallData& inner) {
-    out.Line("Teplota za stenou  " + Fix(inner.TempBehind, 4, 1) + F(kDegree) + "C");
+    out.Line("Teplota za stenou  " + Fix(inner.TempBehind, 4, 1) + F(kDegreeSign) + "C");
     out.Line("Soucinitel prostupu tepla stenou  " + Fix(inner.WallU, 5, 2) + " W/m2K");
     out.Line("Rozmery steny (sirka * vyska)" + Fix(inner.WallWidth, 6, 2) + " *" +
              Fix(inner.WallHeight, 6, 2) + " m");
@@ -79,8 +73,8 @@ void WriteFacadeInputPage(ReportWriter& out, const Input& input, bool outerFacad
     out.Line("");
     WriteRoomInputValues(out, input.Room);
     if (outerFacade)
-        out.Line("Azimut normaly steny " + Fix(facade.Azimuth, 3, 0) + F(kDegree) +
-                 " sklon steny (okna) " + Fix(facade.Slope, 4, 0) + F(kDegree));
+        out.Line("Azimut normaly steny " + Fix(facade.Azimuth, 3, 0) + F(kDegreeSign) +
+                 " sklon steny (okna) " + Fix(facade.Slope, 4, 0) + F(kDegreeSign));
     else
         out.Line("");
     out.Line("");

@@ -1,5 +1,7 @@
 #include "reports/ReportParts.h"
 
+#include "model/Version.h"
+#include "text/CodePage.h"
 #include "text/NumberFormat.h"
 
 #include <cstddef>
@@ -9,7 +11,8 @@ namespace dvor {
 
 void WriteReportHeader(ReportWriter& out) {
     out.Line("");
-    out.Line("VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548              Ver. 3.5c");
+    out.Line(std::string("VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548              Ver. ") +
+             kProgramVersion);
     out.Line("");
 }
 
@@ -53,7 +56,7 @@ void WriteRoomInputValues(ReportWriter& out, const TRoomData& room) {
     out.Line(Underscores(15));
     if (room.IndoorRise == 0.0)
         out.Line("Vnitrni teplota vzduchu " + FixedField(room.IndoorTemp, 4, 1) +
-                 std::string(kDegree) + "C");
+                 std::string(kDegreeSign) + "C");
     else
         out.Line("Zvyseni ti proti te " + FixedField(room.IndoorRise, 4, 1) + " K");
     out.Line("Provozni doba od " + IntField(room.OperFrom, 4) + "   do " +

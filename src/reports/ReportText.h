@@ -1,5 +1,8 @@
 #pragma once
 
+#include "text/CodePage.h"
+#include "text/NumberFormat.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,6 +10,18 @@
 namespace dvor {
 
 // Small texts of the reports.
+
+// The short names of the report lines' pieces: F makes one, Fix and Int are the number
+// fields of the W.D and integer formats.
+namespace report {
+using F = std::string;
+inline F Fix(double value, int width, int decimals) {
+    return FixedField(value, width, decimals);
+}
+inline F Int(std::int64_t value, int width) {
+    return IntField(value, width);
+}
+} // namespace report
 
 // The Czech name of the month 1 to 12 without diacritics; "Neznamy mesic" for any other value.
 std::string MonthName(std::int32_t month);

@@ -29,7 +29,6 @@ class ReportWriter {
 };
 
 inline constexpr std::string_view kIndent = "         ";
-inline constexpr std::string_view kDegree = "\xC2\xB0"; // UTF-8; byte 0xF8 in the report
 inline constexpr char kFormFeed = '\f';
 
 // A rule of `count` underscores.

@@ -1,9 +1,9 @@
 #include "reports/RoomReport.h"
 
 #include "calc/FacadeCalculation.h"
-#include "text/NumberFormat.h"
 #include "reports/ReportParts.h"
 #include "reports/ReportText.h"
+#include "text/NumberFormat.h"
 
 #include <cstddef>
 
@@ -11,15 +11,9 @@ namespace dvor {
 
 namespace {
 
-using F = std::string; // a piece of a line
-
-F Fix(double value, int width, int decimals) {
-    return FixedField(value, width, decimals);
-}
-
-F Int(std::int64_t value, int width) {
-    return IntField(value, width);
-}
+using report::F;
+using report::Fix;
+using report::Int;
 
 // " W  od  8 do 18 hod": the period of an internal load.
 F Period(std::int32_t from, std::int32_t to) {
@@ -42,7 +36,7 @@ void WriteRoomValues(ReportWriter& out, const Input& input) {
 void WriteAccumulationValues(ReportWriter& out, const TRoomData& room, const CalcState& calc) {
     if (!calc.AccumulationOn) return;
     out.Line("Akumulace:");
-    out.Line("Max. prekroc. ti " + Int(room.Overshoot, 4) + F(kDegree) +
+    out.Line("Max. prekroc. ti " + Int(room.Overshoot, 4) + F(kDegreeSign) +
              "C, hmotnost obklop. konstrukci je" + Fix(room.SurroundMass, 7, 0) + " kg");
 }
 

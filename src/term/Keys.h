@@ -24,6 +24,7 @@ constexpr std::uint16_t kbDown = 0x5000;
 constexpr std::uint16_t kbPgDn = 0x5100;
 constexpr std::uint16_t kbIns = 0x5200;
 constexpr std::uint16_t kbDel = 0x5300;
+constexpr std::uint16_t kbCtrlC = 0x2E03;
 constexpr std::uint16_t kbCtrlLeft = 0x7300;
 constexpr std::uint16_t kbCtrlRight = 0x7400;
 constexpr std::uint16_t kbCtrlEnd = 0x7500;

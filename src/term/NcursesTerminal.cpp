@@ -1,7 +1,7 @@
 #include "term/NcursesTerminal.h"
 
-#include "text/CodePage.h"
 #include "term/GlyphFallback.h"
+#include "text/ScreenGlyphs.h"
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
@@ -137,10 +137,13 @@ void NcursesTerminal::EnterScreenModes() {
     intrflush(stdscr, FALSE);
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
-    // raw() switched the signal keys off; Ctrl-C, Ctrl-\ and Ctrl-Z are wanted as signals.
+    // raw() switched the signal keys off; Ctrl-\ and Ctrl-Z are wanted as signals. Ctrl-C is
+    // a key: the program ends on it as on Alt-X, with its questions, and office users press
+    // it by habit to copy.
     termios t;
     if (tcgetattr(outFd_, &t) == 0) {
         t.c_lflag |= ISIG;
+        t.c_cc[VINTR] = _POSIX_VDISABLE;
         tcsetattr(outFd_, TCSANOW, &t);
     }
     def_prog_mode();
@@ -251,7 +254,7 @@ void NcursesTerminal::DrawCell(int x, int y, Cell cell) {
 
     char32_t ch = cell.ch;
     // Control characters are shown as the DOS screen showed them.
-    if (ch < 0x20 || ch == 0x7F) ch = CodePage::ToUnicode(static_cast<std::uint8_t>(ch));
+    if (ch < 0x20 || ch == 0x7F) ch = ScreenGlyphs::ToUnicode(static_cast<std::uint8_t>(ch));
     if (ch == 0) ch = U' ';
     wchar_t text[2] = {static_cast<wchar_t>(ch), 0};
     if (utf8_) {
@@ -296,6 +299,10 @@ void NcursesTerminal::Flush() {
     if (cursor) move(CursorY(), CursorX());
     wnoutrefresh(stdscr);
     doupdate();
+}
+
+void NcursesTerminal::Beep() {
+    if (onScreen_.load()) beep();
 }
 
 TermEvent NcursesTerminal::Next(int timeoutMs) {

@@ -40,10 +40,10 @@ struct TerminalOptions {
 // as raw bytes and decoded by the KeyDecoder, so keys decode alike in xterm, tmux, screen and
 // on the Linux console.
 //
-// Constructing it takes the terminal over: raw mode (signals from Ctrl-C, Ctrl-\ and Ctrl-Z
-// stay on), no echo, the alternate screen, the mouse (left button and drag), stderr held back.
-// Every step is undone on destruction, on exit(), and from a fatal signal. SIGTERM, SIGINT
-// and SIGQUIT arrive as Terminate events, SIGHUP (or the end of the input) as Hangup, a size
+// Constructing it takes the terminal over: raw mode (signals from Ctrl-\ and Ctrl-Z stay on;
+// Ctrl-C comes as a key), no echo, the alternate screen, the mouse (left button and drag), stderr
+// held back. Every step is undone on destruction, on exit(), and from a fatal signal. SIGTERM,
+// SIGINT and SIGQUIT arrive as Terminate events, SIGHUP (or the end of the input) as Hangup, a size
 // change as a Resize event after which the Screen already has the new size and is blank;
 // Ctrl-Z gives the terminal back, stops, and on fg repaints what was shown.
 class NcursesTerminal : public Screen, public TermInput {
@@ -55,6 +55,7 @@ class NcursesTerminal : public Screen, public TermInput {
 
     // Writes the cells changed since the last Flush, and the cursor.
     void Flush() override;
+    void Beep() override;
     TermEvent Next(int timeoutMs) override;
 
     ColorDepth Depth() const { return depth_; }

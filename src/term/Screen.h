@@ -37,6 +37,8 @@ class Screen {
     virtual void Resize(int width, int height);
     // Makes the buffer visible.
     virtual void Flush() {}
+    // The warning sound of a refused key.
+    virtual void Beep() {}
 
     // The glyphs of one row or of the whole screen as UTF-8, rows joined by '\n', for tests.
     std::string RowText(int y) const;
@@ -61,9 +63,12 @@ class MemoryScreen : public Screen {
     explicit MemoryScreen(int width = 80, int height = 25) : Screen(width, height) {}
     int Flushes() const { return flushes_; }
     void Flush() override { ++flushes_; }
+    int Beeps() const { return beeps_; }
+    void Beep() override { ++beeps_; }
 
   private:
     int flushes_ = 0;
+    int beeps_ = 0;
 };
 
 } // namespace dvor

@@ -1,6 +1,9 @@
 #include "tv/InputLine.h"
 
 #include "term/Keys.h"
+#include "term/Screen.h"
+#include "text/CodePage.h"
+#include "tv/Program.h"
 #include "tv/Text.h"
 
 #include <array>
@@ -108,6 +111,11 @@ void TInputLine::MoveCursor(int pos) {
 }
 
 void TInputLine::TypeChar(char32_t ch) {
+    // A character the code page of the files cannot hold would be lost on saving.
+    if (!CodePage::Holds(ch)) {
+        if (TProgram* program = Program()) program->GetScreen().Beep();
+        return;
+    }
     if (!AcceptsChar(ch)) return;
     DeleteSelection();
     const bool overwrite = Overwrite() && curPos_ < Length();

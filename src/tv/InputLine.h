@@ -7,7 +7,8 @@
 
 namespace dvor {
 
-// A one-line text editor. The user can type at most MaxLen characters, though a text put in
+// A one-line text editor. The user can type at most MaxLen characters, each one that the
+// code page of the files holds (any other is refused with a beep), though a text put in
 // by the program may be longer; a text wider than the field scrolls, with arrows at the
 // edges. When the line receives the focus its whole text is selected, so the first key
 // typed replaces it. Keys: Left, Right, Home, End, Ctrl-Left/Right (words), Backspace, Del,

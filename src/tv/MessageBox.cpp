@@ -69,6 +69,18 @@ TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t opti
     return host->ExecView(box);
 }
 
+std::string CentredLines(std::string_view text) {
+    std::string out;
+    for (;;) {
+        const std::size_t end = text.find('\r');
+        out += '\x03';
+        out += text.substr(0, end);
+        if (end == std::string_view::npos) return out;
+        out += '\r';
+        text.remove_prefix(end + 1);
+    }
+}
+
 bool Confirm(TProgram& program, std::string_view text) {
     return MessageBox(program, text, mfYesButton | mfNoButton | mfConfirmation) == cmYes;
 }

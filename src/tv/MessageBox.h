@@ -3,6 +3,7 @@
 #include "tv/Commands.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace dvor {
@@ -30,6 +31,9 @@ TCommand MessageBox(TProgram& program, std::string_view text, std::uint16_t opti
 
 // The yes/no question (options 0x0304): true only for "~A~no".
 bool Confirm(TProgram& program, std::string_view text);
+
+// The text with every line centred: the centring byte before each line.
+std::string CentredLines(std::string_view text);
 
 // The title of an options word ("" for none).
 std::string_view MessageBoxTitle(std::uint16_t options);

@@ -9,8 +9,8 @@
 #include "files/InputFile.h"
 #include "files/TempDir.h"
 #include "reports/FacadeReport.h"
-#include "text/NumberFormat.h"
 #include "reports/RoomReport.h"
+#include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -419,6 +419,17 @@ TEST_F(BatchTest, JsonHoldsTheTablesOfTheCalculation) {
         EXPECT_EQ(f.at("max_hour"), fc.FacadeMaxHour);
     }
     EXPECT_EQ(facades[1].at("Qor"), json(std::vector<double>(11, 0.0)));
+}
+
+// Czech letters stored in code page 852 come out of the JSON as UTF-8.
+TEST_F(BatchTest, JsonCarriesCzechNamesAsUtf8) {
+    Input in = RoomInput();
+    in.Facade.FacadeName = "Ji\u017En\u00ED st\u011Bna \u0158\u00ED\u010Dany";
+    WriteInput("CZ.DAT", in);
+    const Result r = Run({"--batch", "--format", "json", "CZ.DAT"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out).at("facades")[0].at("name"),
+              "Ji\u017En\u00ED st\u011Bna \u0158\u00ED\u010Dany");
 }
 
 TEST_F(BatchTest, WithoutMassTheAccumulationFieldsAreNull) {

@@ -92,6 +92,64 @@ TEST_F(FileCommandsTest, SaveThenLoadInputAsNewRoomAndAsFacade) {
     EXPECT_EQ(ui.Disabled(), (std::set<TCommand>{cmAddFacade, cmPrintFacade, cmSaveFacade}));
 }
 
+// A file whose month is 13, loaded as a new room or as a facade after a room was
+// calculated: the message comes, and the input, the room, the enabled commands and what the
+// automatic save writes at the end are those from before.
+TEST_F(FileCommandsTest, AFileThatFailsToLoadLeavesEverythingAsItWas) {
+    Input bad;
+    bad.Room.Month = 13;
+    const auto badBytes = TInputFileRecord::FromInput(bad).Encode();
+    std::ofstream(File("M13.DAT"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(badBytes.data()), badBytes.size());
+
+    for (const bool asFacade : {false, true}) {
+        SCOPED_TRACE(asFacade ? "as a facade" : "as a new room");
+        Session room;
+        ScriptedUi u{room.input};
+        FileCommands files{room, u, printer};
+        room.input.Job.JobName = "Skola";
+        room.input.Room.Month = 8;
+        room.input.Facade.Azimuth = 250.0;
+        Workflow(room.input, room.calc, room.room, room.flow, u).RoomCalcCommand();
+        const auto before = TInputFileRecord::FromInput(room.input).Encode();
+        const auto enabled = u.enabled;
+        const auto list = room.room.FacadeList;
+
+        u.log.clear();
+        u.fileNames = {File("M13.DAT")};
+        u.answers = {asFacade};
+        files.LoadInput();
+        EXPECT_EQ(u.log.back(), asFacade ? "error \x03"
+                                           "CHYBA PRI CTENI DATOVEHO SOUBORU\r\x03NACTENE HODNOTY "
+                                           "IGNOROVANY"
+                                         : "error \x03"
+                                           "CHYBA PRI CTENI DATOVEHO SOUBORU\r\x03POCITAM S "
+                                           "VLASTNIMI DATY");
+        EXPECT_EQ(TInputFileRecord::FromInput(room.input).Encode(), before);
+        EXPECT_EQ(u.enabled, enabled);
+        EXPECT_EQ(room.room.FacadeList, list);
+        EXPECT_FALSE(room.flow.NewRoom);
+
+        EXPECT_TRUE(EndSession(room, File("VORKAN.DAT")).empty());
+        EXPECT_EQ(ReadInputRecord(File("VORKAN.DAT"))->data.Job.JobName, "Skola");
+        EXPECT_EQ(ReadInputRecord(File("VORKAN.DAT"))->data.Room.Month, 8);
+    }
+}
+
+// A missing file typed in the prompt is a failed load too.
+TEST_F(FileCommandsTest, AMissingFileLeavesTheInputOfANewRoom) {
+    s.input.Job.JobName = "Skola";
+    ui.fileNames = {File("NONE.DAT")};
+    ui.answers = {false};
+    commands.LoadInput();
+    EXPECT_EQ(ui.log.back().rfind("error \x03"
+                                  "DATOVY SOUBOR ",
+                                  0),
+              0u)
+        << ui.log.back();
+    EXPECT_EQ(s.input.Job.JobName, "Skola");
+}
+
 TEST_F(FileCommandsTest, OverwriteQuestionGuardsExistingFiles) {
     std::ofstream(File("OLD.DAT")) << "keep";
     ui.fileNames = {File("OLD.DAT")};
@@ -108,12 +166,10 @@ TEST_F(FileCommandsTest, OverwriteQuestionGuardsExistingFiles) {
 }
 
 TEST_F(FileCommandsTest, CancelledPromptsChangeNothing) {
-    s.flow.Cancelled = true;
     commands.SaveInput();
     commands.LoadInput();
     commands.SaveRoomReport();
     commands.SaveFacadeReport();
-    EXPECT_FALSE(s.flow.Cancelled);
     EXPECT_FALSE(s.flow.RoomReported);
     for (const std::string& entry : ui.log)
         EXPECT_EQ(entry.rfind("prompt ", 0), 0u) << entry;

@@ -8,6 +8,7 @@
 #include "term/Keys.h"
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
+#include "text/CodePage.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -140,6 +141,89 @@ TEST_F(LoadAppTest, ScreenAndBatchModeAgreeOnTheRoom) {
         const std::string text = " " + std::to_string(watts) + " W";
         EXPECT_NE(shown.find(text), std::string::npos) << key << text << "\n" << shown;
     }
+}
+
+// Ctrl-C is Alt-X: with the room's results unsaved it asks, "Ne" goes on with the results on
+// the screen, and at the desktop with nothing unsaved it ends at once with the automatic save.
+TEST_F(LoadAppTest, CtrlCAsksAsAltXDoesAndEndsOnlyWhenAllowed) {
+    keys.Key(kbEnter); // the about box
+    keys.Key(kbShiftF3);
+    for (int i = 0; i < 7; ++i) // job, room, loads, facade, wall, window, the add question
+        keys.Key(kbEnter);
+    std::string question;
+    keys.Key(kbCtrlC);
+    keys.Then([&] { question = screen.Text(); });
+    keys.Key(kbEsc); // "Ne"
+    std::string after;
+    keys.Then([&] { after = screen.Text(); });
+    keys.Key(kbCtrlC);
+    keys.Key(kbEnter); // "Ano" this time
+    Run({});
+    EXPECT_NE(question.find("SKUTECNE SKONCIT ?"), std::string::npos) << question;
+    EXPECT_EQ(after.find("SKUTECNE SKONCIT ?"), std::string::npos) << after;
+    EXPECT_NE(after.find("Vysledky cele mistnosti"), std::string::npos) << after;
+    EXPECT_EQ(keys.DryReads(), 0);
+    EXPECT_TRUE(std::filesystem::exists("VORKAN.DAT"));
+}
+
+// Keys as the terminal gives them for a UTF-8 text: each character with its code-page byte
+// as the key code where the page has it.
+void TypeUtf8(ScriptedInput& keys, const std::string& utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t ch = CodePage::DecodeUtf8(utf8, pos);
+        keys.Key(CodePage::Encode(ch).value_or(0), ch);
+    }
+}
+
+std::string Slurp(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A Czech job name typed in the job dialog: the en dash, which the code page lacks, is
+// refused with a beep, the rest is kept. The name reaches VORKAN.DAT and the room report as
+// code page 852 bytes, and after a restart the job dialog shows it again.
+TEST_F(LoadAppTest, CzechJobNameSurvivesTheFileTheReportAndARestart) {
+    const std::string typed = "\u0160kola \u017D\u010F\u00E1r \u2013 p\u0159\u00EDstavba";
+    const std::string kept = "\u0160kola \u017D\u010F\u00E1r  p\u0159\u00EDstavba";
+    const std::string bytes = "\xE6kola \xA6\xD4\xA0r  p\xFD\xA1stavba";
+    keys.Key(kbEnter); // the about box
+    keys.Key(kbShiftF3);
+    TypeUtf8(keys, typed);
+    std::string typing;
+    keys.Then([&] { typing = screen.Text(); });
+    for (int i = 0; i < 7; ++i) // job, room, loads, facade, wall, window, the add question
+        keys.Key(kbEnter);
+    keys.Key(kbShiftF2);
+    keys.Type("ROOM.M");
+    keys.Key(kbEnter);
+    keys.Key(kbEnter); // the saved message
+    keys.Key(kbAltX);
+    Run({});
+    EXPECT_EQ(screen.Beeps(), 1);
+    EXPECT_NE(typing.find(kept), std::string::npos) << typing;
+    EXPECT_EQ(session.input.Job.JobName, kept);
+    EXPECT_EQ(keys.DryReads(), 0);
+
+    const std::string dat = Slurp("VORKAN.DAT");
+    ASSERT_EQ(dat.size(), 395u);
+    EXPECT_EQ(dat.substr(0, 1 + bytes.size()), char(bytes.size()) + bytes);
+    EXPECT_NE(Slurp("ROOM.M").find("Akce:" + bytes + "\r\n"), std::string::npos);
+
+    // The restart: the job dialog shows the name as it was typed, less the dash.
+    Session again;
+    ScriptedInput keys2;
+    MemoryScreen screen2{80, 25};
+    keys2.Key(kbEnter).Key(kbShiftF3);
+    std::string shown;
+    keys2.Then([&] { shown = screen2.Text(); });
+    keys2.Key(kbEsc).Key(kbAltX);
+    AppServices services{printer, fs, shell, {}, {}};
+    TLoadApp app(screen2, keys2, again, services, {});
+    app.Run();
+    app.Done();
+    EXPECT_EQ(again.input.Job.JobName, kept);
+    EXPECT_NE(shown.find(kept), std::string::npos) << shown;
 }
 
 TEST_F(LoadAppTest, DosShellRunsTheInterpreterAndComesBack) {

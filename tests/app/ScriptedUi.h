@@ -63,7 +63,12 @@ class ScriptedUi : public CommandUi {
         log.push_back("? " + text);
         return Next(answers, true);
     }
-    void Error(const std::string& text) override { log.push_back("! " + text); }
+    bool Confirm(WorkflowMessage question) override {
+        return Confirm(std::string(MessageText(question)));
+    }
+    void Error(WorkflowMessage error) override {
+        log.push_back("! " + std::string(MessageText(error)));
+    }
     bool ShowFacadeResults() override {
         log.push_back("facade window");
         return true;

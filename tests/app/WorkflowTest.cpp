@@ -23,17 +23,18 @@ struct Fixture : ::testing::Test {
 using WorkflowTest = Fixture;
 
 TEST_F(WorkflowTest, TypicalFirstFacadeRunsEveryDialogInOrderAndAddsIt) {
-    flow.RoomCalcCommand();
+    const StepOutcome outcome = flow.RoomCalcCommand();
     const std::vector<std::string> expected = {
-        "job",        "room",   "loads",         "facade",
-        "wall",       "window", "facade window", "? " + std::string(WorkflowText::IncludeQuestion),
+        "job",           "room",
+        "loads",         "facade",
+        "wall",          "window",
+        "facade window", "? " + std::string(MessageText(WorkflowMessage::IncludeQuestion)),
         "room window"};
     EXPECT_EQ(ui.log, expected);
-    EXPECT_FALSE(state.Cancelled);
+    EXPECT_EQ(outcome, StepOutcome::Done);
     EXPECT_FALSE(state.NewRoom);
     EXPECT_TRUE(state.FacadeAdded);
     EXPECT_TRUE(state.FacadeWindowOpen);
-    EXPECT_TRUE(state.RoomWindowOpen);
     EXPECT_EQ(room.FacadeCount, 1);
     EXPECT_EQ(input.Facade.CalcNumber, 1);
     for (TCommand c :
@@ -57,7 +58,7 @@ TEST_F(WorkflowTest, ReversedOperatingTimeRepeatsTheRoomDialog) {
                 }};
     flow.RoomCalcCommand();
     EXPECT_EQ(ui.Count("room"), 2);
-    EXPECT_EQ(ui.Count("! " + std::string(WorkflowText::WrongOperatingTime)), 1);
+    EXPECT_EQ(ui.Count("! " + std::string(MessageText(WorkflowMessage::WrongOperatingTime))), 1);
     EXPECT_EQ(input.Loads.PersonsFrom, 12);
     EXPECT_EQ(input.Loads.OtherTo, 16);
 }
@@ -67,9 +68,9 @@ TEST_F(WorkflowTest, CancelledRoomDialogWithReversedHoursWarnsOnceAndEnds) {
     input.Room.OperTo = 10;
     input.Room.SurroundMass = 5000.0;
     ui.steps = {ok, cancel};
-    flow.RoomCalcCommand();
-    EXPECT_EQ(ui.Count("! " + std::string(WorkflowText::WrongOperatingTime)), 1);
-    EXPECT_TRUE(state.Cancelled);
+    const StepOutcome outcome = flow.RoomCalcCommand();
+    EXPECT_EQ(ui.Count("! " + std::string(MessageText(WorkflowMessage::WrongOperatingTime))), 1);
+    EXPECT_EQ(outcome, StepOutcome::Cancelled);
     EXPECT_TRUE(calc.AccumulationOn); // set even after the cancel
     EXPECT_EQ(ui.Count("facade"), 0);
     EXPECT_EQ(input.Facade.CalcNumber, 0);
@@ -86,10 +87,10 @@ TEST_F(WorkflowTest, ReversedLoadPeriodRepeatsTheLoadsDialog) {
                     in.Loads.TechTo = 17;
                     return true;
                 }};
-    flow.RoomCalcCommand();
+    const StepOutcome outcome = flow.RoomCalcCommand();
     EXPECT_EQ(ui.Count("loads"), 2);
-    EXPECT_EQ(ui.Count("! " + std::string(WorkflowText::WrongOperatingTime)), 1);
-    EXPECT_FALSE(state.Cancelled);
+    EXPECT_EQ(ui.Count("! " + std::string(MessageText(WorkflowMessage::WrongOperatingTime))), 1);
+    EXPECT_EQ(outcome, StepOutcome::Done);
 }
 
 TEST_F(WorkflowTest, InternalLoadsOffSkipsTheDialogButCopiesTheHoursAndClearsLoads) {
@@ -111,10 +112,10 @@ TEST_F(WorkflowTest, NothingToCalculateGivesTheNumberBack) {
                     in.Wall.Thickness = 0.0;
                     return true;
                 }};
-    flow.RoomCalcCommand();
-    EXPECT_EQ(ui.Count("! " + std::string(WorkflowText::NothingToCalculate)), 1);
-    EXPECT_EQ(ui.Count("? " + std::string(WorkflowText::IncludeQuestion)), 0);
-    EXPECT_TRUE(state.Cancelled);
+    const StepOutcome outcome = flow.RoomCalcCommand();
+    EXPECT_EQ(ui.Count("! " + std::string(MessageText(WorkflowMessage::NothingToCalculate))), 1);
+    EXPECT_EQ(ui.Count("? " + std::string(MessageText(WorkflowMessage::IncludeQuestion))), 0);
+    EXPECT_EQ(outcome, StepOutcome::Cancelled);
     EXPECT_EQ(input.Facade.CalcNumber, 0);
 }
 
@@ -122,8 +123,8 @@ TEST_F(WorkflowTest, InnerWallListEntryAndNumbering) {
     flow.RoomCalcCommand();
     ui.answers = {false}; // "SKUTECNE POCITAT ?" is asked: the facade was not reported
     ui.log.clear();
-    flow.InnerWallCommand();
-    EXPECT_TRUE(state.Cancelled);
+    const StepOutcome outcome = flow.InnerWallCommand();
+    EXPECT_EQ(outcome, StepOutcome::Cancelled);
     EXPECT_EQ(ui.log.size(), 1u);
 
     state.FacadeReported = true;
@@ -166,7 +167,7 @@ TEST_F(WorkflowTest, DeclinedFacadeCanBeAddedLaterAndReAddingAsks) {
     ui.answers = {false};
     ui.log.clear();
     flow.AddFacadeCommand();
-    EXPECT_EQ(ui.log.front(), "? " + std::string(WorkflowText::AlreadyIncluded));
+    EXPECT_EQ(ui.log.front(), "? " + std::string(MessageText(WorkflowMessage::AlreadyIncluded)));
     EXPECT_EQ(ui.log.back(), "room window");
     EXPECT_EQ(room.FacadeCount, 1);
     EXPECT_EQ(calc.RoomQcelk[12].Value(), sum);
@@ -179,7 +180,7 @@ TEST_F(WorkflowTest, ExitAsksOnlyWhenRoomResultsAreUnsaved) {
     flow.RoomCalcCommand();
     ui.answers = {false};
     EXPECT_FALSE(flow.ExitCommand());
-    EXPECT_EQ(ui.log.back(), "? " + std::string(WorkflowText::RoomNotSavedExit));
+    EXPECT_EQ(ui.log.back(), "? " + std::string(MessageText(WorkflowMessage::RoomNotSavedExit)));
 
     state.RoomReported = true;
     EXPECT_TRUE(flow.ExitCommand());
@@ -189,8 +190,8 @@ TEST_F(WorkflowTest, CancelledJobDialogWithAFacadeWindowContinuesThePreviousRoom
     flow.RoomCalcCommand();
     state.RoomReported = true;
     ui.steps = {cancel};
-    flow.RoomCalcCommand();
-    EXPECT_TRUE(state.Cancelled);
+    const StepOutcome outcome = flow.RoomCalcCommand();
+    EXPECT_EQ(outcome, StepOutcome::Cancelled);
     EXPECT_FALSE(state.NewRoom);
     EXPECT_EQ(room.FacadeCount, 1);
 }
@@ -206,7 +207,7 @@ TEST_F(WorkflowTest, FiftyFacadesRefuseFurtherOnes) {
     flow.NextFacadeCommand();
     flow.InnerWallCommand();
     flow.AddFacadeCommand();
-    EXPECT_EQ(ui.Count("! " + std::string(WorkflowText::TooManyFacades)), 3);
+    EXPECT_EQ(ui.Count("! " + std::string(MessageText(WorkflowMessage::TooManyFacades))), 3);
     EXPECT_EQ(ui.log.size(), 3u);
     EXPECT_EQ(room.FacadeCount, MaxFacades);
 }
@@ -215,11 +216,95 @@ TEST_F(WorkflowTest, CancelledWindowDialogClearsTheFacadeTablesAndDisablesItsRep
     flow.RoomCalcCommand();
     state.FacadeReported = true;
     ui.steps = {ok, ok, cancel};
-    flow.NextFacadeCommand();
-    EXPECT_TRUE(state.Cancelled);
+    const StepOutcome outcome = flow.NextFacadeCommand();
+    EXPECT_EQ(outcome, StepOutcome::Cancelled);
     EXPECT_FALSE(ui.enabled.count(cmPrintFacade));
     EXPECT_EQ(calc.FacadeQcelk[12].Value(), 0.0);
     EXPECT_EQ(input.Facade.CalcNumber, 1);
+}
+
+// Ctrl-F3 after an inner wall and a facade given up in its first dialog: the inner wall is
+// still the element of the tables and already in the room, so the question comes first, and
+// a yes adds it as an inner wall again.
+TEST_F(WorkflowTest, AddAfterAFacadeCancelledInItsFirstDialogAsksAndKeepsTheInnerWall) {
+    flow.RoomCalcCommand();
+    flow.InnerWallCommand(); // yes to the unsaved-facade question, yes to include
+    ASSERT_EQ(room.FacadeCount, 2);
+    const double withWall = calc.RoomQsk[8].Value();
+    ui.steps = {cancel}; // Esc in the facade dialog
+    ASSERT_EQ(flow.NextFacadeCommand(), StepOutcome::Cancelled);
+    EXPECT_TRUE(ui.enabled.count(cmAddFacade));
+
+    ui.answers = {false};
+    ui.log.clear();
+    flow.AddFacadeCommand();
+    EXPECT_EQ(ui.log.front(), "? " + std::string(MessageText(WorkflowMessage::AlreadyIncluded)));
+    EXPECT_EQ(room.FacadeCount, 2);
+    EXPECT_EQ(calc.RoomQsk[8].Value(), withWall);
+
+    flow.AddFacadeCommand(); // yes this time
+    ASSERT_EQ(room.FacadeCount, 3);
+    EXPECT_EQ(room.FacadeList[2], room.FacadeList[1]);
+    EXPECT_EQ(room.FacadeList[2].AzimuthText, "    - ");
+}
+
+// The repros of a facade given up in the window dialog, after its dialogs had changed the
+// facade record: after a calculated inner wall, and after a first facade that was declined
+// (the room is then still new, so F3 runs its dialogs again). Ctrl-F3 is disabled, and a
+// stray one adds nothing.
+TEST_F(WorkflowTest, AddAfterAFacadeCancelledInTheWindowDialogIsDisabledAndAddsNothing) {
+    struct Case {
+        const char* name;
+        bool innerWallFirst;
+    };
+    for (const Case c :
+         {Case{"after an inner wall", true}, Case{"after a declined facade", false}}) {
+        SCOPED_TRACE(c.name);
+        Input in;
+        CalcState cs;
+        RoomFacades rf;
+        WorkflowState st;
+        ScriptedUi u{in};
+        Workflow f{in, cs, rf, st, u};
+        if (c.innerWallFirst) {
+            f.RoomCalcCommand();
+            f.InnerWallCommand();
+        } else {
+            u.answers = {false}; // "Ne" to the include question
+            f.RoomCalcCommand();
+            ASSERT_EQ(rf.FacadeCount, 0);
+            ASSERT_TRUE(u.enabled.count(cmAddFacade));
+        }
+        const std::int8_t count = rf.FacadeCount;
+        const auto list = rf.FacadeList;
+        const THourTable total = cs.RoomQcelk;
+        // Enter on the dialogs up to the window dialog, Esc there.
+        if (c.innerWallFirst)
+            u.steps = {ok, ok, cancel};
+        else
+            u.steps = {ok, ok, ok, ok, ok, cancel};
+        ASSERT_EQ(f.NextFacadeCommand(), StepOutcome::Cancelled);
+        EXPECT_FALSE(u.enabled.count(cmAddFacade));
+
+        u.log.clear();
+        f.AddFacadeCommand();
+        EXPECT_TRUE(u.log.empty());
+        EXPECT_EQ(rf.FacadeCount, count);
+        EXPECT_EQ(rf.FacadeList, list);
+        EXPECT_EQ(cs.RoomQcelk, total);
+    }
+}
+
+// A new room started through its dialogs does not hold the facade calculated for the room
+// before, even when its facade dialog is then given up.
+TEST_F(WorkflowTest, NewRoomWithItsFacadeCancelledHasNothingToAdd) {
+    flow.RoomCalcCommand();
+    state.RoomReported = true;
+    ui.steps = {ok, ok, ok, cancel}; // job, room, loads, Esc in the facade dialog
+    ASSERT_EQ(flow.RoomCalcCommand(), StepOutcome::Cancelled);
+    EXPECT_FALSE(ui.enabled.count(cmAddFacade));
+    flow.AddFacadeCommand();
+    EXPECT_EQ(room.FacadeCount, 0);
 }
 
 } // namespace

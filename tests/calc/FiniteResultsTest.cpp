@@ -31,7 +31,7 @@ class RandomInput {
         for (int i = 0; i < static_cast<int>(FieldId::Count); ++i) {
             const auto id = static_cast<FieldId>(i);
             if (id == FieldId::PageLength) continue;
-            const int count = id == FieldId::Pollution ? 12 : 1;
+            const int count = Describe(id).count;
             for (int k = 0; k < count; ++k)
                 Set(input, id, k);
         }

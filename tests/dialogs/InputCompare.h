@@ -13,7 +13,7 @@ namespace dvor {
 inline std::string FirstDifference(Input& a, Input& b) {
     for (int i = 0; i < static_cast<int>(FieldId::Count); ++i) {
         const auto id = static_cast<FieldId>(i);
-        const int count = id == FieldId::Pollution ? 12 : 1;
+        const int count = Describe(id).count;
         for (int k = 0; k < count; ++k) {
             const FieldRef x = Field(a, id, k);
             const FieldRef y = Field(b, id, k);

@@ -135,6 +135,34 @@ TEST_F(WorkflowE2e, TwoFacadesThroughTheDialogsAndAltXWithItsQuestion) {
     ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
 }
 
+// Ctrl-C on the real terminal is Alt-X: it asks about the unsaved room and the program goes
+// on after "Ne".
+TEST_F(WorkflowE2e, CtrlCAsksAboutTheUnsavedRoomLikeAltX) {
+    TmuxSession tmux(kProgram, dir_.string());
+    ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+    tmux.Keys("Enter");
+    tmux.Keys("S-F3");
+    for (const char* title :
+         {"Udaje o zakazce", "Zadej hodnoty pro celou mistnost", "Vnitrni zateze",
+          "Zadej hodnoty pro celou fasadu", "Zadej hodnoty pro stenu", "Zadej hodnoty pro okno",
+          "Zapocitat fasadu"}) {
+        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
+        tmux.Keys("Enter");
+    }
+    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+    tmux.Keys("C-c");
+    ASSERT_TRUE(tmux.WaitFor("SKUTECNE SKONCIT ?")) << tmux.Screen();
+    tmux.Keys("Escape");
+    tmux.Keys("S-F2"); // the program still answers
+    ASSERT_TRUE(tmux.WaitFor("Kam ulozit vysledky mistnosti")) << tmux.Screen();
+    EXPECT_EQ(tmux.Screen().find("EXIT="), std::string::npos) << tmux.Screen();
+    tmux.Keys("Escape");
+    tmux.Keys("C-c");
+    ASSERT_TRUE(tmux.WaitFor("SKUTECNE SKONCIT ?")) << tmux.Screen();
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+}
+
 TEST_F(WorkflowE2e, DosShellExitReturnsToTheSameScreen) {
     TmuxSession tmux("env SHELL=/bin/sh " + kProgram, dir_.string());
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();

@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ".topic hcJobDialog\nA 12345678901234567890123456789012345678901234567\n", 2,
                     "je delsi nez radek"},
         RefusalCase{"tab character", ".topic hcJobDialog\nA\nA\tB\n", 3, "ridici znak"},
-        RefusalCase{"character outside the code page", ".topic hcJobDialog\nA\nteplota \xC5\x99\n",
-                    3, "kodova stranka 437"},
+        RefusalCase{"character outside the code page",
+                    ".topic hcJobDialog\nA\ncena 5 \xE2\x82\xAC\n", 3, "kodova stranka 852"},
         RefusalCase{"empty topic", ".topic hcJobDialog\n\n\n.topic hcRoomDialog\nA\n", 1,
                     "prazdne tema"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::to_string(info.index); });

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
 #include <variant>
+#include <vector>
 
 using namespace dvor;
 
@@ -39,6 +45,84 @@ TEST(FieldTable, EveryFieldHasADescriptionAndStorage) {
             EXPECT_GT(d.maxLen, 0);
         }
     }
+}
+
+// Each value of each field is its own member of Input: no two ids share storage, which a
+// slip in the layout (one member named twice) would do.
+TEST(FieldTable, EveryIdHasItsOwnStorage) {
+    Input in;
+    const auto* first = reinterpret_cast<const unsigned char*>(&in);
+    const auto* last = first + sizeof(Input);
+    std::map<const void*, std::string> owners;
+    for (int i = 0; i < static_cast<int>(FieldId::Count); ++i) {
+        const auto id = static_cast<FieldId>(i);
+        for (int k = 0; k < Describe(id).count; ++k) {
+            const void* address =
+                std::visit([](auto* p) -> const void* { return p; }, Field(in, id, k));
+            const auto* byte = static_cast<const unsigned char*>(address);
+            EXPECT_TRUE(byte >= first && byte < last) << Describe(id).name;
+            const std::string name = Describe(id).name + std::string(" ") + std::to_string(k);
+            const auto [it, added] = owners.emplace(address, name);
+            EXPECT_TRUE(added) << name << " shares its storage with " << it->second;
+        }
+    }
+}
+
+TEST(FieldTable, FieldsOfARecordAreFoundByTheirMemberNames) {
+    struct Case {
+        RecordKind record;
+        const char* name;
+        std::optional<FieldId> id;
+    };
+    const Case cases[] = {
+        {RecordKind::Job, "JobName", FieldId::JobName},
+        {RecordKind::Facade, "Azimuth", FieldId::Azimuth},
+        {RecordKind::Window, "GlassWidth", FieldId::GlassWidth},
+        {RecordKind::InnerWall, "WallU", FieldId::InnerWallU},
+        {RecordKind::Wall, "WallU", FieldId::WallU},
+        {RecordKind::InnerWall, "CalcNumber", FieldId::InnerCalcNumber},
+        {RecordKind::Parameters, "Pollution", FieldId::Pollution},
+        {RecordKind::Room, "Azimuth", std::nullopt},
+        {RecordKind::Job, "jobname", std::nullopt},
+        {RecordKind::Loads, "", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindField(c.record, c.name), c.id) << RecordName(c.record) << "." << c.name;
+}
+
+TEST(FieldTable, RecordKindsCoverEveryFieldOnce) {
+    const std::vector<std::pair<RecordKind, std::size_t>> expected = {
+        {RecordKind::Job, 2},     {RecordKind::Room, 10},      {RecordKind::Facade, 4},
+        {RecordKind::Window, 11}, {RecordKind::Wall, 5},       {RecordKind::InnerWall, 6},
+        {RecordKind::Loads, 15},  {RecordKind::Parameters, 3},
+    };
+    std::set<FieldId> seen;
+    for (const auto& [kind, size] : expected) {
+        SCOPED_TRACE(RecordName(kind));
+        EXPECT_EQ(FieldsOf(kind).size(), size);
+        std::set<std::string> names;
+        for (FieldId id : FieldsOf(kind)) {
+            EXPECT_EQ(Describe(id).record, kind);
+            EXPECT_TRUE(names.insert(Describe(id).name).second) << Describe(id).name;
+            EXPECT_TRUE(seen.insert(id).second);
+        }
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(FieldId::Count));
+    EXPECT_STREQ(RecordName(RecordKind::InnerWall), "InnerWall");
+    EXPECT_STREQ(RecordName(RecordKind::Loads), "Loads");
+}
+
+TEST(FieldTable, FilesStoreTheirFieldsInIdOrder) {
+    const auto input = StoredFields(StoredIn::InputFile);
+    ASSERT_EQ(input.size(), 46u); // every field of job, room, facade, window, wall and loads
+    EXPECT_EQ(input.front(), FieldId::JobName);
+    EXPECT_EQ(input.back(), FieldId::OtherTo);
+    EXPECT_TRUE(std::is_sorted(input.begin(), input.end()));
+    for (FieldId id : {FieldId::CalcNumber, FieldId::InnerWallU, FieldId::Pollution})
+        EXPECT_EQ(std::count(input.begin(), input.end(), id), 0) << Describe(id).name;
+    const auto config = StoredFields(StoredIn::Configuration);
+    EXPECT_EQ(std::vector<FieldId>(config.begin(), config.end()),
+              (std::vector<FieldId>{FieldId::Pollution, FieldId::PageLength, FieldId::Options}));
 }
 
 TEST(FieldTable, DefaultsLieInTheirRanges) {

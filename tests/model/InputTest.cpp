@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace dvor;
 
 namespace {
@@ -71,7 +73,7 @@ TEST(Input, PrepareInnerWallPresetsWhateverWasTypedBefore) {
 
     PrepareInnerWall(in);
 
-    EXPECT_EQ(in.InnerWall.CalcNumber, 4);
+    EXPECT_EQ(in.InnerWall.CalcNumber, 5); // the number the inner wall will take
     EXPECT_EQ(in.InnerWall.FacadeName, "Sever");
     EXPECT_EQ(in.InnerWall.WallU.Value(), Real6::Nearest(1.8));
     EXPECT_EQ(in.InnerWall.TempBehind.Value(), 28.0);
@@ -104,6 +106,47 @@ TEST(Input, ResetParametersDiffersFromStartUpOnlyInPageLength) {
     EXPECT_EQ(reset.Options, start.Options);
     for (int m = 0; m < 12; ++m)
         EXPECT_EQ(reset.Pollution[m].Value(), start.Pollution[m].Value());
+}
+
+TEST(Input, RoomChecksOfTheWorkflowAndTheBatchMode) {
+    struct Case {
+        const char* what;
+        std::function<void(Input&)> change;
+        bool hoursReversed;
+        bool nothingToCalculate;
+    };
+    const Case cases[] = {
+        {"defaults", [](Input&) {}, false, false},
+        {"operating time 18 to 8",
+         [](Input& in) {
+             in.Room.OperFrom = 18;
+             in.Room.OperTo = 8;
+         },
+         true, false},
+        {"equal hours", [](Input& in) { in.Room.OperTo = in.Room.OperFrom; }, false, false},
+        {"lights 20 to 6", [](Input& in) { in.Loads.LightFrom = 20, in.Loads.LightTo = 6; }, true,
+         false},
+        {"lights 20 to 6, loads not computed",
+         [](Input& in) {
+             in.Loads.LightFrom = 20, in.Loads.LightTo = 6;
+             in.Parameters.Options &= ~optComputeInternalLoads;
+         },
+         false, false},
+        {"no window, no wall",
+         [](Input& in) {
+             in.Window.WindowCount = 0;
+             in.Wall.Thickness = 0.0;
+         },
+         false, true},
+        {"a wall only", [](Input& in) { in.Window.WindowCount = 0; }, false, false},
+        {"a window only", [](Input& in) { in.Wall.Thickness = 0.0; }, false, false},
+    };
+    for (const Case& c : cases) {
+        Input in;
+        c.change(in);
+        EXPECT_EQ(HoursReversed(in), c.hoursReversed) << c.what;
+        EXPECT_EQ(NothingToCalculate(in), c.nothingToCalculate) << c.what;
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "term/GlyphFallback.h"
-#include "text/CodePage.h"
+#include "text/ScreenGlyphs.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(GlyphFallback, FramesShadowsAndSignsWithoutUtf8) {
         {0x82, Plain('?')}, // e acute: no ASCII form
     };
     for (const Case& c : cases) {
-        const FallbackGlyph g = GlyphFallback(CodePage::ToUnicode(c.dosByte));
+        const FallbackGlyph g = GlyphFallback(ScreenGlyphs::ToUnicode(c.dosByte));
         EXPECT_EQ(g, c.glyph) << "byte 0x" << std::hex << int(c.dosByte) << " gave '" << g.ch
                               << "' " << g.lineDrawing;
     }
@@ -41,7 +41,8 @@ TEST(GlyphFallback, FramesShadowsAndSignsWithoutUtf8) {
 TEST(GlyphFallback, EveryFrameGlyphHasALineDrawingForm) {
     // 0xB3 to 0xDA are the frame glyphs of the page.
     for (int b = 0xB3; b <= 0xDA; ++b)
-        EXPECT_TRUE(GlyphFallback(CodePage::ToUnicode(static_cast<std::uint8_t>(b))).lineDrawing)
+        EXPECT_TRUE(
+            GlyphFallback(ScreenGlyphs::ToUnicode(static_cast<std::uint8_t>(b))).lineDrawing)
             << std::hex << b;
 }
 

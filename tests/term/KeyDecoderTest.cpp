@@ -217,11 +217,12 @@ TEST(KeyDecoder, TypedCharactersCarryTheirCodePageByte) {
             {"a", "char 0061/61"},
             {"A1 ", "char 0041/41 char 0031/31 char 0020/20"},
             {"~", "char 007e/7e"},
-            {"\xc3\xa9", "char 00e9/82"},     // e acute, 0x82 in the code page
-            {"\xc2\xb0", "char 00b0/f8"},     // the degree sign
-            {"\xe2\x89\xa1", "char 2261/f0"}, // three bars
-            {"\xc5\x99", "char 0159/0"},      // r caron: not in the code page
-            {"\xe2\x82\xac", "char 20ac/0"},  // euro
+            {"\xc3\xa9", "char 00e9/82"},    // e acute, 0x82 in the code page
+            {"\xc2\xb0", "char 00b0/f8"},    // the degree sign
+            {"\xe2\x89\xa1", "char 2261/0"}, // three bars: not in the code page
+            {"\xc5\x99", "char 0159/fd"},    // r caron
+            {"\xe2\x80\x93", "char 2013/0"}, // en dash: not in the code page
+            {"\xe2\x82\xac", "char 20ac/0"}, // euro
             {"\xf0\x9f\x98\x80", "char 1f600/0"},
             {"\x1bOp\x1bOy", "char 0030/30 char 0039/39"}, // the keypad in application mode
         },

@@ -122,7 +122,9 @@ TEST_F(NcursesTerminalTest, TakesTheTerminalAndGivesItBackAsItWas) {
         const termios during = Modes();
         EXPECT_FALSE(during.c_lflag & ECHO);
         EXPECT_FALSE(during.c_lflag & ICANON);
-        EXPECT_TRUE(during.c_lflag & ISIG); // Ctrl-C and Ctrl-Z stay signals
+        EXPECT_TRUE(during.c_lflag & ISIG); // Ctrl-\ and Ctrl-Z stay signals
+        EXPECT_EQ(during.c_cc[VSUSP], before.c_cc[VSUSP]);
+        EXPECT_EQ(during.c_cc[VINTR], _POSIX_VDISABLE); // Ctrl-C is a key
         EXPECT_FALSE(during.c_iflag & IXON);
         EXPECT_FALSE(during.c_iflag & ICRNL);
         const std::string out = pty_.Output();
@@ -196,17 +198,16 @@ TEST_F(NcursesTerminalTest, WritesOnlyTheCellsThatChanged) {
 TEST_F(NcursesTerminalTest, BytesBecomeKeysAndMouseEvents) {
     NcursesTerminal term(Options());
     pty_.Type("\x1b[1;2R"
-              "a\x1b[<0;5;3M\x1b[<2;5;3M\x1bx");
+              "a\x1b[<0;5;3M\x1b[<2;5;3M\x1bx\x03");
     struct Expected {
         TermEventKind kind;
         std::uint16_t keyCode;
         int x, y;
     };
     const Expected expected[] = {
-        {TermEventKind::Key, Keys::kbShiftF3, 0, 0},
-        {TermEventKind::Key, 'a', 0, 0},
-        {TermEventKind::MouseDown, 0, 4, 2},
-        {TermEventKind::Key, Keys::kbAltX, 0, 0},
+        {TermEventKind::Key, Keys::kbShiftF3, 0, 0}, {TermEventKind::Key, 'a', 0, 0},
+        {TermEventKind::MouseDown, 0, 4, 2},         {TermEventKind::Key, Keys::kbAltX, 0, 0},
+        {TermEventKind::Key, Keys::kbCtrlC, 0, 0},
     };
     for (const Expected& want : expected) {
         const TermEvent e = term.Next(2000);

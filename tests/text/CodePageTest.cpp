@@ -10,81 +10,56 @@ namespace {
 
 using namespace std::string_literals;
 
-// The DOS code page 437 as it looks on the screen, sixteen glyphs a row, typed from the glyph
-// chart rather than from code numbers. Byte 0 is the empty cell, 0xFF the no-break space.
-const std::u32string kChart[16] = {
-    U"\0☺☻♥♦♣♠•◘○◙♂♀♪♫☼"s, U"►◄↕‼¶§▬↨↑↓→←∟↔▲▼"s,  U" !\"#$%&'()*+,-./"s, U"0123456789:;<=>?"s,
-    U"@ABCDEFGHIJKLMNO"s,  U"PQRSTUVWXYZ[\\]^_"s, U"`abcdefghijklmno"s,  U"pqrstuvwxyz{|}~⌂"s,
-    U"ÇüéâäàåçêëèïîìÄÅ"s,  U"ÉæÆôöòûùÿÖÜ¢£¥₧ƒ"s,  U"áíóúñÑªº¿⌐¬½¼¡«»"s,  U"░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"s,
-    U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧"s,  U"╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"s,  U"αßΓπΣσµτΦΘΩδ∞φε∩"s,  U"≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0"s,
+// Code page 852 (Latin-2) from 0x80 on, sixteen characters a row, typed from the glyph chart
+// of the Czech DOS code page rather than from code numbers. 0xF0 is the soft hyphen, 0xFF
+// the no-break space.
+const std::u32string kUpper[8] = {
+    U"ÇüéâäůćçłëŐőîŹÄĆ"s, U"ÉĹĺôöĽľŚśÖÜŤťŁ×č"s,           U"áíóúĄąŽžĘę¬źČş«»"s,
+    U"░▒▓│┤ÁÂĚŞ╣║╗╝Żż┐"s, U"└┴┬├─┼Ăă╚╔╩╦╠═╬¤"s,           U"đĐĎËďŇÍÎě┘┌█▄ŢŮ▀"s,
+    U"ÓßÔŃńňŠšŔÚŕŰýÝţ´"s, U"\u00AD˝˛ˇ˘§÷¸°¨˙űŘř■\u00A0"s,
 };
 
-TEST(CodePage, EveryByteShowsItsGlyph) {
-    for (int row = 0; row < 16; ++row) {
-        ASSERT_EQ(kChart[row].size(), 16u) << "chart row " << row;
+TEST(CodePage, EveryUpperByteIsItsLatin2Character) {
+    for (int row = 0; row < 8; ++row) {
+        ASSERT_EQ(kUpper[row].size(), 16u) << "chart row " << row;
         for (int col = 0; col < 16; ++col) {
-            const int byte = row * 16 + col;
+            const int byte = 0x80 + row * 16 + col;
+            const char32_t ch = kUpper[row][col];
             EXPECT_EQ(
                 static_cast<std::uint32_t>(CodePage::ToUnicode(static_cast<std::uint8_t>(byte))),
-                static_cast<std::uint32_t>(kChart[row][col]))
+                static_cast<std::uint32_t>(ch))
                 << "byte 0x" << std::hex << byte;
+            EXPECT_EQ(CodePage::Encode(ch), byte) << "byte 0x" << std::hex << byte;
+            EXPECT_TRUE(CodePage::Holds(ch));
         }
     }
 }
 
-TEST(CodePage, TheGlyphsTheProgramShows) {
-    struct Case {
-        std::uint8_t byte;
-        char32_t glyph;
-        const char* what;
-    };
-    const Case cases[] = {
-        {0xF8, U'\u00B0', "degree sign"},
-        {0xF0, U'\u2261', "three bars of the first menu"},
-        {0xC4, U'\u2500', "single horizontal frame line"},
-        {0xB3, U'\u2502', "single vertical frame line"},
-        {0xDA, U'\u250C', "single top left corner"},
-        {0xBF, U'\u2510', "single top right corner"},
-        {0xC0, U'\u2514', "single bottom left corner"},
-        {0xD9, U'\u2518', "single bottom right corner"},
-        {0xCD, U'\u2550', "double horizontal frame line"},
-        {0xBA, U'\u2551', "double vertical frame line"},
-        {0xC9, U'\u2554', "double top left corner"},
-        {0xBB, U'\u2557', "double top right corner"},
-        {0xC8, U'\u255A', "double bottom left corner"},
-        {0xBC, U'\u255D', "double bottom right corner"},
-        {0xB0, U'\u2591', "light shade (desktop)"},
-        {0xB1, U'\u2592', "medium shade (scroll bar)"},
-        {0xB2, U'\u2593', "dark shade"},
-        {0xDB, U'\u2588', "full block"},
-        {0xDC, U'\u2584', "lower half block (shadow)"},
-        {0xDD, U'\u258C', "left half block"},
-        {0xDE, U'\u2590', "right half block"},
-        {0xDF, U'\u2580', "upper half block (shadow)"},
-        {0xFE, U'\u25A0', "scroll bar thumb"},
-        {0x1E, U'\u25B2', "scroll up arrow"},
-        {0x1F, U'\u25BC', "scroll down arrow"},
-        {0x10, U'\u25BA', "right arrow"},
-        {0x11, U'\u25C4', "left arrow"},
-        {0x07, U'\u2022', "bullet"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(static_cast<std::uint32_t>(CodePage::ToUnicode(c.byte)),
-                  static_cast<std::uint32_t>(c.glyph))
-            << c.what;
-        EXPECT_EQ(CodePage::FromUnicode(c.glyph), c.byte) << c.what;
+TEST(CodePage, LowerBytesAreAscii) {
+    for (int byte = 0; byte < 0x80; ++byte) {
+        const auto b = static_cast<std::uint8_t>(byte);
+        EXPECT_EQ(static_cast<std::uint32_t>(CodePage::ToUnicode(b)),
+                  static_cast<std::uint32_t>(b));
+        EXPECT_EQ(CodePage::Encode(b), b);
+        EXPECT_EQ(CodePage::Holds(b), byte >= 0x20 && byte != 0x7F) << byte;
     }
 }
 
-TEST(CodePage, EveryGlyphMapsBackToItsByte) {
-    for (int byte = 1; byte < 256; ++byte) {
-        const auto b = static_cast<std::uint8_t>(byte);
-        EXPECT_EQ(CodePage::FromUnicode(CodePage::ToUnicode(b)), b)
-            << "byte 0x" << std::hex << byte;
+TEST(CodePage, CzechLettersAreOnThePageAndOthersAreNot) {
+    for (char32_t ch : U"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž°"s)
+        EXPECT_TRUE(CodePage::Holds(ch)) << static_cast<std::uint32_t>(ch);
+    struct Missing {
+        char32_t ch;
+        const char* what;
+    };
+    for (const Missing m : {Missing{U'\u2013', "en dash"}, Missing{U'\u20AC', "euro"},
+                            Missing{U'\u2261', "three bars"}, Missing{U'\u00E0', "a grave"},
+                            Missing{U'\U0001F600', "emoji"}}) {
+        EXPECT_FALSE(CodePage::Holds(m.ch)) << m.what;
+        EXPECT_FALSE(CodePage::Encode(m.ch).has_value()) << m.what;
+        EXPECT_EQ(CodePage::FromUnicode(m.ch), '?') << m.what;
     }
-    EXPECT_EQ(CodePage::FromUnicode(U'\u0159'), '?'); // r caron: not on the page
-    EXPECT_EQ(CodePage::FromUnicode(U'\u20AC'), '?');
-    EXPECT_EQ(CodePage::FromUnicode(0x7F), 0x7F);
+    EXPECT_EQ(CodePage::Encode(U'\u00B0'), 0xF8); // the degree sign keeps its byte
 }
 
 TEST(CodePage, TextsConvertBothWays) {
@@ -94,6 +69,9 @@ TEST(CodePage, TextsConvertBothWays) {
     const std::string utf8 = CodePage::ToUtf8(dos);
     EXPECT_EQ(CodePage::Length(utf8), dos.size());
     EXPECT_EQ(CodePage::FromUtf8(utf8), dos);
+
+    EXPECT_EQ(CodePage::FromUtf8("\xC5\xA0kola \xC5\xBD\xC4\x8F\xC3\xA1r"), // Škola Žďár
+              "\xE6kola \xA6\xD4\xA0r");
 
     // The message boxes' control bytes pass through unchanged both ways.
     const std::string message = "\x03SKUTECNE SKONCIT ?\x0d"

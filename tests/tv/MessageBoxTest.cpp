@@ -116,4 +116,12 @@ TEST(Confirm, IsTrueOnlyForYes) {
     EXPECT_TRUE(Confirm(app, "SKUTECNE SKONCIT ?"));
 }
 
+TEST(CentredLines, PutsTheCentringByteBeforeEveryLine) {
+    EXPECT_EQ(CentredLines("NENI CO POCITAT!"), "\x03NENI CO POCITAT!");
+    EXPECT_EQ(CentredLines("Prvni radka !\rSKUTECNE ?"), "\x03Prvni radka !\r\x03SKUTECNE ?");
+    EXPECT_EQ(CentredLines("A\r"), "\x03"
+                                   "A\r\x03");
+    EXPECT_EQ(CentredLines(""), "\x03");
+}
+
 } // namespace

@@ -1,0 +1,30 @@
+#include "app/WorkflowMessages.h"
+
+namespace dvor {
+
+std::string_view MessageText(WorkflowMessage message) {
+    switch (message) {
+    case WorkflowMessage::WrongOperatingTime:
+        return "SPATNA PROVOZNI DOBA!";
+    case WorkflowMessage::NothingToCalculate:
+        return "NENI CO POCITAT!";
+    case WorkflowMessage::TooManyFacades:
+        return "UZ JE TECH FASAD NA JEDNU MISTNOST PRILIS MNOHO !";
+    case WorkflowMessage::RoomNotSavedCalc:
+        return "Vypocet posledni mistnosti neni zapsan ani vytisten a bude zapomenut !\r"
+               "SKUTECNE POCITAT ?";
+    case WorkflowMessage::RoomNotSavedExit:
+        return "Vypocet posledni mistnosti neni zapsan ani vytisten a bude zapomenut !\r"
+               "SKUTECNE SKONCIT ?";
+    case WorkflowMessage::FacadeNotSaved:
+        return "Vypocet posledni fasady neni zapsan ani vytisten a bude zapomenut !\r"
+               "SKUTECNE POCITAT ?";
+    case WorkflowMessage::IncludeQuestion:
+        return "Zapocitat fasadu do mistnosti ?";
+    case WorkflowMessage::AlreadyIncluded:
+        return "Tato fasada uz je do mistnosti zapocitana !\rSKUTECNE PRIPOCITAT ?";
+    }
+    return "";
+}
+
+} // namespace dvor

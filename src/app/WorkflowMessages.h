@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace dvor {
+
+// The questions and errors of the room and facade workflow, shared by the screen and the
+// batch mode. The texts carry no centring: the screen centres each line of its boxes.
+enum class WorkflowMessage {
+    WrongOperatingTime,
+    NothingToCalculate,
+    TooManyFacades,
+    RoomNotSavedCalc,
+    RoomNotSavedExit,
+    FacadeNotSaved,
+    IncludeQuestion,
+    AlreadyIncluded,
+};
+
+// The message's lines, joined by the line-break byte 13.
+std::string_view MessageText(WorkflowMessage message);
+
+} // namespace dvor
