@@ -97,6 +97,7 @@ struct BatchOptions {
     bool version = false;
     bool batch = false;
     std::string config = kConfigurationFileName;
+    bool configNamed = false; // given with --config, so it must be there
     ReportKind report = ReportKind::Room;
     OutputFormat format = OutputFormat::Report;
     std::string outFile; // empty: standard output
@@ -229,6 +230,7 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
         return Usage();
     }
     if (o.help || o.version) return o;
+    o.configNamed = app.count("--config") > 0;
     if (!o.batch || files.empty() || (app.count("-o") && o.outFile.empty())) return Usage();
 
     o.report = report == "all"       ? ReportKind::All
@@ -297,7 +299,9 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
         return Message(WorkflowMessage::TooManyFacades);
 
     Input& input = room.input;
-    if (!ReadConfiguration(input.Parameters, o.config).ok)
+    if (!ReadConfiguration(input.Parameters, o.config,
+                           o.configNamed ? ConfigName::Named : ConfigName::Usual)
+             .result.Ok())
         return BatchError{"CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"};
 
     // The room file as a new room: every stored field, the internal-load hours included.
@@ -338,22 +342,19 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
 }
 
 // The reports in the form the interactive program writes them to a file.
-bool WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room) {
+FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room) {
     if (report != ReportKind::Room)
         for (const BatchElement& e : room.elements)
-            if (!WriteFacadeReport(file, e.input, e.calc, e.outer)) return false;
+            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer); !r.Ok())
+                return r;
     if (report != ReportKind::Facades)
         return WriteRoomReport(file, room.input, room.calc, room.facades);
-    return true;
+    return file.Result();
 }
 
-bool WriteText(ReportFile& file, const std::string& text) {
-    try {
-        file.Write(text);
-        return true;
-    } catch (const ReportWriteError&) {
-        return false;
-    }
+FileResult WriteText(ReportFile& file, const std::string& text) {
+    file.Write(text);
+    return file.Result();
 }
 
 void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io) {
@@ -363,9 +364,12 @@ void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io) {
         file.OpenFile(o.outFile);
 }
 
-int Finish(ReportFile& file, const BatchIo& io) {
-    if (file.Close() && !file.Failed()) return kBatchOk;
-    io.err << "NEPOVEDLO SE ZAPSAT! " << file.Name() << " (" << file.Error() << ")\n";
+// Closes the output; the first failure, of the writing or of the closing, is the one told.
+int Finish(ReportFile& file, const FileResult& written, const BatchIo& io) {
+    const FileResult closed = file.Close();
+    const FileResult& result = written.Ok() ? closed : written;
+    if (result.Ok()) return kBatchOk;
+    io.err << "NEPOVEDLO SE ZAPSAT! " << file.Name() << " (" << FileResultText(result) << ")\n";
     return kBatchOutputFailed;
 }
 
@@ -489,8 +493,9 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     ReportFile file;
     if (o.help || o.version) {
         file.OpenDescriptor(io.outFd, "standardni vystup");
-        WriteText(file, o.help ? HelpText() : std::string(kProgramVersion) + "\n");
-        return Finish(file, io);
+        const FileResult written =
+            WriteText(file, o.help ? HelpText() : std::string(kProgramVersion) + "\n");
+        return Finish(file, written, io);
     }
 
     BatchRoom room;
@@ -508,27 +513,28 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
             return error->status;
         }
         OpenOutput(file, o, io);
-        WriteText(file, std::get<std::string>(document));
-        return Finish(file, io);
+        const FileResult written = WriteText(file, std::get<std::string>(document));
+        return Finish(file, written, io);
     }
 
     OpenOutput(file, o, io);
+    FileResult written;
     switch (o.format) {
     case OutputFormat::Report:
-        WriteReports(file, o.report, room);
+        written = WriteReports(file, o.report, room);
         break;
     case OutputFormat::Json:
-        WriteText(file, BatchJson(room));
+        written = WriteText(file, BatchJson(room));
         break;
     case OutputFormat::Csv:
-        WriteText(file, BatchCsv(room));
+        written = WriteText(file, BatchCsv(room));
         break;
     case OutputFormat::Pdf:
     case OutputFormat::Svg:
     case OutputFormat::Png:
         break;
     }
-    return Finish(file, io);
+    return Finish(file, written, io);
 }
 
 } // namespace dvor

@@ -15,7 +15,6 @@ namespace FileCommandText {
 const char* const LoadAsFacadeQuestion =
     "\x03Nacist zadani jako FASADU teto mistnosti?\r\x03Jinak budou nacteny jako nova "
     "MISTNOST.";
-const char* const PrinterOff = "\x03ZAPNI TISKARNU !\r\x03Zapnuta?";
 } // namespace FileCommandText
 
 namespace {
@@ -25,6 +24,13 @@ FileMessage Error(const std::string& text) {
 }
 FileMessage Information(const std::string& text) {
     return {FileMessage::Kind::Information, std::string(1, kCentre) + text};
+}
+
+// The name led to no file that could take the record: a bad path, a directory that may not be
+// written, a named pipe.
+bool NothingCreated(const FileResult& result) {
+    return result.failed == FileStep::Name || result.failed == FileStep::Create ||
+           result.failed == FileStep::Refused;
 }
 
 std::string FileExistsQuestion(const std::string& name) {
@@ -69,11 +75,11 @@ void FileCommands::SaveInput() {
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
     // The file is replaced atomically: a failure leaves any old file as it was.
     const SaveOutcome saved = WriteInputFile(s_.input, name);
-    if (!saved.created) {
+    if (NothingCreated(saved.result)) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT !"));
         return;
     }
-    if (!saved.written) {
+    if (!saved.result.Ok()) {
         if (saved.message) ui_.Show(*saved.message);
         return;
     }
@@ -96,7 +102,7 @@ bool FileCommands::PrinterReady() {
     }
 }
 
-bool FileCommands::WriteReport(Kind kind, ReportFile& file) const {
+FileResult FileCommands::WriteReport(Kind kind, ReportFile& file) const {
     if (kind == Kind::Room) return WriteRoomReport(file, s_.input, s_.calc, s_.room);
     return WriteFacadeReport(file, s_.input, s_.calc, s_.flow.OuterFacade);
 }
@@ -108,12 +114,12 @@ void FileCommands::Print(Kind kind) {
     std::string bytes;
     ReportFile file;
     file.OpenDevice(
-        [&bytes](std::string_view b, std::string&) {
+        [&bytes](std::string_view b) {
             bytes.append(b);
-            return true;
+            return FileResult::Success();
         },
         "lp");
-    const bool written = WriteReport(kind, file) && file.Close();
+    const bool written = WriteReport(kind, file).Ok() && file.Close().Ok();
     const SpoolResult spooled = written ? printer_.Spool(bytes) : SpoolResult{false, ""};
     if (!spooled.ok) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
@@ -133,8 +139,8 @@ void FileCommands::Save(Kind kind) {
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
     ReportFile file;
     file.OpenFile(name);
-    const bool written = WriteReport(kind, file);
-    const bool closed = file.Close();
+    const bool written = WriteReport(kind, file).Ok();
+    const bool closed = file.Close().Ok();
     if (!written || !closed) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
         return;

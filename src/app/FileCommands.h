@@ -2,6 +2,7 @@
 
 #include "app/CommandUi.h"
 #include "app/Session.h"
+#include "files/FileResult.h"
 #include "files/InputFile.h"
 
 namespace dvor {
@@ -33,7 +34,7 @@ class FileCommands {
     void TakeLoadedInput(const Input& loaded, LoadAs as);
     void Print(Kind kind);
     void Save(Kind kind);
-    bool WriteReport(Kind kind, class ReportFile& file) const;
+    FileResult WriteReport(Kind kind, class ReportFile& file) const;
 
     Session& s_;
     CommandUi& ui_;
@@ -42,7 +43,6 @@ class FileCommands {
 
 namespace FileCommandText {
 extern const char* const LoadAsFacadeQuestion;
-extern const char* const PrinterOff;
 } // namespace FileCommandText
 
 } // namespace dvor

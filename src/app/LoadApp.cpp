@@ -33,10 +33,7 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
     const StartUpResult start = StartSession(s_, args);
     for (const FileMessage& m : start.messages)
         ui_.Show(m);
-    TEvent first;
-    first.what = evCommand;
-    first.message.command = start.first;
-    PutEvent(first);
+    PutEvent(TEvent::Command(start.first));
 }
 
 void TLoadApp::Done() {
@@ -159,12 +156,7 @@ void TLoadApp::HandleEvent(TEvent& event) {
         files_.LoadInput();
         break;
     case cmExit:
-        if (workflow_.ExitCommand()) {
-            TEvent quit;
-            quit.what = evCommand;
-            quit.message.command = cmQuit;
-            PutEvent(quit);
-        }
+        if (workflow_.ExitCommand()) PutEvent(TEvent::Command(cmQuit));
         break;
     case cmInnerWall:
         workflow_.InnerWallCommand();

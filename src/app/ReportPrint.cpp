@@ -7,16 +7,16 @@
 
 namespace dvor {
 
-bool CollectReport(const std::function<bool(ReportFile&)>& write, std::string& bytes) {
+bool CollectReport(const std::function<FileResult(ReportFile&)>& write, std::string& bytes) {
     ReportFile file;
     file.OpenDevice(
-        [&bytes](std::string_view b, std::string&) {
+        [&bytes](std::string_view b) {
             bytes.append(b);
-            return true;
+            return FileResult::Success();
         },
         "lp");
-    const bool written = write(file);
-    return file.Close() && written;
+    const bool written = write(file).Ok();
+    return file.Close().Ok() && written;
 }
 
 PrintOutcome SendReport(Printer& printer, std::string_view reportBytes, PrintFormat format,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileResult.h"
 #include "sys/Printer.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ inline constexpr const char* kPrintFormatVariable = "DVOR35_PRINT";
 
 // The report's bytes as its writer produces them for a file: the code page, CR LF and the
 // form feeds. False when the writer failed.
-bool CollectReport(const std::function<bool(ReportFile&)>& write, std::string& bytes);
+bool CollectReport(const std::function<FileResult(ReportFile&)>& write, std::string& bytes);
 
 enum class PrintOutcome {
     Printed,    // the spooler confirmed the job

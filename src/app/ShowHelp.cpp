@@ -32,7 +32,7 @@ bool HelpService::ShowHelp(TProgram& program, TEvent& event) {
     std::optional<THelpFile> file;
     if (!name.empty()) file = THelpFile::Open(name);
     if (!file) {
-        MessageBox(program, "\x03NEMOHU OTEVRIT SOUBOR HELPU.", 0x0401);
+        MessageBox(program, "\x03NEMOHU OTEVRIT SOUBOR HELPU.", mfError | mfOKButton);
         return false;
     }
     auto window = std::make_unique<THelpWindow>(std::move(*file), program.GetHelpCtx());

@@ -40,31 +40,39 @@ bool ValidateParameters(const TParameters& parameters) {
     return FieldsInRange(holder, StoredFields(StoredIn::Configuration));
 }
 
-ConfigOutcome ReadConfiguration(TParameters& parameters, const std::string& fileName) {
+ConfigOutcome ReadConfiguration(TParameters& parameters, const std::string& fileName,
+                                ConfigName name) {
+    const auto failed = [&parameters](FileStep step) {
+        SetParameterDefaults(parameters);
+        return ConfigOutcome{
+            FileResult::Failure(step, 0),
+            Centred(FileMessage::Kind::Error, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU")};
+    };
     const std::optional<std::uintmax_t> size = FileSize(fileName);
     if (!FileExists(fileName) || (size && *size == 0)) {
+        if (name == ConfigName::Named) return failed(FileStep::Name);
         SetParameterDefaults(parameters);
-        return {true, std::nullopt};
+        return {};
     }
     const auto bytes = ReadFilePrefix(fileName, kConfigurationSize);
-    if (bytes && bytes->size() == kConfigurationSize) {
-        const TParameters read = DecodeParameters(*bytes);
-        if (ValidateParameters(read)) {
-            parameters = read;
-            return {true, std::nullopt};
-        }
-    }
-    SetParameterDefaults(parameters);
-    return {false, Centred(FileMessage::Kind::Error, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU")};
+    if (!bytes) return failed(FileStep::Read);
+    if (bytes->size() != kConfigurationSize) return failed(FileStep::Content);
+    const TParameters read = DecodeParameters(*bytes);
+    if (!ValidateParameters(read)) return failed(FileStep::Content);
+    parameters = read;
+    return {};
 }
 
-ConfigOutcome WriteConfiguration(const TParameters& parameters, const std::string& fileName) {
+ConfigOutcome WriteConfiguration(const TParameters& parameters, const std::string& fileName,
+                                 KeepOld keep) {
     const auto bytes = EncodeParameters(parameters);
-    if (!WriteFileAtomically(
-            fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
-        return {false,
+    const FileResult written = WriteFileAtomically(
+        fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+        keep);
+    if (!written.Ok())
+        return {written,
                 Centred(FileMessage::Kind::Error, "CHYBA PRI ZAPISU KONFIGURACNIHO SOUBORU")};
-    return {true,
+    return {written,
             Centred(FileMessage::Kind::Information, "PARAMETRY ULOZENY DO KONFIGURACNIHO SOUBORU")};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "files/FileAccess.h"
 #include "files/FileMessage.h"
+#include "files/FileResult.h"
 #include "model/Records.h"
 
 #include <array>
@@ -20,18 +22,25 @@ TParameters DecodeParameters(std::span<const std::uint8_t> bytes);
 bool ValidateParameters(const TParameters& parameters);
 
 struct ConfigOutcome {
-    bool ok = false;
+    FileResult result;
     std::optional<FileMessage> message;
 };
 
-// Start-up read: a missing or empty file gives the start-up defaults silently; a short,
-// unreadable or invalid one gives them with an error message.
-ConfigOutcome ReadConfiguration(TParameters& parameters,
-                                const std::string& fileName = kConfigurationFileName);
+// The usual configuration file may be missing; one the user named must be there.
+enum class ConfigName { Usual, Named };
 
-// Writes the parameters, replacing the file atomically; the message says how it went.
+// Start-up read: a missing or empty usual file gives the start-up defaults silently; a short,
+// unreadable or invalid one, or a named one that is missing or empty, gives them with an
+// error message.
+ConfigOutcome ReadConfiguration(TParameters& parameters,
+                                const std::string& fileName = kConfigurationFileName,
+                                ConfigName name = ConfigName::Usual);
+
+// Writes the parameters, replacing the file atomically (keeping the old one as a backup when
+// asked); the message says how it went.
 ConfigOutcome WriteConfiguration(const TParameters& parameters,
-                                 const std::string& fileName = kConfigurationFileName);
+                                 const std::string& fileName = kConfigurationFileName,
+                                 KeepOld keep = KeepOld::No);
 
 // The reset command: base values in memory (page length 76), and its information message.
 FileMessage ResetParameters(TParameters& parameters);

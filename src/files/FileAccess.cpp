@@ -1,8 +1,10 @@
 #include "files/FileAccess.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +23,25 @@ std::optional<std::uintmax_t> FileSize(const std::string& path) {
     return static_cast<std::uintmax_t>(st.st_size);
 }
 
+namespace {
+
+// Reads up to maxBytes from the start of an open file.
+std::optional<std::vector<std::uint8_t>> ReadPrefix(int fd, std::size_t maxBytes) {
+    std::vector<std::uint8_t> bytes(maxBytes);
+    std::size_t got = 0;
+    while (got < maxBytes) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, maxBytes - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+} // namespace
+
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
                                                         std::size_t maxBytes) {
     // Not blocking at the open, and only regular files: a named pipe or a device given as an
@@ -28,121 +49,333 @@ std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(maxBytes);
-    std::size_t got = 0;
-    while (got < maxBytes) {
-        const ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes = ReadPrefix(fd, maxBytes);
     ::close(fd);
-    bytes.resize(got);
     return bytes;
 }
 
-bool WriteAll(int fd, std::string_view bytes, std::string* error) {
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+FileResult WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            if (error) *error = std::string("write: ") + std::strerror(errno);
-            return false;
-        }
+        if (n <= 0) return FileResult::Failure(FileStep::Write, n == 0 ? EIO : errno);
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return FileResult::Success();
 }
 
 namespace {
 
-bool Fail(std::string* error, const char* what) {
-    if (error) *error = std::string(what) + ": " + std::strerror(errno);
-    return false;
+FileResult Failure(FileStep step) {
+    return FileResult::Failure(step, errno);
 }
 
-// Closes fd and removes the temporary file after a failure, keeping the failure's errno.
-bool Abandon(int fd, const std::string& temp) {
-    const int saved = errno;
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    errno = saved;
-    return false;
+// The directory part of a path with its slash ("" for a bare name), and the last component.
+std::string DirectoryPart(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+std::string LastComponent(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string TargetOf(const std::string& path) {
+// The file a save writes: the symbolic links of the last component followed to their end,
+// also to a target that does not exist yet. Nothing, with errno set, for a loop.
+std::optional<std::string> FollowLinks(std::string path) {
+    constexpr int kMaxLinks = 40; // as the kernel allows
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) return std::nullopt;
+        target.resize(static_cast<std::size_t>(n));
+        if (target.empty()) {
+            errno = ENOENT;
+            return std::nullopt;
+        }
+        path = target.front() == '/' ? target : DirectoryPart(path) + target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+// The temporary's name: "." + the file's name + ".dv" + process id + "-XXXXXX". A name too
+// long for that is cut and given a hash of the whole name, so that it stays its own.
+constexpr std::size_t kTempTail = 3 + 10 + 1 + 6; // ".dv", the widest pid, "-", "XXXXXX"
+
+std::string TemporaryStem(const std::string& name) {
+    constexpr std::size_t kHash = 9; // "~" and eight hex digits
+    if (1 + name.size() + kTempTail <= NAME_MAX) return "." + name + ".dv";
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (const char c : name)
+        hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    char hex[10];
+    std::snprintf(hex, sizeof hex, "~%08x", hash);
+    return "." + name.substr(0, NAME_MAX - 1 - kTempTail - kHash) + hex + ".dv";
+}
+
+bool ProcessIsGone(long pid) {
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the temporaries of this file that a killed process left: its own stem, a process
+// id that no longer runs, six characters.
+void RemoveStaleTemporaries(const std::string& target) {
+    const std::string dirName = DirectoryPart(target).empty() ? "." : DirectoryPart(target);
+    const std::string stem = TemporaryStem(LastComponent(target));
+    DIR* dir = ::opendir(dirName.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() <= stem.size() + 8 || name.substr(0, stem.size()) != stem) continue;
+        const std::string_view rest = name.substr(stem.size());
+        const std::size_t dash = rest.size() - 7;
+        if (rest[dash] != '-' || dash > 10) continue;
+        long pid = 0;
+        bool digits = true;
+        for (const char c : rest.substr(0, dash)) {
+            digits = digits && c >= '0' && c <= '9';
+            pid = pid * 10 + (c - '0');
+        }
+        struct stat st {};
+        if (!digits || ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || !ProcessIsGone(pid))
+            continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A temporary file beside the target, removed again unless Commit renamed it.
+class Temporary {
+  public:
+    explicit Temporary(const std::string& target) : name_(TemporaryName(target, ::getpid())) {
+        fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
+    }
+    ~Temporary() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!committed_) ::unlink(name_.c_str());
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    int Fd() const { return fd_; }
+    FileResult SyncAndClose() {
+        if (::fsync(fd_) != 0) return Failure(FileStep::Sync);
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) return Failure(FileStep::Sync);
+        return FileResult::Success();
+    }
+    FileResult Commit(const std::string& target) {
+        if (::rename(name_.c_str(), target.c_str()) != 0) return Failure(FileStep::Rename);
+        committed_ = true;
+        return FileResult::Success();
+    }
+
+  private:
+    std::string name_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// The directory entry of a rename is made durable too; a failure here changes nothing the
+// user could act on, so it is not reported.
+void SyncDirectoryOf(const std::string& target) {
+    const std::string dirName = DirectoryPart(target).empty() ? "." : DirectoryPart(target);
+    const int fd = ::open(dirName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A new file, or a plain replacement, written under a temporary name and renamed.
+FileResult WriteByRename(const std::string& target, std::string_view bytes, mode_t mode) {
+    Temporary temp(target);
+    if (temp.Fd() < 0) return Failure(FileStep::Create);
+    if (::fchmod(temp.Fd(), mode) != 0) return Failure(FileStep::Owner);
+    if (const FileResult r = WriteAll(temp.Fd(), bytes); !r.Ok()) return r;
+    if (const FileResult r = temp.SyncAndClose(); !r.Ok()) return r;
+    if (const FileResult r = temp.Commit(target); !r.Ok()) return r;
+    SyncDirectoryOf(target);
+    return FileResult::Success();
+}
+
+// Keeps the old file under the backup name: a second hard link where the file system has
+// them, else a copy.
+FileResult KeepBackup(const std::string& target, const std::string& backup, mode_t mode) {
+    if (backup.empty()) return FileResult::Failure(FileStep::Backup, EEXIST);
+    if (::link(target.c_str(), backup.c_str()) == 0) return FileResult::Success();
+    const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Failure(FileStep::Backup);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return path;
-    std::string target(resolved);
-    std::free(resolved);
-    return target;
+    std::optional<std::vector<std::uint8_t>> old;
+    if (::fstat(fd, &st) == 0) old = ReadPrefix(fd, static_cast<std::size_t>(st.st_size));
+    const int readError = errno;
+    ::close(fd);
+    if (!old) return FileResult::Failure(FileStep::Backup, readError);
+    const FileResult r = WriteByRename(
+        backup, std::string_view(reinterpret_cast<const char*>(old->data()), old->size()), mode);
+    return r.Ok() ? r : FileResult::Failure(FileStep::Backup, r.error);
 }
 
-// A device or a pipe cannot be replaced: it receives the bytes in place.
-bool WriteInPlace(const std::string& path, std::string_view bytes, std::string* error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return Fail(error, "create");
-    bool ok = WriteAll(fd, bytes, error);
-    if (::close(fd) != 0 && ok) ok = Fail(error, "write");
-    return ok;
+// The backup of a file written in place: NAME.BAK, replaced by each such save, unless the
+// caller asked for a fresh one.
+std::string InPlaceBackupName(const std::string& target, const std::string& requested) {
+    if (!requested.empty()) return requested;
+    std::string base = LastComponent(target);
+    const std::size_t dot = base.rfind('.');
+    if (dot != std::string::npos && dot > 0) base.resize(dot);
+    return DirectoryPart(target) + base + ".BAK";
+}
+
+// The file keeps its inode, so its owner and its other names stay: the old content is copied
+// to the backup first, then overwritten and cut to the new length.
+FileResult WriteInPlace(const std::string& target, std::string_view bytes, const struct stat& old,
+                        const std::string& backup) {
+    const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Failure(FileStep::Create);
+    struct stat st {};
+    FileResult result;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != old.st_ino ||
+        st.st_dev != old.st_dev) {
+        result = FileResult::Failure(FileStep::Refused, 0);
+    } else {
+        const std::optional<std::vector<std::uint8_t>> content =
+            ReadPrefix(fd, static_cast<std::size_t>(st.st_size));
+        if (!content) result = Failure(FileStep::Read);
+        if (result.Ok()) {
+            std::string name = InPlaceBackupName(target, backup);
+            if (name == target) name = BackupName(target); // a file named NAME.BAK itself
+            const FileResult kept = WriteByRename(
+                name,
+                std::string_view(reinterpret_cast<const char*>(content->data()), content->size()),
+                old.st_mode & 0777);
+            if (!kept.Ok()) result = FileResult::Failure(FileStep::Backup, kept.error);
+        }
+        // Room for a longer file is taken first, so a full disk fails before a byte changes.
+        if (result.Ok() && static_cast<off_t>(bytes.size()) > st.st_size) {
+            const int e = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+            if (e != 0 && e != EOPNOTSUPP && e != EINVAL) result = {FileStep::Write, e};
+        }
+        for (std::size_t done = 0; result.Ok() && done < bytes.size();) {
+            const ssize_t n =
+                ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) result = FileResult::Failure(FileStep::Write, n == 0 ? EIO : errno);
+            if (n > 0) done += static_cast<std::size_t>(n);
+        }
+        if (result.Ok() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+            result = Failure(FileStep::Write);
+        if (result.Ok() && ::fsync(fd) != 0) result = Failure(FileStep::Sync);
+    }
+    if (::close(fd) != 0 && result.Ok()) result = Failure(FileStep::Sync);
+    return result;
+}
+
+// An existing regular file is replaced by a new inode with its mode and owner; where the
+// owner cannot be given or other hard links would keep the old content, it is written in
+// place instead.
+FileResult ReplaceRegular(const std::string& target, std::string_view bytes, const struct stat& old,
+                          const std::string& backup) {
+    if (old.st_nlink > 1) return WriteInPlace(target, bytes, old, backup);
+    Temporary temp(target);
+    if (temp.Fd() < 0) return Failure(FileStep::Create);
+    struct stat made {};
+    if (::fstat(temp.Fd(), &made) != 0) return Failure(FileStep::Create);
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(temp.Fd(), old.st_uid, old.st_gid) != 0)
+        return WriteInPlace(target, bytes, old, backup);
+    // After the owner: a change of owner clears the set-id bits.
+    if (::fchmod(temp.Fd(), old.st_mode & 07777) != 0) return Failure(FileStep::Owner);
+    if (const FileResult r = WriteAll(temp.Fd(), bytes); !r.Ok()) return r;
+    if (const FileResult r = temp.SyncAndClose(); !r.Ok()) return r;
+    if (!backup.empty())
+        if (const FileResult r = KeepBackup(target, backup, old.st_mode & 0777); !r.Ok()) return r;
+    if (const FileResult r = temp.Commit(target); !r.Ok()) return r;
+    SyncDirectoryOf(target);
+    return FileResult::Success();
+}
+
+// A terminal or a device such as /dev/null takes the bytes as they come.
+FileResult WriteDevice(const std::string& target, std::string_view bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Failure(FileStep::Create);
+    struct stat st {};
+    FileResult result;
+    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
+        result = FileResult::Failure(FileStep::Refused, 0);
+    } else {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        result = WriteAll(fd, bytes);
+    }
+    if (::close(fd) != 0 && result.Ok()) result = Failure(FileStep::Write);
+    return result;
+}
+
+bool MayWrite(const std::string& path) {
+    // Root may write any file; its saves still carry the owner and the mode over.
+    return ::geteuid() == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 } // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-    if (path.empty()) {
-        errno = ENOENT;
-        return Fail(error, "open");
+std::string BackupName(const std::string& path) {
+    const std::string first = InPlaceBackupName(path, "");
+    std::string name = first;
+    for (int n = 1; n < 1000; ++n) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
+        name = first + "." + std::to_string(n);
     }
-    const std::string target = TargetOf(path);
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) {
-        errno = EISDIR;
-        return Fail(error, "create");
-    }
-    if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(target, bytes, error);
+    return "";
+}
 
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return Fail(error, "create");
+std::string TemporaryName(const std::string& path, long pid) {
+    return DirectoryPart(path) + TemporaryStem(LastComponent(path)) + std::to_string(pid) +
+           "-XXXXXX";
+}
 
-    // The new file keeps the old one's mode; a new one gets the usual mode under the umask.
-    mode_t mode = 0;
-    if (exists) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd, mode);
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes, KeepOld keep) {
+    if (path.empty()) return FileResult::Failure(FileStep::Name, ENOENT);
+    const std::optional<std::string> followed = FollowLinks(path);
+    if (!followed) return Failure(FileStep::Name);
+    const std::string& target = *followed;
+    const std::string name = LastComponent(target);
+    if (name.empty() || name == "." || name == "..")
+        return FileResult::Failure(FileStep::Create, EISDIR);
 
-    if (!WriteAll(fd, bytes, error)) return Abandon(fd, temp);
-    if (::fsync(fd) != 0) {
-        Fail(error, "sync");
-        return Abandon(fd, temp);
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) != 0) {
+        if (errno != ENOENT) return Failure(FileStep::Name);
+        RemoveStaleTemporaries(target);
+        return WriteByRename(target, bytes, NewFileMode());
     }
-    if (::close(fd) != 0) {
-        Fail(error, "sync");
-        return Abandon(-1, temp);
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        Fail(error, "rename");
-        return Abandon(-1, temp);
-    }
-    return true;
+    if (S_ISDIR(old.st_mode)) return FileResult::Failure(FileStep::Create, EISDIR);
+    if (S_ISCHR(old.st_mode)) return WriteDevice(target, bytes);
+    if (!S_ISREG(old.st_mode)) return FileResult::Failure(FileStep::Refused, 0);
+    if (!MayWrite(target)) return Failure(FileStep::Create);
+    RemoveStaleTemporaries(target);
+    const std::string backup = keep == KeepOld::AsBackup ? BackupName(target) : "";
+    if (keep == KeepOld::AsBackup && backup.empty())
+        return FileResult::Failure(FileStep::Backup, EEXIST);
+    return ReplaceRegular(target, bytes, old, backup);
 }
 
 } // namespace dvor

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "files/FileResult.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace dvor {
@@ -22,16 +25,39 @@ std::optional<std::uintmax_t> FileSize(const std::string& path);
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
                                                         std::size_t maxBytes);
 
-// Writes all the bytes to an open descriptor, retrying after interruptions; on failure error
-// receives the system's reason.
-bool WriteAll(int fd, std::string_view bytes, std::string* error = nullptr);
+// Which file a name stands for (symbolic links followed): the same device and inode is the
+// same file, whatever the name.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> IdentityOf(const std::string& path);
 
-// Replaces the file with the bytes: they are written to a temporary file beside it, synced
-// and renamed over the old one, so a failure never leaves a half-written file behind. A
-// symbolic link is followed, so the file it names is replaced. The new file keeps the mode
-// of the file it replaces. A device or a pipe is written in place instead, a directory is
-// refused. On failure error receives the system's reason.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes,
-                         std::string* error = nullptr);
+// Writes all the bytes to an open descriptor, retrying after interruptions.
+FileResult WriteAll(int fd, std::string_view bytes);
+
+// The first free name of NAME.BAK, NAME.BAK.1, NAME.BAK.2 ... beside the file, NAME being
+// the file's name without its extension.
+std::string BackupName(const std::string& path);
+
+// The name of the temporary file a save of path writes before it replaces path: hidden, in
+// the same directory, "XXXXXX" at the end for mkstemp, and never longer than a file name may
+// be. A stale one, left by a killed process, is recognised by the process id in it.
+std::string TemporaryName(const std::string& path, long pid);
+
+// Whether a save keeps the file it replaces as BackupName(path).
+enum class KeepOld { No, AsBackup };
+
+// Replaces the file with the bytes. A regular file is replaced atomically: the bytes go to a
+// temporary file beside it, which is synced, given the old file's mode and owner and renamed
+// over it, so a failure or a kill never leaves a half-written file. Where a rename cannot
+// keep the owner or the other hard links, the old content is copied to NAME.BAK and the file
+// is written in place. A symbolic link is followed, also a dangling one (its target is
+// created); a loop is refused. A terminal or another character device is written in place;
+// a named pipe, a socket or a directory is refused, and nothing waits on another process.
+// A file the user may not write is refused. Stale temporaries of the same file are removed.
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                               KeepOld keep = KeepOld::No);
 
 } // namespace dvor

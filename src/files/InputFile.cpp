@@ -90,6 +90,8 @@ LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, 
     // whole record has passed the range check.
     const std::optional<TInputFileRecord> record = ReadInputRecord(name);
     if (!record) {
+        outcome.result = FileResult::Failure(
+            ReadFilePrefix(name, TInputFileRecord::Size) ? FileStep::Content : FileStep::Read, 0);
         if (as == LoadAs::NewRoom) {
             if (showMessages)
                 outcome.message =
@@ -110,15 +112,13 @@ LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, 
     return outcome;
 }
 
-SaveOutcome WriteInputFile(const Input& input, const std::string& fileName) {
+SaveOutcome WriteInputFile(const Input& input, const std::string& fileName, KeepOld keep) {
     const auto bytes = TInputFileRecord::FromInput(input).Encode();
     SaveOutcome outcome;
-    std::string error;
-    outcome.written = WriteFileAtomically(
+    outcome.result = WriteFileAtomically(
         fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-        &error);
-    outcome.created = outcome.written || error.rfind("create", 0) != 0;
-    if (!outcome.written) outcome.message = Error(Centred("CHYBA PRI ZAPISU DATOVEHO SOUBORU"));
+        keep);
+    if (!outcome.result.Ok()) outcome.message = Error(Centred("CHYBA PRI ZAPISU DATOVEHO SOUBORU"));
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileAccess.h"
 #include "files/FileMessage.h"
 #include "model/Input.h"
 
@@ -40,16 +41,16 @@ std::optional<TInputFileRecord> ReadInputRecord(const std::string& fileName);
 // name, orientation, window and outer wall.
 void ApplyInputRecord(Input& input, const Input& stored, LoadAs as);
 
-// What a load did and which message, if any, the shell is to show.
+// What a load did and which message, if any, the shell is to show. A file that is missing or
+// empty is no failure; one that exists but could not be read or used is.
 struct LoadOutcome {
     bool applied = false;
+    FileResult result;
     std::optional<FileMessage> message;
 };
 
 struct SaveOutcome {
-    bool written = false;
-    // False when the file could not even be created (a bad path, a read-only directory).
-    bool created = false;
+    FileResult result;
     std::optional<FileMessage> message;
 };
 
@@ -58,7 +59,9 @@ struct SaveOutcome {
 LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, bool newRoomFlag,
                           bool showMessages);
 
-// Writes the current input, replacing the file atomically.
-SaveOutcome WriteInputFile(const Input& input, const std::string& fileName);
+// Writes the current input, replacing the file atomically; keep asks for the old file to be
+// kept as a backup beside it.
+SaveOutcome WriteInputFile(const Input& input, const std::string& fileName,
+                           KeepOld keep = KeepOld::No);
 
 } // namespace dvor

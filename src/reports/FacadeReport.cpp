@@ -118,17 +118,13 @@ void WriteFacadeResultsPage(ReportWriter& out, const Input& input, const CalcSta
 
 } // namespace
 
-bool WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& calc,
-                       bool outerFacade) {
-    try {
-        ReportWriter out(file);
-        WriteFacadeInputPage(out, input, outerFacade);
-        WriteFacadeResultsPage(out, input, calc);
-        WriteReportEnd(out);
-        return true;
-    } catch (const ReportWriteError&) {
-        return false;
-    }
+FileResult WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& calc,
+                             bool outerFacade) {
+    ReportWriter out(file);
+    WriteFacadeInputPage(out, input, outerFacade);
+    WriteFacadeResultsPage(out, input, calc);
+    WriteReportEnd(out);
+    return file.Result();
 }
 
 } // namespace dvor

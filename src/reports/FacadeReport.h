@@ -12,9 +12,9 @@ namespace dvor {
 // name and number), outerFacade (the element is an outer facade, not an inner wall) and the
 // facade tables and results.
 //
-// The caller has opened the file and closes it. Answers false when a write failed: the report
-// stopped at that write and the file's Error() says why.
-[[nodiscard]] bool WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& calc,
-                                     bool outerFacade);
+// The caller has opened the file and closes it. Answers the file's result: after a failed
+// write nothing more reaches the file.
+[[nodiscard]] FileResult WriteFacadeReport(ReportFile& file, const Input& input,
+                                           const CalcState& calc, bool outerFacade);
 
 } // namespace dvor

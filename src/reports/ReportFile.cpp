@@ -2,6 +2,8 @@
 
 #include "files/FileAccess.h"
 
+#include <cerrno>
+
 namespace dvor {
 
 namespace {
@@ -17,8 +19,7 @@ void ReportFile::Open(Target target, const std::string& name) {
     fd_ = -1;
     device_ = nullptr;
     buffer_.clear();
-    failed_ = false;
-    error_.clear();
+    result_ = FileResult::Success();
 }
 
 void ReportFile::OpenFile(const std::string& path) {
@@ -36,49 +37,40 @@ void ReportFile::OpenDevice(DeviceWrite write, const std::string& name) {
 }
 
 void ReportFile::Write(std::string_view bytes) {
-    if (target_ == Target::Closed && !failed_) {
-        failed_ = true;
-        error_ = "the report stream is not open";
-    }
-    if (failed_) throw ReportWriteError(error_);
+    if (target_ == Target::Closed && result_.Ok())
+        result_ = FileResult::Failure(FileStep::Write, EBADF);
+    if (!result_.Ok()) return;
     buffer_.append(bytes);
     // A file is written whole at Close; the others take their pieces as they fill.
-    if (target_ != Target::File && buffer_.size() >= kPieceSize && !Flush())
-        throw ReportWriteError(error_);
+    if (target_ != Target::File && buffer_.size() >= kPieceSize) Flush();
 }
 
-bool ReportFile::Flush() {
-    if (failed_) return false;
-    bool ok = true;
+void ReportFile::Flush() {
+    if (!result_.Ok()) return;
     switch (target_) {
     case Target::Closed:
-        ok = false;
-        error_ = "the report stream is not open";
+        result_ = FileResult::Failure(FileStep::Write, EBADF);
         break;
     case Target::File:
-        // Replaced atomically; a device or a pipe (the printer, /dev/stdout) in place.
-        ok = WriteFileAtomically(name_, buffer_, &error_);
+        // Replaced atomically; a terminal or another device in place.
+        result_ = WriteFileAtomically(name_, buffer_);
         break;
     case Target::Descriptor:
-        ok = WriteAll(fd_, buffer_, &error_);
+        result_ = WriteAll(fd_, buffer_);
         break;
     case Target::Device:
-        ok = device_(buffer_, error_);
-        if (!ok && error_.empty()) error_ = "the device refused the report";
+        result_ = device_(buffer_);
         break;
     }
     buffer_.clear();
-    failed_ = !ok;
-    return ok;
 }
 
-bool ReportFile::Close() {
-    if (target_ == Target::Closed) return false;
-    const bool ok = Flush();
+FileResult ReportFile::Close() {
+    Flush();
     target_ = Target::Closed;
     device_ = nullptr;
     fd_ = -1;
-    return ok;
+    return result_;
 }
 
 } // namespace dvor

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "files/FileResult.h"
+
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace dvor {
-
-// Thrown by ReportFile::Write when the target refused the bytes. The reports let it end the
-// report at the write that failed and turn it into their result.
-class ReportWriteError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // The one output stream of all reports: opened on a file, on a descriptor such as standard
 // output, or on a device (the printer), it receives one report and is closed again. The bytes
@@ -24,8 +18,8 @@ class ReportWriteError : public std::runtime_error {
 // writing there.
 class ReportFile {
   public:
-    // Passes bytes to a device; false (with the reason in error) when the device refused them.
-    using DeviceWrite = std::function<bool(std::string_view bytes, std::string& error)>;
+    // Passes bytes to a device and says whether it took them.
+    using DeviceWrite = std::function<FileResult(std::string_view bytes)>;
 
     ReportFile() = default;
     ReportFile(const ReportFile&) = delete;
@@ -43,31 +37,29 @@ class ReportFile {
     // The file name or the name given at opening.
     const std::string& Name() const { return name_; }
 
-    // Appends code-page bytes. Throws ReportWriteError when the target refused them or an
-    // earlier write had failed; after a failure nothing more is written.
+    // Appends code-page bytes. After a failure, or on a closed stream, nothing more is
+    // written and the first failure stays the stream's result.
     void Write(std::string_view bytes);
 
-    // Writes out what is held and closes the stream. False when this or any earlier write
-    // failed, or the stream was not open.
-    bool Close();
+    // Writes out what is held and closes the stream: the first failure of this or any
+    // earlier write, or success. A stream that was not open gives a failed write.
+    FileResult Close();
 
-    bool Failed() const { return failed_; }
-    // The reason of the first failure, in the system's words.
-    const std::string& Error() const { return error_; }
+    // The first failure so far, or success.
+    const FileResult& Result() const { return result_; }
 
   private:
     enum class Target { Closed, File, Descriptor, Device };
 
     void Open(Target target, const std::string& name);
-    bool Flush();
+    void Flush();
 
     Target target_ = Target::Closed;
     std::string name_;
     int fd_ = -1;
     DeviceWrite device_;
     std::string buffer_;
-    bool failed_ = false;
-    std::string error_;
+    FileResult result_;
 };
 
 } // namespace dvor

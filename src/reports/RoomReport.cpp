@@ -147,17 +147,13 @@ void WriteRoomResultsPage(ReportWriter& out, const Input& input, const CalcState
 
 } // namespace
 
-bool WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
-                     const RoomFacades& room) {
-    try {
-        ReportWriter out(file);
-        WriteRoomInputPage(out, input, calc, room);
-        WriteRoomResultsPage(out, input, calc);
-        WriteReportEnd(out);
-        return true;
-    } catch (const ReportWriteError&) {
-        return false;
-    }
+FileResult WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
+                           const RoomFacades& room) {
+    ReportWriter out(file);
+    WriteRoomInputPage(out, input, calc, room);
+    WriteRoomResultsPage(out, input, calc);
+    WriteReportEnd(out);
+    return file.Result();
 }
 
 } // namespace dvor

@@ -12,9 +12,9 @@ namespace dvor {
 // maximum and the reduction for heat accumulation, paged like the facade report. The internal
 // loads count as not computed when the option is off at the time the report is written.
 //
-// The caller has opened the file and closes it. Answers false when a write failed: the report
-// stopped at that write and the file's Error() says why.
-[[nodiscard]] bool WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
-                                   const RoomFacades& room);
+// The caller has opened the file and closes it. Answers the file's result: after a failed
+// write nothing more reaches the file.
+[[nodiscard]] FileResult WriteRoomReport(ReportFile& file, const Input& input,
+                                         const CalcState& calc, const RoomFacades& room);
 
 } // namespace dvor

@@ -1,10 +1,11 @@
 #include "term/KeyDecoder.h"
 
-#include "text/CodePage.h"
 #include "term/Keys.h"
+#include "text/CodePage.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace dvor {
 
@@ -74,6 +75,29 @@ std::uint16_t FunctionKey(int n, int mods) {
     if (mods & kCtrl) return Keys::CtrlF(n);
     if (mods & kShift) return Keys::ShiftF(n);
     return Keys::F(n);
+}
+
+// The final bytes that CSI and SS3 sequences share: the arrows, Home and End and F1 to F4,
+// with the sequence's modifiers, and rxvt's lower-case arrows, whose modifier is fixed (Shift
+// after CSI, Ctrl after SS3).
+struct SharedFinal {
+    char final;
+    Nav nav;
+    bool rxvt;
+};
+constexpr SharedFinal kSharedFinals[] = {
+    {'A', Nav::Up, false},   {'B', Nav::Down, false}, {'C', Nav::Right, false},
+    {'D', Nav::Left, false}, {'H', Nav::Home, false}, {'F', Nav::End, false},
+    {'a', Nav::Up, true},    {'b', Nav::Down, true},  {'c', Nav::Right, true},
+    {'d', Nav::Left, true},
+};
+
+// The key of a shared final byte; nothing for the other bytes.
+std::optional<std::uint16_t> SharedFinalKey(char final, int mods, int rxvtMods) {
+    if (final >= 'P' && final <= 'S') return FunctionKey(final - 'P' + 1, mods);
+    for (const SharedFinal& f : kSharedFinals)
+        if (f.final == final) return NavKey(f.nav, f.rxvt ? rxvtMods : mods);
+    return std::nullopt;
 }
 
 std::uint8_t ScanOfLetter(char upper) {
@@ -303,46 +327,13 @@ void KeyDecoder::FinishCsi(char prefix, const std::vector<int>& params, char fin
 
     // The xterm modifier parameter: 1 plus the modifier bits.
     const int mods = std::max(param(1, 1) - 1, 0);
+    if (const auto key = SharedFinalKey(final, mods, kShift)) {
+        out.push_back(KeyEvent(*key));
+        return;
+    }
     switch (final) {
-    case 'A':
-        out.push_back(KeyEvent(NavKey(Nav::Up, mods)));
-        return;
-    case 'B':
-        out.push_back(KeyEvent(NavKey(Nav::Down, mods)));
-        return;
-    case 'C':
-        out.push_back(KeyEvent(NavKey(Nav::Right, mods)));
-        return;
-    case 'D':
-        out.push_back(KeyEvent(NavKey(Nav::Left, mods)));
-        return;
-    case 'H':
-        out.push_back(KeyEvent(NavKey(Nav::Home, mods)));
-        return;
-    case 'F':
-        out.push_back(KeyEvent(NavKey(Nav::End, mods)));
-        return;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-        out.push_back(KeyEvent(FunctionKey(final - 'P' + 1, mods)));
-        return;
     case 'Z':
         out.push_back(KeyEvent(Keys::kbShiftTab));
-        return;
-    // rxvt's shifted arrows.
-    case 'a':
-        out.push_back(KeyEvent(NavKey(Nav::Up, kShift)));
-        return;
-    case 'b':
-        out.push_back(KeyEvent(NavKey(Nav::Down, kShift)));
-        return;
-    case 'c':
-        out.push_back(KeyEvent(NavKey(Nav::Right, kShift)));
-        return;
-    case 'd':
-        out.push_back(KeyEvent(NavKey(Nav::Left, kShift)));
         return;
     case 'M':
         // The urxvt mouse form: CSI b;x;y M with the X10 button code.
@@ -444,46 +435,13 @@ std::size_t KeyDecoder::DecodeSs3(std::string_view s, std::vector<TermEvent>& ou
         out.push_back(KeyEvent(Keys::Alt('O')));
         return 2;
     }
+    if (const auto key = SharedFinalKey(static_cast<char>(final), mods, kCtrl)) {
+        out.push_back(KeyEvent(*key));
+        return i + 1;
+    }
     switch (final) {
-    case 'A':
-        out.push_back(KeyEvent(NavKey(Nav::Up, mods)));
-        break;
-    case 'B':
-        out.push_back(KeyEvent(NavKey(Nav::Down, mods)));
-        break;
-    case 'C':
-        out.push_back(KeyEvent(NavKey(Nav::Right, mods)));
-        break;
-    case 'D':
-        out.push_back(KeyEvent(NavKey(Nav::Left, mods)));
-        break;
-    case 'H':
-        out.push_back(KeyEvent(NavKey(Nav::Home, mods)));
-        break;
-    case 'F':
-        out.push_back(KeyEvent(NavKey(Nav::End, mods)));
-        break;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-        out.push_back(KeyEvent(FunctionKey(final - 'P' + 1, mods)));
-        break;
     case 'M':
         out.push_back(KeyEvent(Keys::kbEnter));
-        break;
-    // rxvt's Ctrl-arrows.
-    case 'a':
-        out.push_back(KeyEvent(NavKey(Nav::Up, kCtrl)));
-        break;
-    case 'b':
-        out.push_back(KeyEvent(NavKey(Nav::Down, kCtrl)));
-        break;
-    case 'c':
-        out.push_back(KeyEvent(NavKey(Nav::Right, kCtrl)));
-        break;
-    case 'd':
-        out.push_back(KeyEvent(NavKey(Nav::Left, kCtrl)));
         break;
     default:
         // The keypad in application mode: ESC O p..y are the digits, j..o and X the signs.

@@ -21,7 +21,7 @@ namespace dvor {
 // static texts and buttons take no slot), SelectFirst(), then
 //     TDataRecord data{rec.Name, rec.Count, rec.Options};
 //     if (app.ExecuteDialog(dialog, &data) != cmCancel) ... // the record is updated
-// Message boxes: MessageBox(app, text, 0x0401), Confirm(app, text).
+// Message boxes: MessageBox(app, text, mfError | mfOKButton), Confirm(app, text).
 // Commands: PutEvent(TEvent::Command(c)) posts one for the next turn of the loop;
 // EnableCommand / DisableCommands({...}) change the set that menus, the status line and
 // buttons follow.

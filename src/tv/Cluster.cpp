@@ -71,7 +71,7 @@ void TCluster::MoveSel(int to) {
 void TCluster::DrawBox(std::string_view box, char32_t mark, int markerOffset) {
     boxWidth_ = static_cast<int>(TText::ToUtf32(box).size());
     const bool focused = Focused();
-    const std::uint8_t cNormal = GetColor(GetState(sfDisabled) ? 5 : (focused ? 2 : 1));
+    const std::uint8_t cNormal = GetColor(focused ? 2 : 1);
     const std::uint8_t cHot = GetColor(focused ? 4 : 3);
     for (int y = 0; y < Size().y; ++y) {
         TDrawBuffer b;

@@ -10,7 +10,6 @@ using TCommand = std::uint16_t;
 
 inline constexpr TCommand cmValid = 0;
 inline constexpr TCommand cmQuit = 1;
-inline constexpr TCommand cmError = 2;
 inline constexpr TCommand cmMenu = 3;
 inline constexpr TCommand cmClose = 4;
 inline constexpr TCommand cmZoom = 5;
@@ -29,11 +28,7 @@ inline constexpr TCommand cmDefault = 14;
 inline constexpr TCommand cmShutdown = 15;
 
 // Broadcasts between views.
-inline constexpr TCommand cmReceivedFocus = 50;
-inline constexpr TCommand cmReleasedFocus = 51;
-inline constexpr TCommand cmCommandSetChanged = 52;
 inline constexpr TCommand cmScrollBarChanged = 53;
-inline constexpr TCommand cmScrollBarClicked = 54;
 inline constexpr TCommand cmSelectWindowNum = 55;
 
 using THelpCtx = std::uint16_t;

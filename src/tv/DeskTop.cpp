@@ -20,8 +20,7 @@ void TDeskTop::ChangeBounds(const TRect& bounds) {
 void TDeskTop::SelectNextWindow(bool previous) {
     std::vector<TView*> windows;
     for (TView* v : Children())
-        if (v != background_ && (v->options & ofSelectable) && v->GetState(sfVisible) &&
-            !v->GetState(sfDisabled))
+        if (v != background_ && (v->options & ofSelectable) && v->GetState(sfVisible))
             windows.push_back(v);
     if (windows.size() < 2) return;
     std::size_t bottom = background_ ? 1 : 0;

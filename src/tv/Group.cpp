@@ -84,7 +84,7 @@ void TGroup::Detach(TView* view) {
 void TGroup::ResetCurrent() {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         TView* v = *it;
-        if ((v->options & ofSelectable) && v->GetState(sfVisible) && !v->GetState(sfDisabled)) {
+        if ((v->options & ofSelectable) && v->GetState(sfVisible)) {
             SetCurrent(v);
             return;
         }
@@ -116,7 +116,7 @@ void TGroup::SelectNext(bool backwards) {
     for (int step = 1; step <= n; ++step) {
         int i = ((start + (backwards ? -step : step)) % n + n) % n;
         TView* v = children_[static_cast<std::size_t>(i)];
-        if ((v->options & ofSelectable) && v->GetState(sfVisible) && !v->GetState(sfDisabled)) {
+        if ((v->options & ofSelectable) && v->GetState(sfVisible)) {
             v->Select();
             return;
         }
@@ -125,7 +125,7 @@ void TGroup::SelectNext(bool backwards) {
 
 void TGroup::SelectFirst() {
     for (TView* v : children_)
-        if ((v->options & ofSelectable) && v->GetState(sfVisible) && !v->GetState(sfDisabled)) {
+        if ((v->options & ofSelectable) && v->GetState(sfVisible)) {
             v->Select();
             return;
         }
@@ -196,7 +196,6 @@ void TGroup::EndModal(TCommand command) {
 void TGroup::Deliver(TView* view, TEvent& event) {
     if (!view || event.what == evNothing || view->owner_ != this) return;
     if (!view->GetState(sfVisible)) return;
-    if ((event.what & evFocused) && view->GetState(sfDisabled)) return;
     if (!(view->eventMask & event.what)) return;
     view->HandleEvent(event);
 }

@@ -32,7 +32,7 @@ void TLabel::Draw() {
 }
 
 void TLabel::FocusLink() {
-    if (link_ && (link_->options & ofSelectable) && !link_->GetState(sfDisabled)) link_->Select();
+    if (link_ && (link_->options & ofSelectable)) link_->Select();
 }
 
 void TLabel::HandleEvent(TEvent& event) {

@@ -146,7 +146,7 @@ void TProgram::GetEvent(TEvent& event) {
         pending_.pop_front();
     } else {
         if (dirty_) Redraw();
-        Translate(input_.Next(idleTimeoutMs_), event, mainLoop);
+        Translate(input_.Next(kIdleTimeoutMs), event, mainLoop);
         if (event.what == evNothing && !shutdownRequested_) Idle();
     }
     if (event.what != evNothing) dirty_ = true;

@@ -47,7 +47,6 @@ class TProgram : public TGroup {
     void HandleEvent(TEvent& event) override;
     // Called when the terminal had nothing to deliver within the idle timeout.
     virtual void Idle() {}
-    void SetIdleTimeout(int milliseconds) { idleTimeoutMs_ = milliseconds; }
     TPaletteRef GetPalette() const override;
 
     TDeskTop* DeskTop() const { return deskTop_; }
@@ -80,7 +79,6 @@ class TProgram : public TGroup {
     TermEventKind ShutdownReason() const { return shutdownReason_; }
     // Whether a modal loop of the group must end now because of a shut-down.
     bool AbortsModal(const TGroup* group) const;
-    int ModalDepth() const { return modalDepth_; }
 
     // Keeps a view that was taken out of the tree until the loop that is running fetches its
     // next event, then destroys it.
@@ -111,7 +109,7 @@ class TProgram : public TGroup {
     std::vector<std::pair<int, std::unique_ptr<TView>>> disposed_;
     TCommandSet commands_;
     TScreenMode screenMode_ = TScreenMode::Color;
-    int idleTimeoutMs_ = 250;
+    static constexpr int kIdleTimeoutMs = 250;
     int modalDepth_ = 0;
     bool dirty_ = true;
     bool mainFetch_ = false; // the next fetch is the program's own loop's

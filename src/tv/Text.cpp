@@ -1,7 +1,7 @@
 #include "tv/Text.h"
 
-#include "text/CodePage.h"
 #include "term/Keys.h"
+#include "text/CodePage.h"
 
 namespace dvor {
 

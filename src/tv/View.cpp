@@ -180,7 +180,7 @@ void TView::WriteStr(int x, int y, std::string_view utf8, std::uint8_t attr) {
 
 void TView::HandleEvent(TEvent& event) {
     if (event.what == evMouseDown && (options & ofSelectable) && !GetState(sfSelected) &&
-        !GetState(sfDisabled) && MouseInView(event.mouse.where)) {
+        MouseInView(event.mouse.where)) {
         Select();
         if (!(options & ofFirstClick)) ClearEvent(event);
     }

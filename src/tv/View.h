@@ -25,7 +25,6 @@ inline constexpr std::uint16_t sfActive = 0x0010;
 inline constexpr std::uint16_t sfSelected = 0x0020;
 inline constexpr std::uint16_t sfFocused = 0x0040;
 inline constexpr std::uint16_t sfDragging = 0x0080;
-inline constexpr std::uint16_t sfDisabled = 0x0100;
 inline constexpr std::uint16_t sfModal = 0x0200;
 
 // Options.
@@ -96,7 +95,6 @@ class TView {
     std::uint16_t State() const { return state_; }
     virtual void SetState(std::uint16_t flags, bool enable);
     void Show() { SetState(sfVisible, true); }
-    void Hide() { SetState(sfVisible, false); }
     // Makes this view the current one of its owner (and brings it to the front when it has
     // ofTopSelect).
     void Select();
@@ -108,7 +106,6 @@ class TView {
     void SetCursor(int x, int y) { cursor_ = {x, y}; }
     TPoint Cursor() const { return cursor_; }
     void ShowCursor() { SetState(sfCursorVis, true); }
-    void HideCursor() { SetState(sfCursorVis, false); }
 
     // Drawing. Draw is called during a repaint of the whole program; DrawView asks for one.
     virtual void Draw();

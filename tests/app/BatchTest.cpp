@@ -111,17 +111,17 @@ BatchRoom Reference(const Input& roomFile, const std::vector<Element>& items,
     return r;
 }
 
-std::string Bytes(const std::function<bool(ReportFile&)>& write) {
+std::string Bytes(const std::function<FileResult(ReportFile&)>& write) {
     std::string bytes;
     ReportFile file;
     file.OpenDevice(
-        [&](std::string_view piece, std::string&) {
+        [&](std::string_view piece) {
             bytes.append(piece);
-            return true;
+            return FileResult::Success();
         },
         "memory");
-    EXPECT_TRUE(write(file));
-    EXPECT_TRUE(file.Close());
+    EXPECT_TRUE(write(file).Ok());
+    EXPECT_TRUE(file.Close().Ok());
     return bytes;
 }
 
@@ -136,6 +136,9 @@ class BatchTest : public ::testing::Test {
     void SetUp() override {
         WriteInput("ROOM.DAT", RoomInput());
         WriteInput("EAST.DAT", EastInput());
+        TParameters defaults;
+        SetParameterDefaults(defaults);
+        WriteConfig("DEFAULTS.CFG", defaults);
     }
 
     std::string Path(const std::string& name) const { return dir_.File(name); }
@@ -151,7 +154,7 @@ class BatchTest : public ::testing::Test {
     }
 
     // Runs the command line with the file names taken in the test's directory and, unless
-    // given, a configuration file that does not exist (the start-up defaults).
+    // given, a configuration file with the start-up defaults.
     Result Run(std::vector<std::string> args, int outFd = -1) const {
         for (std::string& a : args)
             if (a.size() > 4 && (a.ends_with(".DAT") || a.ends_with(".CFG") || a.ends_with(".out")))
@@ -160,7 +163,7 @@ class BatchTest : public ::testing::Test {
         for (const std::string& a : args)
             hasConfig = hasConfig || a == "--config";
         if (!hasConfig && !args.empty() && args[0] == "--batch")
-            args.insert(args.begin() + 1, {"--config", Path("NONE.CFG")});
+            args.insert(args.begin() + 1, {"--config", Path("DEFAULTS.CFG")});
 
         std::vector<const char*> argv{"dvor35"};
         for (const std::string& a : args)
@@ -205,6 +208,8 @@ TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
     TempDir::Write(Path("SHORT.DAT"), std::vector<std::uint8_t>(394, 0));
     TempDir::Write(Path("EMPTY.DAT"), {});
     TempDir::Write(Path("BAD.CFG"), std::vector<std::uint8_t>(78, 0xFF));
+    TempDir::Write(Path("EMPTY.CFG"), {});
+    std::filesystem::create_symlink("LOOP.CFG", Path("LOOP.CFG"));
 
     const std::string fifty(49, 'x');
     std::vector<std::string> tooMany{"--batch", "ROOM.DAT"};
@@ -243,6 +248,11 @@ TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
         {{"--batch", "ROOM.DAT", "EAST.DAT", "MISSING.DAT"},
          "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("MISSING.DAT")},
         {{"--batch", "--config", "BAD.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
+        // A configuration file named on the command line must be there and be read.
+        {{"--batch", "--config", "NONE.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
+        {{"--batch", "--config", "", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
+        {{"--batch", "--config", "LOOP.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
+        {{"--batch", "--config", "EMPTY.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
         {{"--batch", "REVERSED.DAT"}, "SPATNA PROVOZNI DOBA!"},
         {{"--batch", "LOADS.DAT"}, "SPATNA PROVOZNI DOBA!"},
         {{"--batch", "NOTHING.DAT"}, "NENI CO POCITAT! " + Path("NOTHING.DAT")},

@@ -106,7 +106,7 @@ TEST_F(LoadAppTest, ScreenAndBatchModeAgreeOnTheRoom) {
     room.Window.WindowCount = 3;
     room.Loads.Persons = 4.0;
     room.Loads.LightPower = 300.0;
-    ASSERT_TRUE(WriteInputFile(room, "ROOM.DAT").written);
+    ASSERT_TRUE(WriteInputFile(room, "ROOM.DAT").result.Ok());
 
     // The data message, then job, room, loads, facade, wall, window, the add question; then
     // Alt-X and yes to the unsaved-room question.

@@ -45,7 +45,7 @@ TEST_F(SessionTest, StartWithoutFilesIsSilentWithDefaultsAndTheAboutBox) {
 TEST_F(SessionTest, OneArgumentLoadsThatFileWithItsMessageAndStartsTheCalculation) {
     Input saved;
     saved.Room.Month = 8;
-    ASSERT_TRUE(WriteInputFile(saved, "ROOM.DAT").written);
+    ASSERT_TRUE(WriteInputFile(saved, "ROOM.DAT").result.Ok());
     Session s;
     const StartUpResult r = StartSession(s, {"ROOM.DAT"});
     ASSERT_EQ(r.messages.size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(SessionTest, OneArgumentLoadsThatFileWithItsMessageAndStartsTheCalculatio
 TEST_F(SessionTest, TwoArgumentsAreIgnoredAndTheDefaultFileIsReadSilently) {
     Input saved;
     saved.Room.Month = 11;
-    ASSERT_TRUE(WriteInputFile(saved, "VORKAN.DAT").written);
+    ASSERT_TRUE(WriteInputFile(saved, "VORKAN.DAT").result.Ok());
     Session s;
     const StartUpResult r = StartSession(s, {"A.DAT", "B.DAT"});
     EXPECT_TRUE(r.messages.empty());

@@ -41,7 +41,7 @@ TEST_F(WorkflowE2e, ReportsSavedOnTheScreenEqualTheBatchReports) {
     room.Facade.FacadeName = "Jih";
     room.Window.WindowCount = 2;
     room.Loads.Persons = 3.0;
-    ASSERT_TRUE(WriteInputFile(room, File("ROOM.DAT")).written);
+    ASSERT_TRUE(WriteInputFile(room, File("ROOM.DAT")).result.Ok());
 
     TmuxSession tmux(kProgram + " ROOM.DAT", dir_.string());
     ASSERT_TRUE(tmux.WaitFor("DATA PRECTENA")) << tmux.Screen();
@@ -115,10 +115,10 @@ TEST_F(WorkflowE2e, TwoFacadesThroughTheDialogsAndAltXWithItsQuestion) {
     ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
 
     Input room;
-    ASSERT_TRUE(WriteInputFile(room, File("ROOM.DAT")).written);
+    ASSERT_TRUE(WriteInputFile(room, File("ROOM.DAT")).result.Ok());
     room.Facade.FacadeName = "Vychod";
     room.Facade.Azimuth = 90.0;
-    ASSERT_TRUE(WriteInputFile(room, File("EAST.DAT")).written);
+    ASSERT_TRUE(WriteInputFile(room, File("EAST.DAT")).result.Ok());
     const std::string json = TmuxSession::Output("cd '" + dir_.string() + "' && " + kProgram +
                                                  " --batch --format json ROOM.DAT EAST.DAT");
     const std::string key = "\"max_load\":";

@@ -24,7 +24,7 @@ void ExpectSame(const TParameters& a, const TParameters& b) {
 TEST(Configuration, SaveThenReadGivesBackEveryParameterBitForBit) {
     TempDir dir;
     const ConfigOutcome saved = WriteConfiguration(Custom(), dir.File("VORKAN.CFG"));
-    EXPECT_TRUE(saved.ok);
+    EXPECT_TRUE(saved.result.Ok());
     ASSERT_TRUE(saved.message);
     EXPECT_EQ(saved.message->kind, FileMessage::Kind::Information);
     EXPECT_EQ(saved.message->text, "\x03PARAMETRY ULOZENY DO KONFIGURACNIHO SOUBORU");
@@ -32,7 +32,7 @@ TEST(Configuration, SaveThenReadGivesBackEveryParameterBitForBit) {
 
     TParameters p;
     const ConfigOutcome read = ReadConfiguration(p, dir.File("VORKAN.CFG"));
-    EXPECT_TRUE(read.ok);
+    EXPECT_TRUE(read.result.Ok());
     EXPECT_FALSE(read.message);
     ExpectSame(p, Custom());
 }
@@ -80,7 +80,7 @@ TEST(Configuration, BadFilesGiveTheMessageAndTheDefaults) {
         TempDir::Write(dir.File("VORKAN.CFG"), file);
         TParameters p = Custom();
         const ConfigOutcome out = ReadConfiguration(p, dir.File("VORKAN.CFG"));
-        EXPECT_FALSE(out.ok);
+        EXPECT_FALSE(out.result.Ok());
         ASSERT_TRUE(out.message);
         EXPECT_EQ(out.message->kind, FileMessage::Kind::Error);
         EXPECT_EQ(out.message->text, "\x03"
@@ -97,14 +97,14 @@ TEST(Configuration, ExtraBytesAreIgnored) {
     file.push_back(0xFF);
     TempDir::Write(dir.File("VORKAN.CFG"), file);
     TParameters p;
-    EXPECT_TRUE(ReadConfiguration(p, dir.File("VORKAN.CFG")).ok);
+    EXPECT_TRUE(ReadConfiguration(p, dir.File("VORKAN.CFG")).result.Ok());
     ExpectSame(p, Custom());
 }
 
 TEST(Configuration, FailedWriteKeepsParametersAndSaysSo) {
     TempDir dir;
     const ConfigOutcome out = WriteConfiguration(Custom(), dir.File("no/VORKAN.CFG"));
-    EXPECT_FALSE(out.ok);
+    EXPECT_FALSE(out.result.Ok());
     ASSERT_TRUE(out.message);
     EXPECT_EQ(out.message->text, "\x03"
                                  "CHYBA PRI ZAPISU KONFIGURACNIHO SOUBORU");

@@ -17,7 +17,7 @@ TEST(FileAccess, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     const std::string f = dir.File("A.DAT");
     TempDir::Write(f, {9, 9, 9, 9, 9, 9, 9});
     ::chmod(f.c_str(), 0640);
-    ASSERT_TRUE(WriteFileAtomically(f, "abc"));
+    ASSERT_TRUE(WriteFileAtomically(f, "abc").Ok());
     EXPECT_EQ(TempDir::Read(f), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
     struct stat st {};
     ASSERT_EQ(::stat(f.c_str(), &st), 0);
@@ -36,17 +36,16 @@ TEST(FileAccess, AtomicWriteThroughASymlinkReplacesItsTarget) {
     const std::string link = dir.File("link.DAT");
     TempDir::Write(target, {1});
     std::filesystem::create_symlink(target, link);
-    ASSERT_TRUE(WriteFileAtomically(link, "xy"));
+    ASSERT_TRUE(WriteFileAtomically(link, "xy").Ok());
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(TempDir::Read(target).size(), 2u);
 }
 
 TEST(FileAccess, FailuresAreReported) {
     TempDir dir;
-    std::string error;
-    EXPECT_FALSE(WriteFileAtomically(dir.File("none/x"), "a", &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(WriteFileAtomically("", "a"));
+    EXPECT_EQ(WriteFileAtomically(dir.File("none/x"), "a"),
+              FileResult::Failure(FileStep::Create, ENOENT));
+    EXPECT_FALSE(WriteFileAtomically("", "a").Ok());
     EXPECT_FALSE(FileExists(""));
     EXPECT_FALSE(FileExists(dir.File("none")));
     EXPECT_TRUE(FileExists(dir.Path().string())); // a directory exists too
@@ -58,15 +57,15 @@ TEST(FileAccess, FailuresAreReported) {
 }
 
 TEST(FileAccess, DevicesAreWrittenInPlaceAndNeverReplaced) {
-    std::string error;
-    EXPECT_FALSE(WriteFileAtomically("/dev/full", "abc", &error));
-    EXPECT_EQ(error.rfind("write", 0), 0u) << error;
+    EXPECT_EQ(FileResultText(WriteFileAtomically("/dev/full", "abc")),
+              "write: No space left on device");
     struct stat st {};
     ASSERT_EQ(::stat("/dev/full", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
-    EXPECT_TRUE(WriteFileAtomically("/dev/null", "abc"));
+    EXPECT_TRUE(WriteFileAtomically("/dev/null", "abc").Ok());
     TempDir dir;
-    EXPECT_FALSE(WriteFileAtomically(dir.Path().string(), "abc", &error));
+    EXPECT_EQ(WriteFileAtomically(dir.Path().string(), "abc"),
+              FileResult::Failure(FileStep::Create, EISDIR));
 }
 
 // A save on a full file system fails, and the previous file stays byte for byte with no
@@ -87,10 +86,8 @@ TEST(FileAccess, FailedSaveOnAFullDiskKeepsThePreviousFile) {
         for (int i = 0; i < 64 && filler; ++i)
             filler << block << std::flush;
     }
-    std::string error;
     const std::string big(64 * 1024, 'y');
-    EXPECT_FALSE(WriteFileAtomically(file, big, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(WriteFileAtomically(file, big).error, ENOSPC);
     EXPECT_EQ(TempDir::Read(file), previous);
     int entries = 0;
     for (const auto& e : std::filesystem::directory_iterator(mountPoint)) {

@@ -76,7 +76,7 @@ TEST(InputFileRecord, LayoutPutsEachFieldAtItsOffset) {
 TEST(InputFile, SaveThenLoadGivesBackEveryStoredFieldBitForBit) {
     TempDir dir;
     const Input saved = SampleInput();
-    ASSERT_TRUE(WriteInputFile(saved, dir.File("ROOM.DAT")).written);
+    ASSERT_TRUE(WriteInputFile(saved, dir.File("ROOM.DAT")).result.Ok());
 
     Input loaded;
     loaded.Facade.CalcNumber = 3;
@@ -198,7 +198,7 @@ TEST(InputFile, AnOutOfRangeRealIsRefusedToo) {
 
 TEST(InputFile, LoadAsFacadeTakesOnlyFacadeWindowAndWall) {
     TempDir dir;
-    ASSERT_TRUE(WriteInputFile(SampleInput(), dir.File("F.DAT")).written);
+    ASSERT_TRUE(WriteInputFile(SampleInput(), dir.File("F.DAT")).result.Ok());
     Input in;
     in.Job.JobName = "Puvodni";
     in.Facade.CalcNumber = 5;
@@ -232,7 +232,7 @@ TEST(InputFile, MessagesCanBeSwitchedOff) {
     TempDir dir;
     Input in;
     EXPECT_FALSE(ReadInputFile(in, dir.File("NONE.DAT"), LoadAs::NewRoom, true, false).message);
-    ASSERT_TRUE(WriteInputFile(in, dir.File("OK.DAT")).written);
+    ASSERT_TRUE(WriteInputFile(in, dir.File("OK.DAT")).result.Ok());
     EXPECT_FALSE(ReadInputFile(in, dir.File("OK.DAT"), LoadAs::NewRoom, true, false).message);
 }
 
@@ -244,7 +244,7 @@ TEST(InputFile, LongPathsAreReadWhole) {
     ASSERT_GT(name.size(), 79u);
     Input saved;
     saved.Room.Month = 2;
-    ASSERT_TRUE(WriteInputFile(saved, name).written);
+    ASSERT_TRUE(WriteInputFile(saved, name).result.Ok());
     Input in;
     const LoadOutcome out = ReadInputFile(in, name, LoadAs::NewRoom, true, true);
     EXPECT_TRUE(out.applied);
@@ -280,7 +280,7 @@ TEST(InputFile, NamedPipeIsAReadErrorAndDoesNotHang) {
 TEST(InputFile, FailedWriteSaysSoAndLeavesTheOldFile) {
     TempDir dir;
     const SaveOutcome out = WriteInputFile(Input{}, dir.File("missing-dir/X.DAT"));
-    EXPECT_FALSE(out.written);
+    EXPECT_FALSE(out.result.Ok());
     ASSERT_TRUE(out.message);
     EXPECT_EQ(out.message->text, "\x03"
                                  "CHYBA PRI ZAPISU DATOVEHO SOUBORU");

@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace dvor;
@@ -30,7 +29,7 @@ TEST(ReportFile, AFileIsReplacedWholeAtClose) {
     file.Write("abc");
     file.Write("\r\n\f");
     EXPECT_EQ(ReadText(path), "old"); // nothing is visible before the close
-    ASSERT_TRUE(file.Close());
+    ASSERT_TRUE(file.Close().Ok());
     EXPECT_EQ(ReadText(path), "abc\r\n\f");
     EXPECT_FALSE(file.IsOpen());
 }
@@ -40,31 +39,30 @@ TEST(ReportFile, AFileThatCannotBeWrittenFailsAtClose) {
     ReportFile file;
     file.OpenFile(dir.File("missing-dir/R.M"));
     file.Write("abc");
-    EXPECT_FALSE(file.Close());
-    EXPECT_TRUE(file.Failed());
-    EXPECT_FALSE(file.Error().empty());
+    EXPECT_FALSE(file.Close().Ok());
+    EXPECT_EQ(file.Result().failed, FileStep::Create);
+    EXPECT_EQ(file.Result().error, ENOENT);
 }
 
-// A name that stands for a pipe or a device is written in place, not replaced by a file.
-TEST(ReportFile, APipeIsWrittenInPlace) {
+// A name that stands for a named pipe is refused at once, whether or not a process reads
+// it: a save never waits on another process. The pipe stays a pipe.
+TEST(ReportFile, APipeIsRefusedWithoutWaiting) {
     TempDir dir;
     const std::string fifo = dir.File("printer");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::string received;
-    std::thread reader([&] {
-        const int fd = ::open(fifo.c_str(), O_RDONLY);
-        char buffer[256];
-        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-            received.append(buffer, static_cast<std::size_t>(n));
-        ::close(fd);
-    });
     ReportFile file;
     file.OpenFile(fifo);
     file.Write("report\f");
-    const bool closed = file.Close();
-    reader.join();
-    EXPECT_TRUE(closed) << file.Error();
-    EXPECT_EQ(received, "report\f");
+    EXPECT_EQ(file.Close().failed, FileStep::Refused);
+
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    file.OpenFile(fifo);
+    file.Write("report\f");
+    EXPECT_EQ(file.Close().failed, FileStep::Refused);
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0); // nothing reached the reader
+    ::close(reader);
     struct stat st {};
     ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -75,7 +73,7 @@ TEST(ReportFile, ADirectoryCannotBeWritten) {
     ReportFile file;
     file.OpenFile(dir.Path().string());
     file.Write("x");
-    EXPECT_FALSE(file.Close());
+    EXPECT_FALSE(file.Close().Ok());
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path()));
 }
 
@@ -89,7 +87,7 @@ TEST(ReportFile, ADescriptorReceivesTheBytesAndStaysOpen) {
     const std::string big(10000, 'x');
     file.Write(big);
     file.Write("end");
-    ASSERT_TRUE(file.Close());
+    ASSERT_TRUE(file.Close().Ok());
     EXPECT_EQ(::write(fd, "!", 1), 1); // still open
     ::close(fd);
     EXPECT_EQ(ReadText(path), big + "end!");
@@ -103,18 +101,18 @@ TEST(ReportFile, AFullDeviceStopsTheReport) {
     ReportFile file;
     file.OpenDescriptor(fd, "/dev/full");
     const ReportCase room = Room50Case(); // longer than one piece
-    EXPECT_FALSE(WriteRoomReport(file, room.input, room.calc, room.room));
-    EXPECT_TRUE(file.Failed());
-    EXPECT_NE(file.Error().find("No space"), std::string::npos) << file.Error();
-    EXPECT_FALSE(file.Close());
-    EXPECT_THROW(file.Write("x"), ReportWriteError); // closed: nothing more is written
+    EXPECT_EQ(WriteRoomReport(file, room.input, room.calc, room.room),
+              FileResult::Failure(FileStep::Write, ENOSPC));
+    EXPECT_EQ(FileResultText(file.Result()), "write: No space left on device");
+    EXPECT_FALSE(file.Close().Ok());
+    file.Write("x"); // closed: nothing more is written, the failure stays
+    EXPECT_EQ(file.Result(), FileResult::Failure(FileStep::Write, ENOSPC));
 
     // A short report is held until the close, which then fails.
     file.OpenDescriptor(fd, "/dev/full");
     const ReportCase c = OuterFacadeCase();
-    EXPECT_TRUE(WriteFacadeReport(file, c.input, c.calc, true));
-    EXPECT_FALSE(file.Close());
-    EXPECT_TRUE(file.Failed());
+    EXPECT_TRUE(WriteFacadeReport(file, c.input, c.calc, true).Ok());
+    EXPECT_EQ(file.Close(), FileResult::Failure(FileStep::Write, ENOSPC));
     ::close(fd);
 }
 
@@ -123,21 +121,18 @@ TEST(ReportFile, ARefusedPieceEndsTheWriting) {
     int calls = 0;
     ReportFile file;
     file.OpenDevice(
-        [&](std::string_view bytes, std::string& error) {
+        [&](std::string_view bytes) {
             ++calls;
-            if (calls == 1) {
-                error = "printer off";
-                return false;
-            }
+            if (calls == 1) return FileResult::Failure(FileStep::Device, EIO);
             received.append(bytes);
-            return true;
+            return FileResult::Success();
         },
         "prn");
     const ReportCase c = Room50Case(); // longer than one piece
-    EXPECT_FALSE(WriteRoomReport(file, c.input, c.calc, c.room));
+    EXPECT_FALSE(WriteRoomReport(file, c.input, c.calc, c.room).Ok());
     EXPECT_EQ(calls, 1); // nothing was offered after the refused piece
-    EXPECT_EQ(file.Error(), "printer off");
-    EXPECT_FALSE(file.Close());
+    EXPECT_EQ(file.Result(), FileResult::Failure(FileStep::Device, EIO));
+    EXPECT_FALSE(file.Close().Ok());
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(received.empty());
 }
@@ -145,10 +140,11 @@ TEST(ReportFile, ARefusedPieceEndsTheWriting) {
 TEST(ReportFile, WritingToAClosedStreamFails) {
     ReportFile file;
     EXPECT_FALSE(file.IsOpen());
-    EXPECT_THROW(file.Write("x"), ReportWriteError);
-    EXPECT_FALSE(file.Close());
+    file.Write("x");
+    EXPECT_EQ(file.Result().failed, FileStep::Write);
+    EXPECT_FALSE(file.Close().Ok());
     const ReportCase c = OuterFacadeCase();
-    EXPECT_FALSE(WriteFacadeReport(file, c.input, c.calc, true));
+    EXPECT_FALSE(WriteFacadeReport(file, c.input, c.calc, true).Ok());
 }
 
 } // namespace

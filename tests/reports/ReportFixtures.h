@@ -267,17 +267,17 @@ inline ReportCase Room50Case() {
 }
 
 // The bytes a report writes, collected from a device stream.
-inline std::string Collect(const std::function<bool(ReportFile&)>& write) {
+inline std::string Collect(const std::function<FileResult(ReportFile&)>& write) {
     std::string bytes;
     ReportFile file;
     file.OpenDevice(
-        [&](std::string_view piece, std::string&) {
+        [&](std::string_view piece) {
             bytes.append(piece);
-            return true;
+            return FileResult::Success();
         },
         "memory");
-    const bool written = write(file);
-    const bool closed = file.Close();
+    const bool written = write(file).Ok();
+    const bool closed = file.Close().Ok();
     if (!written || !closed) bytes.insert(0, "<failed>");
     return bytes;
 }

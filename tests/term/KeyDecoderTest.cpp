@@ -94,6 +94,7 @@ TEST(KeyDecoder, FunctionKeysInEveryForm) {
             {"\x1b[20~", Key(F(9))},
             {"\x1b[21~", Key(kbF10)},
             {"\x1b[1;2Q", Key(kbShiftF2)},
+            {"\x1bO2Q", Key(kbShiftF2)},
             {"\x1b[1;2R", Key(kbShiftF3)},
             {"\x1b[1;5R", Key(kbCtrlF3)},
             {"\x1b[1;3R", Key(kbAltF3)},
@@ -159,6 +160,9 @@ TEST(KeyDecoder, CursorAndEditingKeys) {
             {"\x1b[1;2A", Key(kbUp)}, // Shift alone changes no cursor key code
             {"\x1b[1;3A", Key(0x9800)},     {"\x1b[3;5~", Key(0x9300)},
             {"\x1bOd", Key(kbCtrlLeft)}, // rxvt
+            {"\x1bOb", Key(0x9100)},     // rxvt's Ctrl-Down
+            {"\x1b[d", Key(kbLeft)},     // rxvt's Shift-Left
+            {"\x1bO5D", Key(kbCtrlLeft)},   {"\x1bO5H", Key(kbCtrlHome)},
             {"\x1b[c", Key(kbRight)},       {"\t", Key(kbTab)},
             {"\x1b[Z", Key(kbShiftTab)},    {"\r", Key(kbEnter)},
             {"\n", Key(kbEnter)},           {"\x1bOM", Key(kbEnter)},
