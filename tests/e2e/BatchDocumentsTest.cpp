@@ -54,7 +54,7 @@ struct Office {
     int Run(const std::string& args, std::string* err = nullptr) const {
         const CommandResult r =
             RunCommand("cd " + dir.Path().string() + " && " + Program() +
-                       " --batch --config NONE.CFG " + args + " 2>stderr >stdout");
+                       " --batch " + args + " 2>stderr >stdout");
         if (err) *err = ReadText(dir.File("stderr"));
         return WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1;
     }
