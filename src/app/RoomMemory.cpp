@@ -51,11 +51,9 @@ void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
         // The facade tables of the element shown; the room tables stay the sums.
         const Real6 maxLoad = calc.RoomMaxLoad;
         const std::uint8_t maxHour = calc.RoomMaxHour;
-        const std::uint8_t peakHour = calc.PeakHour;
         if (shown + 1 != elements.size()) CalculateElement(input, calc, elements[shown]);
         calc.RoomMaxLoad = maxLoad;
         calc.RoomMaxHour = maxHour;
-        calc.PeakHour = peakHour;
     }
     input.Facade.CalcNumber = running;
 }

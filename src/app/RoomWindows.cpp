@@ -1,6 +1,7 @@
 #include "app/RoomWindows.h"
 
 #include "model/FieldTable.h"
+#include "reports/FacadeListText.h"
 #include "reports/ReportText.h"
 #include "text/NumberFormat.h"
 
@@ -35,11 +36,11 @@ TListContent ElementsContent(const Input& input, const std::vector<KeptElement>&
                     " Azimut  Sklon    Maximum  hod",
                 std::string(67, '-')};
     for (const KeptElement& e : elements) {
-        const TFacadeListEntry entry = MakeFacadeListEntry(e.facade, e.outer);
+        const TFacadeListTexts entry = FacadeListTexts(MakeFacadeListEntry(e.facade, e.outer));
         const ElementPeak peak = PeakOfElement(input, e);
-        c.rows.push_back(" " + entry.NumberText + " " + PadText(e.facade.FacadeName, 22) + " " +
-                         PadText(e.outer ? "fasada" : "vnitrni", 7) + " " + entry.AzimuthText +
-                         " " + entry.SlopeText + " " + WattsField(peak.load, 8) + " " +
+        c.rows.push_back(" " + entry.Number + " " + PadText(e.facade.FacadeName, 22) + " " +
+                         PadText(e.outer ? "fasada" : "vnitrni", 7) + " " + entry.Azimuth +
+                         " " + entry.Slope + " " + WattsField(peak.load, 8) + " " +
                          IntField(peak.hour, 4));
     }
     c.footer = "Enter oprava  Del odstranit  F4 data mistnosti  G graf  Esc zavrit";

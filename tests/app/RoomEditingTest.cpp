@@ -12,8 +12,8 @@ using namespace dvor;
 
 namespace dvor {
 void PrintTo(const TFacadeListEntry& e, std::ostream* os) {
-    *os << '[' << e.NumberText << '|' << e.NameText << '|' << e.AzimuthText << '|' << e.SlopeText
-        << ']';
+    *os << '[' << e.CalcNumber << '|' << e.Name << '|' << e.Azimuth.Value() << '|'
+        << e.Slope.Value() << '|' << e.OuterFacade << ']';
 }
 } // namespace dvor
 
@@ -207,7 +207,7 @@ TEST(RoomEditingTest, DeletingAnElementAfterTheQuestionEqualsARoomWithoutIt) {
     ScreenRoom fresh;
     fresh.Build({South, Roof});
     // The numbers in the list stay those the elements were given.
-    EXPECT_EQ(r.room.FacadeList[1].NumberText, "    3");
+    EXPECT_EQ(r.room.FacadeList[1].CalcNumber, 3);
     EXPECT_EQ(r.calc.RoomQcelk, fresh.calc.RoomQcelk);
     EXPECT_EQ(r.calc.DesignLoad, fresh.calc.DesignLoad);
     EXPECT_EQ(r.calc.RoomMaxHour, fresh.calc.RoomMaxHour);
@@ -241,7 +241,7 @@ TEST(RoomEditingTest, EditingAnInnerWallRecalculatesIt) {
     ASSERT_TRUE(r.editing.EditElement(1));
     EXPECT_EQ(r.memory.elements[1].inner.TempBehind, 34.0);
     EXPECT_GT(r.calc.RoomMaxLoad, before);
-    EXPECT_EQ(r.room.FacadeList[1].AzimuthText, "    - ");
+    EXPECT_FALSE(r.room.FacadeList[1].OuterFacade);
 }
 
 TEST(RoomEditingTest, EditingTheRoomDataRecalculatesEveryElement) {
