@@ -2,7 +2,7 @@
 
 #include "app/BatchOutput.h"
 #include "app/WorkflowMessages.h"
-#include "calc/FacadeCalculation.h"
+#include "calc/ProjectCalculation.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
 #include "files/InputFile.h"
@@ -183,21 +183,18 @@ BatchError ReadError(const std::string& name) {
     return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + name};
 }
 
-// The element now in the records: its tables, a copy for its report, then into the room.
-void CalculateElement(BatchRoom& room, bool outer) {
-    NumberFacade(room.input, outer);
-    PrepareRoom(room.input, room.calc);
-    ClearFacadeTables(room.calc);
-    CalcFacade(room.input, room.calc, outer);
-    room.elements.emplace_back(room.input, room.calc, outer);
-    IncludeFacadeInRoom(room.facades, room.input, room.calc, outer);
-}
+// The room file and the further elements as a room of a project, with the parameters of the
+// configuration, checked as the workflow checks a room before it is calculated.
+struct DatRoom {
+    ProjectRoom room;
+    TParameters parameters;
+};
 
-std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) {
+std::variant<DatRoom, BatchError> ReadDatRoom(const BatchOptions& o) {
     if (1 + o.items.size() > static_cast<std::size_t>(MaxFacades))
         return Message(WorkflowMessage::TooManyFacades);
 
-    Input& input = room.input;
+    Input input;
     if (!ReadConfiguration(input.Parameters, o.config,
                            o.configNamed ? ConfigName::Named : ConfigName::Usual)
              .result.Ok())
@@ -207,15 +204,14 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
     const std::optional<TInputFileRecord> stored = ReadInputRecord(o.roomFile);
     if (!stored) return ReadError(o.roomFile);
     ApplyInputRecord(input, stored->data, LoadAs::NewRoom);
-    input.Facade.CalcNumber = 0;
-    if (!input.Parameters.ComputeInternalLoads()) ClearInternalLoads(input);
 
     if (HoursReversed(input)) return Message(WorkflowMessage::WrongOperatingTime);
 
-    room.elements.reserve(1 + o.items.size());
-    StartRoom(input, room.calc, room.facades);
+    DatRoom dat{{input.Job, input.Room, input.Loads, {}}, input.Parameters};
+    std::vector<RoomElement>& elements = dat.room.Elements;
+    elements.reserve(1 + o.items.size());
     if (NothingToCalculate(input)) return Message(WorkflowMessage::NothingToCalculate, o.roomFile);
-    CalculateElement(room, true);
+    elements.push_back(FacadeElement(input.Facade, input.Window, input.Wall));
 
     for (const Item& item : o.items) {
         if (const auto* file = std::get_if<std::string>(&item)) {
@@ -224,18 +220,27 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
             ApplyInputRecord(input, facade->data, LoadAs::Facade);
             if (NothingToCalculate(input))
                 return Message(WorkflowMessage::NothingToCalculate, *file);
-            CalculateElement(room, true);
+            elements.push_back(FacadeElement(input.Facade, input.Window, input.Wall));
         } else {
+            // The inner wall goes by the name of the facade before it, as on the screen.
             const InnerWallItem& w = std::get<InnerWallItem>(item);
             PrepareInnerWall(input);
-            TInnerWallData& inner = input.InnerWall;
+            TInnerWallData inner = input.InnerWall;
             inner.WallU = w.wallU;
             inner.TempBehind = w.tempBehind;
             inner.WallWidth = w.width;
             inner.WallHeight = w.height;
-            CalculateElement(room, false);
+            elements.push_back(InnerElement(inner));
         }
     }
+    return dat;
+}
+
+std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) {
+    auto read = ReadDatRoom(o);
+    if (auto* error = std::get_if<BatchError>(&read)) return *error;
+    const DatRoom& dat = std::get<DatRoom>(read);
+    room = CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month, KeepElements::Yes);
     return std::nullopt;
 }
 

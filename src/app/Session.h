@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Commands.h"
+#include "app/RoomMemory.h"
 #include "app/WorkflowState.h"
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
@@ -22,6 +23,8 @@ struct Session {
     CalcState calc;
     RoomFacades room;
     WorkflowState flow;
+    // The elements of the room, as the screen remembers them.
+    RoomMemory memory;
     // The last name chosen by the load-input command.
     std::string InputFileName;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/CalcValues.h"
+#include "calc/ElementBreakdown.h"
 #include "model/Real6.h"
 
 #include <array>
@@ -7,60 +9,46 @@
 
 namespace dvor {
 
-// The hourly table of the calculation: index 0 to 24 is the calculation hour (solar time).
-using THourTable = std::array<Real6, 25>;
-
-// The sun's position at one whole solar hour of the room's month.
-struct TSunAtHour {
-    Real6 Altitude; // radians
-    Real6 Azimuth;  // radians, from north, clockwise
-};
-
-// Everything the hourly calculation keeps between its operations: the room's hour range and
-// temperatures, the working values of sun and radiation, the facade and room tables and the
-// results. One instance is owned by the application and passed by reference; the result
-// windows and reports read it.
+// The room's side of the calculation: its hour range, its month's temperatures and sun, the
+// tables of the current element and of the room, and the results. The element calculation
+// only reads it (several rooms may be computed at once, each with its own CalcState); the room
+// steps PrepareRoom, CalcFacade and AddFacadeToRoom write it. One instance is owned by the
+// application and passed by reference; the result windows and reports read it.
 struct CalcState {
     // The room's calculation hours and their clock-hour shift.
     std::int32_t HourFrom = 0;
     std::int32_t HourTo = 0;
     bool SummerTime = false;
-    std::uint8_t PeakHour = 1; // calculation hour found by the last MaxOfTable
-    Real6 PollutionZ;          // atmosphere pollution coefficient of the room's month
+    Real6 PollutionZ; // atmosphere pollution coefficient of the room's month
 
     // Outdoor and indoor air temperature. Entries outside the calculation hours are stale.
     Real6 TeMax; // degrees C, daily maximum at solar time 15
     THourTable TeTable{};
     THourTable TiTable{};
 
-    // Sun position and incidence, overwritten by each component for its own time.
+    // The sun of the room's month: its declination and its position at the whole solar hours
+    // 0 to 24, which the windows and the wall's daily mean both ask for. SunHours belongs to
+    // SunHoursDeclination; CalcDeclination refills it when the declination changes.
     Real6 SunDeclination; // degrees
-    Real6 SunAltitude;    // radians, negative below the horizon
-    Real6 SunAzimuth;     // radians, from north, clockwise
-    Real6 CosIncidence;   // on the current facade; negative when the sun is behind it
+    std::array<TSun, 25> SunHours{};
+    Real6 SunHoursDeclination;
+    bool SunHoursValid = false;
 
-    // Radiation intensities of the last CalcRadiation, W/m2.
-    Real6 DirectRad;
-    Real6 DiffuseRad;
-
-    // The outer wall of the current facade.
-    Real6 WallNetArea; // m2, not clamped
-    Real6 SolAirMean;  // degrees C
-
-    // The tables of the current facade and its maximum.
-    THourTable FacadeQor{};
-    THourTable FacadeQok{};
-    THourTable FacadeQsk{};
-    THourTable FacadeQcelk{};
+    // The tables of the current element, the values they were filled from, and the maximum.
+    THourTable FacadeQor{};   // sun through the windows, W
+    THourTable FacadeQok{};   // conduction through the windows, W
+    THourTable FacadeQsk{};   // the outer or inner wall, W
+    THourTable FacadeQcelk{}; // the element's total, W
+    TElementBreakdown FacadeBreakdown;
     Real6 FacadeMaxLoad;
     std::uint8_t FacadeMaxHour = 0; // clock hour
 
-    // The room: sums of the facades added, internal loads and the total.
-    THourTable RoomQor{};
-    THourTable RoomQok{};
-    THourTable RoomQsk{};
-    THourTable RoomQvnitr{};
-    THourTable RoomQcelk{};
+    // The room: sums of the elements added, internal loads and the total.
+    THourTable RoomQor{};    // sun through windows, W
+    THourTable RoomQok{};    // conduction through windows, W
+    THourTable RoomQsk{};    // walls, outer and inner, W
+    THourTable RoomQvnitr{}; // internal loads, W
+    THourTable RoomQcelk{};  // total, W
     THourTable PersonsQ{};
     THourTable LightQ{};
     THourTable TechQ{};
@@ -72,16 +60,9 @@ struct CalcState {
     Real6 QorSum;
     Real6 AccumReduction;
     Real6 DesignLoad;
-    std::uint8_t DesignHour = 0; // clock hour after CalcRoomResults
+    std::uint8_t DesignHour = 0; // clock hour of DesignLoad
     Real6 RoomMaxLoad;
     std::uint8_t RoomMaxHour = 0; // clock hour
-
-    // The sun at the whole solar hours 0 to 24 for SunHoursDeclination. Both the windows and
-    // the wall's daily mean ask for these times; they depend on the month alone, so they are
-    // computed once and reused. A change of declination refills them.
-    std::array<TSunAtHour, 25> SunHours{};
-    Real6 SunHoursDeclination;
-    bool SunHoursValid = false;
 };
 
 } // namespace dvor

@@ -15,6 +15,87 @@ namespace {
 
 constexpr int kLastTableHour = 24;
 
+// Where one element's calculation writes: the four tables and the breakdown, either a fresh
+// TElementResult or the room's current element.
+struct TElementOutput {
+    THourTable& Qor;
+    THourTable& Qok;
+    THourTable& Qsk;
+    THourTable& Qcelk;
+    TElementBreakdown& Breakdown;
+};
+
+// Qcelk of one hour from the three tables.
+void SumElementHour(const TElementOutput& out, std::size_t h) {
+    out.Qcelk[h] = (out.Qok[h] + out.Qsk[h]) + out.Qor[h];
+    out.Breakdown.Hours[h].Qcelk = out.Qcelk[h];
+}
+
+// The tables are written where the element has the part, so the others keep what they held.
+void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElementOutput& out) {
+    TElementBreakdown& b = out.Breakdown;
+    b.HasWall = input.Wall.Thickness > 0.0;
+    b.HasWindows = input.Window.WindowCount != 0;
+    // A wall of negative thickness has its daily mean but no hours.
+    b.WallDay = {};
+    if (b.HasWall)
+        b.WallDay = WallDay(input, room);
+    else if (input.Wall.Thickness != 0.0)
+        b.WallDay.SolAirMean = SolAirMean(input, room);
+    b.OpeningArea = b.HasWindows ? WindowOpeningArea(input) : Real6(0.0);
+    for (int hour = FirstHour(room); hour <= LastHour(room); ++hour) {
+        const auto h = static_cast<std::size_t>(hour);
+        const auto calcHour = static_cast<CalcHour>(hour);
+        TElementHour& e = b.Hours[h];
+        e.InnerWall = {};
+        if (b.HasWall) {
+            e.Wall = WallHour(input, room, b.WallDay, calcHour);
+            out.Qsk[h] = e.Wall.Qsk;
+        } else {
+            e.Wall = {};
+        }
+        if (b.HasWindows) {
+            e.WindowConduction = WindowConductionHour(input, room, b.OpeningArea, calcHour);
+            out.Qok[h] = e.WindowConduction.Qok;
+            e.WindowSun = WindowSunHour(input, room, calcHour);
+            out.Qor[h] = e.WindowSun.Qor;
+        } else {
+            e.WindowConduction = {};
+            e.WindowSun = {};
+        }
+        SumElementHour(out, h);
+    }
+}
+
+void CalcInnerWallHours(const Input& input, const CalcState& room, const TElementOutput& out) {
+    TElementBreakdown& b = out.Breakdown;
+    b.HasWall = false;
+    b.HasWindows = false;
+    b.OpeningArea = 0.0;
+    b.WallDay = {};
+    for (int hour = FirstHour(room); hour <= LastHour(room); ++hour) {
+        const auto h = static_cast<std::size_t>(hour);
+        TElementHour& e = b.Hours[h];
+        e.WindowSun = {};
+        e.WindowConduction = {};
+        e.Wall = {};
+        e.InnerWall = InnerWallHour(input, room, static_cast<CalcHour>(hour));
+        out.Qor[h] = 0.0;
+        out.Qok[h] = 0.0;
+        out.Qsk[h] = e.InnerWall.Qsk;
+        SumElementHour(out, h);
+    }
+}
+
+void CalcElementInto(const Input& input, const CalcState& room, bool outerFacade,
+                     const TElementOutput& out) {
+    out.Breakdown.OuterFacade = outerFacade;
+    if (outerFacade)
+        CalcOuterFacadeHours(input, room, out);
+    else
+        CalcInnerWallHours(input, room, out);
+}
+
 } // namespace
 
 int FirstHour(const CalcState& state) {
@@ -71,66 +152,44 @@ void ClearRoomTables(CalcState& state) {
     ClearHourTable(state.RoomQcelk);
 }
 
+TElementResult CalcElement(const Input& input, const CalcState& room, bool outerFacade) {
+    TElementResult r;
+    CalcElementInto(input, room, outerFacade, {r.Qor, r.Qok, r.Qsk, r.Qcelk, r.Breakdown});
+    r.Max = MaxOfTable(room, r.Qcelk);
+    return r;
+}
+
 void CalcFacade(const Input& input, CalcState& state, bool outerFacade) {
-    if (outerFacade) {
-        if (input.Wall.Thickness != 0.0) CalcSolAirMean(input, state);
-        for (int h = FirstHour(state); h <= LastHour(state); ++h)
-            CalcFacadeHour(input, state, static_cast<std::uint8_t>(h));
-    } else {
-        CalcInnerWall(input, state);
-    }
-    state.FacadeMaxLoad = MaxOfTable(state, state.FacadeQcelk);
-    state.FacadeMaxHour = ClockHour(state, state.PeakHour);
+    CalcElementInto(input, state, outerFacade,
+                    {state.FacadeQor, state.FacadeQok, state.FacadeQsk, state.FacadeQcelk,
+                     state.FacadeBreakdown});
+    const TPeak peak = MaxOfTable(state, state.FacadeQcelk);
+    state.FacadeMaxLoad = peak.Value;
+    state.FacadeMaxHour = ClockHour(state, peak.Hour);
 }
 
-void CalcFacadeHour(const Input& input, CalcState& state, std::uint8_t hour) {
-    if (input.Wall.Thickness > 0.0) CalcWallHour(input, state, hour);
-    if (input.Window.WindowCount != 0) {
-        CalcWindowConvHour(input, state, hour);
-        CalcWindowRadHour(input, state, hour);
-    }
-    SumFacadeHour(state, hour);
-}
-
-void SumFacadeHour(CalcState& state, std::uint8_t hour) {
-    const std::size_t h = hour;
-    state.FacadeQcelk[h] = (state.FacadeQok[h] + state.FacadeQsk[h]) + state.FacadeQor[h];
-}
-
-void CalcInnerWall(const Input& input, CalcState& state) {
-    const TInnerWallData& wall = input.InnerWall;
-    for (int h = FirstHour(state); h <= LastHour(state); ++h) {
-        const auto i = static_cast<std::size_t>(h);
-        state.FacadeQor[i] = 0.0;
-        state.FacadeQok[i] = 0.0;
-        // Negative when the space behind the wall is cooler than the room.
-        state.FacadeQsk[i] = ((wall.WallU * wall.WallWidth) * wall.WallHeight) *
-                             (wall.TempBehind - state.TiTable[i]);
-        SumFacadeHour(state, static_cast<std::uint8_t>(h));
-    }
-}
-
-Real6 MaxOfTable(CalcState& state, const THourTable& table) {
+TPeak MaxOfTable(const CalcState& state, const THourTable& table) {
     // The first pass starts from 0 and goes down to the smallest entry, so that the second,
     // upward pass finds the exact maximum even when every entry is negative.
-    Real6 m = 0.0;
-    state.PeakHour = 1;
+    TPeak peak;
+    peak.Value = 0.0;
+    peak.Hour = 1;
     for (int h = FirstHour(state); h <= LastHour(state); ++h) {
-        if (table[static_cast<std::size_t>(h)] < m) {
-            m = table[static_cast<std::size_t>(h)];
-            state.PeakHour = static_cast<std::uint8_t>(h);
+        if (table[static_cast<std::size_t>(h)] < peak.Value) {
+            peak.Value = table[static_cast<std::size_t>(h)];
+            peak.Hour = static_cast<CalcHour>(h);
         }
     }
     for (int h = FirstHour(state); h <= LastHour(state); ++h) {
-        if (table[static_cast<std::size_t>(h)] > m) {
-            m = table[static_cast<std::size_t>(h)];
-            state.PeakHour = static_cast<std::uint8_t>(h);
+        if (table[static_cast<std::size_t>(h)] > peak.Value) {
+            peak.Value = table[static_cast<std::size_t>(h)];
+            peak.Hour = static_cast<CalcHour>(h);
         }
     }
-    return m;
+    return peak;
 }
 
-std::uint8_t ClockHour(const CalcState& state, std::uint8_t hour) {
+std::uint8_t ClockHour(const CalcState& state, CalcHour hour) {
     return state.SummerTime ? static_cast<std::uint8_t>(hour + 1) : hour;
 }
 

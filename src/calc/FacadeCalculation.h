@@ -7,36 +7,44 @@
 
 namespace dvor {
 
-// The driver of the calculation: the room's hour range and preparation, the four facade
-// tables over the calculation hours, and the maximum of a table.
+// The driver of the calculation: the room's hour range and preparation, one element's tables
+// over the calculation hours, and the maximum of a table.
 
 // HourFrom, HourTo and SummerTime from the room's operating time and month.
 void SetHourRange(const Input& input, CalcState& state);
 
-// The room steps that precede every facade: hour range, internal loads, pollution
-// coefficient, outdoor and indoor temperature tables, sun declination.
+// The room steps that precede every element: hour range, internal loads, pollution
+// coefficient, outdoor and indoor temperature tables, the sun of the month.
 void PrepareRoom(const Input& input, CalcState& state);
 
 void ClearHourTable(THourTable& table);
 void ClearFacadeTables(CalcState& state);
 void ClearRoomTables(CalcState& state);
 
-// The four facade tables over the calculation hours, an outer facade (facade, window and
-// outer wall) when outerFacade is set, else the inner wall; then FacadeMaxLoad and its hour.
+// One element's four tables, the values they were filled from, and the maximum of its total.
+// Entries outside the calculation hours are 0.
+struct TElementResult {
+    THourTable Qor{};
+    THourTable Qok{};
+    THourTable Qsk{};
+    THourTable Qcelk{};
+    TElementBreakdown Breakdown;
+    TPeak Max;
+};
+
+// The element in the records for a prepared room: an outer facade (facade, window and outer
+// wall) when outerFacade is set, else the inner wall. Reads the room only, so several rooms
+// can be calculated at once.
+TElementResult CalcElement(const Input& input, const CalcState& room, bool outerFacade);
+
+// CalcElement into the room's current element: its tables over the calculation hours (the
+// other entries, and a table of a part the element lacks, keep what they held), its
+// breakdown, FacadeMaxLoad and FacadeMaxHour.
 void CalcFacade(const Input& input, CalcState& state, bool outerFacade);
 
-// One calculation hour of an outer facade: wall, window convection, window radiation, sum.
-void CalcFacadeHour(const Input& input, CalcState& state, std::uint8_t hour);
-
-// FacadeQcelk of one calculation hour.
-void SumFacadeHour(CalcState& state, std::uint8_t hour);
-
-// All calculation hours of the inner wall.
-void CalcInnerWall(const Input& input, CalcState& state);
-
-// The maximum of a table over the calculation hours; sets PeakHour to its earliest hour (1
-// when every entry is 0 or the range is empty).
-Real6 MaxOfTable(CalcState& state, const THourTable& table);
+// The maximum of a table over the calculation hours and its earliest hour (hour 1 when every
+// entry is 0 or the range is empty).
+TPeak MaxOfTable(const CalcState& state, const THourTable& table);
 
 // The calculation hours as the hourly loops run them: the low bytes of HourFrom and HourTo,
 // counted upwards and limited to the 25 table entries (an empty range runs no hour).
@@ -44,6 +52,6 @@ int FirstHour(const CalcState& state);
 int LastHour(const CalcState& state);
 
 // The clock hour of a calculation hour.
-std::uint8_t ClockHour(const CalcState& state, std::uint8_t hour);
+std::uint8_t ClockHour(const CalcState& state, CalcHour hour);
 
 } // namespace dvor

@@ -2,32 +2,17 @@
 
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
-#include "model/FieldTable.h"
-#include "text/CodePage.h"
-#include "text/NumberFormat.h"
 
 namespace dvor {
 
-namespace {
-
-const char* const kInnerWallAngle = "    - "; // no orientation for an inner wall
-
-std::string AngleText(double degrees) {
-    return CutText(FixedField(degrees, 5, 0) + kDegreeSign, 6);
-}
-
-} // namespace
-
 TFacadeListEntry MakeFacadeListEntry(const TFacadeData& facade, bool outerFacade) {
     TFacadeListEntry entry;
-    entry.NumberText = CutText(IntField(facade.CalcNumber, 5), 5);
-    entry.NameText = CutText(facade.FacadeName, 30);
+    entry.CalcNumber = facade.CalcNumber;
+    entry.Name = facade.FacadeName;
+    entry.OuterFacade = outerFacade;
     if (outerFacade) {
-        entry.AzimuthText = AngleText(facade.Azimuth);
-        entry.SlopeText = AngleText(facade.Slope);
-    } else {
-        entry.AzimuthText = kInnerWallAngle;
-        entry.SlopeText = kInnerWallAngle;
+        entry.Azimuth = facade.Azimuth;
+        entry.Slope = facade.Slope;
     }
     return entry;
 }

@@ -16,14 +16,14 @@ namespace dvor {
 // A room holds at most this many facades and inner walls.
 inline constexpr int MaxFacades = 50;
 
-// One facade of the room as the room report lists it: four texts made when it was added
-// (UTF-8; the degree sign becomes the code page's byte when the report is written).
+// One element of the room as the room report lists it: what the element records held when it
+// was added (the report makes the texts).
 struct TFacadeListEntry {
-    std::string NumberText;  // CalcNumber right-aligned in 5 characters
-    std::string NameText;    // FacadeName, at most 30 characters
-    std::string AzimuthText; // Azimuth with no decimals in 5 characters and the degree sign;
-                             // "    - " for an inner wall
-    std::string SlopeText;   // Slope in the same form
+    std::int32_t CalcNumber = 0;
+    std::string Name;
+    Real6 Azimuth;            // degrees; 0 for an inner wall
+    Real6 Slope;              // degrees; 0 for an inner wall
+    bool OuterFacade = false; // an inner wall has no orientation
 
     bool operator==(const TFacadeListEntry&) const = default;
 };

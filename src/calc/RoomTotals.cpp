@@ -45,45 +45,58 @@ void CalcInternalLoads(const Input& input, CalcState& state) {
             ((state.PersonsQ[h] + state.LightQ[h]) + state.TechQ[h]) + state.OtherQ[h];
 }
 
-void AddFacadeToRoom(const Input& input, CalcState& state) {
+void AddTablesToRoom(const Input& input, CalcState& state, const THourTable& qor,
+                     const THourTable& qok, const THourTable& qsk) {
     for (int hour = FirstHour(state); hour <= LastHour(state); ++hour) {
         const auto h = static_cast<std::size_t>(hour);
-        state.RoomQor[h] = state.RoomQor[h] + state.FacadeQor[h];
-        state.RoomQok[h] = state.RoomQok[h] + state.FacadeQok[h];
-        state.RoomQsk[h] = state.RoomQsk[h] + state.FacadeQsk[h];
+        state.RoomQor[h] = state.RoomQor[h] + qor[h];
+        state.RoomQok[h] = state.RoomQok[h] + qok[h];
+        state.RoomQsk[h] = state.RoomQsk[h] + qsk[h];
         state.RoomQcelk[h] =
             ((state.RoomQor[h] + state.RoomQok[h]) + state.RoomQsk[h]) + state.RoomQvnitr[h];
     }
     CalcRoomResults(input, state);
 }
 
-void CalcRoomResults(const Input& input, CalcState& state) {
-    if (state.AccumulationOn) CalcAccumulation(input, state);
-    state.RoomMaxLoad = MaxOfTable(state, state.RoomQcelk);
-    state.RoomMaxHour = ClockHour(state, state.PeakHour);
-    if (state.AccumulationOn) state.DesignHour = ClockHour(state, state.DesignHour);
+void AddFacadeToRoom(const Input& input, CalcState& state) {
+    AddTablesToRoom(input, state, state.FacadeQor, state.FacadeQok, state.FacadeQsk);
 }
 
-void CalcAccumulation(const Input& input, CalcState& state) {
-    state.QorSum = 0.0;
+void CalcRoomResults(const Input& input, CalcState& state) {
+    if (state.AccumulationOn) {
+        const TAccumulation a = CalcAccumulation(input, state);
+        state.QorSum = a.QorSum;
+        state.AccumReduction = a.Reduction;
+        state.DesignLoad = a.DesignLoad;
+        state.DesignHour = ClockHour(state, a.DesignHour);
+    }
+    const TPeak peak = MaxOfTable(state, state.RoomQcelk);
+    state.RoomMaxLoad = peak.Value;
+    state.RoomMaxHour = ClockHour(state, peak.Hour);
+}
+
+TAccumulation CalcAccumulation(const Input& input, const CalcState& state) {
+    TAccumulation a;
+    a.QorSum = 0.0;
     for (int h = FirstHour(state); h <= LastHour(state); ++h)
-        state.QorSum = state.RoomQor[static_cast<std::size_t>(h)] + state.QorSum;
+        a.QorSum = state.RoomQor[static_cast<std::size_t>(h)] + a.QorSum;
     // The workflow keeps at least one operating hour; an empty range has no mean.
     const std::int32_t count = state.HourTo - state.HourFrom + 1;
-    const Real6 mean = count > 0 ? state.QorSum / static_cast<double>(count) : 0.0;
+    a.QorMean = count > 0 ? a.QorSum / static_cast<double>(count) : 0.0;
 
-    Real6 peak = MaxOfTable(state, state.RoomQor);
-    const Real6 d1 = peak - mean; // how far the radiation peak rises above its mean
+    const TPeak peak = MaxOfTable(state, state.RoomQor);
+    a.QorPeak = peak.Value;
+    a.PeakRise = peak.Value - a.QorMean; // how far the radiation peak rises above its mean
     // What the surrounding mass can store within the allowed overshoot.
-    const Real6 d2 =
+    a.MassStorage =
         (kMassStorage * input.Room.SurroundMass) * static_cast<double>(input.Room.Overshoot);
-    state.AccumReduction = d1 < d2 ? d1 : d2;
+    a.Reduction = a.PeakRise < a.MassStorage ? a.PeakRise : a.MassStorage;
 
-    peak = MaxOfTable(state, state.RoomQor);
-    const std::size_t p = state.PeakHour; // the earliest hour of the radiation peak
-    state.DesignLoad = ((state.RoomQok[p] + (peak - state.AccumReduction)) + state.RoomQsk[p]) +
-                       state.RoomQvnitr[p];
-    state.DesignHour = static_cast<std::uint8_t>(p);
+    const std::size_t p = peak.Hour; // the earliest hour of the radiation peak
+    a.DesignLoad =
+        ((state.RoomQok[p] + (peak.Value - a.Reduction)) + state.RoomQsk[p]) + state.RoomQvnitr[p];
+    a.DesignHour = peak.Hour;
+    return a;
 }
 
 } // namespace dvor

@@ -14,16 +14,17 @@ inline constexpr double MinSunAltitude = 0.10000000000002274;
 // x to the power y as exp(y ln x); 0 for x of 0 or less.
 Real6 Power(Real6 x, Real6 y);
 
-// The relative optical air mass for SunAltitude and the site's altitude.
-Real6 RelativeAirMass(const Input& input, const CalcState& state);
+// The relative optical air mass for the sun's altitude and the site's altitude in metres.
+Real6 RelativeAirMass(Real6 siteAltitude, Real6 sunAltitude);
 
-// DirectRad and DiffuseRad from SunAltitude (at least MinSunAltitude) and the facade's slope.
-void CalcRadiation(const Input& input, CalcState& state);
+// The direct and diffuse intensity for a sun altitude of at least MinSunAltitude, the room's
+// site and pollution and the facade's slope.
+TRadiation RadiationAt(const Input& input, const CalcState& state, Real6 sunAltitude);
 
 // Total radiation on the current facade's surface at solar time t, W/m2, without shading.
-Real6 SurfaceRadiationAt(const Input& input, CalcState& state, Real6 t);
+Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t);
 
 // The same at a whole solar hour 0 to 24, with the sun taken from the room's whole hours.
-Real6 SurfaceRadiationAtHour(const Input& input, CalcState& state, int hour);
+Real6 SurfaceRadiationAtHour(const Input& input, const CalcState& state, int hour);
 
 } // namespace dvor

@@ -18,39 +18,38 @@ double ArcSine(double x) {
 }
 
 void FillSunHours(CalcState& state) {
-    for (int k = 0; k <= 24; ++k) {
-        SunAltitudeAt(state, static_cast<double>(k));
-        SunAzimuthAt(state, static_cast<double>(k));
-        state.SunHours[static_cast<std::size_t>(k)] = {state.SunAltitude, state.SunAzimuth};
-    }
+    for (int k = 0; k <= 24; ++k)
+        state.SunHours[static_cast<std::size_t>(k)] =
+            SunAt(state.SunDeclination, static_cast<double>(k));
     state.SunHoursDeclination = state.SunDeclination;
     state.SunHoursValid = true;
+}
+
+bool SunHoursFit(const CalcState& state) {
+    return state.SunHoursValid && state.SunHoursDeclination == state.SunDeclination;
 }
 
 } // namespace
 
 void CalcDeclination(const Input& input, CalcState& state) {
     state.SunDeclination = std::cos((DegToRad * 30.0) * input.Room.Month) * -23.5;
+    if (!SunHoursFit(state)) FillSunHours(state);
 }
 
-Real6 SunAltitudeAt(CalcState& state, Real6 t) {
-    const double d = state.SunDeclination;
+Real6 SunAltitudeAt(Real6 declination, Real6 t) {
+    const double d = declination;
     // t counts from midnight, so the hour-angle term enters with a minus sign.
     const Real6 x =
         std::sin(DegToRad * kLatitude) * std::sin(DegToRad * d) -
         (std::cos(DegToRad * kLatitude) * std::cos(DegToRad * d)) * std::cos((DegToRad * 15.0) * t);
-    state.SunAltitude = ArcSine(x);
-    return state.SunAltitude;
+    return ArcSine(x);
 }
 
-void SunAzimuthAt(CalcState& state, Real6 t) {
-    const double d = state.SunDeclination;
-    const double h = state.SunAltitude;
+Real6 SunAzimuthAt(Real6 declination, Real6 altitude, Real6 t) {
+    const double d = declination;
+    const double h = altitude;
     const Real6 s = (std::sin((DegToRad * 15.0) * t) * std::cos(DegToRad * d)) / std::cos(h);
-    if (s >= 1.0) { // due east
-        state.SunAzimuth = 90.0 * DegToRad;
-        return;
-    }
+    if (s >= 1.0) return 90.0 * DegToRad; // due east
     const Real6 a = ArcSine(s);
     const Real6 t1 = (d + 90.0) / 15.0; // the sun crosses the east-west line
     const Real6 t2 = 24.0 - t1;
@@ -61,30 +60,30 @@ void SunAzimuthAt(CalcState& state, Real6 t) {
     while (time < 0.0)
         time += 24.0;
 
-    if (time < t1)
-        state.SunAzimuth = a;
-    else if (time < t2)
-        state.SunAzimuth = DegToRad * 180.0 - a;
-    else
-        state.SunAzimuth = DegToRad * 360.0 + a;
+    if (time < t1) return a;
+    if (time < t2) return DegToRad * 180.0 - a;
+    return DegToRad * 360.0 + a;
 }
 
-void SunAtWholeHour(CalcState& state, int hour) {
-    if (!state.SunHoursValid || state.SunHoursDeclination != state.SunDeclination)
-        FillSunHours(state);
-    const TSunAtHour& sun = state.SunHours[static_cast<std::size_t>(hour)];
-    state.SunAltitude = sun.Altitude;
-    state.SunAzimuth = sun.Azimuth;
+TSun SunAt(Real6 declination, Real6 t) {
+    TSun sun;
+    sun.Altitude = SunAltitudeAt(declination, t);
+    sun.Azimuth = SunAzimuthAt(declination, sun.Altitude, t);
+    return sun;
 }
 
-void CalcIncidence(const Input& input, CalcState& state) {
-    const double h = state.SunAltitude;
-    const double a = state.SunAzimuth;
-    const double slope = input.Facade.Slope;
-    const double normal = input.Facade.Azimuth;
-    state.CosIncidence =
-        std::sin(h) * std::cos(DegToRad * slope) +
-        (std::cos(h) * std::sin(DegToRad * slope)) * std::cos(a - DegToRad * normal);
+TSun SunAtWholeHour(const CalcState& state, int hour) {
+    if (!SunHoursFit(state)) return SunAt(state.SunDeclination, static_cast<double>(hour));
+    return state.SunHours[static_cast<std::size_t>(hour)];
+}
+
+Real6 IncidenceCosine(const TFacadeData& facade, const TSun& sun) {
+    const double h = sun.Altitude;
+    const double a = sun.Azimuth;
+    const double slope = facade.Slope;
+    const double normal = facade.Azimuth;
+    return std::sin(h) * std::cos(DegToRad * slope) +
+           (std::cos(h) * std::sin(DegToRad * slope)) * std::cos(a - DegToRad * normal);
 }
 
 } // namespace dvor

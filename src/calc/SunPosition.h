@@ -5,26 +5,30 @@
 
 namespace dvor {
 
-// Sun position at 50 degrees northern latitude and the incidence on the current facade.
+// Sun position at 50 degrees northern latitude and the incidence on a facade.
 
 // pi/180 as its nearest Real6; degrees times DegToRad give radians.
 inline constexpr double DegToRad = 0.017453292519945762;
 
-// SunDeclination of the room's month.
+// SunDeclination of the room's month, and SunHours for it when the declination changed.
 void CalcDeclination(const Input& input, CalcState& state);
 
-// SunAltitude at solar time t; also returned.
-Real6 SunAltitudeAt(CalcState& state, Real6 t);
+// The sun's altitude at solar time t for a declination in degrees.
+Real6 SunAltitudeAt(Real6 declination, Real6 t);
 
-// SunAzimuth at solar time t; needs SunAltitude of the same t. A time below 0 counts as the
-// same time of the previous day for the morning-noon-evening choice.
-void SunAzimuthAt(CalcState& state, Real6 t);
+// The sun's azimuth at solar time t, from the altitude of the same t. A time below 0 counts
+// as the same time of the previous day for the morning-noon-evening choice.
+Real6 SunAzimuthAt(Real6 declination, Real6 altitude, Real6 t);
 
-// SunAltitude and SunAzimuth at a whole solar hour 0 to 24: the same values SunAltitudeAt and
-// SunAzimuthAt give, taken from the room's table of whole hours.
-void SunAtWholeHour(CalcState& state, int hour);
+// Both at solar time t.
+TSun SunAt(Real6 declination, Real6 t);
 
-// CosIncidence on the current facade from SunAltitude and SunAzimuth.
-void CalcIncidence(const Input& input, CalcState& state);
+// The sun at a whole solar hour 0 to 24 of the room's month: the values SunAt gives, taken
+// from the room's SunHours when they belong to its declination.
+TSun SunAtWholeHour(const CalcState& state, int hour);
+
+// The cosine of the angle between the sun's rays and the facade's normal; negative when the
+// sun is behind the facade.
+Real6 IncidenceCosine(const TFacadeData& facade, const TSun& sun);
 
 } // namespace dvor

@@ -24,32 +24,49 @@ Real6 WallDamping(const TWallData& wall) {
     return (kDampingSlope * wall.Thickness + 1.0) / Power(2500.0, wall.Thickness);
 }
 
-void CalcWallNetArea(const Input& input, CalcState& state) {
-    state.WallNetArea = (input.Wall.WallWidth * input.Wall.WallHeight) - WindowOpeningArea(input);
+Real6 WallNetArea(const Input& input) {
+    return (input.Wall.WallWidth * input.Wall.WallHeight) - WindowOpeningArea(input);
 }
 
-void CalcSolAirMean(const Input& input, CalcState& state) {
+Real6 SolAirMean(const Input& input, const CalcState& state) {
     Real6 sum = 0.0;
     for (int k = 1; k <= 24; ++k)
         sum = sum + SurfaceRadiationAtHour(input, state, k);
-    state.SolAirMean =
-        (state.TeMax - TeAmplitude(input)) + (input.Wall.Absorptivity * sum) / kDailyDivisor;
+    return (state.TeMax - TeAmplitude(input)) + (input.Wall.Absorptivity * sum) / kDailyDivisor;
 }
 
-void CalcWallHour(const Input& input, CalcState& state, std::uint8_t hour) {
+TWallDay WallDay(const Input& input, const CalcState& state) {
+    TWallDay day;
+    day.NetArea = WallNetArea(input);
+    day.SolAirMean = SolAirMean(input, state);
+    day.TimeLag = WallTimeLag(input.Wall);
+    day.Damping = WallDamping(input.Wall);
+    return day;
+}
+
+TWallHour WallHour(const Input& input, const CalcState& state, const TWallDay& day, CalcHour hour) {
     const TWallData& wall = input.Wall;
     const std::size_t h = hour;
 
-    const Real6 lag = WallTimeLag(wall);
-    const Real6 t = hour - lag; // can lie days back for a thick wall
-    const Real6 radiation = SurfaceRadiationAt(input, state, t);
-    const Real6 te = OutdoorTempAt(input, state, t);
-    CalcWallNetArea(input, state);
-    const Real6 damping = WallDamping(wall);
-    const Real6 solAir = (wall.Absorptivity * radiation) / kOutsideCoef + te;
+    TWallHour w;
+    w.LaggedTime = hour - day.TimeLag; // can lie days back for a thick wall
+    w.Radiation = SurfaceRadiationAt(input, state, w.LaggedTime);
+    w.OutdoorTemp = OutdoorTempAt(input, state, w.LaggedTime);
+    w.SolAirTemp = (wall.Absorptivity * w.Radiation) / kOutsideCoef + w.OutdoorTemp;
     // The indoor temperature is that of the hour itself, not of the lagged time.
-    state.FacadeQsk[h] = (wall.WallU * state.WallNetArea) * ((state.SolAirMean - state.TiTable[h]) +
-                                                             (solAir - state.SolAirMean) * damping);
+    w.Ti = state.TiTable[h];
+    w.Qsk = (wall.WallU * day.NetArea) *
+            ((day.SolAirMean - w.Ti) + (w.SolAirTemp - day.SolAirMean) * day.Damping);
+    return w;
+}
+
+TInnerWallHour InnerWallHour(const Input& input, const CalcState& state, CalcHour hour) {
+    const TInnerWallData& wall = input.InnerWall;
+    TInnerWallHour w;
+    w.Ti = state.TiTable[hour];
+    // Negative when the space behind the wall is cooler than the room.
+    w.Qsk = ((wall.WallU * wall.WallWidth) * wall.WallHeight) * (wall.TempBehind - w.Ti);
+    return w;
 }
 
 } // namespace dvor

@@ -3,12 +3,10 @@
 #include "calc/CalcState.h"
 #include "model/Input.h"
 
-#include <cstdint>
-
 namespace dvor {
 
 // The opaque outer wall by the sol-air temperature method with a thickness-dependent time lag
-// and damping.
+// and damping, and the inner wall by its temperature difference.
 
 // The time lag of the wall's heat wave, hours: 32 d - 0.5.
 Real6 WallTimeLag(const TWallData& wall);
@@ -16,13 +14,19 @@ Real6 WallTimeLag(const TWallData& wall);
 // The reciprocal damping of the daily swing: (7.6 d + 1) / 2500^d.
 Real6 WallDamping(const TWallData& wall);
 
-// WallNetArea: the wall less the window openings.
-void CalcWallNetArea(const Input& input, CalcState& state);
+// The wall less the window openings, m2, not clamped.
+Real6 WallNetArea(const Input& input);
 
-// SolAirMean of the current facade over the 24 whole solar hours.
-void CalcSolAirMean(const Input& input, CalcState& state);
+// The daily mean of the wall's sol-air temperature over the 24 whole solar hours.
+Real6 SolAirMean(const Input& input, const CalcState& state);
 
-// FacadeQsk of one calculation hour; needs SolAirMean, TeMax and TiTable of the hour.
-void CalcWallHour(const Input& input, CalcState& state, std::uint8_t hour);
+// The outer wall's daily values: net area, sol-air mean, time lag and damping.
+TWallDay WallDay(const Input& input, const CalcState& state);
+
+// The outer wall at one calculation hour (Qsk).
+TWallHour WallHour(const Input& input, const CalcState& state, const TWallDay& day, CalcHour hour);
+
+// The inner wall at one calculation hour (Qsk).
+TInnerWallHour InnerWallHour(const Input& input, const CalcState& state, CalcHour hour);
 
 } // namespace dvor

@@ -39,10 +39,10 @@ Real6 WindowOpeningArea(const Input& input) {
            static_cast<double>(w.WindowCount);
 }
 
-TWindowShadow CalcWindowShadow(const Input& input, const CalcState& state, Real6 dA) {
+TWindowShadow CalcWindowShadow(const Input& input, const TSun& sun, Real6 dA) {
     const TWindowData& w = input.Window;
     const double slope = DegToRad * input.Facade.Slope;
-    const double hs = state.SunAltitude;
+    const double hs = sun.Altitude;
     Real6 den = std::sin(slope) * std::cos(dA) + (std::cos(slope) * std::sin(hs)) / std::cos(hs);
     if (den == 0.0) den = kGraze;
     TWindowShadow shadow;
@@ -56,43 +56,50 @@ TWindowShadow CalcWindowShadow(const Input& input, const CalcState& state, Real6
     return shadow;
 }
 
-void CalcWindowConvHour(const Input& input, CalcState& state, std::uint8_t hour) {
+TWindowConductionHour WindowConductionHour(const Input& input, const CalcState& state,
+                                           Real6 openingArea, CalcHour hour) {
     const std::size_t h = hour;
-    state.FacadeQok[h] =
-        (input.Window.WindowU * WindowOpeningArea(input)) * (state.TeTable[h] - state.TiTable[h]);
+    TWindowConductionHour c;
+    c.Te = state.TeTable[h];
+    c.Ti = state.TiTable[h];
+    c.Qok = (input.Window.WindowU * openingArea) * (c.Te - c.Ti);
+    return c;
 }
 
-void CalcWindowRadHour(const Input& input, CalcState& state, std::uint8_t hour) {
+TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHour hour) {
     const TWindowData& w = input.Window;
-    const std::size_t h = hour;
     const Real6 count = static_cast<double>(w.WindowCount);
 
-    SunAtWholeHour(state, hour); // SunAltitudeAt and SunAzimuthAt of t = hour
-    if (state.SunAltitude < MinSunAltitude) {
-        state.FacadeQor[h] = 0.0; // no diffuse part either
-        return;
+    TWindowSunHour s;
+    s.Sun = SunAtWholeHour(state, hour);
+    if (s.Sun.Altitude < MinSunAltitude) {
+        s.Qor = 0.0; // no diffuse part either
+        return s;
     }
-    // Not reduced to 0..180 degrees: a difference of 340 degrees stays 340.
-    const Real6 dA = std::fabs(state.SunAzimuth - DegToRad * input.Facade.Azimuth);
-    CalcIncidence(input, state);
-    const Real6 c = state.CosIncidence;
+    s.SunUp = true;
+    s.AzimuthDifference = std::fabs(s.Sun.Azimuth - DegToRad * input.Facade.Azimuth);
+    s.CosIncidence = IncidenceCosine(input.Facade, s.Sun);
+    const Real6 c = s.CosIncidence;
     const Real6 theta = IncidenceAngle(c);
-    const Real6 thetaDeg = theta / DegToRad;
+    s.IncidenceDegrees = theta / DegToRad;
 
-    Real6 sunlit = 0.0; // the sun is behind the glass above 90 degrees
-    if (thetaDeg <= 90.0) {
-        const TWindowShadow shadow = CalcWindowShadow(input, state, dA);
-        sunlit = (shadow.SunlitWidth * shadow.SunlitHeight) * count;
+    s.SunlitArea = 0.0; // the sun is behind the glass above 90 degrees
+    if (s.IncidenceDegrees <= 90.0) {
+        s.SunInFront = true;
+        s.Shadow = CalcWindowShadow(input, s.Sun, s.AzimuthDifference);
+        s.SunlitArea = (s.Shadow.SunlitWidth * s.Shadow.SunlitHeight) * count;
     }
 
-    CalcRadiation(input, state);
-    const Real6 tau = kTauNormal - Power(thetaDeg / 100.0, 5.0) * kTauFall;
-    const Real6 onSunlit = ((state.DirectRad * c) * tau) + state.DiffuseRad * kDiffuseShare;
-    const Real6 glass = (w.GlassWidth * w.GlassHeight) * count;
+    s.Radiation = RadiationAt(input, state, s.Sun.Altitude);
+    s.Transmission = kTauNormal - Power(s.IncidenceDegrees / 100.0, 5.0) * kTauFall;
+    s.SunlitIntensity =
+        ((s.Radiation.Direct * c) * s.Transmission) + s.Radiation.Diffuse * kDiffuseShare;
+    s.GlassArea = (w.GlassWidth * w.GlassHeight) * count;
     // The cleanliness correction applies to the sunlit glass only.
-    state.FacadeQor[h] = (((sunlit * onSunlit) * input.Room.CleanCorr) +
-                          (((glass - sunlit) * state.DiffuseRad) * kDiffuseShare)) *
-                         w.ShadingCoef;
+    s.Qor = (((s.SunlitArea * s.SunlitIntensity) * input.Room.CleanCorr) +
+             (((s.GlassArea - s.SunlitArea) * s.Radiation.Diffuse) * kDiffuseShare)) *
+            w.ShadingCoef;
+    return s;
 }
 
 } // namespace dvor

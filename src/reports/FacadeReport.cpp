@@ -61,7 +61,7 @@ void WriteInnerWallValues(ReportWriter& out, const TInnerWallData& inner) {
              Fix(inner.WallHeight, 6, 2) + " m");
 }
 
-// Steps 1 to 22: the first page with every input value.
+// The first page: the job, the room and every input value of the element.
 void WriteFacadeInputPage(ReportWriter& out, const Input& input, bool outerFacade) {
     const TFacadeData& facade = input.Facade;
     WriteReportHeader(out);
@@ -95,7 +95,8 @@ void WriteFacadeHourHeader(ReportWriter& out) {
     out.Line(Underscores(65));
 }
 
-// Steps 23 to 27: the hour table, on a second page when it does not fit on the first.
+// The element's hour table and its maximum, on a second page when it does not fit on the
+// first.
 void WriteFacadeResultsPage(ReportWriter& out, const Input& input, const CalcState& calc) {
     if (NeedsSecondPage(input.Room, input.Parameters.PageLength, out.PageLines())) {
         WriteSecondPageStart(out, input.Job, input.Room);

@@ -1,6 +1,7 @@
 #include "reports/RoomReport.h"
 
 #include "calc/FacadeCalculation.h"
+#include "reports/FacadeListText.h"
 #include "reports/ReportParts.h"
 #include "reports/ReportText.h"
 #include "text/NumberFormat.h"
@@ -48,9 +49,9 @@ void WriteFacadeList(ReportWriter& out, const RoomFacades& room) {
     out.Line(Underscores(65));
     const int count = room.FacadeCount < 0 ? 0 : room.FacadeCount;
     for (int n = 0; n < count && n < MaxFacades; ++n) {
-        const TFacadeListEntry& e = room.FacadeList[static_cast<std::size_t>(n)];
-        out.Line(e.NumberText + "          " + FitText(e.NameText, 30) + "    " + e.AzimuthText +
-                 "    " + e.SlopeText);
+        const TFacadeListTexts e = FacadeListTexts(room.FacadeList[static_cast<std::size_t>(n)]);
+        out.Line(e.Number + "          " + FitText(e.Name, 30) + "    " + e.Azimuth + "    " +
+                 e.Slope);
     }
     out.Line("");
 }
@@ -94,7 +95,8 @@ void WriteInternalLoads(ReportWriter& out, const Input& input, const CalcState& 
     out.Line("");
 }
 
-// Steps 1 to 28: the first page with the input values, the facades and the internal loads.
+// The first page: the job, the room's input values, the list of elements and the internal
+// loads.
 void WriteRoomInputPage(ReportWriter& out, const Input& input, const CalcState& calc,
                         const RoomFacades& room) {
     WriteReportHeader(out);
@@ -125,7 +127,7 @@ void WriteRoomMaxima(ReportWriter& out, const CalcState& calc) {
                  Int(calc.DesignHour, 3) + " hod");
 }
 
-// Steps 29 to 33: the hour table, on a second page when it does not fit on the first.
+// The room's hour table and its maxima, on a second page when it does not fit on the first.
 void WriteRoomResultsPage(ReportWriter& out, const Input& input, const CalcState& calc) {
     if (NeedsSecondPage(input.Room, input.Parameters.PageLength, out.PageLines())) {
         WriteSecondPageStart(out, input.Job, input.Room);

@@ -58,6 +58,16 @@ TResultsWindow::TResultsWindow(Kind kind, TResultLines lines)
     helpCtx = hcResults;
 }
 
+void TResultsWindow::HandleEvent(TEvent& event) {
+    if (event.what == evKeyDown && chartCommand != 0 &&
+        (event.keyDown.ch == U'g' || event.keyDown.ch == U'G')) {
+        PutEvent(TEvent::Command(chartCommand, this));
+        ClearEvent(event);
+        return;
+    }
+    TWindow::HandleEvent(event);
+}
+
 bool ShowResults(TProgram& program, TResultsWindow::Kind kind, TResultLines lines,
                  TResultsWindow*& current) {
     if (current != nullptr) {

@@ -28,6 +28,9 @@ class TResultsWindow : public TWindow {
     enum class Kind { Facade, Room };
     TResultsWindow(Kind kind, TResultLines lines);
     Kind ResultKind() const { return kind_; }
+    // The command the key G posts (the chart of the results); 0 for none.
+    TCommand chartCommand = 0;
+    void HandleEvent(TEvent& event) override;
     TResultsView* View() const { return view_; }
 
   private:

@@ -137,12 +137,12 @@ TEST_F(WorkflowTest, InnerWallListEntryAndNumbering) {
     }};
     flow.InnerWallCommand();
     ASSERT_EQ(room.FacadeCount, 2);
-    EXPECT_EQ(room.FacadeList[1].NumberText, "   10");
-    EXPECT_EQ(room.FacadeList[1].NameText, "Chodba");
-    EXPECT_EQ(room.FacadeList[1].AzimuthText, "    - ");
-    EXPECT_EQ(room.FacadeList[1].SlopeText, "    - ");
-    EXPECT_EQ(room.FacadeList[0].AzimuthText, "  180\u00B0");
-    EXPECT_EQ(room.FacadeList[0].SlopeText, "   90\u00B0");
+    EXPECT_EQ(room.FacadeList[1].CalcNumber, 10);
+    EXPECT_EQ(room.FacadeList[1].Name, "Chodba");
+    EXPECT_FALSE(room.FacadeList[1].OuterFacade);
+    EXPECT_TRUE(room.FacadeList[0].OuterFacade);
+    EXPECT_EQ(room.FacadeList[0].Azimuth, 180.0);
+    EXPECT_EQ(room.FacadeList[0].Slope, 90.0);
     EXPECT_EQ(input.Facade.FacadeName, "Chodba");
 
     state.FacadeReported = true;
@@ -245,7 +245,7 @@ TEST_F(WorkflowTest, AddAfterAFacadeCancelledInItsFirstDialogAsksAndKeepsTheInne
     flow.AddFacadeCommand(); // yes this time
     ASSERT_EQ(room.FacadeCount, 3);
     EXPECT_EQ(room.FacadeList[2], room.FacadeList[1]);
-    EXPECT_EQ(room.FacadeList[2].AzimuthText, "    - ");
+    EXPECT_FALSE(room.FacadeList[2].OuterFacade);
 }
 
 // The repros of a facade given up in the window dialog, after its dialogs had changed the

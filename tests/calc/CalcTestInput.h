@@ -42,11 +42,14 @@ inline CalcState CalculatedFacade(const Input& input, bool outerFacade = true) {
     return state;
 }
 
-// The sun at a solar time: altitude, then azimuth, then the incidence on the input's facade.
-inline void SunAt(const Input& input, CalcState& state, double t) {
-    SunAltitudeAt(state, t);
-    SunAzimuthAt(state, t);
-    CalcIncidence(input, state);
+// The sun at a solar time and its incidence on the input's facade.
+struct TSunAndIncidence {
+    TSun Sun;
+    Real6 CosIncidence;
+};
+inline TSunAndIncidence SunAndIncidenceAt(const Input& input, const CalcState& state, double t) {
+    const TSun sun = SunAt(state.SunDeclination, t);
+    return {sun, IncidenceCosine(input.Facade, sun)};
 }
 
 inline double Degrees(double radians) {

@@ -112,7 +112,8 @@ TEST(FacadeCalculation, WithoutWallThereIsNoWallLoad) {
     for (std::size_t h = 0; h <= 24; ++h)
         EXPECT_EQ(state.FacadeQsk[h], 0.0) << h;
     EXPECT_GT(state.FacadeQor[12], 0.0);
-    EXPECT_EQ(state.SolAirMean, 0.0); // the daily mean is not calculated either
+    EXPECT_EQ(state.FacadeBreakdown.WallDay.SolAirMean,
+              0.0); // the daily mean is not calculated either
 }
 
 struct InnerWallCase {
@@ -210,8 +211,9 @@ TEST(MaxOfTable, FindsTheEarliestMaximumOfTheCalculationHours) {
         state.HourFrom = c.from;
         state.HourTo = c.to;
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(MaxOfTable(state, c.table), c.max);
-        EXPECT_EQ(state.PeakHour, c.peakHour);
+        const TPeak peak = MaxOfTable(state, c.table);
+        EXPECT_EQ(peak.Value, c.max);
+        EXPECT_EQ(peak.Hour, c.peakHour);
     }
 }
 

@@ -117,9 +117,10 @@ void CheckRoom(const Input& base, RandomInput& random, const std::string& what) 
         &state.RoomQcelk,   &state.PersonsQ, &state.LightQ,    &state.TechQ,     &state.OtherQ};
     for (const THourTable* t : tables)
         EXPECT_TRUE(AllFinite(*t));
-    for (double v : {state.FacadeMaxLoad.Value(), state.RoomMaxLoad.Value(),
-                     state.AccumReduction.Value(), state.DesignLoad.Value(),
-                     state.SolAirMean.Value(), state.WallNetArea.Value(), state.QorSum.Value()})
+    for (double v :
+         {state.FacadeMaxLoad.Value(), state.RoomMaxLoad.Value(), state.AccumReduction.Value(),
+          state.DesignLoad.Value(), state.FacadeBreakdown.WallDay.SolAirMean.Value(),
+          state.FacadeBreakdown.WallDay.NetArea.Value(), state.QorSum.Value()})
         EXPECT_TRUE(std::isfinite(v));
     EXPECT_LE(state.FacadeMaxHour, 25);
     EXPECT_LE(state.RoomMaxHour, 25);

@@ -107,7 +107,7 @@ TEST(InternalLoads, ALoadOutsideTheOperatingTimeReachesNoTotal) {
         EXPECT_EQ(state.RoomQcelk[h], 0.0) << h;
     }
     EXPECT_LT(state.RoomMaxLoad, 5000.0);
-    EXPECT_EQ(state.RoomMaxLoad.Value(), MaxOfTable(state, state.FacadeQcelk).Value());
+    EXPECT_EQ(state.RoomMaxLoad.Value(), MaxOfTable(state, state.FacadeQcelk).Value.Value());
 }
 
 // A room whose tables are filled by hand: radiation 100 W at every operating hour with a peak
@@ -201,7 +201,7 @@ TEST(Accumulation, NoRadiationTakesTheDesignLoadAtHourOne) {
     CalcFacade(input, state, false);
     AddFacadeToRoom(input, state);
     EXPECT_EQ(state.AccumReduction, 0.0);
-    EXPECT_EQ(state.PeakHour, 8); // the room maximum searched last
+    EXPECT_EQ(state.RoomMaxHour, 8); // the room maximum lies elsewhere
     EXPECT_EQ(state.DesignHour, 1);
     EXPECT_EQ(state.DesignLoad, 300.0); // the internal load alone at hour 1
     EXPECT_NEAR(state.RoomMaxLoad, 300.0 + 1.8 * 6.0 * 4.0, 1e-9);
@@ -243,8 +243,9 @@ TEST(RoomTotals, TwoFacadesAreSummedAndTheInternalLoadsCountOnce) {
             Real6(((room.RoomQor[h] + room.RoomQok[h]) + room.RoomQsk[h]) + room.RoomQvnitr[h])
                 .Value());
     }
-    EXPECT_EQ(room.RoomMaxLoad.Value(), MaxOfTable(room, room.RoomQcelk).Value());
-    EXPECT_EQ(room.RoomMaxHour, room.PeakHour + 1);
+    const TPeak peak = MaxOfTable(room, room.RoomQcelk);
+    EXPECT_EQ(room.RoomMaxLoad.Value(), peak.Value.Value());
+    EXPECT_EQ(room.RoomMaxHour, peak.Hour + 1);
 }
 
 } // namespace

@@ -14,10 +14,8 @@ CalcState RoomOfMonth(int month) {
     return PreparedRoom(input);
 }
 
-double AzimuthAt(CalcState& state, double t) {
-    SunAltitudeAt(state, t);
-    SunAzimuthAt(state, t);
-    return Degrees(state.SunAzimuth);
+double AzimuthAt(const CalcState& state, double t) {
+    return Degrees(SunAt(state.SunDeclination, t).Azimuth);
 }
 
 TEST(SunPosition, AzimuthIsSymmetricAboutNoon) {
@@ -37,8 +35,8 @@ TEST(SunPosition, OnAHorizontalSurfaceTheIncidenceIsTheSineOfTheAltitude) {
     for (double azimuth : {0.0, 90.0, 180.0, 275.5, 360.0}) {
         input.Facade.Azimuth = azimuth;
         for (double t : {7.0, 10.5, 12.0, 16.25}) {
-            SunAt(input, state, t);
-            EXPECT_NEAR(state.CosIncidence, std::sin(state.SunAltitude), 1e-11)
+            const TSunAndIncidence at = SunAndIncidenceAt(input, state, t);
+            EXPECT_NEAR(at.CosIncidence, std::sin(at.Sun.Altitude), 1e-11)
                 << "azimuth " << azimuth << ", t " << t;
         }
     }
@@ -60,38 +58,35 @@ TEST(SunPosition, ATimeDaysBackHasTheDirectionOfTheSameTimeOfDay) {
 
 TEST(SunPosition, TheSunAtAWholeHourIsTheSunCalculatedForThatHour) {
     for (int month = 1; month <= 12; ++month) {
-        CalcState direct = RoomOfMonth(month);
-        CalcState table = RoomOfMonth(month);
+        const CalcState room = RoomOfMonth(month);
+        ASSERT_TRUE(room.SunHoursValid);
         for (int k = 0; k <= 24; ++k) {
-            SunAltitudeAt(direct, k);
-            SunAzimuthAt(direct, k);
-            SunAtWholeHour(table, k);
-            EXPECT_EQ(table.SunAltitude.Value(), direct.SunAltitude.Value()) << month << " " << k;
-            EXPECT_EQ(table.SunAzimuth.Value(), direct.SunAzimuth.Value()) << month << " " << k;
+            const Real6 altitude = SunAltitudeAt(room.SunDeclination, k);
+            const Real6 azimuth = SunAzimuthAt(room.SunDeclination, altitude, k);
+            const TSun table = SunAtWholeHour(room, k);
+            EXPECT_EQ(table.Altitude.Value(), altitude.Value()) << month << " " << k;
+            EXPECT_EQ(table.Azimuth.Value(), azimuth.Value()) << month << " " << k;
         }
     }
 }
 
 TEST(SunPosition, TheWholeHoursFollowAChangeOfMonth) {
     CalcState state = RoomOfMonth(12);
-    SunAtWholeHour(state, 12);
-    const double december = state.SunAltitude;
+    const double december = SunAtWholeHour(state, 12).Altitude;
 
     Input july = ExampleInput();
     july.Room.Month = 7;
     PrepareRoom(july, state);
-    SunAtWholeHour(state, 12);
-    EXPECT_NEAR(Degrees(state.SunAltitude), 60.35, 0.005);
-    EXPECT_NE(state.SunAltitude.Value(), december);
+    const TSun noon = SunAtWholeHour(state, 12);
+    EXPECT_NEAR(Degrees(noon.Altitude), 60.35, 0.005);
+    EXPECT_NE(noon.Altitude.Value(), december);
 }
 
 // The sine of the altitude reaches 1 when the declination equals the latitude; whatever the
 // rounding gives there, the altitude is 90 degrees at most and finite.
 TEST(SunPosition, AnAltitudeSineAtOrPastOneGivesTheZenith) {
-    CalcState state;
     for (double d : {49.999999999, 50.0, 50.000000001}) {
-        state.SunDeclination = d;
-        const double altitude = SunAltitudeAt(state, 12.0);
+        const double altitude = SunAltitudeAt(d, 12.0);
         EXPECT_TRUE(std::isfinite(altitude)) << d;
         EXPECT_NEAR(Degrees(altitude), 90.0, 1e-3) << d;
         EXPECT_LE(altitude, Real6(90.0 * DegToRad).Value()) << d;
@@ -101,16 +96,11 @@ TEST(SunPosition, AnAltitudeSineAtOrPastOneGivesTheZenith) {
 // An azimuth sine past 1 or -1 (here forced by an altitude that does not belong to the time)
 // counts as exactly 1 or -1: due east in the morning, due west in the evening.
 TEST(SunPosition, AnAzimuthSinePastOneCountsAsOne) {
-    CalcState state;
-    state.SunDeclination = 0.0;
-    state.SunAltitude = 0.001;
-    SunAzimuthAt(state, 6.0);
-    EXPECT_EQ(state.SunAzimuth.Value(), Real6(90.0 * DegToRad).Value());
+    EXPECT_EQ(SunAzimuthAt(0.0, 0.001, 6.0).Value(), Real6(90.0 * DegToRad).Value());
 
-    state.SunAltitude = 0.001;
-    SunAzimuthAt(state, 18.0);
-    EXPECT_TRUE(std::isfinite(state.SunAzimuth));
-    EXPECT_NEAR(Degrees(state.SunAzimuth), 270.0, 1e-9);
+    const Real6 evening = SunAzimuthAt(0.0, 0.001, 18.0);
+    EXPECT_TRUE(std::isfinite(evening));
+    EXPECT_NEAR(Degrees(evening), 270.0, 1e-9);
 }
 
 } // namespace

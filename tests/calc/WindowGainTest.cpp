@@ -32,9 +32,9 @@ TEST(WindowGain, TheLowSunHoursOfJuneAreAboveTheHorizon) {
     input.Room.Month = 6;
     CalcState state = PreparedRoom(input);
     for (int h : {4, 20}) {
-        SunAtWholeHour(state, h);
-        EXPECT_GT(state.SunAltitude, 0.0) << h;
-        EXPECT_LT(state.SunAltitude, MinSunAltitude) << h;
+        const TSun sun = SunAtWholeHour(state, h);
+        EXPECT_GT(sun.Altitude, 0.0) << h;
+        EXPECT_LT(sun.Altitude, MinSunAltitude) << h;
     }
 }
 
@@ -43,17 +43,17 @@ TEST(WindowGain, TheLowSunHoursOfJuneAreAboveTheHorizon) {
 TEST(WindowGain, GlassFacingTheSunGetsTheFullAngleFactor) {
     Input input = ExampleInput();
     input.Wall.Thickness = 0.0;
-    CalcState probe = PreparedRoom(input);
-    SunAltitudeAt(probe, 12.0);
-    input.Facade.Slope = 90.0 - Degrees(probe.SunAltitude);
-    CalcState state = PreparedRoom(input);
-    ClearFacadeTables(state);
-    CalcWindowRadHour(input, state, 12);
-    const double qor = state.FacadeQor[12];
+    const CalcState probe = PreparedRoom(input);
+    input.Facade.Slope = 90.0 - Degrees(SunAltitudeAt(probe.SunDeclination, 12.0));
+    const CalcState state = PreparedRoom(input);
+    const TWindowSunHour sun = WindowSunHour(input, state, 12);
+    const double qor = sun.Qor;
     ASSERT_TRUE(std::isfinite(qor));
-    EXPECT_NEAR(state.CosIncidence, 1.0, 1e-9);
+    EXPECT_NEAR(sun.CosIncidence, 1.0, 1e-9);
+    EXPECT_EQ(CalculatedFacade(input).FacadeQor[12].Value(), qor);
     // The whole glass in the sun with tau 0.87 at normal incidence.
-    const double expected = ((state.DirectRad * 0.87 + state.DiffuseRad * 0.85) * 0.85) * 0.6;
+    const double expected =
+        ((sun.Radiation.Direct * 0.87 + sun.Radiation.Diffuse * 0.85) * 0.85) * 0.6;
     EXPECT_NEAR(qor, expected, 1e-6);
 }
 
@@ -63,7 +63,7 @@ TEST(WindowGain, WindowsLargerThanTheWallGiveANegativeNetArea) {
     Input input = ExampleInput();
     input.Window.WindowCount = 10;
     const CalcState state = CalculatedFacade(input);
-    EXPECT_NEAR(state.WallNetArea, 6.0 - 12.1, 1e-9);
+    EXPECT_NEAR(state.FacadeBreakdown.WallDay.NetArea, 6.0 - 12.1, 1e-9);
     EXPECT_TRUE(std::isfinite(state.FacadeQsk[12]));
 }
 

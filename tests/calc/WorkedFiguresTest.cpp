@@ -38,15 +38,14 @@ enum class Sun { Altitude, Azimuth, Incidence };
 double SunOf(int month, double t, Sun what) {
     Input input = ExampleInput();
     input.Room.Month = month;
-    CalcState state = PreparedRoom(input);
-    SunAt(input, state, t);
+    const TSunAndIncidence at = SunAndIncidenceAt(input, PreparedRoom(input), t);
     switch (what) {
     case Sun::Altitude:
-        return Degrees(state.SunAltitude);
+        return Degrees(at.Sun.Altitude);
     case Sun::Azimuth:
-        return Degrees(state.SunAzimuth);
+        return Degrees(at.Sun.Azimuth);
     case Sun::Incidence:
-        return state.CosIncidence;
+        return at.CosIncidence;
     }
     return 0.0;
 }
@@ -60,14 +59,12 @@ double RadiationOf(double altitude, double slope, Rad what, double sunAltitude =
     Input input = ExampleInput();
     input.Room.Altitude = altitude;
     input.Facade.Slope = slope;
-    CalcState state = PreparedRoom(input);
-    if (sunAltitude < 0.0)
-        SunAltitudeAt(state, 12.0);
-    else
-        state.SunAltitude = sunAltitude;
-    if (what == Rad::AirMass) return RelativeAirMass(input, state);
-    CalcRadiation(input, state);
-    return what == Rad::Direct ? state.DirectRad : state.DiffuseRad;
+    const CalcState state = PreparedRoom(input);
+    const Real6 sun =
+        sunAltitude < 0.0 ? SunAltitudeAt(state.SunDeclination, 12.0) : Real6(sunAltitude);
+    if (what == Rad::AirMass) return RelativeAirMass(input.Room.Altitude, sun);
+    const TRadiation rad = RadiationAt(input, state, sun);
+    return what == Rad::Direct ? rad.Direct : rad.Diffuse;
 }
 
 double SurfaceRadiationOf(double azimuth, double t) {
@@ -100,10 +97,9 @@ TWindowShadow OverhangShadowAtNoon() {
         in.Window.ShadeDepthH = 0.5;
         in.Window.ShadeDistH = 0.2;
     });
-    CalcState state = PreparedRoom(input);
-    SunAt(input, state, 12.0);
-    const Real6 dA = std::fabs(state.SunAzimuth - DegToRad * input.Facade.Azimuth);
-    return CalcWindowShadow(input, state, dA);
+    const TSunAndIncidence at = SunAndIncidenceAt(input, PreparedRoom(input), 12.0);
+    const Real6 dA = std::fabs(at.Sun.Azimuth - DegToRad * input.Facade.Azimuth);
+    return CalcWindowShadow(input, at.Sun, dA);
 }
 
 // --- Wall -------------------------------------------------------------------------------------
@@ -235,9 +231,10 @@ std::vector<Figure> Figures() {
     f.push_back({"wall 0.45 m: time lag", "13.9", [] { return WallTimeLag(WallOf(0.45)); }});
     f.push_back({"wall 0.45 m: damping", "0.1307", [] { return WallDamping(WallOf(0.45)); }});
     f.push_back({"wall 0.1 m: WallNetArea", "4.79",
-                 [] { return CalculatedFacade(WallExample()).WallNetArea; }});
-    f.push_back({"wall 0.1 m: SolAirMean", "29.33",
-                 [] { return CalculatedFacade(WallExample()).SolAirMean; }});
+                 [] { return CalculatedFacade(WallExample()).FacadeBreakdown.WallDay.NetArea; }});
+    f.push_back({"wall 0.1 m: SolAirMean", "29.33", [] {
+                     return CalculatedFacade(WallExample()).FacadeBreakdown.WallDay.SolAirMean;
+                 }});
     f.push_back({"month 7, 200 m: daily mean outdoor temperature", "23.69",
                  [] { return AirOf(7, 200, Air::Mean); }});
     f.push_back({"wall 0.1 m, hour 8: FacadeQsk", "-11.5", [] { return QskOf(WallExample(), 8); }});
@@ -253,18 +250,20 @@ std::vector<Figure> Figures() {
     f.push_back(
         {"wall 0.45 m, hour 16: FacadeQsk", "4.1", [=] { return QskOf(WallExample(thick), 16); }});
     const auto black = [](Input& in) { in.Wall.Absorptivity = 0.0; };
-    f.push_back({"absorptivity 0: SolAirMean", "23.69",
-                 [=] { return CalculatedFacade(WallExample(black)).SolAirMean; }});
+    f.push_back({"absorptivity 0: SolAirMean", "23.69", [=] {
+                     return CalculatedFacade(WallExample(black)).FacadeBreakdown.WallDay.SolAirMean;
+                 }});
     f.push_back({"absorptivity 0, wall 0.1 m, hour 8: FacadeQsk", "-16.7",
                  [=] { return QskOf(WallExample(black), 8); }});
     f.push_back({"north wall 0.1 m: SolAirMean", "26.39", [] {
                      return CalculatedFacade(
                                 WallExample([](Input& in) { in.Facade.Azimuth = 0.0; }))
-                         .SolAirMean;
+                         .FacadeBreakdown.WallDay.SolAirMean;
                  }});
     const auto noWindow = [](Input& in) { in.Window.WindowCount = 0; };
-    f.push_back({"no window: WallNetArea", "6",
-                 [=] { return CalculatedFacade(WallExample(noWindow)).WallNetArea; }});
+    f.push_back({"no window: WallNetArea", "6", [=] {
+                     return CalculatedFacade(WallExample(noWindow)).FacadeBreakdown.WallDay.NetArea;
+                 }});
     f.push_back({"no window, wall 0.1 m, hour 12: FacadeQsk", "28.8",
                  [=] { return QskOf(WallExample(noWindow), 12); }});
 

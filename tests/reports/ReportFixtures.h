@@ -77,8 +77,9 @@ inline void FillFacadeTables(ReportCase& c) {
         }
         s.FacadeQcelk[i] = (s.FacadeQok[i] + s.FacadeQsk[i]) + s.FacadeQor[i];
     });
-    s.FacadeMaxLoad = MaxOfTable(s, s.FacadeQcelk);
-    s.FacadeMaxHour = ClockHour(s, s.PeakHour);
+    const TPeak peak = MaxOfTable(s, s.FacadeQcelk);
+    s.FacadeMaxLoad = peak.Value;
+    s.FacadeMaxHour = ClockHour(s, peak.Hour);
 }
 
 // An outer facade with windows and a wall, in summer time (July, 8 to 18).
@@ -178,8 +179,9 @@ inline void FillRoomTables(ReportCase& c) {
         s.RoomQvnitr[i] = c.input.Parameters.ComputeInternalLoads() ? loads : 0.0;
         s.RoomQcelk[i] = ((s.RoomQor[i] + s.RoomQok[i]) + s.RoomQsk[i]) + s.RoomQvnitr[i];
     });
-    s.RoomMaxLoad = MaxOfTable(s, s.RoomQcelk);
-    s.RoomMaxHour = ClockHour(s, s.PeakHour);
+    const TPeak peak = MaxOfTable(s, s.RoomQcelk);
+    s.RoomMaxLoad = peak.Value;
+    s.RoomMaxHour = ClockHour(s, peak.Hour);
 }
 
 // A room with accumulation, all four internal loads and three elements.

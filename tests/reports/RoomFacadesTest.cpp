@@ -1,6 +1,7 @@
 #include "calc/RoomFacades.h"
 
 #include "calc/FacadeCalculation.h"
+#include "reports/FacadeListText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,22 @@ TEST(RoomFacades, ListEntryTexts) {
     facade.FacadeName = "Jizni fasada";
     facade.Azimuth = 180.0;
     facade.Slope = 90.0;
-    EXPECT_EQ(MakeFacadeListEntry(facade, true),
-              (TFacadeListEntry{"    3", "Jizni fasada", "  180\xC2\xB0", "   90\xC2\xB0"}));
+    EXPECT_EQ(FacadeListTexts(MakeFacadeListEntry(facade, true)),
+              (TFacadeListTexts{"    3", "Jizni fasada", "  180\xC2\xB0", "   90\xC2\xB0"}));
 
     facade.Azimuth = 22.5; // an exact half rounds away from zero
     facade.Slope = 0.0;
     facade.CalcNumber = 999;
-    const TFacadeListEntry e = MakeFacadeListEntry(facade, true);
-    EXPECT_EQ(e.AzimuthText, "   23\xC2\xB0");
-    EXPECT_EQ(e.SlopeText, "    0\xC2\xB0");
-    EXPECT_EQ(e.NumberText, "  999");
+    facade.FacadeName = "Fasada se jmenem delsim nez tricet znaku";
+    const TFacadeListTexts e = FacadeListTexts(MakeFacadeListEntry(facade, true));
+    EXPECT_EQ(e.Azimuth, "   23\xC2\xB0");
+    EXPECT_EQ(e.Slope, "    0\xC2\xB0");
+    EXPECT_EQ(e.Number, "  999");
+    EXPECT_EQ(e.Name, "Fasada se jmenem delsim nez tr");
 
-    const TFacadeListEntry inner = MakeFacadeListEntry(facade, false);
-    EXPECT_EQ(inner.AzimuthText, "    - ");
-    EXPECT_EQ(inner.SlopeText, "    - ");
+    const TFacadeListTexts inner = FacadeListTexts(MakeFacadeListEntry(facade, false));
+    EXPECT_EQ(inner.Azimuth, "    - ");
+    EXPECT_EQ(inner.Slope, "    - ");
 }
 
 TEST(RoomFacades, NumberingOfFacadesAndInnerWalls) {
@@ -53,7 +56,7 @@ TEST(RoomFacades, TheListHoldsAtMostFiftyEntries) {
         ASSERT_TRUE(AddFacadeEntry(room, input, n % 2 == 0));
     }
     EXPECT_EQ(room.FacadeCount, 50);
-    EXPECT_EQ(room.FacadeList[49].NumberText, "   50");
+    EXPECT_EQ(room.FacadeList[49].CalcNumber, 50);
     EXPECT_FALSE(AddFacadeEntry(room, input, true));
     EXPECT_EQ(room.FacadeCount, 50);
 
@@ -108,7 +111,7 @@ TEST(RoomFacades, IncludingAFacadeAddsItsEntryAndItsTables) {
     ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true));
     ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true)); // added twice, summed twice
     EXPECT_EQ(room.FacadeCount, 2);
-    EXPECT_EQ(room.FacadeList[1].NumberText, "    4");
+    EXPECT_EQ(room.FacadeList[1].CalcNumber, 4);
     EXPECT_EQ(calc.RoomQor[9], 180.0);
     EXPECT_EQ(calc.RoomQcelk[10], 206.0);
     EXPECT_EQ(calc.RoomQcelk[11], 0.0); // outside the calculation hours

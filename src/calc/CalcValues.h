@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/Real6.h"
+
+#include <array>
+#include <cstdint>
+
+namespace dvor {
+
+// The small values the pure calculation functions return, and the two kinds of hour.
+
+// The hourly table of the calculation: index 0 to 24 is the calculation hour (solar time).
+using THourTable = std::array<Real6, 25>;
+
+// A calculation hour: solar time, the index into the hour tables. The user reads clock hours,
+// which are one later in summer time (ClockHour turns one into the other); every field that
+// holds a clock hour says so in its name or comment.
+using CalcHour = std::uint8_t;
+
+// The sun's position at one time of the room's month.
+struct TSun {
+    Real6 Altitude; // radians, negative below the horizon
+    Real6 Azimuth;  // radians, from north, clockwise
+};
+
+// The radiation intensities at one sun altitude on a surface of the facade's slope, W/m2.
+struct TRadiation {
+    Real6 Direct;  // on a surface facing the sun
+    Real6 Diffuse; // on the facade's slope
+};
+
+// The maximum of an hour table and its earliest calculation hour.
+struct TPeak {
+    Real6 Value;
+    CalcHour Hour = 1;
+};
+
+// The shadows of the overhang and the fin on one window and the sunlit part of its glass, for
+// the sun in front of the glass.
+struct TWindowShadow {
+    Real6 FinShadow;      // ev: width of the fin's shadow, measured across the window, m
+    Real6 OverhangShadow; // eh: height of the overhang's shadow, measured down the window, m
+    Real6 SunlitWidth;    // of the glass, m
+    Real6 SunlitHeight;
+};
+
+} // namespace dvor

@@ -1,0 +1,142 @@
+// One element calculated for a prepared room: the tables come from the breakdown, the entry
+// point agrees with the room's current element, and rooms can be calculated side by side.
+#include "CalcTestInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace dvor;
+
+namespace {
+
+struct ElementCase {
+    std::string what;
+    bool outer;
+    std::function<void(Input&)> change;
+};
+
+std::vector<ElementCase> Cases() {
+    return {
+        {"south window and thin wall", true, {}},
+        {"east, shaded, thick wall, summer", true,
+         [](Input& in) {
+             in.Facade.Azimuth = 90.0;
+             in.Window.ShadeDepthH = 0.6;
+             in.Window.ShadeDepthV = 0.4;
+             in.Wall.Thickness = 0.45;
+             in.Room.OperFrom = 6;
+             in.Room.OperTo = 20;
+         }},
+        {"roof light in March", true,
+         [](Input& in) {
+             in.Room.Month = 3;
+             in.Facade.Slope = 30.0;
+             in.Window.WindowCount = 3;
+         }},
+        {"wall without windows", true, [](Input& in) { in.Window.WindowCount = 0; }},
+        {"windows without wall", true, [](Input& in) { in.Wall.Thickness = 0.0; }},
+        {"inner wall", false, [](Input& in) { in.InnerWall.TempBehind = 31.0; }},
+    };
+}
+
+Input CaseInput(const ElementCase& c) {
+    Input input = ExampleInput();
+    if (c.change) c.change(input);
+    return input;
+}
+
+void ExpectSameTable(const THourTable& a, const THourTable& b, const char* name) {
+    for (std::size_t h = 0; h < a.size(); ++h)
+        EXPECT_EQ(a[h].Value(), b[h].Value()) << name << " hour " << h;
+}
+
+TEST(ElementCalculation, TheTablesAreTheLastValuesOfTheBreakdown) {
+    for (const ElementCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        const Input input = CaseInput(c);
+        const CalcState room = PreparedRoom(input);
+        const TElementResult r = CalcElement(input, room, c.outer);
+        EXPECT_EQ(r.Breakdown.OuterFacade, c.outer);
+        for (int hour = FirstHour(room); hour <= LastHour(room); ++hour) {
+            const auto h = static_cast<std::size_t>(hour);
+            const TElementHour& e = r.Breakdown.Hours[h];
+            SCOPED_TRACE(hour);
+            EXPECT_EQ(r.Qor[h].Value(), e.WindowSun.Qor.Value());
+            EXPECT_EQ(r.Qok[h].Value(), e.WindowConduction.Qok.Value());
+            EXPECT_EQ(r.Qsk[h].Value(), (c.outer ? e.Wall.Qsk : e.InnerWall.Qsk).Value());
+            EXPECT_EQ(r.Qcelk[h].Value(), Real6((r.Qok[h] + r.Qsk[h]) + r.Qor[h]).Value());
+            EXPECT_EQ(e.Qcelk.Value(), r.Qcelk[h].Value());
+            if (!e.WindowSun.SunUp) {
+                EXPECT_EQ(e.WindowSun.Qor, 0.0);
+            }
+        }
+        EXPECT_EQ(r.Max.Value.Value(), MaxOfTable(room, r.Qcelk).Value.Value());
+    }
+}
+
+TEST(ElementCalculation, TheEntryPointGivesWhatTheRoomsCurrentElementHolds) {
+    for (const ElementCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        const Input input = CaseInput(c);
+        const CalcState room = PreparedRoom(input);
+        const TElementResult r = CalcElement(input, room, c.outer);
+        const CalcState current = CalculatedFacade(input, c.outer);
+        ExpectSameTable(r.Qor, current.FacadeQor, "Qor");
+        ExpectSameTable(r.Qok, current.FacadeQok, "Qok");
+        ExpectSameTable(r.Qsk, current.FacadeQsk, "Qsk");
+        ExpectSameTable(r.Qcelk, current.FacadeQcelk, "Qcelk");
+        EXPECT_EQ(r.Max.Value.Value(), current.FacadeMaxLoad.Value());
+        EXPECT_EQ(ClockHour(room, r.Max.Hour), current.FacadeMaxHour);
+        EXPECT_EQ(r.Breakdown.WallDay.SolAirMean.Value(),
+                  current.FacadeBreakdown.WallDay.SolAirMean.Value());
+    }
+}
+
+// Rooms of different months and elements on several threads at once give what one thread
+// gives.
+TEST(ElementCalculation, RoomsCalculatedSideBySideGiveTheSameTables) {
+    std::vector<Input> inputs;
+    std::vector<bool> outer;
+    for (int month = 1; month <= 12; ++month) {
+        for (const ElementCase& c : Cases()) {
+            Input input = CaseInput(c);
+            input.Room.Month = month;
+            inputs.push_back(input);
+            outer.push_back(c.outer);
+        }
+    }
+    auto calculate = [&](std::size_t i) {
+        CalcState room = PreparedRoom(inputs[i]);
+        ClearFacadeTables(room);
+        CalcFacade(inputs[i], room, outer[i]);
+        AddFacadeToRoom(inputs[i], room);
+        return room;
+    };
+    std::vector<CalcState> serial;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        serial.push_back(calculate(i));
+
+    constexpr std::size_t kThreads = 4;
+    std::vector<CalcState> parallel(inputs.size());
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (std::size_t i = t; i < inputs.size(); i += kThreads)
+                parallel[i] = calculate(i);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameTable(parallel[i].RoomQcelk, serial[i].RoomQcelk, "RoomQcelk");
+        EXPECT_EQ(parallel[i].RoomMaxLoad.Value(), serial[i].RoomMaxLoad.Value());
+    }
+}
+
+} // namespace
