@@ -163,7 +163,7 @@ TEST_F(WorkflowE2e, CtrlCAsksAboutTheUnsavedRoomLikeAltX) {
 
 // The first F1 of a new user, at the desktop, shows the contents of the help.
 TEST_F(WorkflowE2e, F1AtTheDesktopShowsTheContents) {
-    TmuxSession tmux(kProgram, dir_.string());
+    TmuxSession tmux(kProgram, dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     tmux.Keys("F1"); // in the about box
     ASSERT_TRUE(tmux.WaitFor("OBSAH NAPOVEDY")) << tmux.Screen();
