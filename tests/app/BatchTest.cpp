@@ -7,9 +7,9 @@
 #include "files/Configuration.h"
 #include "files/FileAccess.h"
 #include "files/InputFile.h"
-#include "files/TempDir.h"
 #include "reports/FacadeReport.h"
 #include "reports/RoomReport.h"
+#include "support/TempDir.h"
 #include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +179,7 @@ class BatchTest : public ::testing::Test {
         std::string out;
         if (outFd < 0) {
             ::close(fd);
-            const auto bytes = TempDir::Read(outPath);
+            const auto bytes = TempDir::ReadBytes(outPath);
             out.assign(bytes.begin(), bytes.end());
         }
         return {status, out, err.str()};
@@ -380,7 +380,7 @@ TEST_F(BatchTest, OutputToAFileReplacesItAndLeavesStandardOutputEmpty) {
     const Result r = Run({"--batch", "--format", "csv", "-o", "result.out", "ROOM.DAT"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    const auto bytes = TempDir::Read(Path("result.out"));
+    const auto bytes = TempDir::ReadBytes(Path("result.out"));
     const std::string csv(bytes.begin(), bytes.end());
     EXPECT_EQ(csv, BatchCsv(Reference(RoomInput(), {})));
 }
@@ -498,7 +498,7 @@ TEST_F(BatchTest, ParametersFromTheCurrentDirectory) {
     ::close(fd);
     std::filesystem::current_path(before);
     ASSERT_EQ(status, 0) << err.str();
-    const auto bytes = TempDir::Read(outPath);
+    const auto bytes = TempDir::ReadBytes(outPath);
     const std::string csv(bytes.begin(), bytes.end());
     EXPECT_EQ(csv, BatchCsv(Reference(RoomInput(), {}, p)));
     EXPECT_NE(csv.find("\n10,"), std::string::npos);

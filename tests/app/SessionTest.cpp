@@ -3,6 +3,9 @@
 #include "files/Configuration.h"
 #include "files/InputFile.h"
 
+#include "support/TempDir.h"
+#include "support/WorkingDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,17 +19,8 @@ namespace {
 // Runs each test in a fresh current directory, as the program works on VORKAN.DAT there.
 class SessionTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-s-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path old_, dir_;
+    TempDir dir_;
+    WorkingDir here_{dir_.Path()};
 };
 
 TEST_F(SessionTest, StartWithoutFilesIsSilentWithDefaultsAndTheAboutBox) {

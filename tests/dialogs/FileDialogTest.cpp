@@ -7,6 +7,8 @@
 #include "tv/InputLine.h"
 #include "tv/TvTestSupport.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,9 +67,7 @@ class FileDialogTest : public ::testing::Test {
     static constexpr int kTop = 2;
 
     void SetUp() override {
-        char pattern[] = "/tmp/fdlgXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        base = pattern;
+        base = tmp.Path().string();
         dir = base + "/PRACE";
         fsys::create_directory(dir);
         WriteFile(dir + "/MISTN1.M", 1234);
@@ -82,7 +82,6 @@ class FileDialogTest : public ::testing::Test {
         SetTime(base, 0, 5);
         fs.cwd = dir;
     }
-    void TearDown() override { fsys::remove_all(base); }
 
     // Runs the prompt for room results.
     bool Prompt(std::string& name, const std::string& wildcard = "*.M") {
@@ -110,8 +109,9 @@ class FileDialogTest : public ::testing::Test {
     static constexpr int kPathRow = 17;
     static constexpr int kInfoRow = 18;
 
-    std::string base; // the temporary directory
-    std::string dir;  // PRACE in it, where the dialog starts
+    TempDir tmp{"fdlg", "/tmp"}; // a name as long as the snapshots' /tmp/fdlgXXXXXX
+    std::string base;            // the temporary directory
+    std::string dir;             // PRACE in it, where the dialog starts
     TestFileSystem fs;
     FileHistory history;
     MemoryScreen screen{80, 25};
