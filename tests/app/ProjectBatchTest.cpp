@@ -2,7 +2,7 @@
 
 #include "files/Configuration.h"
 #include "files/InputFile.h"
-#include "files/TempDir.h"
+#include "support/TempDir.h"
 #include "model/Input.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "files/ProjectFile.h"
 
-#include "files/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
