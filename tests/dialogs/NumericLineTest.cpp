@@ -257,20 +257,36 @@ TEST(NumericLine, TypingLimitAndLongerFormattedValues) {
     }
     {
         DialogHarness h;
-        h.input.Room.SurroundMass = 9999999.0; // "9999999.0", 9 characters, limit 8
-        h.input.Room.IndoorRise = -20.0;       // "-20.0", 5 characters, limit 4
+        h.input.Room.SurroundMass = 9999999.0; // "9999999.0", 9 characters
+        h.input.Room.IndoorRise = -20.0;       // "-20.0", 5 characters
         h.script.Enter();
         EXPECT_TRUE(EditRoomData(h.app, h.input));
         EXPECT_EQ(h.input.Room.SurroundMass.Value(), 9999999.0);
         EXPECT_EQ(h.input.Room.IndoorRise.Value(), -20.0);
     }
     {
-        // A long value can be deleted and retyped within the limit.
+        // A long value can be deleted and retyped within the limit: nine characters.
         DialogHarness h;
         h.input.Room.SurroundMass = 9999999.0;
         h.script.Tab(8).Key(Keys::kbBack).Type("1234567.89").Enter();
         EXPECT_TRUE(EditRoomData(h.app, h.input));
-        EXPECT_EQ(h.input.Room.SurroundMass.Value(), 1234567.0); // "1234567." typed
+        EXPECT_EQ(h.input.Room.SurroundMass.Value(), Real6(1234567.8).Value()); // "1234567.8"
+    }
+    // The longest values of their ranges at their decimals can be typed whole.
+    const AcceptCase longest[] = {
+        {"temperature behind -12.5", EditInnerWallData, 3, "-12.5", FieldId::TempBehind, -12.5},
+        {"temperature behind -30.0", EditInnerWallData, 3, "-30.0", FieldId::TempBehind, -30.0},
+        {"indoor rise -19.5", EditRoomData, 3, "-19.5", FieldId::IndoorRise, -19.5},
+        {"altitude 10000.0", EditRoomData, 6, "10000.0", FieldId::Altitude, 10000.0},
+        {"window U 12.25", EditWindowData, 2, "12.25", FieldId::WindowU, 12.25},
+        {"shading depth 45.25", EditWindowData, 7, "45.25", FieldId::ShadeDepthH, 45.25},
+    };
+    for (const AcceptCase& c : longest) {
+        SCOPED_TRACE(c.what);
+        DialogHarness h;
+        h.script.Tab(c.tabs).Type(c.typed).Enter();
+        EXPECT_TRUE(c.edit(h.app, h.input));
+        EXPECT_EQ(NumberOf(h.input, c.field), Real6(c.stored).Value());
     }
 }
 
