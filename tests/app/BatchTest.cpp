@@ -284,7 +284,7 @@ TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
 
 // An output that is one of the inputs, by any name, is refused before anything is written.
 TEST_F(BatchTest, AnOutputThatIsAnInputIsRefused) {
-    const std::vector<std::uint8_t> room = TempDir::Read(Path("ROOM.DAT"));
+    const std::string room = TempDir::Read(Path("ROOM.DAT"));
     std::filesystem::create_symlink(Path("EAST.DAT"), Path("ALIAS.DAT"));
     ASSERT_EQ(::link(Path("ROOM.DAT").c_str(), Path("HARD.DAT").c_str()), 0);
     const std::vector<std::vector<std::string>> runs = {
