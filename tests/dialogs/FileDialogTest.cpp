@@ -327,6 +327,29 @@ TEST_F(FileDialogTest, UnreadableStartingDirectoryIsReportedOverTheDialog) {
     EXPECT_EQ(name, dir + "/MISTN1.M");
 }
 
+// With the working directory removed the dialog says so, lists nothing and shows no
+// directory; a relative name is refused, never taken in the root; an absolute one still works.
+TEST_F(FileDialogTest, ARemovedWorkingDirectoryIsShownAsItIs) {
+    fs.cwd = ""; // what the system answers for a removed working directory
+    std::string startBox, typedBox, path, list;
+    SnapBox(startBox);
+    input.Key(Keys::kbEnter);
+    SnapRow(path, kPathRow);
+    SnapRow(list, 6);
+    input.Type("x").Key(Keys::kbEnter);
+    SnapBox(typedBox);
+    input.Key(Keys::kbEnter);
+    input.Key(Keys::kbBack).Type(dir + "/ABS").Key(Keys::kbEnter);
+    std::string name;
+    EXPECT_TRUE(Prompt(name));
+    EXPECT_NE(startBox.find("Spatny drive nebo adresar."), std::string::npos) << startBox;
+    EXPECT_NE(typedBox.find("Spatny drive nebo adresar."), std::string::npos) << typedBox;
+    EXPECT_EQ(path, " *.M");
+    EXPECT_EQ(list.find(".."), std::string::npos) << list;
+    EXPECT_EQ(name, dir + "/ABS.M");
+    EXPECT_FALSE(fsys::exists("/x.M"));
+}
+
 TEST_F(FileDialogTest, TooManyEntriesWarnsAndListsTheFirstThousand) {
     fsys::create_directory(dir + "/big");
     for (int i = 0; i <= 1000; ++i) {
