@@ -29,7 +29,7 @@ namespace dvor {
 namespace {
 
 const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
-                           "[--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]";
+                           "[--format report|json|csv] [--explain] [-o FILE] ROOM.DAT [ITEM ...]";
 
 std::string HelpText() {
     return std::string("dvor35 ") + kProgramVersion +
@@ -37,7 +37,8 @@ std::string HelpText() {
            "\n"
            "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
            "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
-           "                [--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n"
+           "                [--format report|json|csv] [--explain] [-o FILE] ROOM.DAT\n"
+           "                [ITEM ...]\n"
            "         dvor35 --help | --version\n"
            "\n"
            "  --batch           vypocet ulozene mistnosti bez obrazovky; nic se neuklada\n"
@@ -50,6 +51,7 @@ std::string HelpText() {
            "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
            "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
            "  --format csv      hodinova tabulka mistnosti\n"
+           "  --explain         s formatem report nebo json i rozbor vypoctu kazde hodiny\n"
            "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
            "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
            "  ITEM              dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, "
@@ -78,7 +80,8 @@ struct BatchOptions {
     bool configNamed = false; // given with --config, so it must be there
     ReportKind report = ReportKind::Room;
     OutputFormat format = OutputFormat::Report;
-    std::string outFile; // empty: standard output
+    bool explain = false; // the chain behind every hour's value too
+    std::string outFile;  // empty: standard output
     std::string roomFile;
     std::vector<Item> items;
 };
@@ -134,6 +137,7 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     app.add_option("--report", report)->check(CLI::IsMember({"room", "facades", "all"}));
     app.add_option("--format", format)->check(CLI::IsMember({"report", "json", "csv"}));
     app.add_option("-o", o.outFile);
+    app.add_flag("--explain", o.explain);
     std::vector<std::string> inner;
     CLI::Option* innerOption = app.add_option("--inner", inner)->allow_extra_args(false);
     std::vector<std::string> files;
@@ -243,10 +247,11 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
 FileResult WriteReports(ReportFile& file, const BatchOptions& o, const BatchRoom& room) {
     if (o.report != ReportKind::Room)
         for (const BatchElement& e : room.elements)
-            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer); !r.Ok())
+            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer, o.explain);
+                !r.Ok())
                 return r;
     if (o.report != ReportKind::Facades)
-        return WriteRoomReport(file, room.input, room.calc, room.facades);
+        return WriteRoomReport(file, room.input, room.calc, room.facades, o.explain);
     return file.Result();
 }
 
@@ -308,7 +313,7 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         written = WriteReports(file, o, room);
         break;
     case OutputFormat::Json:
-        written = WriteText(file, BatchJson(room));
+        written = WriteText(file, BatchJson(room, o.explain));
         break;
     case OutputFormat::Csv:
         written = WriteText(file, BatchCsv(room));

@@ -3,6 +3,7 @@
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
 #include "model/Input.h"
+#include "reports/Explanation.h"
 
 #include <string>
 #include <vector>
@@ -33,8 +34,13 @@ struct BatchRoom {
 // One JSON object with the room's hourly tables and results and those of every element, each
 // array over the calculation hours in order, the hours given as clock hours. Numbers are in
 // shortest round-trip form; the accumulation fields are null when the room has none. Ends
-// with a line feed.
-std::string BatchJson(const BatchRoom& room);
+// with a line feed. With explain, the room and each element carry the array "explain" of
+// their chain at each calculation hour (see ExplainJson).
+std::string BatchJson(const BatchRoom& room, bool explain = false);
+
+// The chain of an element, and of the room, at each calculation hour in order.
+std::vector<TExplanation> ExplainElement(const BatchElement& e);
+std::vector<TExplanation> ExplainRoom(const BatchRoom& room);
 
 // The room's hourly table: a header line, then one row per clock hour with three decimals;
 // lines end in a line feed.
