@@ -20,6 +20,7 @@ int RunOnScreen(int argc, char** argv) {
         PosixFileSystem fs;
         CupsPrinter printer;
         CommandShell shell;
+        terminal.SetBlockGlyphs(terminal.Utf8());
         Session session;
         AppServices services{printer, fs, shell, {}, {}};
         services.suspendTerminal = [&terminal] { terminal.Suspend(); };

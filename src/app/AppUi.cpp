@@ -53,13 +53,18 @@ bool AppUi::PrinterOffRetry() {
 }
 
 bool AppUi::ShowFacadeResults() {
-    return ShowResults(program_, TResultsWindow::Kind::Facade, BuildFacadeResultLines(s_.calc),
-                       facadeWindow_);
+    const bool shown = ShowResults(
+        program_, TResultsWindow::Kind::Facade, BuildFacadeResultLines(s_.calc), facadeWindow_,
+        FacadeResultsTitle(s_.input.Facade.CalcNumber, s_.input.Facade.FacadeName));
+    if (shown) facadeWindow_->chartCommand = cmFacadeChart;
+    return shown;
 }
 
 bool AppUi::ShowRoomResults() {
-    return ShowResults(program_, TResultsWindow::Kind::Room, BuildRoomResultLines(s_.calc),
-                       roomWindow_);
+    const bool shown = ShowResults(program_, TResultsWindow::Kind::Room,
+                                   BuildRoomResultLines(s_.calc), roomWindow_);
+    if (shown) roomWindow_->chartCommand = cmRoomChart;
+    return shown;
 }
 
 void AppUi::EnableCommands(std::initializer_list<TCommand> commands) {

@@ -170,18 +170,21 @@ std::vector<TExplanation> ExplainRoom(const BatchRoom& room) {
     return hours;
 }
 
-std::string BatchJson(const BatchRoom& room, bool explain) {
-    std::string out;
-    out.reserve(1024 + 2200 * (room.elements.size() + 1));
+void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain) {
     JsonWriter w(out);
-    w.Begin('{');
     RoomObject(w, room, explain);
     w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
         ElementObject(w, e, explain);
     w.End(']');
-    w.End('}');
-    out += '\n';
+}
+
+std::string BatchJson(const BatchRoom& room, bool explain) {
+    std::string out;
+    out.reserve(1024 + 2200 * (room.elements.size() + 1));
+    out += '{';
+    AppendRoomJsonMembers(out, room, explain);
+    out += "}\n";
     return out;
 }
 

@@ -26,4 +26,23 @@ inline constexpr TCommand cmLoadInput = 114;
 inline constexpr TCommand cmExit = 115;
 inline constexpr TCommand cmInnerWall = 116;
 
+// The room's list windows, the charts and the project.
+inline constexpr TCommand cmRoomElements = 120;
+inline constexpr TCommand cmElementEdit = 121;
+inline constexpr TCommand cmElementDelete = 122;
+inline constexpr TCommand cmElementRoomData = 123;
+inline constexpr TCommand cmMonthOverview = 124;
+inline constexpr TCommand cmMonthChoose = 125;
+inline constexpr TCommand cmRoomChart = 126;
+inline constexpr TCommand cmFacadeChart = 127;
+inline constexpr TCommand cmNewProject = 130;
+inline constexpr TCommand cmOpenProject = 131;
+inline constexpr TCommand cmSaveProject = 132;
+inline constexpr TCommand cmSaveProjectAs = 133;
+inline constexpr TCommand cmAddRoomToProject = 134;
+inline constexpr TCommand cmProjectRooms = 135;
+inline constexpr TCommand cmBuildingOverview = 136;
+inline constexpr TCommand cmProjectRoomOpen = 137;
+inline constexpr TCommand cmProjectRoomDelete = 138;
+
 } // namespace dvor

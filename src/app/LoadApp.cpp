@@ -26,8 +26,9 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
                    const std::vector<std::string>& args)
     : TApplication(screen, input), s_(session), services_(std::move(services)),
       ui_(*this, session, services_.fs), workflow_(s_.input, s_.calc, s_.room, s_.flow, ui_),
-      files_(s_, ui_, services_.printer), help_(services_.fs) {
+      screens_(*this, session, ui_), files_(s_, ui_, services_.printer), help_(services_.fs) {
     InitViews();
+    workflow_.RememberElementsIn(s_.memory);
     DisableCommands(
         {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
     const StartUpResult start = StartSession(s_, args);
@@ -62,13 +63,17 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
              TMenuItem("Vnitrni ~s~tena", cmInnerWall, kbAltF3, hcCalculation, "Alt-F3"),
              TMenuItem("~P~ripocti fasadu", cmAddFacade, kbCtrlF3, hcCalculation, "Ctrl-F3"),
              TMenuItem::Separator(), TMenuItem("~N~acist zadani", cmLoadInput, 0, hcInputFile),
-             TMenuItem("~Z~apis zadani", cmSaveInput, 0, hcInputFile)}),
+             TMenuItem("~Z~apis zadani", cmSaveInput, 0, hcInputFile), TMenuItem::Separator(),
+             TMenuItem("P~r~vky mistnosti", cmRoomElements, 0, hcElementsItem),
+             TMenuItem("Prehled m~e~sicu", cmMonthOverview, 0, hcMonthsItem)}),
         TSubMenu(
             "Vy~p~is", hcOutputMenu,
             {TMenuItem("~T~iskarna-cela mistnost", cmPrintRoom, kbShiftF6, hcPrintRoom, "Shift-F6"),
              TMenuItem("~S~oubor-cela mistnost", cmSaveRoom, kbShiftF2, hcSaveRoom, "Shift-F2"),
              TMenuItem("~T~iskarna-posledni fasada", cmPrintFacade, F(6), hcPrintFacade, "F6"),
-             TMenuItem("~S~oubor-posledni fasada", cmSaveFacade, F(2), hcSaveFacade, "F2")}),
+             TMenuItem("~S~oubor-posledni fasada", cmSaveFacade, F(2), hcSaveFacade, "F2"),
+             TMenuItem::Separator(),
+             TMenuItem("~G~raf mistnosti", cmRoomChart, 0, hcRoomChartItem)}),
         TSubMenu("~O~kno", hcWindowMenu,
                  {TMenuItem("~P~resun", cmResize, kbCtrlF5, hcMoveWindow, "Ctrl-F5"),
                   TMenuItem("~Z~avrit", cmClose, kbAltF5, hcCloseWindow, "Alt-F5"),
@@ -162,9 +167,11 @@ void TLoadApp::HandleEvent(TEvent& event) {
         workflow_.InnerWallCommand();
         break;
     default:
-        return;
+        if (!screens_.HandleCommand(event)) return;
+        break;
     }
     ClearEvent(event);
+    screens_.Refresh();
 }
 
 void TLoadApp::EditParametersCommand() {
@@ -185,7 +192,7 @@ void TLoadApp::AboutBox() {
 
 void TLoadApp::DosShell() {
     if (services_.suspendTerminal) services_.suspendTerminal();
-    std::fputs("Pro navrat napis 'EXIT'...", stdout);
+    std::fputs(services_.shell.ReturnHint().c_str(), stdout);
     std::fflush(stdout);
     services_.shell.Run();
     if (services_.resumeTerminal) services_.resumeTerminal();

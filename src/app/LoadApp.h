@@ -2,6 +2,7 @@
 
 #include "app/AppUi.h"
 #include "app/FileCommands.h"
+#include "app/RoomScreens.h"
 #include "app/Session.h"
 #include "app/ShowHelp.h"
 #include "app/Workflow.h"
@@ -58,6 +59,7 @@ class TLoadApp : public TApplication {
     AppServices services_;
     AppUi ui_;
     Workflow workflow_;
+    RoomScreens screens_;
     FileCommands files_;
     HelpService help_;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Commands.h"
+#include "app/RoomMemory.h"
+#include "app/UnreadFiles.h"
 #include "app/WorkflowState.h"
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
@@ -22,13 +24,17 @@ struct Session {
     CalcState calc;
     RoomFacades room;
     WorkflowState flow;
+    // The elements of the room, as the screen remembers them.
+    RoomMemory memory;
     // The last name chosen by the load-input command.
     std::string InputFileName;
+    // The files that failed to load: their saves keep the old file as a backup.
+    UnreadFiles unread;
 };
 
 struct StartUpResult {
     // Messages to show, in order (a bad configuration file, the file named on the command
-    // line).
+    // line, where a file that failed to load will be kept).
     std::vector<FileMessage> messages;
     // The command to post: the room calculation of a named file, else the about box.
     TCommand first = cmAbout;
@@ -39,8 +45,8 @@ struct StartUpResult {
 StartUpResult StartSession(Session& session, const std::vector<std::string>& args,
                            const std::string& configFile = kConfigurationFileName);
 
-// The normal end: with the automatic save on, the input goes to VORKAN.DAT; only a write
-// error gives a message.
+// The normal end: with the automatic save on, the input goes to VORKAN.DAT (keeping a file
+// that failed to load as its backup); only a write error gives a message.
 std::vector<FileMessage> EndSession(const Session& session,
                                     const std::string& inputFile = kDefaultInputFile);
 

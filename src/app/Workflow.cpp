@@ -107,6 +107,7 @@ StepOutcome Workflow::RoomStep() {
         return StepOutcome::Cancelled;
     }
     StartRoom(input_, calc_, room_);
+    if (memory_ != nullptr) memory_->elements.clear();
     // The facade of the tables belongs to the room before.
     FacadeGone();
     return StepOutcome::Done;
@@ -155,10 +156,12 @@ StepOutcome Workflow::RunFacade() {
         done = false;
     }
     if (!done) {
-        if (outer) --input_.Facade.CalcNumber; // the number is given back
+        // The number is given back; one typed as 0 stays, as no number lies below it.
+        if (outer && input_.Facade.CalcNumber > 0) --input_.Facade.CalcNumber;
         return StepOutcome::Cancelled;
     }
     CalcFacade(input_, calc_, outer);
+    if (memory_ != nullptr) memory_->calculated = CaptureElement(input_, outer);
     state_.FacadeReady = true;
     state_.FacadeWindowOpen = ui_.ShowFacadeResults();
     return StepOutcome::Done;
@@ -167,7 +170,9 @@ StepOutcome Workflow::RunFacade() {
 void Workflow::IncludeFacade() {
     const bool add = !state_.FacadeAdded || ui_.Confirm(WorkflowMessage::AlreadyIncluded);
     if (add) {
-        IncludeFacadeInRoom(room_, input_, calc_, state_.OuterFacade);
+        const bool included = IncludeFacadeInRoom(room_, input_, calc_, state_.OuterFacade);
+        if (included && memory_ != nullptr && memory_->calculated)
+            memory_->elements.push_back(*memory_->calculated);
         state_.FacadeAdded = true;
         state_.RoomReported = false;
     } else {

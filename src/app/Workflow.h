@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RoomMemory.h"
 #include "app/WorkflowState.h"
 #include "app/WorkflowUi.h"
 #include "calc/CalcState.h"
@@ -28,6 +29,8 @@ class Workflow {
     bool ExitCommand();
 
     WorkflowState& State() { return state_; }
+    // Where the elements included are remembered (the screen keeps them; none by default).
+    void RememberElementsIn(RoomMemory& memory) { memory_ = &memory; }
 
   private:
     // The dialogs of a new room when one is due, then the element and the question whether
@@ -50,6 +53,7 @@ class Workflow {
     RoomFacades& room_;
     WorkflowState& state_;
     WorkflowUi& ui_;
+    RoomMemory* memory_ = nullptr;
 };
 
 } // namespace dvor

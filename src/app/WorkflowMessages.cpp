@@ -23,6 +23,12 @@ std::string_view MessageText(WorkflowMessage message) {
         return "Zapocitat fasadu do mistnosti ?";
     case WorkflowMessage::AlreadyIncluded:
         return "Tato fasada uz je do mistnosti zapocitana !\rSKUTECNE PRIPOCITAT ?";
+    case WorkflowMessage::DeleteElement:
+        return "Odstranit prvek z mistnosti ?";
+    case WorkflowMessage::LastElement:
+        return "MISTNOST MUSI MIT ASPON JEDEN PRVEK !";
+    case WorkflowMessage::FirstMustBeFacade:
+        return "PRVNI PRVEK MISTNOSTI MUSI BYT FASADA !";
     }
     return "";
 }

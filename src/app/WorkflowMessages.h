@@ -15,6 +15,10 @@ enum class WorkflowMessage {
     FacadeNotSaved,
     IncludeQuestion,
     AlreadyIncluded,
+    // The room's elements edited after they were included.
+    DeleteElement,
+    LastElement,
+    FirstMustBeFacade,
 };
 
 // The message's lines, joined by the line-break byte 13.

@@ -12,10 +12,11 @@ namespace dvor {
 // names the numbers by these names.
 using THelpContext = std::uint16_t;
 
-// Context 0 is the framework's hcNoContext (tv/Commands.h), carried by the about box, the
-// file dialog and the message boxes; it has no topic. The core names it HelpNoContext, so that
-// a file may include both headers.
+// Context 0 is the framework's hcNoContext (tv/Commands.h), carried by the desktop, the about
+// box, the file dialog and the message boxes. Its topic is the contents, which leads to every
+// other topic. The core names it HelpNoContext, so that a file may include both headers.
 inline constexpr THelpContext HelpNoContext = 0;
+inline constexpr THelpContext hcContents = HelpNoContext;
 
 inline constexpr THelpContext hcJobDialog = 2;        // "Udaje o zakazce"
 inline constexpr THelpContext hcRoomDialog = 3;       // "Zadej hodnoty pro celou mistnost"
@@ -42,6 +43,26 @@ inline constexpr THelpContext hcNextWindow = 27;      // item "Dalsi/predchozi"
 inline constexpr THelpContext hcResults = 29;         // both result windows
 inline constexpr THelpContext hcCalculation = 30;     // the menu "Vypocet" and its items
 
+// The room's list windows, the charts and the project.
+inline constexpr THelpContext hcElementsWindow = 50;   // the window "Prvky mistnosti"
+inline constexpr THelpContext hcMonthsWindow = 51;     // the window "Prehled mesicu"
+inline constexpr THelpContext hcRoomChart = 52;        // the window "Graf mistnosti"
+inline constexpr THelpContext hcFacadeChart = 53;      // the window "Graf fasady"
+inline constexpr THelpContext hcProjectMenu = 54;      // the menu "Projekt"
+inline constexpr THelpContext hcNewProject = 55;       // item "Novy projekt"
+inline constexpr THelpContext hcOpenProject = 56;      // item "Otevrit projekt..."
+inline constexpr THelpContext hcSaveProject = 57;      // item "Ulozit projekt"
+inline constexpr THelpContext hcSaveProjectAs = 58;    // item "Ulozit projekt jako..."
+inline constexpr THelpContext hcAddRoomToProject = 59; // item "Pridat mistnost do projektu"
+inline constexpr THelpContext hcProjectRooms = 60;     // the window "Mistnosti projektu"
+inline constexpr THelpContext hcBuildingOverview = 61; // the window "Prehled budovy"
+inline constexpr THelpContext hcElementsItem = 62;     // item "Prvky mistnosti"
+inline constexpr THelpContext hcMonthsItem = 63;       // item "Prehled mesicu"
+inline constexpr THelpContext hcRoomChartItem = 64;    // item "Graf mistnosti"
+inline constexpr THelpContext hcProjectRoomsItem = 65; // item "Mistnosti projektu"
+inline constexpr THelpContext hcBuildingItem = 66;     // item "Prehled budovy"
+inline constexpr THelpContext hcProjectNotSaved = 67;  // the question of an unsaved project
+
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
 inline constexpr THelpContext hcKeys = 40; // the keys of the program
@@ -52,8 +73,8 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 26> HelpContextNames{{
-    {"hcNoContext", HelpNoContext},
+inline constexpr std::array<THelpContextName, 44> HelpContextNames{{
+    {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
     {"hcWindowDialog", hcWindowDialog},
@@ -79,6 +100,24 @@ inline constexpr std::array<THelpContextName, 26> HelpContextNames{{
     {"hcResults", hcResults},
     {"hcCalculation", hcCalculation},
     {"hcKeys", hcKeys},
+    {"hcElementsWindow", hcElementsWindow},
+    {"hcMonthsWindow", hcMonthsWindow},
+    {"hcRoomChart", hcRoomChart},
+    {"hcFacadeChart", hcFacadeChart},
+    {"hcProjectMenu", hcProjectMenu},
+    {"hcNewProject", hcNewProject},
+    {"hcOpenProject", hcOpenProject},
+    {"hcSaveProject", hcSaveProject},
+    {"hcSaveProjectAs", hcSaveProjectAs},
+    {"hcAddRoomToProject", hcAddRoomToProject},
+    {"hcProjectRooms", hcProjectRooms},
+    {"hcBuildingOverview", hcBuildingOverview},
+    {"hcElementsItem", hcElementsItem},
+    {"hcMonthsItem", hcMonthsItem},
+    {"hcRoomChartItem", hcRoomChartItem},
+    {"hcProjectRoomsItem", hcProjectRoomsItem},
+    {"hcBuildingItem", hcBuildingItem},
+    {"hcProjectNotSaved", hcProjectNotSaved},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {

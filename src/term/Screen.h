@@ -33,6 +33,11 @@ class Screen {
     int CursorY() const { return cursorY_; }
     bool CursorVisible() const { return cursorVisible_; }
 
+    // Whether the terminal shows the block glyphs (eighth blocks and the like); a terminal
+    // without UTF-8 does not.
+    bool BlockGlyphs() const { return blockGlyphs_; }
+    void SetBlockGlyphs(bool shown) { blockGlyphs_ = shown; }
+
     // Changes the size; the content is cleared.
     virtual void Resize(int width, int height);
     // Makes the buffer visible.
@@ -55,6 +60,7 @@ class Screen {
     int cursorX_ = 0;
     int cursorY_ = 0;
     bool cursorVisible_ = false;
+    bool blockGlyphs_ = true;
 };
 
 // The in-memory backend of the tests.

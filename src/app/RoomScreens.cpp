@@ -1,0 +1,174 @@
+#include "app/RoomScreens.h"
+
+#include "app/RoomWindows.h"
+#include "app/Workflow.h"
+#include "files/HelpContexts.h"
+#include "results/ChartView.h"
+#include "results/ListWindow.h"
+#include "term/Keys.h"
+#include "tv/DeskTop.h"
+#include "tv/Program.h"
+
+#include <algorithm>
+
+namespace dvor {
+
+namespace {
+
+// The rows of the months' list above the chart: its header, twelve months and the key line.
+constexpr int kMonthListRows = 14;
+
+TRect DeskArea(TProgram& program) {
+    return program.DeskTop()->GetExtent();
+}
+
+// The whole desktop less a column on each side.
+TRect Wide(TProgram& program) {
+    TRect r = DeskArea(program);
+    if (r.b.x > 40) r.Grow(-1, 0);
+    return r;
+}
+
+// A window over most of the desktop, inside it whatever its size.
+TRect Around(TProgram& program, int width, int height) {
+    const TRect desk = DeskArea(program);
+    const int w = std::min(width, desk.b.x), h = std::min(height, desk.b.y);
+    const int x = std::max(0, (desk.b.x - w) / 2), y = std::max(0, (desk.b.y - h) / 2);
+    return TRect(x, y, x + w, y + h);
+}
+
+TChartWindow* FindChart(TGroup& desk, TChartWindow::Kind kind) {
+    for (TView* v : desk.Children())
+        if (auto* w = dynamic_cast<TChartWindow*>(v); w && w->ChartKind() == kind) return w;
+    return nullptr;
+}
+
+LoadChart MonthChart(const Input& input, const MonthSweep& sweep) {
+    return MonthMaxChart(input, sweep.chart);
+}
+
+// Puts a new window in place of the open one of its kind (keeping where it was).
+template <class W> W* Replace(TProgram& program, W* open, std::unique_ptr<W> window) {
+    if (open != nullptr) {
+        window->ChangeBounds(open->GetBounds());
+        program.DeskTop()->Delete(open);
+    }
+    return static_cast<W*>(program.InsertWindow(std::move(window)));
+}
+
+} // namespace
+
+void RoomScreens::OpenElements() {
+    TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Elements);
+    const int focused = open ? open->List()->Focused() : 0;
+    auto window = std::make_unique<TListWindow>(
+        TListWindow::Kind::Elements, Around(program_, 76, 20), "Prvky mistnosti",
+        ElementsContent(s_.input, s_.memory.elements),
+        std::vector<TListKey>{{Keys::kbEnter, cmElementEdit},
+                              {Keys::kbDel, cmElementDelete},
+                              {Keys::F(4), cmElementRoomData},
+                              {'G', cmRoomChart}},
+        hcElementsWindow);
+    if (TListWindow* w = Replace(program_, open, std::move(window))) w->List()->FocusRow(focused);
+}
+
+void RoomScreens::OpenMonths() {
+    if (!HasRoom()) {
+        ui_.Error(WorkflowMessage::NothingToCalculate);
+        return;
+    }
+    TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Months);
+    const MonthSweep sweep = SweepMonths(s_.input, s_.memory.elements);
+    auto window = std::make_unique<TListWindow>(
+        TListWindow::Kind::Months, Wide(program_), "Prehled mesicu",
+        MonthsContent(sweep, s_.input.Room.Month),
+        std::vector<TListKey>{{Keys::kbEnter, cmMonthChoose}}, hcMonthsWindow);
+    window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1), MonthChart(s_.input, sweep)),
+                     kMonthListRows);
+    const int focused = open ? open->List()->Focused() : sweep.governing - 1;
+    if (TListWindow* w = Replace(program_, open, std::move(window))) w->List()->FocusRow(focused);
+}
+
+void RoomScreens::OpenRoomChart() {
+    if (!HasRoom()) {
+        ui_.Error(WorkflowMessage::NothingToCalculate);
+        return;
+    }
+    TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Room);
+    Replace(program_, open,
+            std::make_unique<TChartWindow>(TChartWindow::Kind::Room, Wide(program_),
+                                           RoomHourChart(s_.input, s_.calc)));
+}
+
+void RoomScreens::OpenFacadeChart() {
+    if (!s_.flow.FacadeWindowOpen) {
+        ui_.Error(WorkflowMessage::NothingToCalculate);
+        return;
+    }
+    TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Facade);
+    Replace(program_, open,
+            std::make_unique<TChartWindow>(TChartWindow::Kind::Facade, Wide(program_),
+                                           FacadeHourChart(s_.input, s_.calc)));
+}
+
+void RoomScreens::Refresh() {
+    TDeskTop& desk = *program_.DeskTop();
+    if (TListWindow* w = FindListWindow(desk, TListWindow::Kind::Elements))
+        w->List()->SetContent(ElementsContent(s_.input, s_.memory.elements));
+    if (TListWindow* w = FindListWindow(desk, TListWindow::Kind::Months); w && HasRoom()) {
+        const MonthSweep sweep = SweepMonths(s_.input, s_.memory.elements);
+        w->List()->SetContent(MonthsContent(sweep, s_.input.Room.Month));
+        if (auto* chart = dynamic_cast<TChartView*>(w->Below()))
+            chart->SetChart(MonthChart(s_.input, sweep));
+    }
+    if (TChartWindow* w = FindChart(desk, TChartWindow::Kind::Room); w && HasRoom())
+        w->View()->SetChart(RoomHourChart(s_.input, s_.calc));
+    if (TChartWindow* w = FindChart(desk, TChartWindow::Kind::Facade))
+        w->View()->SetChart(FacadeHourChart(s_.input, s_.calc));
+    program_.Invalidate();
+}
+
+void RoomScreens::Recalculated() {
+    // The list the user works in stays in front of the refreshed result windows.
+    Refresh();
+    if (TListWindow* w = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Elements))
+        w->Select();
+}
+
+bool RoomScreens::HandleCommand(const TEvent& event) {
+    if (event.what != evCommand) return false;
+    const auto row = static_cast<std::size_t>(std::max(0, event.message.infoInt));
+    switch (event.message.command) {
+    case cmRoomElements:
+        OpenElements();
+        return true;
+    case cmElementEdit:
+        if (editing_.EditElement(row)) Recalculated();
+        return true;
+    case cmElementDelete:
+        if (editing_.DeleteElement(row)) Recalculated();
+        return true;
+    case cmElementRoomData:
+        if (HasRoom() && editing_.EditRoomData()) Recalculated();
+        return true;
+    case cmMonthOverview:
+        OpenMonths();
+        return true;
+    case cmMonthChoose:
+        if (HasRoom()) {
+            editing_.ChooseMonth(static_cast<int>(row) + 1);
+            Refresh();
+        }
+        return true;
+    case cmRoomChart:
+        OpenRoomChart();
+        return true;
+    case cmFacadeChart:
+        OpenFacadeChart();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace dvor

@@ -1,0 +1,152 @@
+#include "app/LoadApp.h"
+#include "files/InputFile.h"
+#include "sys/CommandShell.h"
+#include "sys/PosixFileSystem.h"
+#include "sys/Printer.h"
+#include "term/Keys.h"
+#include "term/Screen.h"
+#include "term/ScriptedInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace dvor;
+
+namespace {
+
+using namespace Keys;
+
+class NoPrinter : public Printer {
+  public:
+    std::uint8_t Status() override { return 0x90; }
+    SpoolResult Spool(std::string_view) override { return {true, ""}; }
+};
+
+class NoShell : public Shell {
+  public:
+    ShellResult Run() override { return {}; }
+};
+
+// The screen as the snapshot file keeps it: the rows' glyphs, and a second block with the
+// attribute of every cell as two hex digits, so that colours and the focus are compared too.
+std::string Snapshot(const Screen& s) {
+    std::ostringstream out;
+    out << s.Text() << "\n--\n";
+    static const char* hex = "0123456789ABCDEF";
+    for (int y = 0; y < s.Height(); ++y) {
+        for (int x = 0; x < s.Width(); ++x) {
+            const std::uint8_t a = s.At(x, y).attr;
+            out << hex[a >> 4] << hex[a & 15];
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+// Compares with tests/app/data/screens/NAME.txt; DVOR_UPDATE_SNAPSHOTS=1 writes the file.
+void ExpectSnapshot(const std::string& name, const std::string& actual) {
+    const std::string path =
+        std::string(DVOR_SOURCE_DIR) + "/tests/app/data/screens/" + name + ".txt";
+    if (std::getenv("DVOR_UPDATE_SNAPSHOTS")) std::ofstream(path, std::ios::binary) << actual;
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "no snapshot " << path;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(actual.substr(0, actual.find("\n--\n")),
+              expected.str().substr(0, expected.str().find("\n--\n")))
+        << name;
+    EXPECT_EQ(actual, expected.str()) << name << " (attributes)";
+}
+
+struct ScreenCase {
+    int width, height;
+    TScreenMode mode;
+    std::string Name(const char* window) const {
+        return std::string(window) + "_" + std::to_string(width) + "x" + std::to_string(height) +
+               (mode == TScreenMode::Monochrome ? "_mono" : "_colour");
+    }
+};
+
+// The whole program with a room of a facade and an inner wall, in a fresh directory.
+class RoomScreensTest : public ::testing::TestWithParam<ScreenCase> {
+  protected:
+    void SetUp() override {
+        old_ = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-r-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+        std::filesystem::current_path(dir_);
+        Input room;
+        room.Job.JobName = "Administrativni budova";
+        room.Room.RoomName = "1.05";
+        room.Room.Month = 7;
+        room.Room.SurroundMass = 20000.0;
+        room.Facade.FacadeName = "Jih";
+        room.Window.WindowCount = 2;
+        room.Loads.Persons = 3.0;
+        ASSERT_TRUE(WriteInputFile(room, "ROOM.DAT").result.Ok());
+        // The data message, six dialogs and the add question; then an inner wall: the
+        // unsaved-facade question, its dialog and the add question.
+        for (int i = 0; i < 8; ++i)
+            keys.Key(kbEnter);
+        keys.Key(kbAltF3);
+        for (int i = 0; i < 3; ++i)
+            keys.Key(kbEnter);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+    }
+    void Capture(std::string& into) {
+        keys.Then([this, &into] { into = Snapshot(screen); });
+    }
+    void Run() {
+        keys.Key(kbAltX).Key(kbEnter);
+        AppServices services{printer, fs, shell, {}, {}};
+        TLoadApp app(screen, keys, session, services, {"ROOM.DAT"});
+        app.SetScreenMode(GetParam().mode);
+        app.Run();
+        app.Done();
+    }
+
+    MemoryScreen screen{GetParam().width, GetParam().height};
+    ScriptedInput keys;
+    NoPrinter printer;
+    PosixFileSystem fs;
+    NoShell shell;
+    Session session;
+    std::filesystem::path old_, dir_;
+};
+
+TEST_P(RoomScreensTest, EveryNewWindowAsItOpens) {
+    std::string elements, months, roomChart, facadeChart;
+    keys.Key(Alt('V')).Key('r', U'r');
+    Capture(elements);
+    keys.Key(kbEsc).Key(Alt('V')).Key('e', U'e');
+    Capture(months);
+    keys.Key(kbEsc).Key(Alt('P')).Key('g', U'g');
+    Capture(roomChart);
+    // The facade window is under the room window: F5 brings it up, G opens its chart.
+    keys.Key(kbEsc).Key(F(5)).Key('g', U'g');
+    Capture(facadeChart);
+    keys.Key(kbEsc);
+    Run();
+    EXPECT_EQ(keys.DryReads(), 0);
+    ExpectSnapshot(GetParam().Name("elements"), elements);
+    ExpectSnapshot(GetParam().Name("months"), months);
+    ExpectSnapshot(GetParam().Name("room_chart"), roomChart);
+    ExpectSnapshot(GetParam().Name("facade_chart"), facadeChart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RoomScreensTest,
+                         ::testing::Values(ScreenCase{80, 25, TScreenMode::Color},
+                                           ScreenCase{80, 25, TScreenMode::Monochrome},
+                                           ScreenCase{110, 36, TScreenMode::Color},
+                                           ScreenCase{110, 36, TScreenMode::Monochrome}),
+                         [](const auto& info) { return info.param.Name("screen"); });
+
+} // namespace
