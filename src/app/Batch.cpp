@@ -41,7 +41,7 @@ namespace dvor {
 namespace {
 
 const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
-                           "[--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]";
+                           "[--format report|json|csv] [--explain] [-o FILE] ROOM.DAT [ITEM ...]";
 
 std::string HelpText() {
     return std::string("dvor35 ") + kProgramVersion +
@@ -49,7 +49,8 @@ std::string HelpText() {
            "\n"
            "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
            "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
-           "                [--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n"
+           "                [--format report|json|csv] [--explain] [-o FILE] ROOM.DAT\n"
+           "                [ITEM ...]\n"
            "         dvor35 --batch ... --format pdf -o FILE ROOM.DAT [ITEM ...]\n"
            "         dvor35 --batch ... --chart room|facade N|months|building\n"
            "                --format svg|png|pdf [--size WxH] -o FILE ROOM.DAT [ITEM ...]\n"
@@ -66,6 +67,7 @@ std::string HelpText() {
            "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
            "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
            "  --format csv      hodinova tabulka mistnosti\n"
+           "  --explain         s formatem report nebo json i rozbor vypoctu kazde hodiny\n"
            "  --format pdf      protokoly jako PDF (A4), za protokolem mistnosti jeji graf\n"
            "  --chart room      graf hodinovych zatezi mistnosti (--format svg|png|pdf)\n"
            "  --chart facade N  graf prvku cislo N\n"
@@ -104,7 +106,8 @@ struct BatchOptions {
     bool configNamed = false; // given with --config, so it must be there
     ReportKind report = ReportKind::Room;
     OutputFormat format = OutputFormat::Report;
-    std::string outFile; // empty: standard output
+    bool explain = false; // the chain behind every hour's value too
+    std::string outFile;  // empty: standard output
     std::string roomFile;
     std::vector<Item> items;
     // A project instead of the room's files; or the room's files written as a project.
@@ -224,6 +227,7 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     app.add_option("--format", format)
         ->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
     app.add_option("-o", o.outFile);
+    app.add_flag("--explain", o.explain);
     std::string chart, size, printFormat;
     app.add_option("--chart", chart);
     app.add_option("--size", size);
@@ -250,10 +254,11 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     if (project ? !files.empty() || !inner.empty() || o.toProject || o.projectFile.empty()
                 : files.empty())
         return Usage();
-    // A project is written as reports, JSON or CSV; the charts and the printer are a room's.
+    // A project is written as reports, JSON or CSV; the charts, the printer and the
+    // explanation are a room's.
     const bool roomOutput = format == "pdf" || format == "svg" || format == "png" ||
                             app.count("--chart") || app.count("--size") || o.print ||
-                            app.count("--print-format");
+                            app.count("--print-format") || o.explain;
     if ((project || o.toProject) && roomOutput) return Usage();
     // The month sweep and the project reports are the project's.
     if (!project && (app.count("--months") || report == "months" || report == "building"))
@@ -389,13 +394,15 @@ std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
 }
 
 // The reports in the form the interactive program writes them to a file.
-FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room) {
+FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room,
+                        bool explain = false) {
     if (report != ReportKind::Room)
         for (const BatchElement& e : room.elements)
-            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer); !r.Ok())
+            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer, explain);
+                !r.Ok())
                 return r;
     if (report != ReportKind::Facades)
-        return WriteRoomReport(file, room.input, room.calc, room.facades);
+        return WriteRoomReport(file, room.input, room.calc, room.facades, explain);
     return file.Result();
 }
 
@@ -622,10 +629,10 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     FileResult written;
     switch (o.format) {
     case OutputFormat::Report:
-        written = WriteReports(file, o.report, room);
+        written = WriteReports(file, o.report, room, o.explain);
         break;
     case OutputFormat::Json:
-        written = WriteText(file, BatchJson(room));
+        written = WriteText(file, BatchJson(room, o.explain));
         break;
     case OutputFormat::Csv:
         written = WriteText(file, BatchCsv(room));

@@ -58,6 +58,11 @@ class JsonWriter {
         Separate();
         out_ += value ? "true" : "false";
     }
+    // A value already in JSON form.
+    void Raw(const std::string& json) {
+        Separate();
+        out_ += json;
+    }
     void Null() {
         Separate();
         out_ += "null";
