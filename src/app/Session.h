@@ -8,6 +8,7 @@
 #include "files/Configuration.h"
 #include "files/FileMessage.h"
 #include "model/Input.h"
+#include "sys/Printer.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct Session {
     RoomMemory memory;
     // The last name chosen by the load-input command.
     std::string InputFileName;
+    // How the print commands send a report (DVOR35_PRINT).
+    PrintFormat printFormat = PrintFormat::Raw;
 };
 
 struct StartUpResult {
