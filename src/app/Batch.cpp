@@ -6,6 +6,7 @@
 #include "calc/ProjectCalculation.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
+#include "files/FileAccess.h"
 #include "files/InputFile.h"
 #include "model/FieldTable.h"
 #include "model/Version.h"
@@ -18,6 +19,7 @@
 #include "reports/ReportFile.h"
 #include "reports/RoomReport.h"
 #include "sys/CupsPrinter.h"
+#include "text/QuotedName.h"
 
 #include <CLI/CLI.hpp>
 
@@ -275,12 +277,12 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
 // A workflow message on one line, with the file it concerns.
 BatchError Message(WorkflowMessage message, const std::string& file = "") {
     std::string line(MessageText(message));
-    if (!file.empty()) line += " " + file;
+    if (!file.empty()) line += " " + QuotedName(file);
     return {line};
 }
 
 BatchError ReadError(const std::string& name) {
-    return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + name};
+    return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + QuotedName(name)};
 }
 
 // The room file and the further elements as a room of a project, with the parameters of the
@@ -344,6 +346,20 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
     return std::nullopt;
 }
 
+// The output file must not be one of the files read, whatever names lead to it.
+std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
+    if (o.outFile.empty()) return std::nullopt;
+    const std::optional<FileIdentity> out = IdentityOf(o.outFile);
+    if (!out) return std::nullopt;
+    std::vector<std::string> inputs{o.config, o.roomFile};
+    for (const Item& item : o.items)
+        if (const auto* file = std::get_if<std::string>(&item)) inputs.push_back(*file);
+    for (const std::string& input : inputs)
+        if (IdentityOf(input) == out)
+            return BatchError{"VYSTUP BY PREPSAL VSTUPNI SOUBOR " + QuotedName(input)};
+    return std::nullopt;
+}
+
 // The reports in the form the interactive program writes them to a file.
 FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room) {
     if (report != ReportKind::Room)
@@ -372,7 +388,8 @@ int Finish(ReportFile& file, const FileResult& written, const BatchIo& io) {
     const FileResult closed = file.Close();
     const FileResult& result = written.Ok() ? closed : written;
     if (result.Ok()) return kBatchOk;
-    io.err << "NEPOVEDLO SE ZAPSAT! " << file.Name() << " (" << FileResultText(result) << ")\n";
+    io.err << "NEPOVEDLO SE ZAPSAT! " << QuotedName(file.Name()) << " (" << FileResultText(result)
+           << ")\n";
     return kBatchOutputFailed;
 }
 
@@ -499,6 +516,10 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         return Finish(file, written, io);
     }
 
+    if (const std::optional<BatchError> error = OutputIsAnInput(o)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
     BatchRoom room;
     if (const std::optional<BatchError> error = CalculateRoom(o, room)) {
         io.err << error->line << '\n';

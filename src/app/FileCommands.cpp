@@ -13,6 +13,7 @@
 #include "reports/ReportFile.h"
 #include "reports/RoomReport.h"
 #include "sys/Printer.h"
+#include "text/QuotedName.h"
 
 namespace dvor {
 
@@ -39,7 +40,7 @@ bool NothingCreated(const FileResult& result) {
 }
 
 std::string FileExistsQuestion(const std::string& name) {
-    return "\x03Soubor " + name + " uz existuje.\r\x03Mam ho prepsat?";
+    return "\x03Soubor " + QuotedName(name) + " uz existuje.\r\x03Mam ho prepsat?";
 }
 
 } // namespace
@@ -55,6 +56,7 @@ void FileCommands::LoadInput() {
         Input loaded = s_.input;
         const LoadOutcome r = ReadInputFile(loaded, s_.InputFileName, as, s_.flow.NewRoom, true);
         if (r.message) ui_.Show(*r.message);
+        if (!r.result.Ok()) s_.unread.Note(s_.InputFileName);
         if (r.applied) TakeLoadedInput(loaded, as);
     }
 }
@@ -79,7 +81,9 @@ void FileCommands::SaveInput() {
     }
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
     // The file is replaced atomically: a failure leaves any old file as it was.
-    const SaveOutcome saved = WriteInputFile(s_.input, name);
+    const std::optional<FileIdentity> before = IdentityOf(name);
+    const SaveOutcome saved = WriteInputFile(s_.input, name, s_.unread.KeepFor(name));
+    if (saved.result.Ok()) s_.unread.Saved(before);
     if (NothingCreated(saved.result)) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT !"));
         return;
@@ -88,11 +92,13 @@ void FileCommands::SaveInput() {
         if (saved.message) ui_.Show(*saved.message);
         return;
     }
-    ui_.Show(Information("ZADANI MAS ULOZENO V SOUBORU " + name));
+    ui_.Show(Information("ZADANI MAS ULOZENO V SOUBORU " + QuotedName(name)));
 }
 
 void FileCommands::SaveParameters(const std::string& file) {
-    const ConfigOutcome r = WriteConfiguration(s_.input.Parameters, file);
+    const std::optional<FileIdentity> before = IdentityOf(file);
+    const ConfigOutcome r = WriteConfiguration(s_.input.Parameters, file, s_.unread.KeepFor(file));
+    if (r.result.Ok()) s_.unread.Saved(before);
     if (r.message) ui_.Show(*r.message);
 }
 
@@ -206,7 +212,7 @@ void FileCommands::Save(Kind kind) {
     }
     ui_.Show(Information(std::string(room ? "VYSLEDKY MISTNOSTI MAS ULOZENY V SOUBORU "
                                           : "VYSLEDKY FASADY MAS ULOZENY V SOUBORU ") +
-                         name));
+                         QuotedName(name)));
     (room ? s_.flow.RoomReported : s_.flow.FacadeReported) = true;
 }
 

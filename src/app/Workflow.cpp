@@ -156,7 +156,8 @@ StepOutcome Workflow::RunFacade() {
         done = false;
     }
     if (!done) {
-        if (outer) --input_.Facade.CalcNumber; // the number is given back
+        // The number is given back; one typed as 0 stays, as no number lies below it.
+        if (outer && input_.Facade.CalcNumber > 0) --input_.Facade.CalcNumber;
         return StepOutcome::Cancelled;
     }
     CalcFacade(input_, calc_, outer);

@@ -7,12 +7,14 @@
 #include "files/Configuration.h"
 #include "files/FileAccess.h"
 #include "files/InputFile.h"
-#include "files/TempDir.h"
 #include "reports/FacadeReport.h"
 #include "reports/RoomReport.h"
+#include "support/TempDir.h"
 #include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
@@ -177,7 +179,7 @@ class BatchTest : public ::testing::Test {
         std::string out;
         if (outFd < 0) {
             ::close(fd);
-            const auto bytes = TempDir::Read(outPath);
+            const auto bytes = TempDir::ReadBytes(outPath);
             out.assign(bytes.begin(), bytes.end());
         }
         return {status, out, err.str()};
@@ -242,6 +244,9 @@ TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
         {{"--batch", "ROOM.DAT", "--inner", "nan,20,3,3"}, usage},
         {{"--batch", "ROOM.DAT", "--inner", "1.8,inf,3,3"}, usage},
         {{"--batch", "MISSING.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("MISSING.DAT")},
+        // A name with a line break or an escape stays on the one line, quoted and escaped.
+        {{"--batch", "new\nline\x1b.DAT"},
+         "CHYBA PRI CTENI DATOVEHO SOUBORU '" + Path("new\\nline\\x1b.DAT") + "'"},
         {{"--batch", "SHORT.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("SHORT.DAT")},
         {{"--batch", "EMPTY.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("EMPTY.DAT")},
         {{"--batch", "MONTH.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("MONTH.DAT")},
@@ -252,7 +257,8 @@ TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
         {{"--batch", "--config", "NONE.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
         {{"--batch", "--config", "", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
         {{"--batch", "--config", "LOOP.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
-        {{"--batch", "--config", "EMPTY.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
+        {{"--batch", "--config", "EMPTY.CFG", "ROOM.DAT"},
+         "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
         {{"--batch", "REVERSED.DAT"}, "SPATNA PROVOZNI DOBA!"},
         {{"--batch", "LOADS.DAT"}, "SPATNA PROVOZNI DOBA!"},
         {{"--batch", "NOTHING.DAT"}, "NENI CO POCITAT! " + Path("NOTHING.DAT")},
@@ -274,6 +280,27 @@ TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
         EXPECT_EQ(r.out, "") << shown;
         EXPECT_FALSE(FileExists(Path("result.out"))) << shown;
     }
+}
+
+// An output that is one of the inputs, by any name, is refused before anything is written.
+TEST_F(BatchTest, AnOutputThatIsAnInputIsRefused) {
+    const std::string room = TempDir::Read(Path("ROOM.DAT"));
+    std::filesystem::create_symlink(Path("EAST.DAT"), Path("ALIAS.DAT"));
+    ASSERT_EQ(::link(Path("ROOM.DAT").c_str(), Path("HARD.DAT").c_str()), 0);
+    const std::vector<std::vector<std::string>> runs = {
+        {"--batch", "-o", "ROOM.DAT", "ROOM.DAT"},
+        {"--batch", "-o", "HARD.DAT", "ROOM.DAT"},
+        {"--batch", "-o", "ALIAS.DAT", "ROOM.DAT", "EAST.DAT"},
+        {"--batch", "--config", "DEFAULTS.CFG", "-o", "DEFAULTS.CFG", "ROOM.DAT"},
+    };
+    for (const auto& args : runs) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << args[2];
+        EXPECT_EQ(r.err.rfind("VYSTUP BY PREPSAL VSTUPNI SOUBOR ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(TempDir::Read(Path("ROOM.DAT")), room);
+    EXPECT_EQ(Run({"--batch", "-o", "OTHER.out", "ROOM.DAT"}).status, 0);
 }
 
 TEST_F(BatchTest, ReversedLoadPeriodsDoNotMatterWhenLoadsAreNotComputed) {
@@ -353,7 +380,7 @@ TEST_F(BatchTest, OutputToAFileReplacesItAndLeavesStandardOutputEmpty) {
     const Result r = Run({"--batch", "--format", "csv", "-o", "result.out", "ROOM.DAT"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    const auto bytes = TempDir::Read(Path("result.out"));
+    const auto bytes = TempDir::ReadBytes(Path("result.out"));
     const std::string csv(bytes.begin(), bytes.end());
     EXPECT_EQ(csv, BatchCsv(Reference(RoomInput(), {})));
 }
@@ -471,7 +498,7 @@ TEST_F(BatchTest, ParametersFromTheCurrentDirectory) {
     ::close(fd);
     std::filesystem::current_path(before);
     ASSERT_EQ(status, 0) << err.str();
-    const auto bytes = TempDir::Read(outPath);
+    const auto bytes = TempDir::ReadBytes(outPath);
     const std::string csv(bytes.begin(), bytes.end());
     EXPECT_EQ(csv, BatchCsv(Reference(RoomInput(), {}, p)));
     EXPECT_NE(csv.find("\n10,"), std::string::npos);

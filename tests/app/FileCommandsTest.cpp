@@ -6,6 +6,8 @@
 
 #include "ScriptedUi.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,12 +39,7 @@ class FakePrinter : public Printer {
 
 class FileCommandsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-f-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string File(const char* name) const { return (dir_ / name).string(); }
+    std::string File(const char* name) const { return dir_.File(name); }
 
     // A room with one facade added, as the workflow leaves it.
     void CalculateRoom() {
@@ -51,7 +48,7 @@ class FileCommandsTest : public ::testing::Test {
         ui.log.clear();
     }
 
-    std::filesystem::path dir_;
+    TempDir dir_;
     Session s;
     ScriptedUi ui{s.input};
     FakePrinter printer;

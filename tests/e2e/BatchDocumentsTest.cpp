@@ -1,7 +1,7 @@
 // The drawn outputs of the batch mode, from the real program: the report as PDF and the
 // charts as SVG, PNG and PDF, read back with poppler and compared with the text report.
 #include "files/InputFile.h"
-#include "files/TempDir.h"
+#include "support/TempDir.h"
 #include "render/ChartScene.h"
 #include "render/RenderFixtures.h"
 #include "render/ReportPdf.h"
@@ -21,7 +21,7 @@ std::string Program() {
 }
 
 std::string ReadText(const std::string& path) {
-    const auto bytes = TempDir::Read(path);
+    const auto bytes = TempDir::ReadBytes(path);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/TempDir.h"
+#include "support/TempDir.h"
 #include "reports/LoadChart.h"
 
 #include <array>
