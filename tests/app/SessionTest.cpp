@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace dvor;
@@ -100,6 +101,17 @@ TEST_F(SessionTest, AnInputFileThatFailedToLoadIsKeptAsABackup) {
     EXPECT_EQ(Slurp("VORKAN.BAK"), "an older backup");
     EXPECT_EQ(std::filesystem::file_size("VORKAN.DAT"), 395u);
     EXPECT_NE(Slurp("VORKAN.DAT"), old);
+}
+
+// The automatic save onto a named pipe gives the write error at once; nothing waits.
+TEST_F(SessionTest, AnAutomaticSaveOntoAPipeFailsAtOnce) {
+    ASSERT_EQ(::mkfifo("VORKAN.DAT", 0600), 0);
+    Session s;
+    StartSession(s, {});
+    const std::vector<FileMessage> messages = EndSession(s);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "\x03"
+                                "CHYBA PRI ZAPISU DATOVEHO SOUBORU");
 }
 
 // A good file gives no note and no backup; a missing one neither.
