@@ -19,13 +19,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& Directory() {
-    static const fs::path dir = [] {
+// The directory of the runs, removed when the program ends.
+class RunDirectory {
+  public:
+    RunDirectory() {
         std::string pattern = (fs::temp_directory_path() / "dvor35-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return fs::path(pattern);
-    }();
-    return dir;
+        path_ = pattern;
+    }
+    ~RunDirectory() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+const fs::path& Directory() {
+    static const RunDirectory dir;
+    return dir.Path();
 }
 
 std::set<std::string> Entries(const fs::path& dir) {
@@ -67,8 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (usable) {
         switch (kind) {
         case Target::New:
-        case Target::Count: break;
-        case Target::Old: Put(path, "old"); break;
+        case Target::Count:
+            break;
+        case Target::Old:
+            Put(path, "old");
+            break;
         case Target::Link:
             Put((dir / "sub/real").string(), "old");
             fs::create_symlink("sub/real", path);
