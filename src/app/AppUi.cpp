@@ -15,7 +15,9 @@ bool AppUi::EditRoomData() {
     return dvor::EditRoomData(program_, s_.input);
 }
 bool AppUi::EditInternalLoads() {
-    return dvor::EditInternalLoads(program_, s_.input);
+    const std::optional<LoadPeriod> focus = loadsFocus_;
+    loadsFocus_.reset();
+    return EditInternalLoadsAt(program_, s_.input, focus);
 }
 bool AppUi::EditFacadeData() {
     return dvor::EditFacadeData(program_, s_.input);
@@ -40,6 +42,11 @@ bool AppUi::Confirm(WorkflowMessage question) {
 
 void AppUi::Error(WorkflowMessage error) {
     MessageBox(program_, CentredLines(MessageText(error)), mfError | mfOKButton);
+}
+
+void AppUi::WrongLoadPeriod(LoadPeriod period) {
+    MessageBox(program_, CentredLines(WrongLoadPeriodText(period)), mfError | mfOKButton);
+    loadsFocus_ = period;
 }
 
 void AppUi::Show(const FileMessage& m) {

@@ -5,6 +5,7 @@
 #include "dialogs/FileHistory.h"
 
 #include <functional>
+#include <optional>
 
 namespace dvor {
 
@@ -29,6 +30,7 @@ class AppUi : public CommandUi {
 
     bool Confirm(WorkflowMessage question) override;
     void Error(WorkflowMessage error) override;
+    void WrongLoadPeriod(LoadPeriod period) override;
     bool Confirm(const std::string& text) override;
     bool ShowFacadeResults() override;
     bool ShowRoomResults() override;
@@ -51,6 +53,8 @@ class AppUi : public CommandUi {
     TResultsWindow* facadeWindow_ = nullptr;
     TResultsWindow* roomWindow_ = nullptr;
     FileHistory history_;
+    // The reversed period that the next internal-loads dialog focuses.
+    std::optional<LoadPeriod> loadsFocus_;
 };
 
 } // namespace dvor

@@ -97,8 +97,8 @@ StepOutcome Workflow::RoomStep() {
     if (input_.Parameters.ComputeInternalLoads()) {
         for (;;) {
             done = ui_.EditInternalLoads();
-            const bool reversed = LoadHoursReversed(input_.Loads);
-            if (reversed) ui_.Error(WorkflowMessage::WrongOperatingTime);
+            const std::optional<LoadPeriod> reversed = FirstReversedLoadPeriod(input_.Loads);
+            if (reversed) ui_.WrongLoadPeriod(*reversed);
             if (!done || !reversed) break;
         }
     }

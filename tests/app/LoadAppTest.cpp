@@ -220,6 +220,27 @@ TEST_F(LoadAppTest, CzechJobNameSurvivesTheFileTheReportAndARestart) {
     EXPECT_NE(shown.find(kept), std::string::npos) << shown;
 }
 
+// A reversed lighting period: the error names it, and the dialog comes back with the focus on
+// its first hour, so the typed 3 goes there.
+TEST_F(LoadAppTest, AReversedLoadPeriodIsNamedAndFocusedAgain) {
+    keys.Key(kbEnter); // the about box
+    keys.Key(kbShiftF3);
+    keys.Key(kbEnter).Key(kbEnter);     // job, room
+    keys.Tab(7).Type("5").Key(kbEnter); // lighting until 5, from 8
+    std::string box;
+    keys.Then([&] { box = screen.Text(); });
+    keys.Key(kbEnter); // the error box
+    keys.Type("3").Key(kbEnter);
+    keys.Key(kbEsc); // the facade dialog: the calculation ends
+    keys.Key(kbAltX);
+    Run({});
+    EXPECT_NE(box.find("SPATNA PROVOZNI DOBA! (osvetleni)"), std::string::npos) << box;
+    EXPECT_EQ(session.input.Loads.LightFrom, 3);
+    EXPECT_EQ(session.input.Loads.LightTo, 5);
+    EXPECT_EQ(session.input.Loads.PersonsFrom, 8);
+    EXPECT_EQ(keys.DryReads(), 0);
+}
+
 TEST_F(LoadAppTest, DosShellRunsTheInterpreterAndComesBack) {
     keys.Key(kbEnter);   // the about box
     keys.Key(Alt(' '));  // nothing
