@@ -290,6 +290,22 @@ TEST(NumericLine, TypingLimitAndLongerFormattedValues) {
     }
 }
 
+// A line narrower than its typing limit scrolls: the indoor rise shows four of the five
+// characters of "-19.5", with the arrow of the hidden start.
+TEST(NumericLine, ANarrowLineScrollsToShowTheTypedEnd) {
+    DialogHarness h;
+    std::string dialog;
+    h.script.Tab(3).Type("-19.5");
+    h.SnapAt(dialog, 64, 15);
+    h.script.Enter();
+    EXPECT_TRUE(EditRoomData(h.app, h.input));
+    EXPECT_EQ(h.input.Room.IndoorRise.Value(), Real6(-19.5).Value());
+    EXPECT_NE(
+        dialog.find("Zvyseni ti proti te v K                  \u25C419.5               \u2551"),
+        std::string::npos)
+        << dialog;
+}
+
 // Text lines take their field's length: a job name of 60 characters and a number of 20, no
 // more.
 TEST(NumericLine, TextLinesStopAtTheirFieldLength) {
