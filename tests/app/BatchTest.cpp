@@ -1,9 +1,11 @@
 #include "app/Batch.h"
 #include "app/BatchOutput.h"
+#include "app/Workflow.h"
+
+#include "ScriptedUi.h"
 
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomFacades.h"
-#include "calc/RoomTotals.h"
 #include "files/Configuration.h"
 #include "files/FileAccess.h"
 #include "files/InputFile.h"
@@ -71,45 +73,75 @@ struct InnerWall {
 };
 using Element = std::variant<Input, InnerWall>;
 
-// The room as the interactive program builds it: the room step, then per element its
-// preparation, its tables and its addition to the room.
+// The scripted screen of the reference: each facade result window keeps a copy of the
+// element as the window shows it.
+class RecordingUi : public ScriptedUi {
+  public:
+    RecordingUi(BatchRoom& room, const WorkflowState& state)
+        : ScriptedUi(room.input), room_(room), state_(state) {}
+    bool ShowFacadeResults() override {
+        room_.elements.emplace_back(room_.input, room_.calc, state_.OuterFacade);
+        return ScriptedUi::ShowFacadeResults();
+    }
+
+  private:
+    BatchRoom& room_;
+    const WorkflowState& state_;
+};
+
+// The room as a user builds it on the screen: the room file loaded, Shift-F3 with every
+// dialog confirmed (the load periods typed as the file has them), then F3 per facade file
+// with its values typed into the facade, wall and window dialogs, or F4 per inner wall; every
+// question answered yes.
 BatchRoom Reference(const Input& roomFile, const std::vector<Element>& items,
                     const TParameters& parameters = TParameters{}) {
     BatchRoom r;
     r.input = TInputFileRecord::FromInput(roomFile).data;
     r.input.Parameters = parameters;
-    if (!parameters.ComputeInternalLoads()) ClearInternalLoads(r.input);
-    r.input.Facade.CalcNumber = 0;
-    StartRoom(r.input, r.calc, r.facades);
-    const auto add = [&](bool outer) {
-        NumberFacade(r.input, outer);
-        PrepareRoom(r.input, r.calc);
-        ClearFacadeTables(r.calc);
-        CalcFacade(r.input, r.calc, outer);
-        r.elements.push_back({r.input, r.calc, outer});
-        AddFacadeEntry(r.facades, r.input, outer);
-        AddFacadeToRoom(r.input, r.calc);
-    };
-    add(true);
+    WorkflowState state;
+    RecordingUi ui(r, state);
+    Workflow flow(r.input, r.calc, r.facades, state, ui);
+    const ScriptedUi::Step ok = [](Input&) { return true; };
+
+    ui.steps = {ok, ok};
+    if (parameters.ComputeInternalLoads())
+        ui.steps.push_back([&](Input& in) {
+            in.Loads = roomFile.Loads;
+            return true;
+        });
+    ui.steps.insert(ui.steps.end(), {ok, ok, ok});
+    EXPECT_EQ(flow.RoomCalcCommand(), StepOutcome::Done);
     for (const Element& e : items) {
         if (const Input* f = std::get_if<Input>(&e)) {
-            r.input.Facade.FacadeName = f->Facade.FacadeName;
-            r.input.Facade.Azimuth = f->Facade.Azimuth;
-            r.input.Facade.Slope = f->Facade.Slope;
-            r.input.Window = f->Window;
-            r.input.Wall = f->Wall;
-            add(true);
+            ui.steps = {[f](Input& in) {
+                            in.Facade.FacadeName = f->Facade.FacadeName;
+                            in.Facade.Azimuth = f->Facade.Azimuth;
+                            in.Facade.Slope = f->Facade.Slope;
+                            return true;
+                        },
+                        [f](Input& in) {
+                            in.Wall = f->Wall;
+                            return true;
+                        },
+                        [f](Input& in) {
+                            in.Window = f->Window;
+                            return true;
+                        }};
+            EXPECT_EQ(flow.NextFacadeCommand(), StepOutcome::Done);
         } else {
             const InnerWall& w = std::get<InnerWall>(e);
-            r.input.InnerWall = {r.input.Facade.CalcNumber + 1,
-                                 r.input.Facade.FacadeName,
-                                 w.u,
-                                 w.behind,
-                                 w.width,
-                                 w.height};
-            add(false);
+            ui.steps = {[w](Input& in) {
+                in.InnerWall.WallU = w.u;
+                in.InnerWall.TempBehind = w.behind;
+                in.InnerWall.WallWidth = w.width;
+                in.InnerWall.WallHeight = w.height;
+                return true;
+            }};
+            EXPECT_EQ(flow.InnerWallCommand(), StepOutcome::Done);
         }
+        EXPECT_TRUE(ui.steps.empty());
     }
+    EXPECT_EQ(ui.Count("room window"), static_cast<int>(1 + items.size()));
     return r;
 }
 

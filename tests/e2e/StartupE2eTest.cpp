@@ -85,10 +85,9 @@ TEST(TerminalTypesE2e, DumbTerminalsAreRefusedWithOneLine) {
 // Where the terminal has no alternate screen (vt100), the end clears it: the status line
 // does not stay under the shell's prompt.
 TEST(TerminalTypesE2e, WithoutAnAlternateScreenTheEndClearsTheScreen) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
-    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    const TempDir dir("dvor35-e2e-");
     {
-        TmuxSession tmux(kProgram, dir.string(), "vt100");
+        TmuxSession tmux(kProgram, dir.Path().string(), "vt100");
         ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
         tmux.Keys("Enter");
         ASSERT_TRUE(tmux.WaitFor("Poc. mistnost")) << tmux.Screen();
@@ -97,7 +96,6 @@ TEST(TerminalTypesE2e, WithoutAnAlternateScreenTheEndClearsTheScreen) {
         EXPECT_EQ(tmux.Screen().find("Poc. mistnost"), std::string::npos) << tmux.Screen();
         EXPECT_EQ(tmux.Screen().find("Vypocet"), std::string::npos) << tmux.Screen();
     }
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, StartupE2e,
