@@ -39,7 +39,7 @@ namespace dvor {
 namespace {
 
 const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
-                           "[--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]";
+                           "[--format report|json|csv] [--explain] [-o FILE] ROOM.DAT [ITEM ...]";
 
 std::string HelpText() {
     return std::string("dvor35 ") + kProgramVersion +
@@ -47,7 +47,8 @@ std::string HelpText() {
            "\n"
            "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
            "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
-           "                [--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n"
+           "                [--format report|json|csv] [--explain] [-o FILE] ROOM.DAT\n"
+           "                [ITEM ...]\n"
            "         dvor35 --batch ... --format pdf -o FILE ROOM.DAT [ITEM ...]\n"
            "         dvor35 --batch ... --chart room|facade N|months|building\n"
            "                --format svg|png|pdf [--size WxH] -o FILE ROOM.DAT [ITEM ...]\n"
@@ -64,6 +65,7 @@ std::string HelpText() {
            "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
            "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
            "  --format csv      hodinova tabulka mistnosti\n"
+           "  --explain         s formatem report nebo json i rozbor vypoctu kazde hodiny\n"
            "  --format pdf      protokoly jako PDF (A4), za protokolem mistnosti jeji graf\n"
            "  --chart room      graf hodinovych zatezi mistnosti (--format svg|png|pdf)\n"
            "  --chart facade N  graf prvku cislo N\n"
@@ -102,7 +104,8 @@ struct BatchOptions {
     bool configNamed = false; // given with --config, so it must be there
     ReportKind report = ReportKind::Room;
     OutputFormat format = OutputFormat::Report;
-    std::string outFile; // empty: standard output
+    bool explain = false; // the chain behind every hour's value too
+    std::string outFile;  // empty: standard output
     std::string roomFile;
     std::vector<Item> items;
     BatchChartKind chart = BatchChartKind::None;
@@ -216,6 +219,7 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     app.add_option("--format", format)
         ->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
     app.add_option("-o", o.outFile);
+    app.add_flag("--explain", o.explain);
     std::string chart, size, printFormat;
     app.add_option("--chart", chart);
     app.add_option("--size", size);
@@ -361,13 +365,15 @@ std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
 }
 
 // The reports in the form the interactive program writes them to a file.
-FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room) {
+FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room,
+                        bool explain = false) {
     if (report != ReportKind::Room)
         for (const BatchElement& e : room.elements)
-            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer); !r.Ok())
+            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer, explain);
+                !r.Ok())
                 return r;
     if (report != ReportKind::Facades)
-        return WriteRoomReport(file, room.input, room.calc, room.facades);
+        return WriteRoomReport(file, room.input, room.calc, room.facades, explain);
     return file.Result();
 }
 
@@ -543,10 +549,10 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     FileResult written;
     switch (o.format) {
     case OutputFormat::Report:
-        written = WriteReports(file, o.report, room);
+        written = WriteReports(file, o.report, room, o.explain);
         break;
     case OutputFormat::Json:
-        written = WriteText(file, BatchJson(room));
+        written = WriteText(file, BatchJson(room, o.explain));
         break;
     case OutputFormat::Csv:
         written = WriteText(file, BatchCsv(room));

@@ -1,5 +1,6 @@
 #include "app/BatchOutput.h"
 
+#include "app/ExplainJson.h"
 #include "calc/FacadeCalculation.h"
 #include "text/NumberFormat.h"
 
@@ -62,6 +63,11 @@ class JsonWriter {
         Separate();
         out_ += value ? "true" : "false";
     }
+    // A value already in JSON form.
+    void Raw(const std::string& json) {
+        Separate();
+        out_ += json;
+    }
     void Null() {
         Separate();
         out_ += "null";
@@ -102,7 +108,7 @@ void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTab
     w.Key(key).Numbers(values.data(), count);
 }
 
-void RoomObject(JsonWriter& w, const BatchRoom& room) {
+void RoomObject(JsonWriter& w, const BatchRoom& room, bool explain) {
     const CalcState& c = room.calc;
     w.Key("room").Begin('{');
     w.Key("month").Integer(room.input.Room.Month);
@@ -126,10 +132,11 @@ void RoomObject(JsonWriter& w, const BatchRoom& room) {
         w.Key("design_load").Null();
         w.Key("design_hour").Null();
     }
+    if (explain) w.Key("explain").Raw(ExplainJson(ExplainRoom(room)));
     w.End('}');
 }
 
-void ElementObject(JsonWriter& w, const BatchElement& e) {
+void ElementObject(JsonWriter& w, const BatchElement& e, bool explain) {
     const CalcState& c = e.calc;
     w.Begin('{');
     w.Key("number").Integer(e.input.Facade.CalcNumber);
@@ -142,25 +149,41 @@ void ElementObject(JsonWriter& w, const BatchElement& e) {
     Table(w, "Qcelk", c, c.FacadeQcelk);
     w.Key("max_load").Number(c.FacadeMaxLoad);
     w.Key("max_hour").Integer(c.FacadeMaxHour);
+    if (explain) w.Key("explain").Raw(ExplainJson(ExplainElement(e)));
     w.End('}');
 }
 
 } // namespace
 
-void AppendRoomJsonMembers(std::string& out, const BatchRoom& room) {
+std::vector<TExplanation> ExplainElement(const BatchElement& e) {
+    std::vector<TExplanation> hours;
+    for (int h = FirstHour(e.calc); h <= LastHour(e.calc); ++h)
+        hours.push_back(ExplainElementHour(e.input, e.calc, static_cast<CalcHour>(h)));
+    return hours;
+}
+
+std::vector<TExplanation> ExplainRoom(const BatchRoom& room) {
+    std::vector<TExplanation> hours;
+    for (int h = FirstHour(room.calc); h <= LastHour(room.calc); ++h)
+        hours.push_back(
+            ExplainRoomHour(room.input, room.calc, room.facades, static_cast<CalcHour>(h)));
+    return hours;
+}
+
+void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain) {
     JsonWriter w(out);
-    RoomObject(w, room);
+    RoomObject(w, room, explain);
     w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
-        ElementObject(w, e);
+        ElementObject(w, e, explain);
     w.End(']');
 }
 
-std::string BatchJson(const BatchRoom& room) {
+std::string BatchJson(const BatchRoom& room, bool explain) {
     std::string out;
     out.reserve(1024 + 2200 * (room.elements.size() + 1));
     out += '{';
-    AppendRoomJsonMembers(out, room);
+    AppendRoomJsonMembers(out, room, explain);
     out += "}\n";
     return out;
 }

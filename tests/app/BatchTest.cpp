@@ -221,7 +221,7 @@ class BatchTest : public ::testing::Test {
 };
 
 const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
-                           "[--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n";
+                           "[--format report|json|csv] [--explain] [-o FILE] ROOM.DAT [ITEM ...]\n";
 
 TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
     Input reversed = RoomInput();
@@ -578,6 +578,76 @@ TEST_F(BatchTest, FiftyElementsAreARoom) {
     for (std::size_t n = 0; n < 50; ++n)
         EXPECT_EQ(facades[n].at("number"), n + 1);
     EXPECT_EQ(Run({"--batch", "--report", "all", "ROOM.DAT"}).status, 0);
+}
+
+// --explain adds the chain of every hour to the room and to each element; its values are the
+// tables' own.
+TEST_F(BatchTest, ExplainAddsTheChainOfEveryHourToTheJson) {
+    const Result r = Run({"--batch", "--format", "json", "--explain", "ROOM.DAT", "EAST.DAT",
+                          "--inner", "1.8,20,2,3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json doc = json::parse(r.out);
+    const json& room = doc.at("room");
+    const json& hours = room.at("hours");
+    ASSERT_EQ(room.at("explain").size(), hours.size());
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const json& x = room.at("explain")[i];
+        EXPECT_EQ(x.at("hour"), hours[i]);
+        EXPECT_EQ(x.at("solar_time"), hours[i].get<int>() - 1); // July
+        EXPECT_EQ(x.at("sum").at("Qcelk"), room.at("Qcelk")[i]);
+        ASSERT_EQ(x.at("elements").size(), 3u);
+        EXPECT_EQ(x.at("elements")[1].at("name"), "Vychod");
+        EXPECT_EQ(x.at("elements")[2].at("kind"), "inner");
+        EXPECT_EQ(x.at("elements")[0].at("Qor"), doc.at("facades")[0].at("Qor")[i]);
+        EXPECT_TRUE(x.at("internal").at("computed").is_boolean());
+    }
+    for (const json& e : doc.at("facades")) {
+        SCOPED_TRACE(e.at("number").get<int>());
+        ASSERT_EQ(e.at("explain").size(), hours.size());
+        for (std::size_t i = 0; i < hours.size(); ++i) {
+            const json& x = e.at("explain")[i];
+            EXPECT_EQ(x.at("total").at("Qcelk"), e.at("Qcelk")[i]);
+            if (e.at("kind") == "inner") {
+                EXPECT_EQ(x.at("inner_wall").at("Qsk"), e.at("Qsk")[i]);
+                EXPECT_FALSE(x.contains("sun"));
+            } else {
+                EXPECT_EQ(x.at("window_sun").at("Qor"), e.at("Qor")[i]);
+                EXPECT_EQ(x.at("window_conduction").at("Qok"), e.at("Qok")[i]);
+                EXPECT_TRUE(x.at("sun").at("above_horizon").is_boolean());
+            }
+        }
+    }
+    // The east file has no wall, the room file has one.
+    EXPECT_TRUE(doc.at("facades")[0].at("explain")[0].contains("wall"));
+    EXPECT_FALSE(doc.at("facades")[1].at("explain")[0].contains("wall"));
+    // The keys keep the order of the chain.
+    const std::size_t first = r.out.find("\"explain\"", r.out.find("\"facades\""));
+    EXPECT_LT(r.out.find("\"sun\"", first), r.out.find("\"window_sun\"", first));
+    EXPECT_LT(r.out.find("\"window_sun\"", first), r.out.find("\"wall\"", first));
+    EXPECT_LT(r.out.find("\"wall\"", first), r.out.find("\"total\"", first));
+    EXPECT_FALSE(json::parse(Run({"--batch", "--format", "json", "ROOM.DAT"}).out)
+                     .at("room")
+                     .contains("explain"));
+}
+
+// With the reports, --explain appends the section to each report and leaves the rest as it
+// was; the CSV has no explanation.
+TEST_F(BatchTest, ExplainAppendsTheSectionToEachReport) {
+    for (const char* kind : {"room", "facades"}) {
+        SCOPED_TRACE(kind);
+        const Result plain = Run({"--batch", "--report", kind, "ROOM.DAT"});
+        const Result explained = Run({"--batch", "--report", kind, "--explain", "ROOM.DAT"});
+        ASSERT_EQ(explained.status, 0) << explained.err;
+        ASSERT_FALSE(plain.out.empty());
+        EXPECT_EQ(
+            explained.out.compare(0, plain.out.size() - 1, plain.out, 0, plain.out.size() - 1), 0);
+        const std::size_t section = explained.out.find("ROZBOR VYPOCTU");
+        ASSERT_NE(section, std::string::npos);
+        EXPECT_GE(section, plain.out.size() - 1);
+        EXPECT_EQ(explained.out.back(), '\f');
+    }
+    EXPECT_EQ(Run({"--batch", "--format", "csv", "--explain", "ROOM.DAT"}).out,
+              Run({"--batch", "--format", "csv", "ROOM.DAT"}).out);
 }
 
 } // namespace
