@@ -52,6 +52,12 @@ bool AppUi::PrinterOffRetry() {
                       mfError | mfYesButton | mfCancelButton) == cmYes;
 }
 
+CommandUi::Answer AppUi::YesNoCancel(WorkflowMessage question) {
+    const TCommand c =
+        MessageBox(program_, CentredLines(MessageText(question)), mfConfirmation | mfYesNoCancel);
+    return c == cmYes ? Answer::Yes : c == cmNo ? Answer::No : Answer::Cancel;
+}
+
 bool AppUi::ShowFacadeResults() {
     const bool shown = ShowResults(program_, TResultsWindow::Kind::Facade,
                                    BuildFacadeResultLines(s_.calc), facadeWindow_);

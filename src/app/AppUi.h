@@ -40,6 +40,7 @@ class AppUi : public CommandUi {
                         const std::string& wildcard) override;
     void Show(const FileMessage& message) override;
     bool PrinterOffRetry() override;
+    Answer YesNoCancel(WorkflowMessage question) override;
 
     // The history lists of the file dialog and the change-directory dialog, kept for the run.
     FileHistory& History() { return history_; }

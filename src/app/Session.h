@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/RoomMemory.h"
+#include "app/ScreenProject.h"
 #include "app/WorkflowState.h"
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
@@ -25,6 +26,8 @@ struct Session {
     WorkflowState flow;
     // The elements of the room, as the screen remembers them.
     RoomMemory memory;
+    // The project of rooms the screen works on.
+    ScreenProject project;
     // The last name chosen by the load-input command.
     std::string InputFileName;
 };
