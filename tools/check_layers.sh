@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the include lines against the layers: text at the bottom, then the core (model, calc,
-# files, reports), the operating system (sys) and the terminal (term), then tv, then the
-# dialogs, the result windows and the application. A folder may include only itself and the
+# files, reports), the charts and PDF drawing (render), the operating system (sys) and the
+# terminal (term), then tv, then the dialogs, the result windows and the application. A folder may include only itself and the
 # folders listed for it, so no folder can include one that includes it back.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -11,12 +11,13 @@ declare -A allowed=(
   [calc]="text model"
   [files]="text model calc"
   [reports]="text model calc files"
+  [render]="text model calc files reports"
   [sys]="text"
   [term]="text"
   [tv]="text term"
-  [dialogs]="text model calc files reports sys term tv"
-  [results]="text model calc files reports sys term tv dialogs"
-  [app]="text model calc files reports sys term tv dialogs results"
+  [dialogs]="text model calc files reports render sys term tv"
+  [results]="text model calc files reports render sys term tv dialogs"
+  [app]="text model calc files reports render sys term tv dialogs results"
 )
 status=0
 for dir in */; do

@@ -59,8 +59,9 @@ CommandUi::Answer AppUi::YesNoCancel(WorkflowMessage question) {
 }
 
 bool AppUi::ShowFacadeResults() {
-    const bool shown = ShowResults(program_, TResultsWindow::Kind::Facade,
-                                   BuildFacadeResultLines(s_.calc), facadeWindow_);
+    const bool shown = ShowResults(
+        program_, TResultsWindow::Kind::Facade, BuildFacadeResultLines(s_.calc), facadeWindow_,
+        FacadeResultsTitle(s_.input.Facade.CalcNumber, s_.input.Facade.FacadeName));
     if (shown) facadeWindow_->chartCommand = cmFacadeChart;
     return shown;
 }

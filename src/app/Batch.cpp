@@ -1,22 +1,30 @@
 #include "app/Batch.h"
 
 #include "app/BatchOutput.h"
+#include "app/ReportPrint.h"
 #include "app/WorkflowMessages.h"
-#include "calc/FacadeCalculation.h"
+#include "calc/ProjectCalculation.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
 #include "files/InputFile.h"
 #include "model/FieldTable.h"
 #include "model/Version.h"
+#include "render/ChartFile.h"
+#include "render/MonoFont.h"
+#include "render/PdfDocument.h"
+#include "render/ReportPdf.h"
 #include "reports/FacadeReport.h"
+#include "reports/LoadChart.h"
 #include "reports/ReportFile.h"
 #include "reports/RoomReport.h"
+#include "sys/CupsPrinter.h"
 
 #include <CLI/CLI.hpp>
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -38,6 +46,10 @@ std::string HelpText() {
            "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
            "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
            "                [--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n"
+           "         dvor35 --batch ... --format pdf -o FILE ROOM.DAT [ITEM ...]\n"
+           "         dvor35 --batch ... --chart room|facade N|months|building\n"
+           "                --format svg|png|pdf [--size WxH] -o FILE ROOM.DAT [ITEM ...]\n"
+           "         dvor35 --batch ... --print [--print-format raw|pdf] ROOM.DAT [ITEM ...]\n"
            "         dvor35 --help | --version\n"
            "\n"
            "  --batch           vypocet ulozene mistnosti bez obrazovky; nic se neuklada\n"
@@ -50,6 +62,15 @@ std::string HelpText() {
            "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
            "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
            "  --format csv      hodinova tabulka mistnosti\n"
+           "  --format pdf      protokoly jako PDF (A4), za protokolem mistnosti jeji graf\n"
+           "  --chart room      graf hodinovych zatezi mistnosti (--format svg|png|pdf)\n"
+           "  --chart facade N  graf prvku cislo N\n"
+           "  --chart months    graf maxim mistnosti v mesicich 1 az 12\n"
+           "  --chart building  graf hodinove zateze budovy (s projektem)\n"
+           "  --size WxH        velikost obrazku PNG v bodech (vychozi 1200x700)\n"
+           "  --print           protokol na vychozi tiskarnu CUPS misto vystupu\n"
+           "  --print-format F  raw: bajty protokolu (vychozi), pdf: protokol jako PDF;\n"
+           "                    bez volby plati promenna DVOR35_PRINT\n"
            "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
            "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
            "  ITEM              dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, "
@@ -68,7 +89,8 @@ struct InnerWallItem {
 using Item = std::variant<std::string, InnerWallItem>;
 
 enum class ReportKind { Room, Facades, All };
-enum class OutputFormat { Report, Json, Csv };
+enum class BatchChartKind { None, Room, Facade, Months, Building };
+enum class OutputFormat { Report, Json, Csv, Pdf, Svg, Png };
 
 struct BatchOptions {
     bool help = false;
@@ -81,6 +103,11 @@ struct BatchOptions {
     std::string outFile; // empty: standard output
     std::string roomFile;
     std::vector<Item> items;
+    BatchChartKind chart = BatchChartKind::None;
+    int chartElement = 0; // the element of --chart facade N
+    ChartSize size;
+    bool print = false;
+    std::optional<PrintFormat> printFormat; // from --print-format
 };
 
 // An error of the run: its one line for standard error and the exit status.
@@ -119,10 +146,62 @@ std::optional<InnerWallItem> ParseInnerWall(std::string_view text) {
     return InnerWallItem{v[0], v[1], v[2], v[3]};
 }
 
+// "WxH" in pixels, each from 16 to 10000.
+std::optional<ChartSize> ParseSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    int w = 0, h = 0;
+    const auto [wEnd, wEc] = std::from_chars(text.data(), text.data() + x, w);
+    const auto [hEnd, hEc] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+    if (wEc != std::errc() || hEc != std::errc() || wEnd != text.data() + x ||
+        hEnd != text.data() + text.size())
+        return std::nullopt;
+    if (w < 16 || h < 16 || w > 10000 || h > 10000) return std::nullopt;
+    return ChartSize{w, h};
+}
+
+// "--chart facade N" as one value, "facade:N", so that N is not taken for a file.
+std::vector<std::string> JoinChartElement(int argc, const char* const argv[]) {
+    std::vector<std::string> args(argv, argv + argc);
+    for (std::size_t i = 0; i + 2 < args.size(); ++i)
+        if (args[i] == "--chart" && args[i + 1] == "facade") {
+            args[i + 1] += ":" + args[i + 2];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        }
+    return args;
+}
+
+// The chart options and the formats that go with them; false for a combination that makes
+// no sense.
+bool ApplyChartOptions(BatchOptions& o, const std::string& chart, bool hasOutput) {
+    if (chart == "room") o.chart = BatchChartKind::Room;
+    if (chart == "months") o.chart = BatchChartKind::Months;
+    if (chart == "building") o.chart = BatchChartKind::Building;
+    if (chart.starts_with("facade:")) {
+        const std::optional<double> n = ParseNumber(std::string_view(chart).substr(7));
+        if (!n || *n < 1 || *n > MaxFacades || *n != std::floor(*n)) return false;
+        o.chart = BatchChartKind::Facade;
+        o.chartElement = static_cast<int>(*n);
+    }
+    if (!chart.empty() && o.chart == BatchChartKind::None) return false;
+    const bool image = o.format == OutputFormat::Svg || o.format == OutputFormat::Png;
+    const bool drawn = image || o.format == OutputFormat::Pdf;
+    if (o.chart != BatchChartKind::None && !drawn) return false;
+    if (o.chart == BatchChartKind::None && image) return false;
+    // PDF and PNG bytes never go to a terminal or a pipe: they need a file.
+    if ((o.format == OutputFormat::Pdf || o.format == OutputFormat::Png) && !hasOutput)
+        return false;
+    return true;
+}
+
 // The options in the order typed: the positional files and the inner walls are kept in one
 // list, as the elements are added in the order given.
 std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const argv[]) {
     BatchOptions o;
+    const std::vector<std::string> args = JoinChartElement(argc, argv);
+    std::vector<const char*> joined;
+    for (const std::string& a : args)
+        joined.push_back(a.c_str());
     CLI::App app("VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548", "dvor35");
     app.set_help_flag();
     app.add_flag("--help", o.help);
@@ -132,14 +211,20 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     std::string report = "room";
     std::string format = "report";
     app.add_option("--report", report)->check(CLI::IsMember({"room", "facades", "all"}));
-    app.add_option("--format", format)->check(CLI::IsMember({"report", "json", "csv"}));
+    app.add_option("--format", format)
+        ->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
     app.add_option("-o", o.outFile);
+    std::string chart, size, printFormat;
+    app.add_option("--chart", chart);
+    app.add_option("--size", size);
+    app.add_flag("--print", o.print);
+    app.add_option("--print-format", printFormat)->check(CLI::IsMember({"raw", "pdf"}));
     std::vector<std::string> inner;
     CLI::Option* innerOption = app.add_option("--inner", inner)->allow_extra_args(false);
     std::vector<std::string> files;
     CLI::Option* filesOption = app.add_option("files", files);
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(joined.size()), joined.data());
     } catch (const CLI::ParseError&) {
         return Usage();
     }
@@ -152,7 +237,22 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
                                      : ReportKind::Room;
     o.format = format == "json"  ? OutputFormat::Json
                : format == "csv" ? OutputFormat::Csv
+               : format == "pdf" ? OutputFormat::Pdf
+               : format == "svg" ? OutputFormat::Svg
+               : format == "png" ? OutputFormat::Png
                                  : OutputFormat::Report;
+    if (!ApplyChartOptions(o, chart, app.count("-o") > 0)) return Usage();
+    if (!size.empty()) {
+        const std::optional<ChartSize> parsed = ParseSize(size);
+        if (!parsed) return Usage();
+        o.size = *parsed;
+    }
+    if (!printFormat.empty()) o.printFormat = ParsePrintFormat(printFormat);
+    // The printer is the output: no file, and the report in its text form or as PDF.
+    if (o.print && (app.count("-o") || o.chart != BatchChartKind::None ||
+                    (o.format != OutputFormat::Report && o.format != OutputFormat::Pdf)))
+        return Usage();
+    if (!o.print && o.printFormat) return Usage();
 
     // CLI11 records every value in the order it was read.
     std::size_t nextFile = 0, nextInner = 0;
@@ -183,21 +283,18 @@ BatchError ReadError(const std::string& name) {
     return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + name};
 }
 
-// The element now in the records: its tables, a copy for its report, then into the room.
-void CalculateElement(BatchRoom& room, bool outer) {
-    NumberFacade(room.input, outer);
-    PrepareRoom(room.input, room.calc);
-    ClearFacadeTables(room.calc);
-    CalcFacade(room.input, room.calc, outer);
-    room.elements.emplace_back(room.input, room.calc, outer);
-    IncludeFacadeInRoom(room.facades, room.input, room.calc, outer);
-}
+// The room file and the further elements as a room of a project, with the parameters of the
+// configuration, checked as the workflow checks a room before it is calculated.
+struct DatRoom {
+    ProjectRoom room;
+    TParameters parameters;
+};
 
-std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) {
+std::variant<DatRoom, BatchError> ReadDatRoom(const BatchOptions& o) {
     if (1 + o.items.size() > static_cast<std::size_t>(MaxFacades))
         return Message(WorkflowMessage::TooManyFacades);
 
-    Input& input = room.input;
+    Input input;
     if (!ReadConfiguration(input.Parameters, o.config,
                            o.configNamed ? ConfigName::Named : ConfigName::Usual)
              .result.Ok())
@@ -207,15 +304,14 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
     const std::optional<TInputFileRecord> stored = ReadInputRecord(o.roomFile);
     if (!stored) return ReadError(o.roomFile);
     ApplyInputRecord(input, stored->data, LoadAs::NewRoom);
-    input.Facade.CalcNumber = 0;
-    if (!input.Parameters.ComputeInternalLoads()) ClearInternalLoads(input);
 
     if (HoursReversed(input)) return Message(WorkflowMessage::WrongOperatingTime);
 
-    room.elements.reserve(1 + o.items.size());
-    StartRoom(input, room.calc, room.facades);
+    DatRoom dat{{input.Job, input.Room, input.Loads, {}}, input.Parameters};
+    std::vector<RoomElement>& elements = dat.room.Elements;
+    elements.reserve(1 + o.items.size());
     if (NothingToCalculate(input)) return Message(WorkflowMessage::NothingToCalculate, o.roomFile);
-    CalculateElement(room, true);
+    elements.push_back(FacadeElement(input.Facade, input.Window, input.Wall));
 
     for (const Item& item : o.items) {
         if (const auto* file = std::get_if<std::string>(&item)) {
@@ -224,28 +320,37 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
             ApplyInputRecord(input, facade->data, LoadAs::Facade);
             if (NothingToCalculate(input))
                 return Message(WorkflowMessage::NothingToCalculate, *file);
-            CalculateElement(room, true);
+            elements.push_back(FacadeElement(input.Facade, input.Window, input.Wall));
         } else {
+            // The inner wall goes by the name of the facade before it, as on the screen.
             const InnerWallItem& w = std::get<InnerWallItem>(item);
             PrepareInnerWall(input);
-            TInnerWallData& inner = input.InnerWall;
+            TInnerWallData inner = input.InnerWall;
             inner.WallU = w.wallU;
             inner.TempBehind = w.tempBehind;
             inner.WallWidth = w.width;
             inner.WallHeight = w.height;
-            CalculateElement(room, false);
+            elements.push_back(InnerElement(inner));
         }
     }
+    return dat;
+}
+
+std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) {
+    auto read = ReadDatRoom(o);
+    if (auto* error = std::get_if<BatchError>(&read)) return *error;
+    const DatRoom& dat = std::get<DatRoom>(read);
+    room = CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month, KeepElements::Yes);
     return std::nullopt;
 }
 
 // The reports in the form the interactive program writes them to a file.
-FileResult WriteReports(ReportFile& file, const BatchOptions& o, const BatchRoom& room) {
-    if (o.report != ReportKind::Room)
+FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room) {
+    if (report != ReportKind::Room)
         for (const BatchElement& e : room.elements)
             if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer); !r.Ok())
                 return r;
-    if (o.report != ReportKind::Facades)
+    if (report != ReportKind::Facades)
         return WriteRoomReport(file, room.input, room.calc, room.facades);
     return file.Result();
 }
@@ -268,6 +373,105 @@ int Finish(ReportFile& file, const FileResult& written, const BatchIo& io) {
     const FileResult& result = written.Ok() ? closed : written;
     if (result.Ok()) return kBatchOk;
     io.err << "NEPOVEDLO SE ZAPSAT! " << file.Name() << " (" << FileResultText(result) << ")\n";
+    return kBatchOutputFailed;
+}
+
+// The chart the options ask for. The month chart computes the room once for each month.
+std::variant<LoadChart, BatchError> SelectChart(const BatchOptions& o, const BatchRoom& room) {
+    switch (o.chart) {
+    case BatchChartKind::Facade: {
+        if (static_cast<std::size_t>(o.chartElement) > room.elements.size())
+            return BatchError{"NENI TAKOVY PRVEK " + std::to_string(o.chartElement)};
+        const BatchElement& e = room.elements[static_cast<std::size_t>(o.chartElement) - 1];
+        return FacadeHourChart(e.input, e.calc);
+    }
+    case BatchChartKind::Months: {
+        auto read = ReadDatRoom(o);
+        if (auto* error = std::get_if<BatchError>(&read)) return *error;
+        const DatRoom& dat = std::get<DatRoom>(read);
+        std::vector<ChartMonth> months;
+        for (int m = 1; m <= 12; ++m)
+            months.push_back(ChartMonthOf(
+                m, CalculateRoomForMonth(dat.room, dat.parameters, m, KeepElements::No).calc));
+        return MonthMaxChart(room.input, months);
+    }
+    case BatchChartKind::Building:
+        return BatchError{"GRAF BUDOVY JE JEN PRO PROJEKT"};
+    case BatchChartKind::Room:
+    case BatchChartKind::None:
+        break;
+    }
+    return RoomHourChart(room.input, room.calc);
+}
+
+std::string ReportBytes(ReportKind report, const BatchRoom& room) {
+    std::string bytes;
+    CollectReport([&](ReportFile& f) { return WriteReports(f, report, room); }, bytes);
+    return bytes;
+}
+
+// The document of a drawn format: the reports as PDF with the room's chart after the room
+// report, or the chart alone.
+std::variant<std::string, BatchError> DrawnDocument(const BatchOptions& o, const BatchRoom& room) {
+    try {
+        const MonoFont font;
+        if (o.chart == BatchChartKind::None) {
+            std::vector<LoadChart> charts;
+            if (o.report != ReportKind::Facades)
+                charts.push_back(RoomHourChart(room.input, room.calc));
+            return ReportPdf(ReportBytes(o.report, room), room.input.Parameters.PageLength, charts,
+                             font);
+        }
+        auto chart = SelectChart(o, room);
+        if (auto* error = std::get_if<BatchError>(&chart)) return *error;
+        const ChartFormat format = o.format == OutputFormat::Svg   ? ChartFormat::Svg
+                                   : o.format == OutputFormat::Png ? ChartFormat::Png
+                                                                   : ChartFormat::Pdf;
+        return ChartBytes(std::get<LoadChart>(chart), format, o.size, font);
+    } catch (const RenderError& e) {
+        return BatchError{std::string("NEPOVEDLO SE ZAPSAT! (") + e.what() + ")",
+                          kBatchOutputFailed};
+    }
+}
+
+// The reports to the default destination, after the same status check as on the screen.
+int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io) {
+    PrintFormat format = PrintFormat::Raw;
+    if (o.format == OutputFormat::Pdf) format = PrintFormat::Pdf;
+    if (o.printFormat) {
+        format = *o.printFormat;
+    } else if (const char* chosen = std::getenv(kPrintFormatVariable); chosen && *chosen) {
+        const std::optional<PrintFormat> parsed = ParsePrintFormat(chosen);
+        if (!parsed) {
+            io.err << kPrintFormatVariable << ": raw nebo pdf\n";
+            return kBatchInputError;
+        }
+        format = *parsed;
+    }
+    CupsPrinter cups;
+    Printer& printer = io.printer != nullptr ? *io.printer : cups;
+    const std::uint8_t status = printer.Status();
+    if (status == PrinterStatusCode::NoDestination) {
+        io.err << kNoPrinterText << '\n';
+        return kBatchOutputFailed;
+    }
+    if (!PrinterStatusReady(status)) {
+        io.err << "ZAPNI TISKARNU !\n";
+        return kBatchOutputFailed;
+    }
+    std::string error;
+    switch (SendReport(printer, ReportBytes(o.report, room), format,
+                       room.input.Parameters.PageLength, &error)) {
+    case PrintOutcome::Printed:
+        return kBatchOk;
+    case PrintOutcome::HandedOver:
+        io.err << kHandedOverText << '\n';
+        return kBatchOk;
+    case PrintOutcome::Cancelled:
+    case PrintOutcome::Failed:
+        break;
+    }
+    io.err << "NEPOVEDLO SE ZAPSAT! lp (" << error << ")\n";
     return kBatchOutputFailed;
 }
 
@@ -301,17 +505,34 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         return error->status;
     }
 
+    if (o.print) return PrintReports(o, room, io);
+    if (o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
+        o.format == OutputFormat::Png) {
+        auto document = DrawnDocument(o, room);
+        if (const auto* error = std::get_if<BatchError>(&document)) {
+            io.err << error->line << '\n';
+            return error->status;
+        }
+        OpenOutput(file, o, io);
+        const FileResult written = WriteText(file, std::get<std::string>(document));
+        return Finish(file, written, io);
+    }
+
     OpenOutput(file, o, io);
     FileResult written;
     switch (o.format) {
     case OutputFormat::Report:
-        written = WriteReports(file, o, room);
+        written = WriteReports(file, o.report, room);
         break;
     case OutputFormat::Json:
         written = WriteText(file, BatchJson(room));
         break;
     case OutputFormat::Csv:
         written = WriteText(file, BatchCsv(room));
+        break;
+    case OutputFormat::Pdf:
+    case OutputFormat::Svg:
+    case OutputFormat::Png:
         break;
     }
     return Finish(file, written, io);

@@ -4,6 +4,8 @@
 
 namespace dvor {
 
+class Printer;
+
 // The command line of the options that begin with "--": the batch mode, which calculates a
 // saved room without the screen, and --help and --version.
 //
@@ -19,6 +21,7 @@ namespace dvor {
 struct BatchIo {
     int outFd;
     std::ostream& err;
+    Printer* printer = nullptr; // --print goes to the CUPS default destination when null
 };
 
 // Exit status of a batch run.

@@ -147,18 +147,21 @@ void ElementObject(JsonWriter& w, const BatchElement& e) {
 
 } // namespace
 
-std::string BatchJson(const BatchRoom& room) {
-    std::string out;
-    out.reserve(1024 + 2200 * (room.elements.size() + 1));
+void AppendRoomJsonMembers(std::string& out, const BatchRoom& room) {
     JsonWriter w(out);
-    w.Begin('{');
     RoomObject(w, room);
     w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
         ElementObject(w, e);
     w.End(']');
-    w.End('}');
-    out += '\n';
+}
+
+std::string BatchJson(const BatchRoom& room) {
+    std::string out;
+    out.reserve(1024 + 2200 * (room.elements.size() + 1));
+    out += '{';
+    AppendRoomJsonMembers(out, room);
+    out += "}\n";
     return out;
 }
 

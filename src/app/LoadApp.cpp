@@ -211,7 +211,7 @@ void TLoadApp::AboutBox() {
 
 void TLoadApp::DosShell() {
     if (services_.suspendTerminal) services_.suspendTerminal();
-    std::fputs("Pro navrat napis 'EXIT'...", stdout);
+    std::fputs(services_.shell.ReturnHint().c_str(), stdout);
     std::fflush(stdout);
     services_.shell.Run();
     if (services_.resumeTerminal) services_.resumeTerminal();

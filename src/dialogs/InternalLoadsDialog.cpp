@@ -30,7 +30,7 @@ bool EditInternalLoads(TProgram& program, Input& input) {
     d.Text({29, 7, 32, 8}, " W");
     period(FieldId::TechFrom, FieldId::TechTo, 7);
 
-    d.Text({1, 8, 23, 9}, " 4. Jina vnitrni zatez:");
+    d.Text({1, 8, 25, 9}, " 4. Jina vnitrni zatez:");
     d.Field(FieldId::OtherText, {11, 9, 55, 10}, {4, 9, 11, 10}, "Popis");
     d.Field(FieldId::OtherLoad, {19, 10, 29, 11}, {4, 10, 19, 11}, "Tepel. zatez");
     d.Text({29, 10, 32, 11}, " W");

@@ -119,8 +119,6 @@ class SourceParser {
             auto context = HelpContextByName(name);
             if (!context) {
                 Error(number, "neznamy kontext " + name);
-            } else if (*context == HelpNoContext) {
-                Error(number, name + " nemuze mit tema");
             } else if (auto earlier = defined_.find(*context); earlier != defined_.end()) {
                 Error(number, "kontext " + name + " uz ma tema na radku " +
                                   std::to_string(earlier->second));
@@ -268,7 +266,7 @@ class SourceParser {
 
     void RequireAllContexts() {
         for (const auto& entry : HelpContextNames)
-            if (entry.context != HelpNoContext && !defined_.contains(entry.context))
+            if (!defined_.contains(entry.context))
                 Error(0, "chybi tema kontextu " + std::string(entry.name));
     }
 

@@ -12,10 +12,11 @@ namespace dvor {
 // names the numbers by these names.
 using THelpContext = std::uint16_t;
 
-// Context 0 is the framework's hcNoContext (tv/Commands.h), carried by the about box, the
-// file dialog and the message boxes; it has no topic. The core names it HelpNoContext, so that
-// a file may include both headers.
+// Context 0 is the framework's hcNoContext (tv/Commands.h), carried by the desktop, the about
+// box, the file dialog and the message boxes. Its topic is the contents, which leads to every
+// other topic. The core names it HelpNoContext, so that a file may include both headers.
 inline constexpr THelpContext HelpNoContext = 0;
+inline constexpr THelpContext hcContents = HelpNoContext;
 
 inline constexpr THelpContext hcJobDialog = 2;        // "Udaje o zakazce"
 inline constexpr THelpContext hcRoomDialog = 3;       // "Zadej hodnoty pro celou mistnost"
@@ -73,7 +74,7 @@ struct THelpContextName {
 
 // Every context by its name, in the order of the numbers.
 inline constexpr std::array<THelpContextName, 44> HelpContextNames{{
-    {"hcNoContext", HelpNoContext},
+    {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
     {"hcWindowDialog", hcWindowDialog},

@@ -46,8 +46,9 @@ void TResultsView::Draw() {
     }
 }
 
-TResultsWindow::TResultsWindow(Kind kind, TResultLines lines)
-    : TWindow(SettingsOf(kind).bounds, SettingsOf(kind).title, 0), kind_(kind) {
+TResultsWindow::TResultsWindow(Kind kind, TResultLines lines, const std::string& title)
+    : TWindow(SettingsOf(kind).bounds, title.empty() ? SettingsOf(kind).title : title, 0),
+      kind_(kind) {
     flags = wfMove;
     TScrollBar* bar = StandardScrollBar(sbVertical | sbHandleKeyboard);
     TRect inner = GetExtent();
@@ -69,15 +70,22 @@ void TResultsWindow::HandleEvent(TEvent& event) {
 }
 
 bool ShowResults(TProgram& program, TResultsWindow::Kind kind, TResultLines lines,
-                 TResultsWindow*& current) {
+                 TResultsWindow*& current, const std::string& title) {
     if (current != nullptr) {
         program.DeskTop()->Remove(current);
         current = nullptr;
     }
-    auto window = std::make_unique<TResultsWindow>(kind, std::move(lines));
+    auto window = std::make_unique<TResultsWindow>(kind, std::move(lines), title);
     window->helpCtx = hcResults;
     current = static_cast<TResultsWindow*>(program.InsertWindow(std::move(window)));
     return current != nullptr;
+}
+
+std::string FacadeResultsTitle(std::int32_t calcNumber, const std::string& facadeName) {
+    std::string title = "Vysledky fasady " + std::to_string(calcNumber);
+    const std::size_t end = facadeName.find_last_not_of(' ');
+    if (end != std::string::npos) title += " " + facadeName.substr(0, end + 1);
+    return title;
 }
 
 } // namespace dvor

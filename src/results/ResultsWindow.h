@@ -4,7 +4,9 @@
 #include "tv/Scroller.h"
 #include "tv/Window.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace dvor {
 
@@ -26,7 +28,8 @@ class TResultsView : public TScroller {
 class TResultsWindow : public TWindow {
   public:
     enum class Kind { Facade, Room };
-    TResultsWindow(Kind kind, TResultLines lines);
+    // An empty title is the kind's own.
+    TResultsWindow(Kind kind, TResultLines lines, const std::string& title = {});
     Kind ResultKind() const { return kind_; }
     // The command the key G posts (the chart of the results); 0 for none.
     TCommand chartCommand = 0;
@@ -41,6 +44,10 @@ class TResultsWindow : public TWindow {
 // Replaces the window of the kind on the desktop (the old one, when open, is disposed of).
 // Answers whether the new window was accepted; current is the window of the kind, or nullptr.
 bool ShowResults(TProgram& program, TResultsWindow::Kind kind, TResultLines lines,
-                 TResultsWindow*& current);
+                 TResultsWindow*& current, const std::string& title = {});
+
+// The title of a facade's result window, which tells the facades apart: its calculation
+// number and name, e.g. "Vysledky fasady 2 Zapad". The frame cuts it to the window's width.
+std::string FacadeResultsTitle(std::int32_t calcNumber, const std::string& facadeName);
 
 } // namespace dvor

@@ -54,6 +54,15 @@ std::string ShellInterpreter(const char* comspec, const char* shell) {
     return "/bin/sh";
 }
 
+std::string ShellReturnHint(const char* comspec) {
+    const bool comspecRuns = comspec != nullptr && *comspec != '\0';
+    return comspecRuns ? "Pro navrat napis 'EXIT'..." : "Pro navrat napis 'exit'...";
+}
+
+std::string CommandShell::ReturnHint() const {
+    return ShellReturnHint(std::getenv("COMSPEC"));
+}
+
 ShellResult CommandShell::Run() {
     return RunInterpreter(ShellInterpreter(std::getenv("COMSPEC"), std::getenv("SHELL")));
 }

@@ -4,6 +4,10 @@
 
 namespace dvor {
 
+// How to leave the interpreter: "EXIT" for the COMSPEC interpreter, "exit" for a POSIX shell,
+// where "EXIT" is no command.
+std::string ShellReturnHint(const char* comspec);
+
 // The command interpreter that the user works in while the program waits.
 struct ShellResult {
     bool started = false;    // false: the interpreter could not be started (see error)
@@ -18,6 +22,8 @@ class Shell {
     virtual ~Shell() = default;
     // Runs the interpreter on the program's terminal and waits until the user leaves it.
     virtual ShellResult Run() = 0;
+    // The line shown before the interpreter starts: how to come back.
+    virtual std::string ReturnHint() const { return ShellReturnHint(nullptr); }
 };
 
 // The interpreter: COMSPEC when it is set, otherwise SHELL, otherwise /bin/sh. An empty
@@ -32,6 +38,7 @@ std::string ShellInterpreter(const char* comspec, const char* shell);
 class CommandShell : public Shell {
   public:
     ShellResult Run() override;
+    std::string ReturnHint() const override;
 };
 
 // The same for a given interpreter.

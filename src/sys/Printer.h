@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,7 +49,19 @@ constexpr bool PrinterStatusReady(std::uint8_t status) {
 struct SpoolResult {
     bool ok = false;
     std::string error; // the reason of a failure, for the caller's own use
+    // Not ok, but the spooler took every byte and did not answer in time: the job is most
+    // likely on its way, which the user is told instead of a failure.
+    bool handedOver = false;
+    bool cancelled = false; // the user gave up waiting
 };
+
+// What a print job carries: the report's own code-page bytes for the printer as they are
+// (the default), or the report as PDF, which the spooler converts for any printer.
+enum class PrintFormat { Raw, Pdf };
+
+// "raw" or "pdf" (the value of DVOR35_PRINT and of --print-format); nothing for any other
+// text.
+std::optional<PrintFormat> ParsePrintFormat(std::string_view text);
 
 class Printer {
   public:
@@ -56,6 +70,16 @@ class Printer {
     virtual std::uint8_t Status() = 0;
     // Sends the bytes unchanged (code page, form feeds) as one print job.
     virtual SpoolResult Spool(std::string_view bytes) = 0;
+    // Sends a PDF document as one print job, for the spooler to convert. A printer that
+    // takes any bytes as they are takes a PDF the same way.
+    virtual SpoolResult SpoolPdf(std::string_view pdf) { return Spool(pdf); }
+
+    // Asked again and again while Status or a spool waits for the spooler; true gives up
+    // the wait at once. Empty: the waits run to their time limits.
+    void SetWaitCheck(std::function<bool()> check) { waitCheck_ = std::move(check); }
+
+  protected:
+    std::function<bool()> waitCheck_;
 };
 
 } // namespace dvor

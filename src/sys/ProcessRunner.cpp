@@ -119,12 +119,22 @@ void Record(ProcessResult& result, int status) {
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
 }
 
-// Waits for the helper's exit until the deadline, then kills its session.
-void Reap(pid_t pid, Clock::time_point deadline, ProcessResult& result) {
+// The poll interval while a cancel check is set, so that Esc acts at once.
+constexpr int kCancelCheckMs = 50;
+
+bool Cancelled(const ProcessRequest& request, ProcessResult& result) {
+    if (!result.cancelled && request.cancelled && request.cancelled()) result.cancelled = true;
+    return result.cancelled;
+}
+
+// Waits for the helper's exit until the deadline or a cancel, then kills its session.
+void Reap(pid_t pid, Clock::time_point deadline, const ProcessRequest& request,
+          ProcessResult& result) {
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
         int status = 0;
-        const pid_t got = ::waitpid(pid, &status, result.timedOut ? 0 : WNOHANG);
+        const bool killed = result.timedOut || result.cancelled;
+        const pid_t got = ::waitpid(pid, &status, killed ? 0 : WNOHANG);
         if (got == pid) {
             Record(result, status);
             return;
@@ -133,8 +143,8 @@ void Reap(pid_t pid, Clock::time_point deadline, ProcessResult& result) {
             result.error = Reason("wait", errno);
             return;
         }
-        if (got == 0 && Clock::now() >= deadline) {
-            result.timedOut = true;
+        if (got == 0 && (Cancelled(request, result) || Clock::now() >= deadline)) {
+            if (!result.cancelled) result.timedOut = true;
             ::kill(-pid, SIGKILL);
             ::kill(pid, SIGKILL);
             continue;
@@ -214,17 +224,21 @@ ProcessResult RunProcess(const ProcessRequest& request) {
     // Feed the input and collect the output together, so that neither pipe can fill up
     // while the other is waited on.
     std::size_t written = 0;
-    if (request.input.empty()) inWrite.Close();
+    if (request.input.empty()) {
+        inWrite.Close();
+        result.inputComplete = true;
+    }
     if (inWrite.Open()) ::fcntl(inWrite.Get(), F_SETFL, O_NONBLOCK);
     while (inWrite.Open() || outRead.Open()) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) break;
+        if (left.count() <= 0 || Cancelled(request, result)) break;
         pollfd fds[2];
         nfds_t n = 0;
         if (inWrite.Open()) fds[n++] = {inWrite.Get(), POLLOUT, 0};
         if (outRead.Open()) fds[n++] = {outRead.Get(), POLLIN, 0};
-        const int ready = ::poll(fds, n, static_cast<int>(std::min<long long>(left.count(), 1000)));
+        const long long wait = request.cancelled ? kCancelCheckMs : 1000;
+        const int ready = ::poll(fds, n, static_cast<int>(std::min<long long>(left.count(), wait)));
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0) {
             result.error = Reason("poll", errno);
@@ -243,6 +257,7 @@ ProcessResult RunProcess(const ProcessRequest& request) {
                     inWrite.Close();
                 } else if (written == request.input.size()) {
                     inWrite.Close();
+                    result.inputComplete = true;
                 }
             } else {
                 char buffer[4096];
@@ -257,8 +272,9 @@ ProcessResult RunProcess(const ProcessRequest& request) {
         inWrite.Close();
     }
     outRead.Close();
-    Reap(pid, deadline, result);
+    Reap(pid, deadline, request, result);
     if (result.timedOut) result.error = "time limit reached";
+    if (result.cancelled) result.error = "cancelled";
     return result;
 }
 

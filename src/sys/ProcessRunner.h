@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,19 +20,26 @@ struct ProcessRequest {
     std::vector<std::pair<std::string, std::string>> environment;
     // After this time the helper and everything it started is killed.
     std::chrono::milliseconds timeout{10000};
+    // Asked several times a second while the helper runs; true kills it at once (the user
+    // gave up waiting).
+    std::function<bool()> cancelled;
 };
 
 struct ProcessResult {
-    bool started = false;     // false: the program could not be started (see error)
-    bool timedOut = false;    // killed at the time limit
-    bool inputFailed = false; // the helper stopped reading before it had all the input
-    int exitCode = -1;        // the exit code, -1 when it did not exit normally
-    int signal = 0;           // the signal that ended it, 0 when it exited
-    std::string output;       // the standard output when captured
-    std::string error;        // the reason of a failure, for the caller's own use
+    bool started = false;       // false: the program could not be started (see error)
+    bool timedOut = false;      // killed at the time limit
+    bool inputFailed = false;   // the helper stopped reading before it had all the input
+    bool inputComplete = false; // every byte of the input was taken and the pipe closed
+    bool cancelled = false;     // killed because `cancelled` answered true
+    int exitCode = -1;          // the exit code, -1 when it did not exit normally
+    int signal = 0;             // the signal that ended it, 0 when it exited
+    std::string output;         // the standard output when captured
+    std::string error;          // the reason of a failure, for the caller's own use
 
     // Started, given all its input, and exited with code 0 in time.
-    bool Succeeded() const { return started && !timedOut && !inputFailed && exitCode == 0; }
+    bool Succeeded() const {
+        return started && !timedOut && !cancelled && !inputFailed && exitCode == 0;
+    }
 };
 
 ProcessResult RunProcess(const ProcessRequest& request);

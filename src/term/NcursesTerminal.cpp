@@ -42,10 +42,41 @@ int EscDelayFromEnvironment() {
     return 25;
 }
 
+// A string capability as bytes to write: the padding marks ("$<50>") are taken out, because
+// these bytes are written without tputs (also from a signal handler).
 std::string Capability(const char* name) {
     char* s = tigetstr(name);
     if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-    return s;
+    std::string out = s;
+    for (std::size_t at; (at = out.find("$<")) != std::string::npos;) {
+        const std::size_t end = out.find('>', at);
+        if (end == std::string::npos) break;
+        out.erase(at, end - at + 1);
+    }
+    return out;
+}
+
+// Whether the terminal type of cur_term can show the screen: it addresses the cursor, clears
+// the screen, and has the line-drawing characters of the frames (corners, lines) for a
+// terminal that cannot show them as UTF-8.
+bool CanShowTheScreen() {
+    if (Capability("cup").empty() || Capability("clear").empty()) return false;
+    const std::string acsc = Capability("acsc");
+    std::string mapped; // the line-drawing characters that acsc gives a glyph
+    for (std::size_t i = 0; i + 1 < acsc.size(); i += 2)
+        mapped.push_back(acsc[i]);
+    for (char frame : {'l', 'k', 'm', 'j', 'q', 'x'})
+        if (mapped.find(frame) == std::string::npos) return false;
+    return true;
+}
+
+// A positive whole number from the environment, or 0.
+int SizeFromEnvironment(const char* name) {
+    const char* s = std::getenv(name);
+    if (!s || !*s) return 0;
+    char* end = nullptr;
+    const long v = std::strtol(s, &end, 10);
+    return *end == '\0' && v > 0 && v <= 10000 ? static_cast<int>(v) : 0;
 }
 
 } // namespace
@@ -105,7 +136,11 @@ void NcursesTerminal::Open(const TerminalOptions& options) {
     int found = 0;
     if (setupterm(termName.c_str(), outFd_, &found) != OK)
         throw TerminalError("Neznamy typ terminalu: " + termName);
+    // A type that cannot place the cursor, clear or draw frames would leave a blank or a
+    // garbled screen while keys still act; it is refused as an unknown one.
+    const bool usable = CanShowTheScreen();
     del_curterm(cur_term);
+    if (!usable) throw TerminalError("Neznamy typ terminalu: " + termName);
     // The signal handlers are in place before this, so ncurses installs none of its own.
     screen_ = newterm(termName.c_str(), outFile_, inFile_);
     if (!screen_) throw TerminalError("Neznamy typ terminalu: " + termName);
@@ -160,13 +195,17 @@ void NcursesTerminal::BuildLeaveSequence() {
     s += Capability("sgr0");
     s += Capability("cnorm");
     const std::string rmcup = Capability("rmcup");
-    s += rmcup.empty() ? "\r\n" : rmcup;
+    // Without an alternate screen the desktop would stay under the shell's prompt.
+    altScreen_ = !rmcup.empty();
+    clear_ = Capability("clear");
+    s += altScreen_ ? rmcup : clear_;
     leaveLength_ = std::min(s.size(), sizeof leave_);
     std::memcpy(leave_, s.data(), leaveLength_);
 }
 
 NcursesTerminal::~NcursesTerminal() {
     Suspend();
+    if (!altScreen_) WriteRaw(clear_);
     undo_.RunAll();
     delscreen(screen_);
     std::fclose(inFile_);
@@ -221,8 +260,18 @@ void NcursesTerminal::WriteRaw(const std::string& bytes) const {
 bool NcursesTerminal::CheckSize() {
     winsize ws = {};
     if (ioctl(outFd_, TIOCGWINSZ, &ws) != 0) return false;
-    const int w = std::max<int>(ws.ws_col, 1);
-    const int h = std::max<int>(ws.ws_row, 1);
+    int w = ws.ws_col;
+    int h = ws.ws_row;
+    // A terminal that reports no size (a serial console, a pty nobody sized) gets the size of
+    // the environment, else 80 by 24, as ncurses does.
+    if (w == 0 || h == 0) {
+        w = SizeFromEnvironment("COLUMNS");
+        h = SizeFromEnvironment("LINES");
+        if (w == 0 || h == 0) {
+            w = 80;
+            h = 24;
+        }
+    }
     if (w == Width() && h == Height() && w == COLS && h == LINES) return false;
     resize_term(h, w);
     Screen::Resize(w, h);

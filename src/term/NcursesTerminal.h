@@ -112,6 +112,8 @@ class NcursesTerminal : public Screen, public TermInput {
     short nextPair_ = 1;
 
     std::atomic<bool> onScreen_{false};
+    bool altScreen_ = false;
+    std::string clear_;    // clears a terminal without an alternate screen at the end
     char leave_[256] = {}; // what leaves the screen, written from a signal handler too
     std::size_t leaveLength_ = 0;
 

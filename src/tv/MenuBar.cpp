@@ -159,6 +159,12 @@ bool TMenuBar::SessionEvent(TEvent& e, TCommand& chosen) {
         default:
             break;
         }
+        // An item's own key acts while the menus are active as it does while they are closed.
+        if (const TMenuItem* item = FindItemByKey(menu_, key)) {
+            if (!ItemEnabled(*item)) return true;
+            chosen = item->command;
+            return false;
+        }
         if (char alt = Keys::AltLetter(key)) {
             if (int t = TitleWithHotKey(static_cast<char32_t>(alt)); t >= 0) {
                 current_ = t;

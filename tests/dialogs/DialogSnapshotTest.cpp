@@ -187,7 +187,7 @@ const std::vector<DialogCase>& Dialogs() {
              "║                                                 od  8   do  18 hod     ║",
              "║ 3. Zatez od instalovaneho technol. zarizeni:                           ║",
              "║    Tepel. zatez      0.0    W                   od  8   do  18 hod     ║",
-             "║ 4. Jina vnitrni                                                        ║",
+             "║ 4. Jina vnitrni zatez:                                                 ║",
              "║    Popis                                                               ║",
              "║    Tepel. zatez      0.0    W                   od  8   do  18 hod     ║",
              "║                                                                        ║",

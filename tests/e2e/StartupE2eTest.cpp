@@ -74,6 +74,36 @@ TEST_P(StartupE2e, HangupRunsTheNormalShutDownWithTheAutomaticSave) {
     EXPECT_EQ(Slurp(File("after")), Slurp(File("before")));
 }
 
+// A terminal type that cannot show the screen ends the program at once with one line and
+// status 1, as an unknown type does.
+TEST(TerminalTypesE2e, DumbTerminalsAreRefusedWithOneLine) {
+    for (const char* term : {"dumb", "vt52"}) {
+        TmuxSession tmux(kProgram, "/tmp", term);
+        ASSERT_TRUE(tmux.WaitFor("EXIT=1")) << term << "\n" << tmux.Screen();
+        EXPECT_NE(tmux.Screen().find(std::string("dvor35: Neznamy typ terminalu: ") + term),
+                  std::string::npos)
+            << tmux.Screen();
+    }
+}
+
+// Where the terminal has no alternate screen (vt100), the end clears it: the status line
+// does not stay under the shell's prompt.
+TEST(TerminalTypesE2e, WithoutAnAlternateScreenTheEndClearsTheScreen) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    {
+        TmuxSession tmux(kProgram, dir.string(), "vt100");
+        ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+        tmux.Keys("Enter");
+        ASSERT_TRUE(tmux.WaitFor("Poc. mistnost")) << tmux.Screen();
+        tmux.Keys("M-x");
+        ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+        EXPECT_EQ(tmux.Screen().find("Poc. mistnost"), std::string::npos) << tmux.Screen();
+        EXPECT_EQ(tmux.Screen().find("Vypocet"), std::string::npos) << tmux.Screen();
+    }
+    std::filesystem::remove_all(dir);
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, StartupE2e,
                          ::testing::Values("xterm-256color", "tmux-256color"));
 

@@ -163,6 +163,24 @@ TEST_F(WorkflowE2e, CtrlCAsksAboutTheUnsavedRoomLikeAltX) {
     ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
 }
 
+// The first F1 of a new user, at the desktop, shows the contents of the help.
+TEST_F(WorkflowE2e, F1AtTheDesktopShowsTheContents) {
+    TmuxSession tmux(kProgram, dir_.string());
+    ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+    tmux.Keys("F1"); // in the about box
+    ASSERT_TRUE(tmux.WaitFor("OBSAH NAPOVEDY")) << tmux.Screen();
+    tmux.Keys("Escape");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("F10Menu")) << tmux.Screen();
+    ASSERT_EQ(tmux.Screen().find("OBSAH NAPOVEDY"), std::string::npos) << tmux.Screen();
+    tmux.Keys("F1");
+    ASSERT_TRUE(tmux.WaitFor("OBSAH NAPOVEDY")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("vypocet mistnosti")) << tmux.Screen();
+    tmux.Keys("Escape");
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+}
+
 TEST_F(WorkflowE2e, DosShellExitReturnsToTheSameScreen) {
     TmuxSession tmux("env SHELL=/bin/sh " + kProgram, dir_.string());
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
@@ -173,7 +191,7 @@ TEST_F(WorkflowE2e, DosShellExitReturnsToTheSameScreen) {
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("DOS shell")) << tmux.Screen();
     tmux.Keys("d");
-    ASSERT_TRUE(tmux.WaitFor("Pro navrat napis 'EXIT'...")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("Pro navrat napis 'exit'...")) << tmux.Screen();
     tmux.Keys("exit", true);
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("F10Menu")) << tmux.Screen();

@@ -126,7 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "kontext hcJobDialog uz ma tema na radku 1"},
         RefusalCase{"topic of an unknown name", ".topic hcJobDialog\nA\n.topic hcJob\nB\n", 3,
                     "neznamy kontext hcJob"},
-        RefusalCase{"topic of no context", ".topic hcNoContext\nA\n", 1, "nemuze mit tema"},
         RefusalCase{"topic without a name", ".topic\nA\n", 1, "bez kontextu"},
         RefusalCase{"text before the first topic", "\nText\n.topic hcJobDialog\nA\n", 2,
                     "pred prvnim .topic"},
@@ -163,10 +162,11 @@ TEST(HelpCompiler, RequiresEveryContextWhenAsked) {
     options.requireAllContexts = true;
     THelpSource source = ParseHelpSource(".topic hcJobDialog\nA\n", options);
     ASSERT_FALSE(source.Ok());
-    std::size_t missing = HelpContextNames.size() - 2; // all but hcNoContext and hcJobDialog
+    std::size_t missing = HelpContextNames.size() - 1; // all but hcJobDialog
     EXPECT_EQ(source.errors.size(), missing);
     EXPECT_EQ(source.errors[0].line, 0);
-    EXPECT_EQ(source.errors[0].message, "chybi tema kontextu hcRoomDialog");
+    EXPECT_EQ(source.errors[0].message, "chybi tema kontextu hcContents");
+    EXPECT_EQ(source.errors[1].message, "chybi tema kontextu hcRoomDialog");
 }
 
 class HelpCompileFile : public testing::Test {

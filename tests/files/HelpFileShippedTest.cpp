@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 using namespace dvor;
@@ -52,12 +54,29 @@ TEST(ShippedHelp, CompiledFileIsUpToDateAndHoldsEveryContext) {
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), WriteHelpFile(source.topics))
         << "VORKAN35.HLP is older than its source";
 
-    for (const auto& entry : HelpContextNames) {
-        if (entry.context == HelpNoContext) continue;
+    for (const auto& entry : HelpContextNames)
         EXPECT_TRUE(file->HasTopic(entry.context)) << entry.name;
+}
+
+// The contents, shown at the desktop and by views without a context of their own (message
+// boxes, the about box), leads to every other topic of the file.
+TEST(ShippedHelp, TheContentsLeadToEveryTopic) {
+    auto file = THelpFile::Open(CompiledPath);
+    ASSERT_TRUE(file);
+    ASSERT_NE(file->GetTopic(hcContents), NoHelpTopic());
+    std::set<THelpContext> linked;
+    for (const auto& link : file->GetTopic(hcContents).Layout(ViewerWidth).links)
+        linked.insert(link.context);
+    // A topic of several contexts is reached by a link to any of them.
+    std::vector<THelpTopic> reached;
+    for (THelpContext context : linked)
+        reached.push_back(file->GetTopic(context));
+    for (THelpContext context : file->Contexts()) {
+        if (context == hcContents) continue;
+        const THelpTopic topic = file->GetTopic(context);
+        EXPECT_NE(std::find(reached.begin(), reached.end(), topic), reached.end())
+            << "no link to " << HelpContextName(context);
     }
-    // Views without a context of their own (message boxes, the about box) show no help.
-    EXPECT_EQ(file->GetTopic(HelpNoContext), NoHelpTopic());
 }
 
 TEST(ShippedHelp, TopicsFitTheWindowAndLeadToTopics) {

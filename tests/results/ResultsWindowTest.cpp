@@ -80,6 +80,32 @@ TEST_F(ResultsWindowTest, FacadeWindowAsItOpens) {
     EXPECT_EQ(facade->helpCtx, 29);
 }
 
+// The facade window says which facade it shows; a long title is cut to the frame.
+TEST_F(ResultsWindowTest, FacadeWindowTitleHasTheNumberAndTheName) {
+    EXPECT_EQ(FacadeResultsTitle(2, "Zapad"), "Vysledky fasady 2 Zapad");
+    EXPECT_EQ(FacadeResultsTitle(7, ""), "Vysledky fasady 7");
+    EXPECT_EQ(FacadeResultsTitle(3, "Jih   "), "Vysledky fasady 3 Jih");
+    struct Case {
+        std::string title;
+        const char* row;
+    };
+    const Case cases[] = {
+        {FacadeResultsTitle(2, "Zapad"),
+         "░░░░░░░░░░░░░╔═════════════════ Vysledky fasady 2 Zapad ══════════════════╗░░░░░"},
+        // The longest: ten digits and a name of 30 characters.
+        {FacadeResultsTitle(2147483647, "Severozapadni stena nad vstupe"),
+         "░░░░░░░░░░░░░╔ Vysledky fasady 2147483647 Severozapadni stena nad vstupe ═╗░░░░░"},
+        {"Vysledky fasady 12 Severozapadni stena nad vstupem do haly C",
+         "░░░░░░░░░░░░░╔ Vysledky fasady 12 Severozapadni stena nad vstupem do haly ╗░░░░░"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ShowResults(app, TResultsWindow::Kind::Facade,
+                                BuildFacadeResultLines(SummerDay()), facade, c.title));
+        app.Redraw();
+        EXPECT_EQ(screen.RowText(0), c.row);
+    }
+}
+
 TEST_F(ResultsWindowTest, RoomWindowOpensInFrontOfTheFacadeWindow) {
     ASSERT_TRUE(ShowResults(app, TResultsWindow::Kind::Facade, BuildFacadeResultLines(SummerDay()),
                             facade));

@@ -29,6 +29,13 @@ TEST(ShellInterpreter, ComspecThenShellThenBinSh) {
             << (c.comspec ? c.comspec : "unset") << " / " << (c.shell ? c.shell : "unset");
 }
 
+TEST(ShellReturnHint, SaysExitInTheCaseTheStartedInterpreterKnows) {
+    EXPECT_EQ(ShellReturnHint("C:\\COMMAND.COM"), "Pro navrat napis 'EXIT'...");
+    EXPECT_EQ(ShellReturnHint("/bin/sh"), "Pro navrat napis 'EXIT'...");
+    EXPECT_EQ(ShellReturnHint(""), "Pro navrat napis 'exit'..."); // SHELL or /bin/sh runs
+    EXPECT_EQ(ShellReturnHint(nullptr), "Pro navrat napis 'exit'...");
+}
+
 TEST(CommandShell, RunsComspecAndReturnsItsExitCode) {
     TempDir dir;
     dir.Script("cmd", "echo \"$#\" > \"" + dir.File("marker") + "\"\nexit 3\n");

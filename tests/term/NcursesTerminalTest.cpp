@@ -153,6 +153,64 @@ TEST_F(NcursesTerminalTest, AnUnknownTerminalTypeIsRefusedWithoutHarm) {
     EXPECT_EQ(term.Width(), 80);
 }
 
+// Types that cannot place the cursor, clear the screen or draw the frames are refused with
+// the message of an unknown type; the usual ones are taken.
+TEST_F(NcursesTerminalTest, TerminalTypesThatCannotShowTheScreenAreRefused) {
+    const termios before = Modes();
+    for (const char* name : {"dumb", "vt52"}) {
+        try {
+            NcursesTerminal term(Options(name));
+            ADD_FAILURE() << name << " was taken";
+        } catch (const TerminalError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Neznamy typ terminalu: ") + name);
+        }
+        EXPECT_TRUE(SameModes(Modes(), before)) << name;
+    }
+    for (const char* name :
+         {"xterm-256color", "tmux-256color", "screen", "linux", "vt100", "xterm", "rxvt-unicode"})
+        EXPECT_NO_THROW(NcursesTerminal term(Options(name))) << name;
+}
+
+// A pty with no size set: the environment's size, else 80 by 24.
+TEST_F(NcursesTerminalTest, ATerminalWithoutASizeTakesTheEnvironmentsOrEightyByTwentyFour) {
+    pty_.SetSize(0, 0);
+    const char* lines = std::getenv("LINES");
+    const char* columns = std::getenv("COLUMNS");
+    const std::string oldLines = lines ? lines : "", oldColumns = columns ? columns : "";
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    {
+        NcursesTerminal term(Options());
+        EXPECT_EQ(term.Width(), 80);
+        EXPECT_EQ(term.Height(), 24);
+    }
+    setenv("COLUMNS", "100", 1);
+    setenv("LINES", "30", 1);
+    {
+        NcursesTerminal term(Options());
+        EXPECT_EQ(term.Width(), 100);
+        EXPECT_EQ(term.Height(), 30);
+    }
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    if (lines) setenv("LINES", oldLines.c_str(), 1);
+    if (columns) setenv("COLUMNS", oldColumns.c_str(), 1);
+}
+
+// A terminal without an alternate screen is cleared at the end, so the desktop does not
+// stay under the shell's prompt; padding marks never reach the terminal.
+TEST_F(NcursesTerminalTest, ATerminalWithoutAnAlternateScreenIsClearedAtTheEnd) {
+    {
+        NcursesTerminal term(Options("vt100"));
+        term.Put(0, 0, Cell{U'X', 0x07});
+        term.Flush();
+        pty_.ClearOutput();
+    }
+    const std::string out = pty_.Output();
+    EXPECT_NE(out.find("\033[H\033[J"), std::string::npos) << out;
+    EXPECT_EQ(out.find("$<"), std::string::npos) << out;
+}
+
 TEST_F(NcursesTerminalTest, ColourDepthFollowsTheTerminalType) {
     struct Case {
         const char* term;

@@ -107,6 +107,20 @@ TEST_F(MenuBarTest, ItemKeyCodesChooseFromAnywhere) {
     EXPECT_EQ(Run(), (std::vector<TCommand>{cmRoom, cmAdd}));
 }
 
+// The keys of the items act while the bar is active, with its menu open or closed again by
+// Esc; a disabled one does nothing and the bar stays.
+TEST_F(MenuBarTest, ItemKeyCodesActWhileTheMenuBarIsActive) {
+    app.EnableCommand(cmClose);
+    app.DisableCommand(cmAdd);
+    std::uint8_t titleAttr = 0;
+    input.Key(Keys::kbF10).Key(Keys::kbDown).Key(Keys::kbEsc).Key(Keys::kbAltF5);
+    input.Key(Keys::Alt('V')).Key(Keys::kbShiftF3);
+    input.Key(Keys::kbF10).Key(Keys::kbCtrlF3).Then([&] { titleAttr = screen.At(2, 0).attr; });
+    input.Key(Keys::kbEsc);
+    EXPECT_EQ(Run(), (std::vector<TCommand>{cmClose, cmRoom}));
+    EXPECT_EQ(titleAttr, 0x24); // still on the bar after the disabled key
+}
+
 TEST_F(MenuBarTest, MouseOpensAMenuAndChoosesAnItem) {
     // "Vypocet" spans columns 4 to 12 of the bar; its second item is on row 3.
     input.Click(6, 0).Click(10, 3);

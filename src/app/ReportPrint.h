@@ -1,0 +1,40 @@
+#pragma once
+
+#include "files/FileResult.h"
+#include "sys/Printer.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace dvor {
+
+class ReportFile;
+
+// Printing a report, the same for the screen's print commands and the batch mode's --print.
+
+inline constexpr const char* kNoPrinterText = "NENI NASTAVENA ZADNA TISKARNA";
+inline constexpr const char* kHandedOverText = "TISK ODESLAN, NEPOTVRZEN";
+inline constexpr const char* kPrintingText = "TISKNU ...";
+
+// The variable that chooses the print format, "raw" (the default) or "pdf".
+inline constexpr const char* kPrintFormatVariable = "DVOR35_PRINT";
+
+// The report's bytes as its writer produces them for a file: the code page, CR LF and the
+// form feeds. False when the writer failed.
+bool CollectReport(const std::function<FileResult(ReportFile&)>& write, std::string& bytes);
+
+enum class PrintOutcome {
+    Printed,    // the spooler confirmed the job
+    HandedOver, // the spooler took every byte but did not confirm in time
+    Cancelled,  // the user gave up waiting, before the job was handed over
+    Failed,     // the job did not reach the spooler (or the PDF could not be made)
+};
+
+// Sends the report in the format: the bytes themselves, or its pages as a PDF (the report
+// alone, no chart, so the paper shows what a raw printer would). The printer's status is
+// the caller's to check first.
+PrintOutcome SendReport(Printer& printer, std::string_view reportBytes, PrintFormat format,
+                        int pageLength, std::string* error = nullptr);
+
+} // namespace dvor

@@ -1,0 +1,191 @@
+#include "calc/ProjectCalculation.h"
+
+#include "calc/FacadeCalculation.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace dvor {
+
+static_assert(MaxRoomElements == MaxFacades);
+
+namespace {
+
+// The element now in the records: its tables, a copy for its report, then into the room.
+void CalculateElement(RoomResult& r, bool outer, KeepElements keep) {
+    NumberFacade(r.input, outer);
+    PrepareRoom(r.input, r.calc);
+    ClearFacadeTables(r.calc);
+    CalcFacade(r.input, r.calc, outer);
+    if (keep == KeepElements::Yes) r.elements.emplace_back(r.input, r.calc, outer);
+    IncludeFacadeInRoom(r.facades, r.input, r.calc, outer);
+}
+
+// An outer facade takes the facade's name and orientation, its window and its wall; the
+// calculation number goes on from the element before.
+void TakeFacade(Input& input, const RoomElement& e) {
+    input.Facade.FacadeName = e.Facade.FacadeName;
+    input.Facade.Azimuth = e.Facade.Azimuth;
+    input.Facade.Slope = e.Facade.Slope;
+    input.Window = e.Window;
+    input.Wall = e.Wall;
+}
+
+// An inner wall takes the next number; the window and wall of the facade before stay.
+void TakeInnerWall(Input& input, const RoomElement& e) {
+    input.InnerWall = e.Inner;
+    input.InnerWall.CalcNumber = input.Facade.CalcNumber + 1;
+}
+
+} // namespace
+
+RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
+                                 KeepElements keep) {
+    RoomResult r;
+    Input& input = r.input;
+    input.Parameters = parameters;
+    input.Job = room.Job;
+    input.Room = room.Room;
+    input.Room.Month = month;
+    input.Loads = room.Loads;
+    input.Facade.CalcNumber = 0;
+    if (!input.Parameters.ComputeInternalLoads()) ClearInternalLoads(input);
+
+    if (keep == KeepElements::Yes) r.elements.reserve(room.Elements.size());
+    StartRoom(input, r.calc, r.facades);
+    for (const RoomElement& e : room.Elements) {
+        if (e.IsFacade())
+            TakeFacade(input, e);
+        else
+            TakeInnerWall(input, e);
+        CalculateElement(r, e.IsFacade(), keep);
+    }
+    return r;
+}
+
+double DesignValue(const CalcState& calc) {
+    return calc.AccumulationOn ? calc.DesignLoad : calc.RoomMaxLoad;
+}
+
+int DesignValueHour(const CalcState& calc) {
+    return calc.AccumulationOn ? calc.DesignHour : calc.RoomMaxHour;
+}
+
+RoomMonth SummariseRoomMonth(const RoomResult& result) {
+    const CalcState& c = result.calc;
+    RoomMonth m;
+    m.month = result.input.Room.Month;
+    m.maxLoad = c.RoomMaxLoad;
+    m.maxHour = c.RoomMaxHour;
+    m.accumulation = c.AccumulationOn;
+    m.designValue = DesignValue(c);
+    m.designHour = DesignValueHour(c);
+    for (int h = FirstHour(c); h <= LastHour(c); ++h) {
+        const int clock = ClockHour(c, static_cast<std::uint8_t>(h));
+        if (clock < 1 || clock > 24) continue;
+        const auto at = static_cast<std::size_t>(clock);
+        m.loadAtClock[at] = c.RoomQcelk[static_cast<std::size_t>(h)];
+        m.operating[at] = true;
+    }
+    return m;
+}
+
+std::size_t GoverningMonth(std::span<const RoomMonth> months) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < months.size(); ++i)
+        if (months[i].designValue > months[best].designValue) best = i;
+    return best;
+}
+
+namespace {
+
+std::optional<int> MonthNumber(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < 1 || value > 12)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<std::vector<int>> ParseMonthList(std::string_view text) {
+    std::array<bool, 13> chosen{};
+    if (text == "all") {
+        chosen.fill(true);
+    } else {
+        while (true) {
+            const std::size_t comma = text.find(',');
+            const std::string_view item = text.substr(0, comma);
+            const std::size_t dash = item.find('-');
+            const std::optional<int> first = MonthNumber(item.substr(0, dash));
+            const std::optional<int> last =
+                dash == std::string_view::npos ? first : MonthNumber(item.substr(dash + 1));
+            if (!first || !last || *last < *first) return std::nullopt;
+            for (int m = *first; m <= *last; ++m)
+                chosen[static_cast<std::size_t>(m)] = true;
+            if (comma == std::string_view::npos) break;
+            text.remove_prefix(comma + 1);
+        }
+    }
+    std::vector<int> months;
+    for (int m = 1; m <= 12; ++m)
+        if (chosen[static_cast<std::size_t>(m)]) months.push_back(m);
+    return months;
+}
+
+namespace {
+
+void FindMonthPeak(BuildingMonth& b) {
+    bool found = false;
+    for (std::size_t h = 1; h <= 24; ++h) {
+        if (!b.operating[h]) continue;
+        if (!found || b.load[h] > b.peakLoad) {
+            b.peakLoad = b.load[h];
+            b.peakHour = static_cast<int>(h);
+            found = true;
+        }
+    }
+}
+
+} // namespace
+
+BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms) {
+    std::array<BuildingMonth, 13> byMonth{};
+    std::array<bool, 13> used{};
+    BuildingLoad building;
+    for (const std::vector<RoomMonth>& months : rooms) {
+        if (months.empty()) continue;
+        building.sumOfRoomPeaks += months[GoverningMonth(months)].designValue;
+        for (const RoomMonth& m : months) {
+            if (m.month < 1 || m.month > 12) continue;
+            const auto i = static_cast<std::size_t>(m.month);
+            BuildingMonth& b = byMonth[i];
+            used[i] = true;
+            b.month = m.month;
+            b.sumOfRoomLoads += m.designValue;
+            for (std::size_t h = 1; h <= 24; ++h) {
+                if (!m.operating[h]) continue;
+                b.load[h] += m.loadAtClock[h];
+                b.operating[h] = true;
+            }
+        }
+    }
+    for (std::size_t i = 1; i <= 12; ++i) {
+        if (!used[i]) continue;
+        BuildingMonth& b = byMonth[i];
+        FindMonthPeak(b);
+        if (building.months.empty() || b.peakLoad > building.peakLoad) {
+            building.peakLoad = b.peakLoad;
+            building.peakMonth = b.month;
+            building.peakHour = b.peakHour;
+        }
+        building.months.push_back(b);
+    }
+    if (building.sumOfRoomPeaks != 0.0)
+        building.diversity = building.peakLoad / building.sumOfRoomPeaks;
+    return building;
+}
+
+} // namespace dvor

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "calc/RoomResult.h"
+#include "model/Project.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace dvor {
+
+// A project's rooms calculated from their elements, for their own month or for each month of
+// a sweep; the month that governs each room; and the building's coincident load.
+//
+// Every function here works on its arguments alone and returns its result, so rooms may be
+// calculated on several threads at once.
+
+// Whether a room's result keeps a copy of the state after each element (for the facade
+// reports and the element tables of the JSON form) or only the room's totals.
+enum class KeepElements { No, Yes };
+
+// The room for the month, from a fresh calculation state: the room's records with the
+// parameters (the internal loads cleared when the option is off), then each element numbered,
+// calculated and added in order, exactly as a single room is built from its files. The
+// caller has checked the room (operating hours, first element, something to calculate).
+RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
+                                 KeepElements keep);
+
+// The value a room is sized for: the design load when the accumulation applies, else the
+// maximum; and its clock hour.
+double DesignValue(const CalcState& calc);
+int DesignValueHour(const CalcState& calc);
+
+// What the month sweep and the building keep of a room calculated for one month.
+struct RoomMonth {
+    int month = 0;
+    double maxLoad = 0.0;
+    int maxHour = 0;
+    bool accumulation = false;
+    double designValue = 0.0; // DesignValue
+    int designHour = 0;       // DesignValueHour
+    // The room's Qcelk at each clock hour 1 to 24 (index 0 unused); 0 outside the operating
+    // hours, which operating marks.
+    std::array<double, 25> loadAtClock{};
+    std::array<bool, 25> operating{};
+};
+
+RoomMonth SummariseRoomMonth(const RoomResult& result);
+
+// The month with the largest design value; ties go to the earliest. The index into months,
+// which is non-empty and in ascending order of month.
+std::size_t GoverningMonth(std::span<const RoomMonth> months);
+
+// The months of a sweep: "7", "4-9", "1,7,9", a mix of these, or "all"; in ascending order,
+// each once. Nothing for a malformed list or a month outside 1 to 12.
+std::optional<std::vector<int>> ParseMonthList(std::string_view text);
+
+// One month of the building: the rooms computed for that month added at the same clock hour.
+struct BuildingMonth {
+    int month = 0;
+    std::array<double, 25> load{};    // clock hours 1 to 24; index 0 unused
+    std::array<bool, 25> operating{}; // some room operates at that clock hour
+    double peakLoad = 0.0;            // the largest load over the operating hours
+    int peakHour = 0;                 // its clock hour, the earliest on a tie
+    double sumOfRoomLoads = 0.0;      // the rooms' design values for the month, added
+};
+
+struct BuildingLoad {
+    std::vector<BuildingMonth> months; // ascending
+    int peakMonth = 0;
+    int peakHour = 0;
+    double peakLoad = 0.0;
+    double sumOfRoomPeaks = 0.0; // each room's governing design value, added
+    double diversity = 0.0;      // peakLoad / sumOfRoomPeaks; 0 when that sum is 0
+};
+
+// The building from each room's months (in project order; each room's list ascending and
+// non-empty). Sums are taken in project order, so the result does not depend on how the
+// rooms were scheduled.
+BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms);
+
+} // namespace dvor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/Records.h"
+
+#include <optional>
+#include <vector>
+
+namespace dvor {
+
+// A project: many rooms, each remembering the elements it was built from, so that it can be
+// calculated again for any month. The screen and the batch mode both keep rooms this way.
+
+enum class ElementKind { Facade, Inner };
+
+// One element of a room, in the order the room adds it. An outer facade uses Facade (its name
+// and orientation), Window and Wall; an inner wall uses Inner alone. The calculation numbers
+// are not kept: the elements are numbered in their order when the room is calculated.
+struct RoomElement {
+    ElementKind Kind = ElementKind::Facade;
+    TFacadeData Facade;
+    TWindowData Window;
+    TWallData Wall;
+    TInnerWallData Inner;
+
+    bool IsFacade() const { return Kind == ElementKind::Facade; }
+};
+
+// A room of the project: its job and room records, its internal loads and its elements. The
+// first element is an outer facade; a room holds at most MaxRoomElements of them.
+struct ProjectRoom {
+    TJobData Job;
+    TRoomData Room;
+    TInternalLoadsData Loads;
+    std::vector<RoomElement> Elements;
+};
+
+inline constexpr int MaxRoomElements = 50;
+
+struct Project {
+    // Nothing: the parameters come from the configuration, as for a single room.
+    std::optional<TParameters> Parameters;
+    std::vector<ProjectRoom> Rooms;
+};
+
+// An outer facade element from the facade-side records of an input.
+inline RoomElement FacadeElement(const TFacadeData& facade, const TWindowData& window,
+                                 const TWallData& wall) {
+    RoomElement e;
+    e.Kind = ElementKind::Facade;
+    e.Facade = facade;
+    e.Facade.CalcNumber = 0;
+    e.Window = window;
+    e.Wall = wall;
+    return e;
+}
+
+inline RoomElement InnerElement(const TInnerWallData& inner) {
+    RoomElement e;
+    e.Kind = ElementKind::Inner;
+    e.Inner = inner;
+    e.Inner.CalcNumber = 0;
+    return e;
+}
+
+} // namespace dvor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+typedef struct _cairo_font_face cairo_font_face_t;
+
+namespace dvor {
+
+// The monospace font of the reports and charts, found through fontconfig: DejaVu Sans Mono
+// where it is installed, else what fontconfig gives for "monospace". Every page and chart of
+// a run uses the same face, so the output does not depend on cairo's own choice.
+class MonoFont {
+  public:
+    MonoFont();
+    ~MonoFont();
+    MonoFont(const MonoFont&) = delete;
+    MonoFont& operator=(const MonoFont&) = delete;
+
+    // Null when fontconfig found no font at all; cairo's default face is used then.
+    cairo_font_face_t* Face() const { return face_; }
+    // The family and file fontconfig chose, for messages and tests.
+    const std::string& Family() const { return family_; }
+    const std::string& File() const { return file_; }
+
+  private:
+    cairo_font_face_t* face_ = nullptr;
+    std::string family_;
+    std::string file_;
+};
+
+} // namespace dvor

@@ -1,0 +1,185 @@
+// The drawn outputs of the batch mode, from the real program: the report as PDF and the
+// charts as SVG, PNG and PDF, read back with poppler and compared with the text report.
+#include "files/InputFile.h"
+#include "files/TempDir.h"
+#include "render/ChartScene.h"
+#include "render/RenderFixtures.h"
+#include "render/ReportPdf.h"
+#include "text/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace dvor;
+using namespace dvor::test;
+
+namespace {
+
+std::string Program() {
+    return std::string(DVOR_BINARY_DIR) + "/dvor35";
+}
+
+std::string ReadText(const std::string& path) {
+    const auto bytes = TempDir::Read(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+// Two facades of an office, with people and machines, in August.
+struct Office {
+    TempDir dir;
+    Office() {
+        Input in;
+        in.Job.JobName = "Dilna";
+        in.Room.RoomName = "Kancelar 12";
+        in.Room.Month = 8;
+        in.Room.OperFrom = 6;
+        in.Room.OperTo = 22;
+        in.Room.SurroundMass = 2000.0;
+        in.Facade.FacadeName = "Zapad";
+        in.Facade.Azimuth = 270.0;
+        in.Loads.Persons = 4;
+        in.Loads.TechLoad = 500;
+        CopyOperatingHours(in);
+        Write("ROOM.DAT", in);
+        in.Facade.FacadeName = "Jih";
+        in.Facade.Azimuth = 180.0;
+        Write("JIH.DAT", in);
+    }
+    void Write(const std::string& name, const Input& in) const {
+        const auto bytes = TInputFileRecord::FromInput(in).Encode();
+        TempDir::Write(dir.File(name), {bytes.begin(), bytes.end()});
+    }
+    // The batch run in the directory; its status, and standard error in err.
+    int Run(const std::string& args, std::string* err = nullptr) const {
+        const CommandResult r =
+            RunCommand("cd " + dir.Path().string() + " && " + Program() +
+                       " --batch " + args + " 2>stderr >stdout");
+        if (err) *err = ReadText(dir.File("stderr"));
+        return WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1;
+    }
+};
+
+// A page's lines with the blanks at their ends and the empty lines around them taken away.
+std::vector<std::vector<std::string>> Pages(const std::string& text) {
+    std::vector<std::vector<std::string>> pages(1);
+    for (std::string line : TrimmedLines(text)) {
+        while (!line.empty() && line.front() == '\f') {
+            pages.emplace_back();
+            line.erase(0, 1);
+        }
+        pages.back().push_back(line);
+    }
+    for (auto& page : pages) {
+        while (!page.empty() && page.back().empty())
+            page.pop_back();
+        while (!page.empty() && page.front().empty())
+            page.erase(page.begin());
+    }
+    while (!pages.empty() && pages.back().empty())
+        pages.pop_back();
+    return pages;
+}
+
+TEST(BatchPdf, HasTheReportsPagesAndLinesThenTheChart) {
+    if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    Office office;
+    ASSERT_EQ(office.Run("--report all -o all.txt ROOM.DAT JIH.DAT"), 0);
+    std::string err;
+    ASSERT_EQ(office.Run("--report all --format pdf -o all.pdf ROOM.DAT JIH.DAT", &err), 0) << err;
+    EXPECT_EQ(err, "");
+    const std::string report = ReadText(office.dir.File("all.txt"));
+    const auto formFeeds = std::count(report.begin(), report.end(), '\f');
+    ASSERT_GE(formFeeds, 3);
+
+    const CommandResult info = RunCommand("pdfinfo " + office.dir.File("all.pdf"));
+    ASSERT_EQ(info.status, 0) << info.out;
+    // One page per form feed, then the room's chart.
+    EXPECT_NE(info.out.find("Pages:           " + std::to_string(formFeeds + 1) + "\n"),
+              std::string::npos)
+        << info.out;
+    EXPECT_NE(info.out.find("595.276 x 841.89 pts (A4)"), std::string::npos);
+
+    std::size_t columns = 1;
+    for (const auto& page : ReportPages(report))
+        for (const std::string& line : page)
+            columns = std::max(columns, CodePage::Length(line));
+    const double pitch = ReportFontSize(columns, 65) * kMonoAdvance;
+    const CommandResult text =
+        RunCommand("pdftotext -layout -fixed " + std::to_string(pitch) + " -l " +
+                   std::to_string(formFeeds) + " " + office.dir.File("all.pdf") + " -");
+    ASSERT_EQ(text.status, 0);
+    std::string utf8;
+    for (char ch : report)
+        if (ch != '\r') utf8 += ch;
+    EXPECT_EQ(Pages(text.out), Pages(CodePage::ToUtf8(utf8)));
+    EXPECT_NE(text.out.find("26.0\u00B0C"), std::string::npos);
+}
+
+TEST(BatchPdf, SameInputSameBytes) {
+    Office office;
+    for (const char* run : {"a", "b"})
+        ASSERT_EQ(office.Run(std::string("--format pdf -o ") + run + ".pdf ROOM.DAT JIH.DAT"), 0);
+    EXPECT_EQ(ReadText(office.dir.File("a.pdf")), ReadText(office.dir.File("b.pdf")));
+}
+
+TEST(BatchChart, EveryFormatAndKindWritesItsFileTheSameTwice) {
+    Office office;
+    for (const std::string kind : {"room", "facade 2", "months"})
+        for (const std::string format : {"svg", "png", "pdf"}) {
+            const std::string args = "--chart " + kind + " --format " + format;
+            std::string err;
+            ASSERT_EQ(office.Run(args + " -o a.out ROOM.DAT JIH.DAT", &err), 0) << args << err;
+            ASSERT_EQ(office.Run(args + " -o b.out ROOM.DAT JIH.DAT"), 0) << args;
+            const std::string a = ReadText(office.dir.File("a.out"));
+            EXPECT_EQ(a, ReadText(office.dir.File("b.out"))) << args;
+            const std::string magic = format == "svg"   ? "<?xml"
+                                      : format == "png" ? "\x89PNG"
+                                                        : "%PDF";
+            EXPECT_EQ(a.substr(0, magic.size()), magic) << args;
+        }
+}
+
+TEST(BatchChart, PngSizeAndSvgToStandardOutput) {
+    Office office;
+    ASSERT_EQ(office.Run("--chart room --format png --size 640x400 -o c.png ROOM.DAT"), 0);
+    const std::string png = ReadText(office.dir.File("c.png"));
+    // The width and height of the PNG header, big-endian at bytes 16 and 20.
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(static_cast<unsigned char>(png[18]) * 256 + static_cast<unsigned char>(png[19]), 640);
+    EXPECT_EQ(static_cast<unsigned char>(png[22]) * 256 + static_cast<unsigned char>(png[23]), 400);
+    ASSERT_EQ(office.Run("--chart room --format svg ROOM.DAT"), 0);
+    EXPECT_EQ(ReadText(office.dir.File("stdout")).substr(0, 5), "<?xml");
+}
+
+TEST(BatchChart, WrongCombinationsAreRefusedWithNothingWritten) {
+    Office office;
+    struct Case {
+        std::string args;
+        int status;
+        std::string err;
+    };
+    const std::string usage = "pouziti: dvor35 --batch";
+    const std::vector<Case> cases = {
+        {"--format pdf ROOM.DAT", 2, usage},              // PDF never to standard output
+        {"--chart room --format png ROOM.DAT", 2, usage}, // nor PNG
+        {"--format svg -o x.out ROOM.DAT", 2, usage},     // a picture needs --chart
+        {"--chart room -o x.out ROOM.DAT", 2, usage},     // a chart needs a drawn format
+        {"--chart wall --format svg -o x.out ROOM.DAT", 2, usage},
+        {"--chart facade 0 --format svg -o x.out ROOM.DAT", 2, usage},
+        {"--chart room --format png --size 10x10 -o x.out ROOM.DAT", 2, usage},
+        {"--chart room --format png --size 800 -o x.out ROOM.DAT", 2, usage},
+        {"--chart facade 3 --format svg -o x.out ROOM.DAT JIH.DAT", 2, "NENI TAKOVY PRVEK 3"},
+        {"--chart building --format svg -o x.out ROOM.DAT", 2, "GRAF BUDOVY JE JEN PRO PROJEKT"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(office.Run(c.args, &err), c.status) << c.args;
+        EXPECT_EQ(err.substr(0, c.err.size()), c.err) << c.args;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.args;
+        EXPECT_FALSE(std::filesystem::exists(office.dir.File("x.out"))) << c.args;
+    }
+}
+
+} // namespace

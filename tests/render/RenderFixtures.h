@@ -1,0 +1,80 @@
+#pragma once
+
+#include "files/TempDir.h"
+#include "reports/LoadChart.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace dvor::test {
+
+// A room from 8 to 18 clock hours with round loads: Qor 1000 W, Qok -200 W, Qsk +100 W at
+// even hours and -100 W at odd ones, Qvnitr 300 W. The stacks reach 1400 W and -300 W, so
+// the axis runs from -500 to 1500 W in steps of 250 W.
+inline LoadChart RoundChart() {
+    Input input;
+    input.Job.JobName = "Zkouska";
+    input.Room.RoomName = "Mistnost";
+    input.Room.Month = 7;
+    CalcState calc;
+    calc.HourFrom = 7;
+    calc.HourTo = 17;
+    calc.SummerTime = true;
+    for (std::size_t h = 7; h <= 17; ++h) {
+        const double qsk = (h + 1) % 2 == 0 ? 100.0 : -100.0;
+        calc.RoomQor[h] = 1000.0;
+        calc.RoomQok[h] = -200.0;
+        calc.RoomQsk[h] = qsk;
+        calc.RoomQvnitr[h] = 300.0;
+        calc.RoomQcelk[h] = 1100.0 + qsk;
+    }
+    calc.RoomMaxLoad = 1200.0;
+    calc.RoomMaxHour = 8;
+    return RoomHourChart(input, calc);
+}
+
+// The standard output of a shell command, and its exit status.
+struct CommandResult {
+    int status = -1;
+    std::string out;
+};
+
+inline CommandResult RunCommand(const std::string& command) {
+    CommandResult r;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return r;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        r.out.append(buffer.data(), n);
+    r.status = ::pclose(pipe);
+    return r;
+}
+
+inline bool HaveTool(const std::string& name) {
+    return RunCommand("command -v " + name + " >/dev/null 2>&1").status == 0;
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    TempDir::Write(path, {bytes.begin(), bytes.end()});
+}
+
+// Lines of a text, without their line ends and trailing blanks.
+inline std::vector<std::string> TrimmedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace dvor::test
