@@ -1,10 +1,15 @@
 #include "app/ProjectCommands.h"
 
 #include "app/ProjectRooms.h"
+#if __has_include("files/ProjectFile.h")
 #include "files/ProjectFile.h"
+#else
+#include "app/ProjectFileShim.h"
+#endif
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace dvor {
 
@@ -44,6 +49,7 @@ bool ProjectCommands::MayLeaveProject() {
 void ProjectCommands::NewProject() {
     if (!MayLeaveProject()) return;
     Of(s_) = ScreenProject{};
+    s_.memory.projectRoom.reset();
 }
 
 void ProjectCommands::OpenProject() {
@@ -57,13 +63,16 @@ bool ProjectCommands::OpenProjectFile(const std::string& path) {
     ProjectReadResult read = ReadProjectFile(path);
     if (!read.project) {
         const std::string fault = read.faults.empty() ? std::string() : read.faults.front();
-        ui_.Show(Error("CHYBA V PROJEKTU " + path + "\r" + fault));
+        // The name alone, so that the fault's line fits the box.
+        ui_.Show(Error("CHYBA V PROJEKTU " + std::filesystem::path(path).filename().string() +
+                       "\r" + fault));
         return false;
     }
     ScreenProject& p = Of(s_);
     p = ScreenProject{};
     p.project = std::move(*read.project);
     p.fileName = path;
+    s_.memory.projectRoom.reset();
     if (p.project.Parameters) s_.input.Parameters = *p.project.Parameters;
     return true;
 }
@@ -99,11 +108,11 @@ bool ProjectCommands::AddRoom() {
     }
     ScreenProject& p = Of(s_);
     ProjectRoom room = RoomOfInput(s_.input, s_.memory.elements);
-    if (p.openedRoom && *p.openedRoom < p.project.Rooms.size()) {
-        p.project.Rooms[*p.openedRoom] = std::move(room);
+    if (s_.memory.projectRoom && *s_.memory.projectRoom < p.project.Rooms.size()) {
+        p.project.Rooms[*s_.memory.projectRoom] = std::move(room);
     } else {
         p.project.Rooms.push_back(std::move(room));
-        p.openedRoom = p.project.Rooms.size() - 1;
+        s_.memory.projectRoom = p.project.Rooms.size() - 1;
     }
     p.changed = true;
     // The room is kept in the project: leaving it loses nothing.
@@ -118,7 +127,7 @@ bool ProjectCommands::OpenProjectRoom(std::size_t index) {
         !ui_.Confirm(WorkflowMessage::RoomNotSavedCalc))
         return false;
     s_.memory.elements = OpenRoom(p.project.Rooms[index], s_.input);
-    p.openedRoom = index;
+    s_.memory.projectRoom = index;
     editing_.Recalculate(SIZE_MAX);
     // As it stands in the project: nothing to lose yet.
     s_.flow.RoomReported = true;
@@ -130,11 +139,11 @@ bool ProjectCommands::DeleteProjectRoom(std::size_t index) {
     if (index >= p.project.Rooms.size()) return false;
     if (!ui_.Confirm(WorkflowMessage::DeleteProjectRoom)) return false;
     p.project.Rooms.erase(p.project.Rooms.begin() + static_cast<std::ptrdiff_t>(index));
-    if (p.openedRoom) {
-        if (*p.openedRoom == index)
-            p.openedRoom.reset();
-        else if (*p.openedRoom > index)
-            --*p.openedRoom;
+    if (s_.memory.projectRoom) {
+        if (*s_.memory.projectRoom == index)
+            s_.memory.projectRoom.reset();
+        else if (*s_.memory.projectRoom > index)
+            --*s_.memory.projectRoom;
     }
     p.changed = true;
     return true;

@@ -30,7 +30,7 @@ void ProjectScreens::OpenRooms() {
     const int focused = open ? open->List()->Focused() : 0;
     auto window = std::make_unique<TListWindow>(
         TListWindow::Kind::ProjectRooms, CentredWindow(program_, 76, 20), "Mistnosti projektu",
-        ProjectRoomsContent(s_.project.project, s_.input.Parameters, s_.project.openedRoom),
+        ProjectRoomsContent(s_.project.project, s_.input.Parameters, s_.memory.projectRoom),
         std::vector<TListKey>{{Keys::kbEnter, cmProjectRoomOpen},
                               {Keys::kbDel, cmProjectRoomDelete}},
         hcProjectRooms);
@@ -59,7 +59,7 @@ void ProjectScreens::Refresh() {
     TDeskTop& desk = *program_.DeskTop();
     if (TListWindow* w = FindListWindow(desk, TListWindow::Kind::ProjectRooms))
         w->List()->SetContent(
-            ProjectRoomsContent(s_.project.project, s_.input.Parameters, s_.project.openedRoom));
+            ProjectRoomsContent(s_.project.project, s_.input.Parameters, s_.memory.projectRoom));
     if (TListWindow* w = FindListWindow(desk, TListWindow::Kind::Building)) {
         if (s_.project.project.Rooms.empty()) {
             desk.Delete(w);

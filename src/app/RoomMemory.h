@@ -31,6 +31,8 @@ struct RoomMemory {
     // The element of the last facade calculation, until it is included (Ctrl-F3 may come
     // later, after other commands changed the input records).
     std::optional<KeptElement> calculated;
+    // The project's room the current one was opened from or stored as; a new room has none.
+    std::optional<std::size_t> projectRoom;
 };
 
 // The element the input records now describe.

@@ -8,13 +8,12 @@
 
 namespace dvor {
 
-// The project the screen works on: its rooms, the file it belongs to, whether it changed since
-// it was read or saved, and the room the current one was opened from.
+// The project the screen works on: its rooms, the file it belongs to and whether it changed
+// since it was read or saved. (The room the current one came from is the room memory's.)
 struct ScreenProject {
     Project project;
     std::string fileName; // empty until the project is saved or opened
     bool changed = false;
-    std::optional<std::size_t> openedRoom;
 };
 
 // The file a project without a name is saved into when the terminal hangs up.
