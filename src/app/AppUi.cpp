@@ -8,8 +8,8 @@
 #include "tv/DeskTop.h"
 #include "tv/Dialog.h"
 #include "tv/MessageBox.h"
-#include "tv/StaticText.h"
 #include "tv/Program.h"
+#include "tv/StaticText.h"
 
 namespace dvor {
 
@@ -62,8 +62,8 @@ CommandUi::Answer AppUi::YesNoCancel(WorkflowMessage question) {
     TDialog box(TRect(0, 0, 40, 9), "");
     box.options |= ofCentered;
     box.helpCtx = hcProjectNotSaved;
-    box.Insert(std::make_unique<TStaticText>(TRect(3, 2, 37, 6),
-                                             CentredLines(MessageText(question))));
+    box.Insert(
+        std::make_unique<TStaticText>(TRect(3, 2, 37, 6), CentredLines(MessageText(question))));
     const std::pair<const char*, TCommand> buttons[] = {
         {"~A~no", cmYes}, {"~N~e", cmNo}, {"~Z~rus", cmCancel}};
     int x = 4;

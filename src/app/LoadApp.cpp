@@ -26,7 +26,8 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
                    const std::vector<std::string>& args)
     : TApplication(screen, input), s_(session), services_(std::move(services)),
       ui_(*this, session, services_.fs), workflow_(s_.input, s_.calc, s_.room, s_.flow, ui_),
-      screens_(*this, session, ui_), projects_(*this, session, ui_, screens_), files_(s_, ui_, services_.printer), help_(services_.fs) {
+      screens_(*this, session, ui_), projects_(*this, session, ui_, screens_),
+      files_(s_, ui_, services_.printer), help_(services_.fs) {
     InitViews();
     workflow_.RememberElementsIn(s_.memory);
     DisableCommands(
@@ -81,16 +82,16 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
              TMenuItem("~S~oubor-posledni fasada", cmSaveFacade, F(2), hcSaveFacade, "F2"),
              TMenuItem::Separator(),
              TMenuItem("~G~raf mistnosti", cmRoomChart, 0, hcRoomChartItem)}),
-        TSubMenu("Pro~j~ekt", hcProjectMenu,
-                 {TMenuItem("~N~ovy projekt", cmNewProject, 0, hcNewProject),
-                  TMenuItem("~O~tevrit projekt...", cmOpenProject, 0, hcOpenProject),
-                  TMenuItem("~U~lozit projekt", cmSaveProject, 0, hcSaveProject),
-                  TMenuItem("Ulozit projekt ~j~ako...", cmSaveProjectAs, 0, hcSaveProjectAs),
-                  TMenuItem::Separator(),
-                  TMenuItem("~P~ridat mistnost do projektu", cmAddRoomToProject, 0,
-                            hcAddRoomToProject),
-                  TMenuItem("~M~istnosti projektu", cmProjectRooms, 0, hcProjectRoomsItem),
-                  TMenuItem("Prehled ~b~udovy", cmBuildingOverview, 0, hcBuildingItem)}),
+        TSubMenu(
+            "Pro~j~ekt", hcProjectMenu,
+            {TMenuItem("~N~ovy projekt", cmNewProject, 0, hcNewProject),
+             TMenuItem("~O~tevrit projekt...", cmOpenProject, 0, hcOpenProject),
+             TMenuItem("~U~lozit projekt", cmSaveProject, 0, hcSaveProject),
+             TMenuItem("Ulozit projekt ~j~ako...", cmSaveProjectAs, 0, hcSaveProjectAs),
+             TMenuItem::Separator(),
+             TMenuItem("~P~ridat mistnost do projektu", cmAddRoomToProject, 0, hcAddRoomToProject),
+             TMenuItem("~M~istnosti projektu", cmProjectRooms, 0, hcProjectRoomsItem),
+             TMenuItem("Prehled ~b~udovy", cmBuildingOverview, 0, hcBuildingItem)}),
         TSubMenu("~O~kno", hcWindowMenu,
                  {TMenuItem("~P~resun", cmResize, kbCtrlF5, hcMoveWindow, "Ctrl-F5"),
                   TMenuItem("~Z~avrit", cmClose, kbAltF5, hcCloseWindow, "Alt-F5"),

@@ -11,7 +11,8 @@ MonthSweep SweepMonths(const Input& input, const std::vector<KeptElement>& eleme
     const ProjectRoom room = RoomOfInput(input, elements);
     std::vector<RoomMonth> months;
     for (int m = 1; m <= 12; ++m) {
-        const RoomResult result = CalculateRoomForMonth(room, input.Parameters, m, KeepElements::No);
+        const RoomResult result =
+            CalculateRoomForMonth(room, input.Parameters, m, KeepElements::No);
         const RoomMonth summary = SummariseRoomMonth(result);
         MonthResult& r = sweep.months[static_cast<std::size_t>(m - 1)];
         r.month = m;

@@ -1,11 +1,7 @@
 #include "app/ProjectCommands.h"
 
 #include "app/ProjectRooms.h"
-#if __has_include("files/ProjectFile.h")
 #include "files/ProjectFile.h"
-#else
-#include "app/ProjectFileShim.h"
-#endif
 
 #include <algorithm>
 #include <cctype>

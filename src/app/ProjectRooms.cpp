@@ -93,11 +93,10 @@ TListContent ProjectRoomsContent(const Project& project, const TParameters& para
     for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
         const ProjectRoom& room = project.Rooms[i];
         const std::vector<RoomMonth> months = RoomMonths(room, parameters);
-        const RoomMonth& own = months[static_cast<std::size_t>(
-            std::clamp(room.Room.Month, 1, 12) - 1)];
+        const RoomMonth& own =
+            months[static_cast<std::size_t>(std::clamp(room.Room.Month, 1, 12) - 1)];
         const RoomMonth& governing = months[GoverningMonth(months)];
-        const std::string name =
-            room.Room.RoomName.empty() ? "(bez oznaceni)" : room.Room.RoomName;
+        const std::string name = room.Room.RoomName.empty() ? "(bez oznaceni)" : room.Room.RoomName;
         c.rows.push_back(std::string(opened == i ? " > " : "   ") + PadText(name, 20) +
                          IntField(static_cast<std::int64_t>(room.Elements.size()), 7) + "  " +
                          PadText(MonthName(room.Room.Month), 9) + Watts(own.designValue, 10) +

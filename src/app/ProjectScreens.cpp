@@ -45,11 +45,12 @@ void ProjectScreens::OpenBuilding() {
     }
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Building);
     const BuildingLoad building = BuildingMonths(s_.project.project, s_.input.Parameters);
-    auto window = std::make_unique<TListWindow>(
-        TListWindow::Kind::Building, WideWindow(program_), "Prehled budovy",
-        BuildingContent(building), std::vector<TListKey>{}, hcBuildingOverview);
-    window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1), BuildingChart(s_.input, building)),
-                     kBuildingListRows);
+    auto window = std::make_unique<TListWindow>(TListWindow::Kind::Building, WideWindow(program_),
+                                                "Prehled budovy", BuildingContent(building),
+                                                std::vector<TListKey>{}, hcBuildingOverview);
+    window->AddBelow(
+        std::make_unique<TChartView>(TRect(0, 0, 1, 1), BuildingChart(s_.input, building)),
+        kBuildingListRows);
     const int focused = open ? open->List()->Focused() : building.peakMonth - 1;
     if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
         w->List()->FocusRow(focused);

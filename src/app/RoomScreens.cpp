@@ -99,8 +99,8 @@ void RoomScreens::OpenRoomChart() {
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Room);
     ReplaceWindow(program_, open,
-            std::make_unique<TChartWindow>(TChartWindow::Kind::Room, WideWindow(program_),
-                                           RoomHourChart(s_.input, s_.calc)));
+                  std::make_unique<TChartWindow>(TChartWindow::Kind::Room, WideWindow(program_),
+                                                 RoomHourChart(s_.input, s_.calc)));
 }
 
 void RoomScreens::OpenFacadeChart() {
@@ -110,8 +110,8 @@ void RoomScreens::OpenFacadeChart() {
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Facade);
     ReplaceWindow(program_, open,
-            std::make_unique<TChartWindow>(TChartWindow::Kind::Facade, WideWindow(program_),
-                                           FacadeHourChart(s_.input, s_.calc)));
+                  std::make_unique<TChartWindow>(TChartWindow::Kind::Facade, WideWindow(program_),
+                                                 FacadeHourChart(s_.input, s_.calc)));
 }
 
 void RoomScreens::Refresh() {

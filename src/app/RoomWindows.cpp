@@ -39,8 +39,8 @@ TListContent ElementsContent(const Input& input, const std::vector<KeptElement>&
         const TFacadeListTexts entry = FacadeListTexts(MakeFacadeListEntry(e.facade, e.outer));
         const ElementPeak peak = PeakOfElement(input, e);
         c.rows.push_back(" " + entry.Number + " " + PadText(e.facade.FacadeName, 22) + " " +
-                         PadText(e.outer ? "fasada" : "vnitrni", 7) + " " + entry.Azimuth +
-                         " " + entry.Slope + " " + WattsField(peak.load, 8) + " " +
+                         PadText(e.outer ? "fasada" : "vnitrni", 7) + " " + entry.Azimuth + " " +
+                         entry.Slope + " " + WattsField(peak.load, 8) + " " +
                          IntField(peak.hour, 4));
     }
     c.footer = "Enter oprava  Del odstranit  F4 data mistnosti  G graf  Esc zavrit";

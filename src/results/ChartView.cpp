@@ -275,8 +275,8 @@ void TChartView::Draw() {
     }
     if (size.y >= l.plotTop + 3 && !chart_.columns.empty())
         DrawLabels(chart_, l, [&](int x, const std::string& s, bool isMax) {
-        text(x, l.plotTop + l.Rows(), s, isMax ? highlight : normal);
-    });
+            text(x, l.plotTop + l.Rows(), s, isMax ? highlight : normal);
+        });
     for (int y = 0; y < size.y; ++y)
         WriteLine(0, y, size.x, 1, rows[static_cast<std::size_t>(y)]);
 }

@@ -82,10 +82,10 @@ TEST_F(ProjectFixture, AnOpenedRoomGetsAFacadeAndReplacesItselfInTheProject) {
 
     // The room the project's calculation makes from the same elements is the screen's.
     ProjectRoom expected = s.project.project.Rooms[0];
-    expected.Elements.push_back(FacadeElement(s.memory.elements[2].facade,
-                                              s.memory.elements[2].window,
-                                              s.memory.elements[2].wall));
-    const RoomResult fresh = CalculateRoomForMonth(expected, s.input.Parameters, 7, KeepElements::No);
+    expected.Elements.push_back(FacadeElement(
+        s.memory.elements[2].facade, s.memory.elements[2].window, s.memory.elements[2].wall));
+    const RoomResult fresh =
+        CalculateRoomForMonth(expected, s.input.Parameters, 7, KeepElements::No);
     EXPECT_EQ(s.calc.RoomQcelk, fresh.calc.RoomQcelk);
     EXPECT_EQ(s.calc.DesignLoad, fresh.calc.DesignLoad);
 

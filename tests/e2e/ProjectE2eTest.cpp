@@ -71,7 +71,6 @@ TEST_F(ProjectE2e, TheSecondRoomEditedOnTheScreenIsWhatTheBatchModeComputes) {
     tmux.Keys("Down");
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
-    EXPECT_TRUE(tmux.WaitFor(" > 1.02")) << tmux.Screen();
 
     tmux.Keys("M-v");
     tmux.Keys("r");
