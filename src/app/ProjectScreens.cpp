@@ -48,6 +48,7 @@ void ProjectScreens::OpenBuilding() {
     auto window = std::make_unique<TListWindow>(TListWindow::Kind::Building, WideWindow(program_),
                                                 "Prehled budovy", BuildingContent(building),
                                                 std::vector<TListKey>{}, hcBuildingOverview);
+    FollowTheDesktop(*window);
     window->AddBelow(
         std::make_unique<TChartView>(TRect(0, 0, 1, 1), BuildingChart(s_.input, building)),
         kBuildingListRows);

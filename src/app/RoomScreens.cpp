@@ -30,6 +30,10 @@ TRect WideWindow(TProgram& program) {
     return r;
 }
 
+void FollowTheDesktop(TWindow& window) {
+    window.growMode = gfGrowHiX | gfGrowHiY;
+}
+
 TRect CentredWindow(TProgram& program, int width, int height) {
     const TRect desk = DeskArea(program);
     const int w = std::min(width, desk.b.x), h = std::min(height, desk.b.y);
@@ -85,6 +89,7 @@ void RoomScreens::OpenMonths() {
         TListWindow::Kind::Months, WideWindow(program_), "Prehled mesicu",
         MonthsContent(sweep, s_.input.Room.Month),
         std::vector<TListKey>{{Keys::kbEnter, cmMonthChoose}}, hcMonthsWindow);
+    FollowTheDesktop(*window);
     window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1), MonthChart(s_.input, sweep)),
                      kMonthListRows);
     const int focused = open ? open->List()->Focused() : sweep.governing - 1;
@@ -98,9 +103,10 @@ void RoomScreens::OpenRoomChart() {
         return;
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Room);
-    ReplaceWindow(program_, open,
-                  std::make_unique<TChartWindow>(TChartWindow::Kind::Room, WideWindow(program_),
-                                                 RoomHourChart(s_.input, s_.calc)));
+    auto window = std::make_unique<TChartWindow>(TChartWindow::Kind::Room, WideWindow(program_),
+                                                 RoomHourChart(s_.input, s_.calc));
+    FollowTheDesktop(*window);
+    ReplaceWindow(program_, open, std::move(window));
 }
 
 void RoomScreens::OpenFacadeChart() {
@@ -109,9 +115,10 @@ void RoomScreens::OpenFacadeChart() {
         return;
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Facade);
-    ReplaceWindow(program_, open,
-                  std::make_unique<TChartWindow>(TChartWindow::Kind::Facade, WideWindow(program_),
-                                                 FacadeHourChart(s_.input, s_.calc)));
+    auto window = std::make_unique<TChartWindow>(TChartWindow::Kind::Facade, WideWindow(program_),
+                                                 FacadeHourChart(s_.input, s_.calc));
+    FollowTheDesktop(*window);
+    ReplaceWindow(program_, open, std::move(window));
 }
 
 void RoomScreens::Refresh() {

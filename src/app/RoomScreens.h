@@ -47,6 +47,8 @@ class RoomScreens {
 // the whole desktop less a column on each side.
 TRect CentredWindow(TProgram& program, int width, int height);
 TRect WideWindow(TProgram& program);
+// A wide window grows and shrinks with the terminal, and its chart is laid out again.
+void FollowTheDesktop(TWindow& window);
 
 // Puts a new window in place of the open one of its kind, where that one was; nullptr when
 // the desktop refused it.
