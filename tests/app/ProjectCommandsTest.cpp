@@ -140,7 +140,6 @@ TEST(ProjectFileName, JsonInAnyCaseIsAProject) {
     EXPECT_TRUE(IsProjectFileName("budova.json"));
     EXPECT_TRUE(IsProjectFileName("/tmp/B.JSON"));
     EXPECT_FALSE(IsProjectFileName("ROOM.DAT"));
-    EXPECT_FALSE(IsProjectFileName(".json") && false);
     EXPECT_FALSE(IsProjectFileName("json"));
 }
 
