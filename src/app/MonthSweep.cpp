@@ -6,7 +6,7 @@
 
 namespace dvor {
 
-MonthSweep SweepMonths(const Input& input, const std::vector<KeptElement>& elements) {
+MonthSweep SweepMonths(const Input& input, const std::vector<RoomElement>& elements) {
     MonthSweep sweep;
     const ProjectRoom room = RoomOfInput(input, elements);
     std::vector<RoomMonth> months;

@@ -21,54 +21,29 @@ std::vector<int> AllMonths() {
 
 } // namespace
 
-ProjectRoom RoomOfInput(const Input& input, const std::vector<KeptElement>& elements) {
+ProjectRoom RoomOfInput(const Input& input, const std::vector<RoomElement>& elements) {
     ProjectRoom room;
     room.Job = input.Job;
     room.Room = input.Room;
     room.Loads = input.Loads;
-    for (const KeptElement& e : elements) {
-        if (e.outer) {
-            room.Elements.push_back(FacadeElement(e.facade, e.window, e.wall));
-        } else {
-            TInnerWallData inner = e.inner;
-            inner.FacadeName = e.facade.FacadeName;
-            room.Elements.push_back(InnerElement(inner));
-        }
-    }
+    for (const RoomElement& e : elements)
+        room.Elements.push_back(e.IsFacade() ? FacadeElement(e.Facade, e.Window, e.Wall)
+                                             : InnerElement(e.Inner));
     return room;
 }
 
-std::vector<KeptElement> OpenRoom(const ProjectRoom& room, Input& input) {
+std::vector<RoomElement> OpenRoom(const ProjectRoom& room, Input& input) {
     input.Job = room.Job;
     input.Room = room.Room;
     input.Loads = room.Loads;
-    std::vector<KeptElement> kept;
+    std::vector<RoomElement> elements = room.Elements;
     std::int32_t number = 0;
-    for (const RoomElement& e : room.Elements) {
-        KeptElement k;
-        k.outer = e.IsFacade();
-        ++number;
-        if (k.outer) {
-            k.facade = e.Facade;
-            k.window = e.Window;
-            k.wall = e.Wall;
-            input.Facade = e.Facade;
-            input.Window = e.Window;
-            input.Wall = e.Wall;
-        } else {
-            // As after the inner-wall dialog: the facade record names the wall.
-            k.facade = input.Facade;
-            k.window = input.Window;
-            k.wall = input.Wall;
-            k.inner = e.Inner;
-            k.inner.CalcNumber = number;
-            k.facade.FacadeName = e.Inner.FacadeName;
-        }
-        k.facade.CalcNumber = number;
-        kept.push_back(k);
+    for (RoomElement& e : elements) {
+        (e.IsFacade() ? e.Facade.CalcNumber : e.Inner.CalcNumber) = ++number;
+        ApplyElement(input, e);
     }
     input.Facade.CalcNumber = number;
-    return kept;
+    return elements;
 }
 
 std::vector<RoomMonth> RoomMonths(const ProjectRoom& room, const TParameters& parameters) {

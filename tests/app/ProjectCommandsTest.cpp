@@ -78,12 +78,12 @@ TEST_F(ProjectFixture, AnOpenedRoomGetsAFacadeAndReplacesItselfInTheProject) {
     ui.steps = {Facade("Sever", 0.0, 1), ok, ok};
     flow.NextFacadeCommand();
     ASSERT_EQ(s.memory.elements.size(), 3u);
-    EXPECT_EQ(s.memory.elements[2].facade.CalcNumber, 3);
+    EXPECT_EQ(s.memory.elements[2].Facade.CalcNumber, 3);
 
     // The room the project's calculation makes from the same elements is the screen's.
     ProjectRoom expected = s.project.project.Rooms[0];
     expected.Elements.push_back(FacadeElement(
-        s.memory.elements[2].facade, s.memory.elements[2].window, s.memory.elements[2].wall));
+        s.memory.elements[2].Facade, s.memory.elements[2].Window, s.memory.elements[2].Wall));
     const RoomResult fresh =
         CalculateRoomForMonth(expected, s.input.Parameters, 7, KeepElements::No);
     EXPECT_EQ(s.calc.RoomQcelk, fresh.calc.RoomQcelk);
