@@ -10,6 +10,7 @@
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
 #include "tv/StaticText.h"
+#include <memory>
 
 namespace dvor {
 
@@ -20,7 +21,9 @@ bool AppUi::EditRoomData() {
     return dvor::EditRoomData(program_, s_.input);
 }
 bool AppUi::EditInternalLoads() {
-    return dvor::EditInternalLoads(program_, s_.input);
+    const std::optional<LoadPeriod> focus = loadsFocus_;
+    loadsFocus_.reset();
+    return EditInternalLoadsAt(program_, s_.input, focus);
 }
 bool AppUi::EditFacadeData() {
     return dvor::EditFacadeData(program_, s_.input);
@@ -45,6 +48,11 @@ bool AppUi::Confirm(WorkflowMessage question) {
 
 void AppUi::Error(WorkflowMessage error) {
     MessageBox(program_, CentredLines(MessageText(error)), mfError | mfOKButton);
+}
+
+void AppUi::WrongLoadPeriod(LoadPeriod period) {
+    MessageBox(program_, CentredLines(WrongLoadPeriodText(period)), mfError | mfOKButton);
+    loadsFocus_ = period;
 }
 
 void AppUi::Show(const FileMessage& m) {
@@ -92,12 +100,47 @@ bool AppUi::ShowRoomResults() {
     return shown;
 }
 
+// The room's PDF is there whenever its report may be saved.
+void AppUi::FollowRoomReport() {
+    if (program_.CommandEnabled(cmSaveRoom))
+        program_.EnableCommand(cmSaveRoomPdf);
+    else
+        program_.DisableCommand(cmSaveRoomPdf);
+}
+
 void AppUi::EnableCommands(std::initializer_list<TCommand> commands) {
     program_.EnableCommands(commands);
+    FollowRoomReport();
 }
 
 void AppUi::DisableCommands(std::initializer_list<TCommand> commands) {
     program_.DisableCommands(commands);
+    FollowRoomReport();
+}
+
+void AppUi::BeginWait(const std::string& text) {
+    EndWait();
+    auto box = std::make_unique<TDialog>(TRect(0, 0, 40, 7), "");
+    box->options |= ofCentered;
+    box->Insert(
+        std::make_unique<TStaticText>(TRect(3, 2, 37, 5), CentredLines(text + "\rEsc - necekat")));
+    TGroup* host = program_.DeskTop();
+    if (!host) host = &program_;
+    waitBox_ = host->Insert(std::move(box));
+    program_.Redraw();
+}
+
+void AppUi::EndWait() {
+    if (!waitBox_) return;
+    TGroup* host = program_.DeskTop();
+    if (!host) host = &program_;
+    host->Remove(waitBox_);
+    waitBox_ = nullptr;
+    program_.Invalidate();
+}
+
+bool AppUi::WaitCancelled() {
+    return program_.WaitInterrupted();
 }
 
 void AppUi::DisableWindowClose() {

@@ -5,12 +5,14 @@
 #include "dialogs/FileHistory.h"
 
 #include <functional>
+#include <optional>
 
 namespace dvor {
 
 class FileSystem;
 class TProgram;
 class TResultsWindow;
+class TView;
 
 // The screen side of the workflow and the file commands: the input dialogs, message boxes,
 // the file dialog, the result windows and the program's set of enabled commands.
@@ -29,6 +31,7 @@ class AppUi : public CommandUi {
 
     bool Confirm(WorkflowMessage question) override;
     void Error(WorkflowMessage error) override;
+    void WrongLoadPeriod(LoadPeriod period) override;
     bool Confirm(const std::string& text) override;
     bool ShowFacadeResults() override;
     bool ShowRoomResults() override;
@@ -41,17 +44,25 @@ class AppUi : public CommandUi {
     void Show(const FileMessage& message) override;
     bool PrinterOffRetry() override;
     Answer YesNoCancel(WorkflowMessage question) override;
+    void BeginWait(const std::string& text) override;
+    void EndWait() override;
+    bool WaitCancelled() override;
 
     // The history lists of the file dialog and the change-directory dialog, kept for the run.
     FileHistory& History() { return history_; }
 
   private:
+    void FollowRoomReport();
+
     TProgram& program_;
     Session& s_;
     FileSystem& fs_;
     TResultsWindow* facadeWindow_ = nullptr;
     TResultsWindow* roomWindow_ = nullptr;
+    TView* waitBox_ = nullptr;
     FileHistory history_;
+    // The reversed period that the next internal-loads dialog focuses.
+    std::optional<LoadPeriod> loadsFocus_;
 };
 
 } // namespace dvor

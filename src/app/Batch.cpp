@@ -1,12 +1,15 @@
 #include "app/Batch.h"
 
 #include "app/BatchOutput.h"
+#include "app/ProjectBatch.h"
 #include "app/ReportPrint.h"
 #include "app/WorkflowMessages.h"
 #include "calc/ProjectCalculation.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
+#include "files/FileAccess.h"
 #include "files/InputFile.h"
+#include "files/ProjectFile.h"
 #include "model/FieldTable.h"
 #include "model/Version.h"
 #include "render/ChartFile.h"
@@ -18,6 +21,7 @@
 #include "reports/ReportFile.h"
 #include "reports/RoomReport.h"
 #include "sys/CupsPrinter.h"
+#include "text/QuotedName.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,7 +41,7 @@ namespace dvor {
 namespace {
 
 const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
-                           "[--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]";
+                           "[--format report|json|csv] [--explain] [-o FILE] ROOM.DAT [ITEM ...]";
 
 std::string HelpText() {
     return std::string("dvor35 ") + kProgramVersion +
@@ -45,7 +49,8 @@ std::string HelpText() {
            "\n"
            "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
            "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
-           "                [--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n"
+           "                [--format report|json|csv] [--explain] [-o FILE] ROOM.DAT\n"
+           "                [ITEM ...]\n"
            "         dvor35 --batch ... --format pdf -o FILE ROOM.DAT [ITEM ...]\n"
            "         dvor35 --batch ... --chart room|facade N|months|building\n"
            "                --format svg|png|pdf [--size WxH] -o FILE ROOM.DAT [ITEM ...]\n"
@@ -62,6 +67,7 @@ std::string HelpText() {
            "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
            "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
            "  --format csv      hodinova tabulka mistnosti\n"
+           "  --explain         s formatem report nebo json i rozbor vypoctu kazde hodiny\n"
            "  --format pdf      protokoly jako PDF (A4), za protokolem mistnosti jeji graf\n"
            "  --chart room      graf hodinovych zatezi mistnosti (--format svg|png|pdf)\n"
            "  --chart facade N  graf prvku cislo N\n"
@@ -88,7 +94,7 @@ struct InnerWallItem {
 // A further element: an input file loaded as a facade, or an inner wall.
 using Item = std::variant<std::string, InnerWallItem>;
 
-enum class ReportKind { Room, Facades, All };
+enum class ReportKind { Room, Facades, All, Months, Building };
 enum class BatchChartKind { None, Room, Facade, Months, Building };
 enum class OutputFormat { Report, Json, Csv, Pdf, Svg, Png };
 
@@ -100,9 +106,15 @@ struct BatchOptions {
     bool configNamed = false; // given with --config, so it must be there
     ReportKind report = ReportKind::Room;
     OutputFormat format = OutputFormat::Report;
-    std::string outFile; // empty: standard output
+    bool explain = false; // the chain behind every hour's value too
+    std::string outFile;  // empty: standard output
     std::string roomFile;
     std::vector<Item> items;
+    // A project instead of the room's files; or the room's files written as a project.
+    std::string projectFile;
+    std::optional<std::vector<int>> months;
+    unsigned threads = 0;
+    bool toProject = false;
     BatchChartKind chart = BatchChartKind::None;
     int chartElement = 0; // the element of --chart facade N
     ChartSize size;
@@ -210,10 +222,12 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     app.add_option("--config", o.config);
     std::string report = "room";
     std::string format = "report";
-    app.add_option("--report", report)->check(CLI::IsMember({"room", "facades", "all"}));
+    app.add_option("--report", report)
+        ->check(CLI::IsMember({"room", "facades", "all", "months", "building"}));
     app.add_option("--format", format)
         ->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
     app.add_option("-o", o.outFile);
+    app.add_flag("--explain", o.explain);
     std::string chart, size, printFormat;
     app.add_option("--chart", chart);
     app.add_option("--size", size);
@@ -223,6 +237,11 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     CLI::Option* innerOption = app.add_option("--inner", inner)->allow_extra_args(false);
     std::vector<std::string> files;
     CLI::Option* filesOption = app.add_option("files", files);
+    app.add_option("--project", o.projectFile);
+    std::string months;
+    app.add_option("--months", months);
+    app.add_option("--threads", o.threads);
+    app.add_flag("--to-project", o.toProject);
     try {
         app.parse(static_cast<int>(joined.size()), joined.data());
     } catch (const CLI::ParseError&) {
@@ -230,11 +249,27 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     }
     if (o.help || o.version) return o;
     o.configNamed = app.count("--config") > 0;
-    if (!o.batch || files.empty() || (app.count("-o") && o.outFile.empty())) return Usage();
+    if (!o.batch || (app.count("-o") && o.outFile.empty())) return Usage();
+    const bool project = app.count("--project") > 0;
+    if (project ? !files.empty() || !inner.empty() || o.toProject || o.projectFile.empty()
+                : files.empty())
+        return Usage();
+    // A project is written as reports, JSON or CSV; the charts, the printer and the
+    // explanation are a room's.
+    const bool roomOutput = format == "pdf" || format == "svg" || format == "png" ||
+                            app.count("--chart") || app.count("--size") || o.print ||
+                            app.count("--print-format") || o.explain;
+    if ((project || o.toProject) && roomOutput) return Usage();
+    // The month sweep and the project reports are the project's.
+    if (!project && (app.count("--months") || report == "months" || report == "building"))
+        return Usage();
+    if (app.count("--months") && !(o.months = ParseMonthList(months))) return Usage();
 
-    o.report = report == "all"       ? ReportKind::All
-               : report == "facades" ? ReportKind::Facades
-                                     : ReportKind::Room;
+    o.report = report == "all"        ? ReportKind::All
+               : report == "facades"  ? ReportKind::Facades
+               : report == "months"   ? ReportKind::Months
+               : report == "building" ? ReportKind::Building
+                                      : ReportKind::Room;
     o.format = format == "json"  ? OutputFormat::Json
                : format == "csv" ? OutputFormat::Csv
                : format == "pdf" ? OutputFormat::Pdf
@@ -275,12 +310,12 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
 // A workflow message on one line, with the file it concerns.
 BatchError Message(WorkflowMessage message, const std::string& file = "") {
     std::string line(MessageText(message));
-    if (!file.empty()) line += " " + file;
+    if (!file.empty()) line += " " + QuotedName(file);
     return {line};
 }
 
 BatchError ReadError(const std::string& name) {
-    return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + name};
+    return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + QuotedName(name)};
 }
 
 // The room file and the further elements as a room of a project, with the parameters of the
@@ -344,14 +379,30 @@ std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) 
     return std::nullopt;
 }
 
+// The output file must not be one of the files read, whatever names lead to it.
+std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
+    if (o.outFile.empty()) return std::nullopt;
+    const std::optional<FileIdentity> out = IdentityOf(o.outFile);
+    if (!out) return std::nullopt;
+    std::vector<std::string> inputs{o.config, o.roomFile, o.projectFile};
+    for (const Item& item : o.items)
+        if (const auto* file = std::get_if<std::string>(&item)) inputs.push_back(*file);
+    for (const std::string& input : inputs)
+        if (IdentityOf(input) == out)
+            return BatchError{"VYSTUP BY PREPSAL VSTUPNI SOUBOR " + QuotedName(input)};
+    return std::nullopt;
+}
+
 // The reports in the form the interactive program writes them to a file.
-FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room) {
+FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room,
+                        bool explain = false) {
     if (report != ReportKind::Room)
         for (const BatchElement& e : room.elements)
-            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer); !r.Ok())
+            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer, explain);
+                !r.Ok())
                 return r;
     if (report != ReportKind::Facades)
-        return WriteRoomReport(file, room.input, room.calc, room.facades);
+        return WriteRoomReport(file, room.input, room.calc, room.facades, explain);
     return file.Result();
 }
 
@@ -372,7 +423,8 @@ int Finish(ReportFile& file, const FileResult& written, const BatchIo& io) {
     const FileResult closed = file.Close();
     const FileResult& result = written.Ok() ? closed : written;
     if (result.Ok()) return kBatchOk;
-    io.err << "NEPOVEDLO SE ZAPSAT! " << file.Name() << " (" << FileResultText(result) << ")\n";
+    io.err << "NEPOVEDLO SE ZAPSAT! " << QuotedName(file.Name()) << " (" << FileResultText(result)
+           << ")\n";
     return kBatchOutputFailed;
 }
 
@@ -475,6 +527,54 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
     return kBatchOutputFailed;
 }
 
+ProjectRun ProjectRunOf(const BatchOptions& o) {
+    ProjectRun run;
+    run.projectFile = o.projectFile;
+    run.months = o.months;
+    run.config = o.config;
+    run.configNamed = o.configNamed;
+    run.report = o.report == ReportKind::Facades    ? ProjectReport::Facades
+                 : o.report == ReportKind::All      ? ProjectReport::All
+                 : o.report == ReportKind::Months   ? ProjectReport::Months
+                 : o.report == ReportKind::Building ? ProjectReport::Building
+                                                    : ProjectReport::Room;
+    run.format = o.format == OutputFormat::Json  ? ProjectFormat::Json
+                 : o.format == OutputFormat::Csv ? ProjectFormat::Csv
+                                                 : ProjectFormat::Report;
+    run.threads = o.threads;
+    return run;
+}
+
+// Nothing is written when the project is refused: one line per fault, at most twenty.
+int RunProject(const BatchOptions& o, const BatchIo& io) {
+    const ProjectRun run = ProjectRunOf(o);
+    const auto prepared = PrepareProject(run);
+    if (const auto* faults = std::get_if<std::vector<std::string>>(&prepared)) {
+        for (std::size_t i = 0; i < faults->size() && i < kMaxProjectFaults; ++i)
+            io.err << (*faults)[i] << '\n';
+        return kBatchInputError;
+    }
+    ReportFile file;
+    OpenOutput(file, o, io);
+    const FileResult written = WriteProjectOutput(file, std::get<PreparedProject>(prepared), run);
+    return Finish(file, written, io);
+}
+
+// The room's files as a project of one room, without parameters: they stay those of the
+// configuration, as for the files.
+int WriteRoomAsProject(const BatchOptions& o, const BatchIo& io) {
+    auto read = ReadDatRoom(o);
+    if (const auto* error = std::get_if<BatchError>(&read)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+    Project project;
+    project.Rooms.push_back(std::move(std::get<DatRoom>(read).room));
+    ReportFile file;
+    OpenOutput(file, o, io);
+    return Finish(file, WriteText(file, ProjectJson(project)), io);
+}
+
 } // namespace
 
 bool IsBatchCommandLine(int argc, const char* const argv[]) {
@@ -499,6 +599,13 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         return Finish(file, written, io);
     }
 
+    if (const std::optional<BatchError> error = OutputIsAnInput(o)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+    if (!o.projectFile.empty()) return RunProject(o, io);
+    if (o.toProject) return WriteRoomAsProject(o, io);
+
     BatchRoom room;
     if (const std::optional<BatchError> error = CalculateRoom(o, room)) {
         io.err << error->line << '\n';
@@ -522,10 +629,10 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     FileResult written;
     switch (o.format) {
     case OutputFormat::Report:
-        written = WriteReports(file, o.report, room);
+        written = WriteReports(file, o.report, room, o.explain);
         break;
     case OutputFormat::Json:
-        written = WriteText(file, BatchJson(room));
+        written = WriteText(file, BatchJson(room, o.explain));
         break;
     case OutputFormat::Csv:
         written = WriteText(file, BatchCsv(room));

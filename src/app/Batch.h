@@ -10,11 +10,12 @@ class Printer;
 // saved room without the screen, and --help and --version.
 //
 //   dvor35 --batch [--config FILE] [--report room|facades|all] [--format report|json|csv]
-//          [-o FILE] ROOM.DAT [ITEM ...]
+//          [--explain] [-o FILE] ROOM.DAT [ITEM ...]
 //
 // ROOM.DAT is loaded as a new room; its facade is element 1. Each ITEM is a further element,
 // calculated and added in the order given: an input file loaded as a facade, or
-// "--inner U,TB,W,H", an inner wall. Nothing is saved.
+// "--inner U,TB,W,H", an inner wall. Nothing is saved. --explain adds the chain behind every
+// hour's value to the reports and the JSON.
 
 // Where the batch mode writes: standard output as a descriptor (reports, JSON, CSV, help),
 // and a stream for the one-line error messages.

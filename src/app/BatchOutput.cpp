@@ -1,9 +1,9 @@
 #include "app/BatchOutput.h"
 
+#include "app/ExplainJson.h"
+#include "app/JsonWriter.h"
 #include "calc/FacadeCalculation.h"
 #include "text/NumberFormat.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <charconv>
@@ -11,80 +11,6 @@
 namespace dvor {
 
 namespace {
-
-// The JSON text is written directly: a room of 50 elements has some six thousand numbers,
-// and building a document tree of them first would cost more than the whole calculation.
-class JsonWriter {
-  public:
-    explicit JsonWriter(std::string& out) : out_(out) {}
-
-    JsonWriter& Key(const char* key) {
-        Separate();
-        out_ += '"';
-        out_ += key;
-        out_ += "\":";
-        first_ = true; // the value follows without a comma
-        return *this;
-    }
-    void Begin(char bracket) {
-        Separate();
-        out_ += bracket;
-        first_ = true;
-    }
-    void End(char bracket) {
-        out_ += bracket;
-        first_ = false;
-    }
-    // Shortest round-trip form; a negative zero is written as 0.
-    void Number(double value) {
-        Separate();
-        char buffer[32];
-        out_.append(buffer, ToChars(buffer, value));
-    }
-    // A whole array of numbers, formatted into one piece before it is appended.
-    void Numbers(const double* values, std::size_t count) {
-        Separate();
-        char buffer[26 * 25 + 2];
-        char* p = buffer;
-        *p++ = '[';
-        for (std::size_t i = 0; i < count && i < 25; ++i) {
-            if (i > 0) *p++ = ',';
-            p = ToChars(p, values[i]);
-        }
-        *p++ = ']';
-        out_.append(buffer, p);
-    }
-    void Integer(long long value) {
-        Separate();
-        out_ += std::to_string(value);
-    }
-    void Bool(bool value) {
-        Separate();
-        out_ += value ? "true" : "false";
-    }
-    void Null() {
-        Separate();
-        out_ += "null";
-    }
-    // Escaped by the JSON library; a text that is not valid UTF-8 is repaired, not refused.
-    void String(const std::string& text) {
-        Separate();
-        out_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-
-  private:
-    static char* ToChars(char* p, double value) {
-        return std::to_chars(p, p + 25, value == 0.0 ? 0.0 : value).ptr;
-    }
-
-    void Separate() {
-        if (!first_) out_ += ',';
-        first_ = false;
-    }
-
-    std::string& out_;
-    bool first_ = true;
-};
 
 void ClockHours(JsonWriter& w, const CalcState& calc) {
     std::array<double, 25> hours{};
@@ -102,7 +28,7 @@ void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTab
     w.Key(key).Numbers(values.data(), count);
 }
 
-void RoomObject(JsonWriter& w, const BatchRoom& room) {
+void RoomObject(JsonWriter& w, const BatchRoom& room, bool explain) {
     const CalcState& c = room.calc;
     w.Key("room").Begin('{');
     w.Key("month").Integer(room.input.Room.Month);
@@ -126,10 +52,11 @@ void RoomObject(JsonWriter& w, const BatchRoom& room) {
         w.Key("design_load").Null();
         w.Key("design_hour").Null();
     }
+    if (explain) w.Key("explain").Raw(ExplainJson(ExplainRoom(room)));
     w.End('}');
 }
 
-void ElementObject(JsonWriter& w, const BatchElement& e) {
+void ElementObject(JsonWriter& w, const BatchElement& e, bool explain) {
     const CalcState& c = e.calc;
     w.Begin('{');
     w.Key("number").Integer(e.input.Facade.CalcNumber);
@@ -142,25 +69,41 @@ void ElementObject(JsonWriter& w, const BatchElement& e) {
     Table(w, "Qcelk", c, c.FacadeQcelk);
     w.Key("max_load").Number(c.FacadeMaxLoad);
     w.Key("max_hour").Integer(c.FacadeMaxHour);
+    if (explain) w.Key("explain").Raw(ExplainJson(ExplainElement(e)));
     w.End('}');
 }
 
 } // namespace
 
-void AppendRoomJsonMembers(std::string& out, const BatchRoom& room) {
+std::vector<TExplanation> ExplainElement(const BatchElement& e) {
+    std::vector<TExplanation> hours;
+    for (int h = FirstHour(e.calc); h <= LastHour(e.calc); ++h)
+        hours.push_back(ExplainElementHour(e.input, e.calc, static_cast<CalcHour>(h)));
+    return hours;
+}
+
+std::vector<TExplanation> ExplainRoom(const BatchRoom& room) {
+    std::vector<TExplanation> hours;
+    for (int h = FirstHour(room.calc); h <= LastHour(room.calc); ++h)
+        hours.push_back(
+            ExplainRoomHour(room.input, room.calc, room.facades, static_cast<CalcHour>(h)));
+    return hours;
+}
+
+void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain) {
     JsonWriter w(out);
-    RoomObject(w, room);
+    RoomObject(w, room, explain);
     w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
-        ElementObject(w, e);
+        ElementObject(w, e, explain);
     w.End(']');
 }
 
-std::string BatchJson(const BatchRoom& room) {
+std::string BatchJson(const BatchRoom& room, bool explain) {
     std::string out;
     out.reserve(1024 + 2200 * (room.elements.size() + 1));
     out += '{';
-    AppendRoomJsonMembers(out, room);
+    AppendRoomJsonMembers(out, room, explain);
     out += "}\n";
     return out;
 }

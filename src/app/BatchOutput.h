@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/RoomResult.h"
+#include "reports/Explanation.h"
 
 #include <string>
 #include <vector>
@@ -16,12 +17,17 @@ using BatchRoom = RoomResult;
 // One JSON object with the room's hourly tables and results and those of every element, each
 // array over the calculation hours in order, the hours given as clock hours. Numbers are in
 // shortest round-trip form; the accumulation fields are null when the room has none. Ends
-// with a line feed.
-std::string BatchJson(const BatchRoom& room);
+// with a line feed. With explain, the room and each element carry the array "explain" of
+// their chain at each calculation hour (see ExplainJson).
+std::string BatchJson(const BatchRoom& room, bool explain = false);
+
+// The chain of an element, and of the room, at each calculation hour in order.
+std::vector<TExplanation> ExplainElement(const BatchElement& e);
+std::vector<TExplanation> ExplainRoom(const BatchRoom& room);
 
 // The two members of that object, "room" and "facades", appended to out without braces, so a
 // longer document can hold them.
-void AppendRoomJsonMembers(std::string& out, const BatchRoom& room);
+void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain = false);
 
 // The room's hourly table: a header line, then one row per clock hour with three decimals;
 // lines end in a line feed.

@@ -26,6 +26,12 @@ class CommandUi : public WorkflowUi {
     // A question with "Ano", "Ne" and "Zrus" (Esc is Zrus).
     enum class Answer { Yes, No, Cancel };
     virtual Answer YesNoCancel(WorkflowMessage question) = 0;
+
+    // A box that says what the program waits for (the spooler), shown until EndWait.
+    virtual void BeginWait(const std::string& text) { (void)text; }
+    virtual void EndWait() {}
+    // Asked while the wait lasts: true when the user gave up waiting (Esc).
+    virtual bool WaitCancelled() { return false; }
 };
 
 } // namespace dvor

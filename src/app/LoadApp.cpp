@@ -30,8 +30,8 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
       files_(s_, ui_, services_.printer), help_(services_.fs) {
     InitViews();
     workflow_.RememberElementsIn(s_.memory);
-    DisableCommands(
-        {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
+    DisableCommands({cmAddFacade, cmPrintRoom, cmSaveRoom, cmSaveRoomPdf, cmPrintFacade,
+                     cmSaveFacade, cmInnerWall});
     // A project named on the command line is opened once the records have started as with
     // no name; its rooms window comes first.
     const bool project = args.size() == 1 && IsProjectFileName(args[0]);
@@ -80,8 +80,8 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
              TMenuItem("~S~oubor-cela mistnost", cmSaveRoom, kbShiftF2, hcSaveRoom, "Shift-F2"),
              TMenuItem("~T~iskarna-posledni fasada", cmPrintFacade, F(6), hcPrintFacade, "F6"),
              TMenuItem("~S~oubor-posledni fasada", cmSaveFacade, F(2), hcSaveFacade, "F2"),
-             TMenuItem::Separator(),
-             TMenuItem("~G~raf mistnosti", cmRoomChart, 0, hcRoomChartItem)}),
+             TMenuItem::Separator(), TMenuItem("~G~raf mistnosti", cmRoomChart, 0, hcRoomChartItem),
+             TMenuItem("Zapis ~P~DF mistnosti...", cmSaveRoomPdf, 0, hcSaveRoomPdf)}),
         TSubMenu(
             "Pro~j~ekt", hcProjectMenu,
             {TMenuItem("~N~ovy projekt", cmNewProject, 0, hcNewProject),
@@ -153,6 +153,9 @@ void TLoadApp::HandleEvent(TEvent& event) {
         break;
     case cmSaveRoom:
         files_.SaveRoomReport();
+        break;
+    case cmSaveRoomPdf:
+        files_.SaveRoomPdf();
         break;
     case cmPrintFacade:
         files_.PrintFacadeReport();

@@ -61,8 +61,8 @@ bool RoomEditing::EditRoomData() {
     if (accepted && input_.Parameters.ComputeInternalLoads()) {
         for (;;) {
             accepted = ui_.EditInternalLoads();
-            const bool reversed = LoadHoursReversed(input_.Loads);
-            if (reversed) ui_.Error(WorkflowMessage::WrongOperatingTime);
+            const std::optional<LoadPeriod> reversed = FirstReversedLoadPeriod(input_.Loads);
+            if (reversed) ui_.WrongLoadPeriod(*reversed);
             if (!accepted || !reversed) break;
         }
     }

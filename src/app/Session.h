@@ -3,12 +3,14 @@
 #include "app/Commands.h"
 #include "app/RoomMemory.h"
 #include "app/ScreenProject.h"
+#include "app/UnreadFiles.h"
 #include "app/WorkflowState.h"
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
 #include "files/FileMessage.h"
 #include "model/Input.h"
+#include "sys/Printer.h"
 
 #include <string>
 #include <vector>
@@ -30,11 +32,15 @@ struct Session {
     ScreenProject project;
     // The last name chosen by the load-input command.
     std::string InputFileName;
+    // How the print commands send a report (DVOR35_PRINT).
+    PrintFormat printFormat = PrintFormat::Raw;
+    // The files that failed to load: their saves keep the old file as a backup.
+    UnreadFiles unread;
 };
 
 struct StartUpResult {
     // Messages to show, in order (a bad configuration file, the file named on the command
-    // line).
+    // line, where a file that failed to load will be kept).
     std::vector<FileMessage> messages;
     // The command to post: the room calculation of a named file, else the about box.
     TCommand first = cmAbout;
@@ -45,8 +51,8 @@ struct StartUpResult {
 StartUpResult StartSession(Session& session, const std::vector<std::string>& args,
                            const std::string& configFile = kConfigurationFileName);
 
-// The normal end: with the automatic save on, the input goes to VORKAN.DAT; only a write
-// error gives a message.
+// The normal end: with the automatic save on, the input goes to VORKAN.DAT (keeping a file
+// that failed to load as its backup); only a write error gives a message.
 std::vector<FileMessage> EndSession(const Session& session,
                                     const std::string& inputFile = kDefaultInputFile);
 

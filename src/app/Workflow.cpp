@@ -97,8 +97,8 @@ StepOutcome Workflow::RoomStep() {
     if (input_.Parameters.ComputeInternalLoads()) {
         for (;;) {
             done = ui_.EditInternalLoads();
-            const bool reversed = LoadHoursReversed(input_.Loads);
-            if (reversed) ui_.Error(WorkflowMessage::WrongOperatingTime);
+            const std::optional<LoadPeriod> reversed = FirstReversedLoadPeriod(input_.Loads);
+            if (reversed) ui_.WrongLoadPeriod(*reversed);
             if (!done || !reversed) break;
         }
     }
@@ -159,7 +159,8 @@ StepOutcome Workflow::RunFacade() {
         done = false;
     }
     if (!done) {
-        if (outer) --input_.Facade.CalcNumber; // the number is given back
+        // The number is given back; one typed as 0 stays, as no number lies below it.
+        if (outer && input_.Facade.CalcNumber > 0) --input_.Facade.CalcNumber;
         return StepOutcome::Cancelled;
     }
     CalcFacade(input_, calc_, outer);

@@ -39,4 +39,23 @@ std::string_view MessageText(WorkflowMessage message) {
     return "";
 }
 
+std::string WrongLoadPeriodText(LoadPeriod period) {
+    const char* name = "";
+    switch (period) {
+    case LoadPeriod::Persons:
+        name = "osoby";
+        break;
+    case LoadPeriod::Light:
+        name = "osvetleni";
+        break;
+    case LoadPeriod::Tech:
+        name = "technologie";
+        break;
+    case LoadPeriod::Other:
+        name = "jina zatez";
+        break;
+    }
+    return std::string(MessageText(WorkflowMessage::WrongOperatingTime)) + " (" + name + ")";
+}
+
 } // namespace dvor

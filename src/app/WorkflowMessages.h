@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/Input.h"
+
+#include <string>
 #include <string_view>
 
 namespace dvor {
@@ -27,5 +30,9 @@ enum class WorkflowMessage {
 
 // The message's lines, joined by the line-break byte 13.
 std::string_view MessageText(WorkflowMessage message);
+
+// The screen's wrong-operating-time error after the internal loads, naming the first
+// reversed period, e.g. "SPATNA PROVOZNI DOBA! (osvetleni)".
+std::string WrongLoadPeriodText(LoadPeriod period);
 
 } // namespace dvor

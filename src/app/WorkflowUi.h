@@ -27,6 +27,11 @@ class WorkflowUi {
     // A yes/no question of the workflow (Esc is no) and its error box.
     virtual bool Confirm(WorkflowMessage question) = 0;
     virtual void Error(WorkflowMessage error) = 0;
+    // The wrong-operating-time error after the internal loads, with the first reversed
+    // period; the screen names it and puts the focus on it when the dialog reopens.
+    virtual void WrongLoadPeriod(LoadPeriod /*period*/) {
+        Error(WorkflowMessage::WrongOperatingTime);
+    }
 
     // Replace the result window of the kind; false when no window could be made.
     virtual bool ShowFacadeResults() = 0;

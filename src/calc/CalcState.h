@@ -58,6 +58,7 @@ struct CalcState {
     Real6 PersonHeat; // W per person at the indoor temperature
     bool AccumulationOn = false;
     Real6 QorSum;
+    TAccumulation Accumulation; // of the last CalcRoomResults with AccumulationOn
     Real6 AccumReduction;
     Real6 DesignLoad;
     std::uint8_t DesignHour = 0; // clock hour of DesignLoad

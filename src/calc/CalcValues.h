@@ -44,4 +44,16 @@ struct TWindowShadow {
     Real6 SunlitHeight;
 };
 
+// The reduction of the room's radiation peak by the heat the surrounding mass stores.
+struct TAccumulation {
+    Real6 QorSum;            // W, RoomQor over the calculation hours
+    Real6 QorMean;           // W, per operating hour
+    Real6 QorPeak;           // W, the maximum of RoomQor
+    Real6 PeakRise;          // W, the peak above the mean
+    Real6 MassStorage;       // W, what the mass stores within the allowed overshoot
+    Real6 Reduction;         // W, the smaller of the two
+    Real6 DesignLoad;        // W, the room's total at DesignHour with the peak reduced
+    CalcHour DesignHour = 1; // the earliest hour of the radiation peak
+};
+
 } // namespace dvor

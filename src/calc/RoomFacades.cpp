@@ -48,6 +48,10 @@ std::int32_t NumberFacade(Input& input, bool outerFacade) {
 
 bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade) {
     if (!AddFacadeEntry(room, input, outerFacade)) return false;
+    TFacadeListEntry& entry = room.FacadeList[static_cast<std::size_t>(room.FacadeCount - 1)];
+    entry.Qor = calc.FacadeQor;
+    entry.Qok = calc.FacadeQok;
+    entry.Qsk = calc.FacadeQsk;
     AddFacadeToRoom(input, calc);
     return true;
 }

@@ -24,6 +24,10 @@ struct TFacadeListEntry {
     Real6 Azimuth;            // degrees; 0 for an inner wall
     Real6 Slope;              // degrees; 0 for an inner wall
     bool OuterFacade = false; // an inner wall has no orientation
+    // Its tables as they went into the room's sums (IncludeFacadeInRoom); 0 from AddFacadeEntry.
+    THourTable Qor{};
+    THourTable Qok{};
+    THourTable Qsk{};
 
     bool operator==(const TFacadeListEntry&) const = default;
 };

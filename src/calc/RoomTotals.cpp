@@ -65,6 +65,7 @@ void AddFacadeToRoom(const Input& input, CalcState& state) {
 void CalcRoomResults(const Input& input, CalcState& state) {
     if (state.AccumulationOn) {
         const TAccumulation a = CalcAccumulation(input, state);
+        state.Accumulation = a;
         state.QorSum = a.QorSum;
         state.AccumReduction = a.Reduction;
         state.DesignLoad = a.DesignLoad;

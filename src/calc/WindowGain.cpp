@@ -33,6 +33,10 @@ double IncidenceAngle(double c) {
 
 } // namespace
 
+double DiffuseShare() {
+    return kDiffuseShare;
+}
+
 Real6 WindowOpeningArea(const Input& input) {
     const TWindowData& w = input.Window;
     return ((2.0 * w.FrameWidthV + w.GlassWidth) * (2.0 * w.FrameWidthH + w.GlassHeight)) *

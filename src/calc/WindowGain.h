@@ -8,6 +8,9 @@ namespace dvor {
 // The window components of an outer facade: conduction and solar radiation through the glass
 // with the shadows of an overhang and a fin.
 
+// The share of the diffuse radiation that passes the glass.
+double DiffuseShare();
+
 // Area of all window openings including frames, m2.
 Real6 WindowOpeningArea(const Input& input);
 

@@ -59,8 +59,9 @@ TFileDialog::TFileDialog(TProgram& app, FileSystem& fs, FileHistory& history,
     Insert(std::make_unique<TButton>(TRect(37, 6, 47, 8), "Unik", cmCancel, bfNormal));
     infoPane_ = Insert(std::make_unique<TFileInfoPane>(TRect(1, 17, kWidth - 1, kHeight - 1)));
 
-    std::string start = fs_.CurrentDirectory();
-    if (start.empty()) start = "/";
+    // Empty when the working directory was removed: the dialog then lists nothing and takes
+    // only absolute names.
+    const std::string start = fs_.CurrentDirectory();
     // An empty wildcard would list nothing; it stands for every file.
     const std::string mask = wildcard.empty() ? "*" : wildcard;
     if (!Load(start, mask)) {

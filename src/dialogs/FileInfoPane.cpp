@@ -26,7 +26,8 @@ TPaletteRef TFileInfoPane::GetPalette() const {
 }
 
 void TFileInfoPane::SetDirectory(const std::string& directory, const std::string& wildcard) {
-    path_ = JoinPath(directory, wildcard);
+    // No directory (the working directory was removed) shows the wildcard alone.
+    path_ = directory.empty() ? wildcard : JoinPath(directory, wildcard);
     DrawView();
 }
 

@@ -69,8 +69,9 @@ void InputDialogBuilder::Hint(const TRect& bounds, std::string text) {
     Text(bounds, std::move(text));
 }
 
-bool InputDialogBuilder::Run(TProgram& program) {
+bool InputDialogBuilder::Run(TProgram& program, TView* first) {
     dialog_->SelectFirst();
+    if (first) first->Select();
     if (!program.ValidView(*dialog_)) return true;
     return program.ExecuteDialog(*dialog_, &record_) != cmCancel;
 }

@@ -43,7 +43,8 @@ class InputDialogBuilder {
     // values. After OK the shown values are stored and the answer is true; after Cancel, Esc
     // or the close box nothing is stored and the answer is false. A dialog that the program
     // refuses to open changes nothing and answers true, so its caller goes on as after OK.
-    bool Run(TProgram& program);
+    // A given first view takes the focus instead of the first field.
+    bool Run(TProgram& program, TView* first = nullptr);
 
     TDialog& Dialog() { return *dialog_; }
     const TDataRecord& Record() const { return record_; }

@@ -2,6 +2,8 @@
 
 #include "model/Input.h"
 
+#include <optional>
+
 namespace dvor {
 
 class TProgram;
@@ -28,8 +30,10 @@ bool EditWindowData(TProgram& program, Input& input);
 bool EditInnerWallData(TProgram& program, Input& input);
 
 // "Vnitrni zateze": the internal loads. The caller presets the periods from the operating
-// time and repeats the dialog while a period is reversed.
+// time and repeats the dialog while a period is reversed, with the focus on the first hour
+// of that period.
 bool EditInternalLoads(TProgram& program, Input& input);
+bool EditInternalLoadsAt(TProgram& program, Input& input, std::optional<LoadPeriod> focus);
 
 // "Nastaveni parametru": the calculation parameters, in force at once after OK.
 bool EditParameters(TProgram& program, Input& input);

@@ -5,6 +5,18 @@
 
 namespace dvor {
 
+namespace {
+
+// Czech users write the decimal point as a comma: "26,5" is read as "26.5".
+std::optional<Real6> ParseTypedReal(std::string_view text) {
+    std::string withPoint(text);
+    if (const std::size_t comma = withPoint.find(','); comma != std::string::npos)
+        withPoint[comma] = '.';
+    return ParseRealText(withPoint);
+}
+
+} // namespace
+
 TRealInputLine::TRealInputLine(const TRect& bounds, int maxLen, Real6 min, Real6 max,
                                std::int16_t width, std::int16_t decimals)
     : TNumberInputLine(bounds, maxLen), min_(min), max_(max), width_(width), decimals_(decimals) {}
@@ -26,11 +38,11 @@ void TRealInputLine::SetData(TDataSlice data) {
 void TRealInputLine::GetData(TDataSlice data) {
     // The dialog asks only after Valid accepted the text; a text that is no number leaves the
     // field alone.
-    if (const std::optional<Real6> value = ParseRealText(Text())) data[0].As<Real6>() = *value;
+    if (const std::optional<Real6> value = ParseTypedReal(Text())) data[0].As<Real6>() = *value;
 }
 
 bool TRealInputLine::Accepts(std::string_view text) const {
-    const std::optional<Real6> value = ParseRealText(text);
+    const std::optional<Real6> value = ParseTypedReal(text);
     return value && *value >= min_ && *value <= max_;
 }
 

@@ -9,7 +9,8 @@
 
 namespace dvor {
 
-// The input line of a Real6 field. Its record slot is a Real6. The value is shown in
+// The input line of a Real6 field. Its record slot is a Real6. A comma may stand for the
+// decimal point ("26,5" is 26.5). The value is shown in
 // fixed-point with Decimals decimals, padded on the left with blanks to at least Width
 // characters, even where that is longer than the typing limit. The value stored is always
 // the one read from the text, so an untouched line stores the value as shown.

@@ -63,6 +63,9 @@ inline constexpr THelpContext hcProjectRoomsItem = 65; // item "Mistnosti projek
 inline constexpr THelpContext hcBuildingItem = 66;     // item "Prehled budovy"
 inline constexpr THelpContext hcProjectNotSaved = 67;  // the question of an unsaved project
 
+// The PDF of the room.
+inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
+
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
 inline constexpr THelpContext hcKeys = 40; // the keys of the program
@@ -73,7 +76,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 44> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 45> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -118,6 +121,7 @@ inline constexpr std::array<THelpContextName, 44> HelpContextNames{{
     {"hcProjectRoomsItem", hcProjectRoomsItem},
     {"hcBuildingItem", hcBuildingItem},
     {"hcProjectNotSaved", hcProjectNotSaved},
+    {"hcSaveRoomPdf", hcSaveRoomPdf},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "files/FieldCoding.h"
 #include "files/FileAccess.h"
 #include "model/FieldTable.h"
+#include "text/QuotedName.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, 
     if (!FileExists(name) || (size && *size == 0)) {
         if (showMessages)
             outcome.message =
-                Error(TwoLines("DATOVY SOUBOR " + name + " NENALEZEN, NEBO JE PRAZDNY",
+                Error(TwoLines("DATOVY SOUBOR " + QuotedName(name) + " NENALEZEN, NEBO JE PRAZDNY",
                                "POCITAM S VLASTNIMI DATY"));
         if (as == LoadAs::NewRoom && newRoomFlag) SetInputDefaults(input);
         return outcome;
@@ -108,7 +109,7 @@ LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, 
     outcome.applied = true;
     if (showMessages)
         outcome.message = FileMessage{FileMessage::Kind::Information,
-                                      Centred("DATA PRECTENA ZE SOUBORU " + name)};
+                                      Centred("DATA PRECTENA ZE SOUBORU " + QuotedName(name))};
     return outcome;
 }
 

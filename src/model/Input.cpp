@@ -71,8 +71,15 @@ bool HasAccumulation(const TRoomData& room) {
 }
 
 bool LoadHoursReversed(const TInternalLoadsData& l) {
-    return l.PersonsTo < l.PersonsFrom || l.LightTo < l.LightFrom || l.TechTo < l.TechFrom ||
-           l.OtherTo < l.OtherFrom;
+    return FirstReversedLoadPeriod(l).has_value();
+}
+
+std::optional<LoadPeriod> FirstReversedLoadPeriod(const TInternalLoadsData& l) {
+    if (l.PersonsTo < l.PersonsFrom) return LoadPeriod::Persons;
+    if (l.LightTo < l.LightFrom) return LoadPeriod::Light;
+    if (l.TechTo < l.TechFrom) return LoadPeriod::Tech;
+    if (l.OtherTo < l.OtherFrom) return LoadPeriod::Other;
+    return std::nullopt;
 }
 
 void ClearInternalLoads(Input& input) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "model/Records.h"
 
 namespace dvor {
@@ -41,6 +43,11 @@ bool OperatingTimeReversed(const TRoomData& room);
 
 // True when any of the four internal-load periods ends before it starts.
 bool LoadHoursReversed(const TInternalLoadsData& loads);
+
+// The four periods of the internal loads, in the order of their dialog.
+enum class LoadPeriod { Persons, Light, Tech, Other };
+// The first period that ends before it starts, if any.
+std::optional<LoadPeriod> FirstReversedLoadPeriod(const TInternalLoadsData& loads);
 
 // True when the operating time or, if the internal loads are computed, one of their periods
 // ends before it starts: such a room is not calculated.

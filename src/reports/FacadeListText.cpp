@@ -19,7 +19,7 @@ std::string AngleText(double degrees) {
 TFacadeListTexts FacadeListTexts(const TFacadeListEntry& entry) {
     TFacadeListTexts t;
     t.Number = CutText(IntField(entry.CalcNumber, 5), 5);
-    t.Name = CutText(entry.Name, 30);
+    t.Name = CutText(entry.Name, Describe(FieldId::FacadeName).maxLen);
     if (entry.OuterFacade) {
         t.Azimuth = AngleText(entry.Azimuth);
         t.Slope = AngleText(entry.Slope);

@@ -1,11 +1,13 @@
 #include "reports/FacadeReport.h"
 
 #include "calc/FacadeCalculation.h"
+#include "reports/ExplanationReport.h"
 #include "reports/ReportParts.h"
 #include "reports/ReportText.h"
 #include "text/NumberFormat.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace dvor {
 
@@ -97,8 +99,10 @@ void WriteFacadeHourHeader(ReportWriter& out) {
 
 // The element's hour table and its maximum, on a second page when it does not fit on the
 // first.
-void WriteFacadeResultsPage(ReportWriter& out, const Input& input, const CalcState& calc) {
-    if (NeedsSecondPage(input.Room, input.Parameters.PageLength, out.PageLines())) {
+// Answers the number of the last page.
+int WriteFacadeResultsPage(ReportWriter& out, const Input& input, const CalcState& calc) {
+    const bool second = NeedsSecondPage(input.Room, input.Parameters.PageLength, out.PageLines());
+    if (second) {
         WriteSecondPageStart(out, input.Job, input.Room);
         WriteFacadeHeading(out, input.Facade);
         out.Line("ZADANE HODNOTY jsou na predchozim listu");
@@ -115,15 +119,28 @@ void WriteFacadeResultsPage(ReportWriter& out, const Input& input, const CalcSta
     out.Line("");
     out.Line("Celkova maximalni zatez fasady je" + Fix(calc.FacadeMaxLoad, 8, 0) + " W  v" +
              Int(calc.FacadeMaxHour, 3) + " hod");
+    return second ? 2 : 1;
+}
+
+void WriteFacadeExplanation(ReportWriter& out, const Input& input, const CalcState& calc,
+                            int lastPage) {
+    std::vector<TExplanation> hours;
+    for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour)
+        hours.push_back(ExplainElementHour(input, calc, static_cast<CalcHour>(hour)));
+    WriteExplanationSection(out, input.Job, input.Room, input.Parameters.PageLength, lastPage,
+                            "Vypocet cislo " + Int(input.Facade.CalcNumber, 3) + "   " +
+                                input.Facade.FacadeName,
+                            hours);
 }
 
 } // namespace
 
 FileResult WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& calc,
-                             bool outerFacade) {
+                             bool outerFacade, bool explain) {
     ReportWriter out(file);
     WriteFacadeInputPage(out, input, outerFacade);
-    WriteFacadeResultsPage(out, input, calc);
+    const int lastPage = WriteFacadeResultsPage(out, input, calc);
+    if (explain) WriteFacadeExplanation(out, input, calc, lastPage);
     WriteReportEnd(out);
     return file.Result();
 }

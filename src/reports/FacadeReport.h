@@ -12,9 +12,12 @@ namespace dvor {
 // name and number), outerFacade (the element is an outer facade, not an inner wall) and the
 // facade tables and results.
 //
+// With explain, the section "ROZBOR VYPOCTU" with every hour's chain follows the hour table.
+//
 // The caller has opened the file and closes it. Answers the file's result: after a failed
 // write nothing more reaches the file.
 [[nodiscard]] FileResult WriteFacadeReport(ReportFile& file, const Input& input,
-                                           const CalcState& calc, bool outerFacade);
+                                           const CalcState& calc, bool outerFacade,
+                                           bool explain = false);
 
 } // namespace dvor

@@ -37,8 +37,12 @@ bool NeedsSecondPage(const TRoomData& room, std::int32_t pageLength, std::uint8_
 }
 
 void WriteSecondPageStart(ReportWriter& out, const TJobData& job, const TRoomData& room) {
+    WritePageStart(out, job, room, 2);
+}
+
+void WritePageStart(ReportWriter& out, const TJobData& job, const TRoomData& room, int page) {
     out.Raw(std::string(1, kFormFeed));
-    out.Line(std::string(57, ' ') + "list c.2");
+    out.Line(std::string(57, ' ') + "list c." + std::to_string(page));
     WriteJobLines(out, job, room);
 }
 

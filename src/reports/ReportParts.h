@@ -26,6 +26,9 @@ bool NeedsSecondPage(const TRoomData& room, std::int32_t pageLength, std::uint8_
 // "list c.2" to the right, then the job lines.
 void WriteSecondPageStart(ReportWriter& out, const TJobData& job, const TRoomData& room);
 
+// The same for a page of any number.
+void WritePageStart(ReportWriter& out, const TJobData& job, const TRoomData& room, int page);
+
 // The last byte of every report.
 void WriteReportEnd(ReportWriter& out);
 

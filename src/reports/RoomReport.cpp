@@ -1,12 +1,14 @@
 #include "reports/RoomReport.h"
 
 #include "calc/FacadeCalculation.h"
+#include "reports/ExplanationReport.h"
 #include "reports/FacadeListText.h"
 #include "reports/ReportParts.h"
 #include "reports/ReportText.h"
 #include "text/NumberFormat.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace dvor {
 
@@ -128,8 +130,10 @@ void WriteRoomMaxima(ReportWriter& out, const CalcState& calc) {
 }
 
 // The room's hour table and its maxima, on a second page when it does not fit on the first.
-void WriteRoomResultsPage(ReportWriter& out, const Input& input, const CalcState& calc) {
-    if (NeedsSecondPage(input.Room, input.Parameters.PageLength, out.PageLines())) {
+// Answers the number of the last page.
+int WriteRoomResultsPage(ReportWriter& out, const Input& input, const CalcState& calc) {
+    const bool second = NeedsSecondPage(input.Room, input.Parameters.PageLength, out.PageLines());
+    if (second) {
         WriteSecondPageStart(out, input.Job, input.Room);
         WriteRoomHeading(out);
         out.Line("ZADANE HODNOTY jsou na predchozim listu");
@@ -145,15 +149,26 @@ void WriteRoomResultsPage(ReportWriter& out, const Input& input, const CalcState
     }
     out.Line("");
     WriteRoomMaxima(out, calc);
+    return second ? 2 : 1;
+}
+
+void WriteRoomExplanation(ReportWriter& out, const Input& input, const CalcState& calc,
+                          const RoomFacades& room, int lastPage) {
+    std::vector<TExplanation> hours;
+    for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour)
+        hours.push_back(ExplainRoomHour(input, calc, room, static_cast<CalcHour>(hour)));
+    WriteExplanationSection(out, input.Job, input.Room, input.Parameters.PageLength, lastPage,
+                            "VYSLEDKY PRO CELOU MISTNOST", hours);
 }
 
 } // namespace
 
 FileResult WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
-                           const RoomFacades& room) {
+                           const RoomFacades& room, bool explain) {
     ReportWriter out(file);
     WriteRoomInputPage(out, input, calc, room);
-    WriteRoomResultsPage(out, input, calc);
+    const int lastPage = WriteRoomResultsPage(out, input, calc);
+    if (explain) WriteRoomExplanation(out, input, calc, room, lastPage);
     WriteReportEnd(out);
     return file.Result();
 }

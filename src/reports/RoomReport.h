@@ -12,9 +12,12 @@ namespace dvor {
 // maximum and the reduction for heat accumulation, paged like the facade report. The internal
 // loads count as not computed when the option is off at the time the report is written.
 //
+// With explain, the section "ROZBOR VYPOCTU" with the room's chain of every hour follows.
+//
 // The caller has opened the file and closes it. Answers the file's result: after a failed
 // write nothing more reaches the file.
 [[nodiscard]] FileResult WriteRoomReport(ReportFile& file, const Input& input,
-                                         const CalcState& calc, const RoomFacades& room);
+                                         const CalcState& calc, const RoomFacades& room,
+                                         bool explain = false);
 
 } // namespace dvor

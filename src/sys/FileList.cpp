@@ -41,8 +41,12 @@ bool FileDialogOrder(const DirEntry& a, const DirEntry& b) {
 FileList ListFileDialogEntries(const FileSystem& fs, const std::string& directory,
                                const std::string& wildcard) {
     FileList list;
-    std::string base = fs.CurrentDirectory();
-    if (base.empty()) base = "/";
+    // A working directory that was removed is shown as it is, empty, never as the root.
+    const std::string base = fs.CurrentDirectory();
+    if (base.empty() && (directory.empty() || directory.front() != '/')) {
+        list.error = "the working directory no longer exists";
+        return list;
+    }
     list.directory = ResolvePath(base, directory);
 
     DirectoryListing listing = fs.ReadDirectory(list.directory);

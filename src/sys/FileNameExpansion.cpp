@@ -39,6 +39,8 @@ ExpandedFileName ExpandFileName(const FileSystem& fs, const std::string& directo
     const std::string name = TrimBlanks(typed);
     if (name.empty() || HasControlChars(name) || name.size() >= PATH_MAX)
         return Result(FileNameKind::BadName);
+    // Without a directory (the working directory was removed) a relative name names nothing.
+    if (directory.empty() && name.front() != '/') return Result(FileNameKind::BadDirectory);
 
     // The last component as typed decides between a name, a directory and a wildcard;
     // ".." and "." as the last component always name directories.

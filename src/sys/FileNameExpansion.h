@@ -21,7 +21,8 @@ struct ExpandedFileName {
     std::string wildcard;
 };
 
-// Expands the typed name against the dialog's directory (absolute): blanks around it are
+// Expands the typed name against the dialog's directory (absolute, or empty when the working
+// directory no longer exists, so that only absolute names are taken): blanks around it are
 // dropped, a relative name is taken in that directory, "." and ".." are resolved, and a name
 // with no dot in its last component receives the wildcard's extension (MISTN1 with *.M in
 // /work -> /work/MISTN1.M). A name that names an existing directory, as typed or with the

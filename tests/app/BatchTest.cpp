@@ -1,22 +1,27 @@
 #include "app/Batch.h"
 #include "app/BatchOutput.h"
+#include "app/Workflow.h"
+
+#include "ScriptedUi.h"
 
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomFacades.h"
-#include "calc/RoomTotals.h"
 #include "files/Configuration.h"
 #include "files/FileAccess.h"
 #include "files/InputFile.h"
-#include "files/TempDir.h"
 #include "reports/FacadeReport.h"
 #include "reports/RoomReport.h"
+#include "support/TempDir.h"
 #include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <variant>
 
@@ -69,45 +74,75 @@ struct InnerWall {
 };
 using Element = std::variant<Input, InnerWall>;
 
-// The room as the interactive program builds it: the room step, then per element its
-// preparation, its tables and its addition to the room.
+// The scripted screen of the reference: each facade result window keeps a copy of the
+// element as the window shows it.
+class RecordingUi : public ScriptedUi {
+  public:
+    RecordingUi(BatchRoom& room, const WorkflowState& state)
+        : ScriptedUi(room.input), room_(room), state_(state) {}
+    bool ShowFacadeResults() override {
+        room_.elements.emplace_back(room_.input, room_.calc, state_.OuterFacade);
+        return ScriptedUi::ShowFacadeResults();
+    }
+
+  private:
+    BatchRoom& room_;
+    const WorkflowState& state_;
+};
+
+// The room as a user builds it on the screen: the room file loaded, Shift-F3 with every
+// dialog confirmed (the load periods typed as the file has them), then F3 per facade file
+// with its values typed into the facade, wall and window dialogs, or F4 per inner wall; every
+// question answered yes.
 BatchRoom Reference(const Input& roomFile, const std::vector<Element>& items,
                     const TParameters& parameters = TParameters{}) {
     BatchRoom r;
     r.input = TInputFileRecord::FromInput(roomFile).data;
     r.input.Parameters = parameters;
-    if (!parameters.ComputeInternalLoads()) ClearInternalLoads(r.input);
-    r.input.Facade.CalcNumber = 0;
-    StartRoom(r.input, r.calc, r.facades);
-    const auto add = [&](bool outer) {
-        NumberFacade(r.input, outer);
-        PrepareRoom(r.input, r.calc);
-        ClearFacadeTables(r.calc);
-        CalcFacade(r.input, r.calc, outer);
-        r.elements.push_back({r.input, r.calc, outer});
-        AddFacadeEntry(r.facades, r.input, outer);
-        AddFacadeToRoom(r.input, r.calc);
-    };
-    add(true);
+    WorkflowState state;
+    RecordingUi ui(r, state);
+    Workflow flow(r.input, r.calc, r.facades, state, ui);
+    const ScriptedUi::Step ok = [](Input&) { return true; };
+
+    ui.steps = {ok, ok};
+    if (parameters.ComputeInternalLoads())
+        ui.steps.push_back([&](Input& in) {
+            in.Loads = roomFile.Loads;
+            return true;
+        });
+    ui.steps.insert(ui.steps.end(), {ok, ok, ok});
+    EXPECT_EQ(flow.RoomCalcCommand(), StepOutcome::Done);
     for (const Element& e : items) {
         if (const Input* f = std::get_if<Input>(&e)) {
-            r.input.Facade.FacadeName = f->Facade.FacadeName;
-            r.input.Facade.Azimuth = f->Facade.Azimuth;
-            r.input.Facade.Slope = f->Facade.Slope;
-            r.input.Window = f->Window;
-            r.input.Wall = f->Wall;
-            add(true);
+            ui.steps = {[f](Input& in) {
+                            in.Facade.FacadeName = f->Facade.FacadeName;
+                            in.Facade.Azimuth = f->Facade.Azimuth;
+                            in.Facade.Slope = f->Facade.Slope;
+                            return true;
+                        },
+                        [f](Input& in) {
+                            in.Wall = f->Wall;
+                            return true;
+                        },
+                        [f](Input& in) {
+                            in.Window = f->Window;
+                            return true;
+                        }};
+            EXPECT_EQ(flow.NextFacadeCommand(), StepOutcome::Done);
         } else {
             const InnerWall& w = std::get<InnerWall>(e);
-            r.input.InnerWall = {r.input.Facade.CalcNumber + 1,
-                                 r.input.Facade.FacadeName,
-                                 w.u,
-                                 w.behind,
-                                 w.width,
-                                 w.height};
-            add(false);
+            ui.steps = {[w](Input& in) {
+                in.InnerWall.WallU = w.u;
+                in.InnerWall.TempBehind = w.behind;
+                in.InnerWall.WallWidth = w.width;
+                in.InnerWall.WallHeight = w.height;
+                return true;
+            }};
+            EXPECT_EQ(flow.InnerWallCommand(), StepOutcome::Done);
         }
+        EXPECT_TRUE(ui.steps.empty());
     }
+    EXPECT_EQ(ui.Count("room window"), static_cast<int>(1 + items.size()));
     return r;
 }
 
@@ -177,7 +212,7 @@ class BatchTest : public ::testing::Test {
         std::string out;
         if (outFd < 0) {
             ::close(fd);
-            const auto bytes = TempDir::Read(outPath);
+            const auto bytes = TempDir::ReadBytes(outPath);
             out.assign(bytes.begin(), bytes.end());
         }
         return {status, out, err.str()};
@@ -187,7 +222,7 @@ class BatchTest : public ::testing::Test {
 };
 
 const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
-                           "[--format report|json|csv] [-o FILE] ROOM.DAT [ITEM ...]\n";
+                           "[--format report|json|csv] [--explain] [-o FILE] ROOM.DAT [ITEM ...]\n";
 
 TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
     Input reversed = RoomInput();
@@ -242,6 +277,9 @@ TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
         {{"--batch", "ROOM.DAT", "--inner", "nan,20,3,3"}, usage},
         {{"--batch", "ROOM.DAT", "--inner", "1.8,inf,3,3"}, usage},
         {{"--batch", "MISSING.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("MISSING.DAT")},
+        // A name with a line break or an escape stays on the one line, quoted and escaped.
+        {{"--batch", "new\nline\x1b.DAT"},
+         "CHYBA PRI CTENI DATOVEHO SOUBORU '" + Path("new\\nline\\x1b.DAT") + "'"},
         {{"--batch", "SHORT.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("SHORT.DAT")},
         {{"--batch", "EMPTY.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("EMPTY.DAT")},
         {{"--batch", "MONTH.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("MONTH.DAT")},
@@ -252,7 +290,8 @@ TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
         {{"--batch", "--config", "NONE.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
         {{"--batch", "--config", "", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
         {{"--batch", "--config", "LOOP.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
-        {{"--batch", "--config", "EMPTY.CFG", "ROOM.DAT"}, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
+        {{"--batch", "--config", "EMPTY.CFG", "ROOM.DAT"},
+         "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"},
         {{"--batch", "REVERSED.DAT"}, "SPATNA PROVOZNI DOBA!"},
         {{"--batch", "LOADS.DAT"}, "SPATNA PROVOZNI DOBA!"},
         {{"--batch", "NOTHING.DAT"}, "NENI CO POCITAT! " + Path("NOTHING.DAT")},
@@ -274,6 +313,27 @@ TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
         EXPECT_EQ(r.out, "") << shown;
         EXPECT_FALSE(FileExists(Path("result.out"))) << shown;
     }
+}
+
+// An output that is one of the inputs, by any name, is refused before anything is written.
+TEST_F(BatchTest, AnOutputThatIsAnInputIsRefused) {
+    const std::string room = TempDir::Read(Path("ROOM.DAT"));
+    std::filesystem::create_symlink(Path("EAST.DAT"), Path("ALIAS.DAT"));
+    ASSERT_EQ(::link(Path("ROOM.DAT").c_str(), Path("HARD.DAT").c_str()), 0);
+    const std::vector<std::vector<std::string>> runs = {
+        {"--batch", "-o", "ROOM.DAT", "ROOM.DAT"},
+        {"--batch", "-o", "HARD.DAT", "ROOM.DAT"},
+        {"--batch", "-o", "ALIAS.DAT", "ROOM.DAT", "EAST.DAT"},
+        {"--batch", "--config", "DEFAULTS.CFG", "-o", "DEFAULTS.CFG", "ROOM.DAT"},
+    };
+    for (const auto& args : runs) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << args[2];
+        EXPECT_EQ(r.err.rfind("VYSTUP BY PREPSAL VSTUPNI SOUBOR ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(TempDir::Read(Path("ROOM.DAT")), room);
+    EXPECT_EQ(Run({"--batch", "-o", "OTHER.out", "ROOM.DAT"}).status, 0);
 }
 
 TEST_F(BatchTest, ReversedLoadPeriodsDoNotMatterWhenLoadsAreNotComputed) {
@@ -353,7 +413,7 @@ TEST_F(BatchTest, OutputToAFileReplacesItAndLeavesStandardOutputEmpty) {
     const Result r = Run({"--batch", "--format", "csv", "-o", "result.out", "ROOM.DAT"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    const auto bytes = TempDir::Read(Path("result.out"));
+    const auto bytes = TempDir::ReadBytes(Path("result.out"));
     const std::string csv(bytes.begin(), bytes.end());
     EXPECT_EQ(csv, BatchCsv(Reference(RoomInput(), {})));
 }
@@ -370,6 +430,14 @@ TEST_F(BatchTest, AnOutputThatCannotBeWrittenGivesStatus1) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("NEPOVEDLO SE ZAPSAT! " + Path("missing/result.out"), 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+
+    // A named pipe is refused at once, read or not; the name in the line is escaped.
+    const std::string fifo = Path("pipe\nout");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Result piped = Run({"--batch", "-o", fifo, "ROOM.DAT"});
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_EQ(piped.err, "NEPOVEDLO SE ZAPSAT! '" + Path("pipe\\nout") +
+                             "' (create: not a regular file or a terminal)\n");
 }
 
 void ExpectTable(const json& values, const CalcState& calc, const THourTable& table,
@@ -471,7 +539,7 @@ TEST_F(BatchTest, ParametersFromTheCurrentDirectory) {
     ::close(fd);
     std::filesystem::current_path(before);
     ASSERT_EQ(status, 0) << err.str();
-    const auto bytes = TempDir::Read(outPath);
+    const auto bytes = TempDir::ReadBytes(outPath);
     const std::string csv(bytes.begin(), bytes.end());
     EXPECT_EQ(csv, BatchCsv(Reference(RoomInput(), {}, p)));
     EXPECT_NE(csv.find("\n10,"), std::string::npos);
@@ -519,6 +587,76 @@ TEST_F(BatchTest, FiftyElementsAreARoom) {
     for (std::size_t n = 0; n < 50; ++n)
         EXPECT_EQ(facades[n].at("number"), n + 1);
     EXPECT_EQ(Run({"--batch", "--report", "all", "ROOM.DAT"}).status, 0);
+}
+
+// --explain adds the chain of every hour to the room and to each element; its values are the
+// tables' own.
+TEST_F(BatchTest, ExplainAddsTheChainOfEveryHourToTheJson) {
+    const Result r = Run({"--batch", "--format", "json", "--explain", "ROOM.DAT", "EAST.DAT",
+                          "--inner", "1.8,20,2,3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json doc = json::parse(r.out);
+    const json& room = doc.at("room");
+    const json& hours = room.at("hours");
+    ASSERT_EQ(room.at("explain").size(), hours.size());
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const json& x = room.at("explain")[i];
+        EXPECT_EQ(x.at("hour"), hours[i]);
+        EXPECT_EQ(x.at("solar_time"), hours[i].get<int>() - 1); // July
+        EXPECT_EQ(x.at("sum").at("Qcelk"), room.at("Qcelk")[i]);
+        ASSERT_EQ(x.at("elements").size(), 3u);
+        EXPECT_EQ(x.at("elements")[1].at("name"), "Vychod");
+        EXPECT_EQ(x.at("elements")[2].at("kind"), "inner");
+        EXPECT_EQ(x.at("elements")[0].at("Qor"), doc.at("facades")[0].at("Qor")[i]);
+        EXPECT_TRUE(x.at("internal").at("computed").is_boolean());
+    }
+    for (const json& e : doc.at("facades")) {
+        SCOPED_TRACE(e.at("number").get<int>());
+        ASSERT_EQ(e.at("explain").size(), hours.size());
+        for (std::size_t i = 0; i < hours.size(); ++i) {
+            const json& x = e.at("explain")[i];
+            EXPECT_EQ(x.at("total").at("Qcelk"), e.at("Qcelk")[i]);
+            if (e.at("kind") == "inner") {
+                EXPECT_EQ(x.at("inner_wall").at("Qsk"), e.at("Qsk")[i]);
+                EXPECT_FALSE(x.contains("sun"));
+            } else {
+                EXPECT_EQ(x.at("window_sun").at("Qor"), e.at("Qor")[i]);
+                EXPECT_EQ(x.at("window_conduction").at("Qok"), e.at("Qok")[i]);
+                EXPECT_TRUE(x.at("sun").at("above_horizon").is_boolean());
+            }
+        }
+    }
+    // The east file has no wall, the room file has one.
+    EXPECT_TRUE(doc.at("facades")[0].at("explain")[0].contains("wall"));
+    EXPECT_FALSE(doc.at("facades")[1].at("explain")[0].contains("wall"));
+    // The keys keep the order of the chain.
+    const std::size_t first = r.out.find("\"explain\"", r.out.find("\"facades\""));
+    EXPECT_LT(r.out.find("\"sun\"", first), r.out.find("\"window_sun\"", first));
+    EXPECT_LT(r.out.find("\"window_sun\"", first), r.out.find("\"wall\"", first));
+    EXPECT_LT(r.out.find("\"wall\"", first), r.out.find("\"total\"", first));
+    EXPECT_FALSE(json::parse(Run({"--batch", "--format", "json", "ROOM.DAT"}).out)
+                     .at("room")
+                     .contains("explain"));
+}
+
+// With the reports, --explain appends the section to each report and leaves the rest as it
+// was; the CSV has no explanation.
+TEST_F(BatchTest, ExplainAppendsTheSectionToEachReport) {
+    for (const char* kind : {"room", "facades"}) {
+        SCOPED_TRACE(kind);
+        const Result plain = Run({"--batch", "--report", kind, "ROOM.DAT"});
+        const Result explained = Run({"--batch", "--report", kind, "--explain", "ROOM.DAT"});
+        ASSERT_EQ(explained.status, 0) << explained.err;
+        ASSERT_FALSE(plain.out.empty());
+        EXPECT_EQ(
+            explained.out.compare(0, plain.out.size() - 1, plain.out, 0, plain.out.size() - 1), 0);
+        const std::size_t section = explained.out.find("ROZBOR VYPOCTU");
+        ASSERT_NE(section, std::string::npos);
+        EXPECT_GE(section, plain.out.size() - 1);
+        EXPECT_EQ(explained.out.back(), '\f');
+    }
+    EXPECT_EQ(Run({"--batch", "--format", "csv", "--explain", "ROOM.DAT"}).out,
+              Run({"--batch", "--format", "csv", "ROOM.DAT"}).out);
 }
 
 } // namespace

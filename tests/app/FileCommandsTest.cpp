@@ -6,6 +6,8 @@
 
 #include "ScriptedUi.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,12 +39,7 @@ class FakePrinter : public Printer {
 
 class FileCommandsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-f-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string File(const char* name) const { return (dir_ / name).string(); }
+    std::string File(const char* name) const { return dir_.File(name); }
 
     // A room with one facade added, as the workflow leaves it.
     void CalculateRoom() {
@@ -51,7 +48,7 @@ class FileCommandsTest : public ::testing::Test {
         ui.log.clear();
     }
 
-    std::filesystem::path dir_;
+    TempDir dir_;
     Session s;
     ScriptedUi ui{s.input};
     FakePrinter printer;
@@ -165,6 +162,54 @@ TEST_F(FileCommandsTest, OverwriteQuestionGuardsExistingFiles) {
     EXPECT_EQ(std::filesystem::file_size(File("OLD.DAT")), 395u);
 }
 
+// Through a link the question is about the file it names: asked when that exists, not for a
+// dangling link, whose target is then created; a loop gives the write error.
+TEST_F(FileCommandsTest, SavesThroughSymbolicLinksAskAboutTheirTarget) {
+    std::filesystem::create_directory(File("sub"));
+    std::ofstream(File("sub/real.DAT")) << "keep";
+    std::filesystem::create_symlink("sub/real.DAT", File("link.DAT"));
+    ui.fileNames = {File("link.DAT")};
+    ui.answers = {true};
+    commands.SaveInput();
+    EXPECT_NE(ui.log.at(ui.log.size() - 2).find("uz existuje"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(File("sub/real.DAT")), 395u);
+    EXPECT_TRUE(std::filesystem::is_symlink(File("link.DAT")));
+
+    std::filesystem::create_symlink("sub/new.DAT", File("dang2.DAT"));
+    ui.log.clear();
+    ui.fileNames = {File("dang2.DAT")};
+    commands.SaveInput();
+    for (const std::string& entry : ui.log)
+        EXPECT_EQ(entry.find("uz existuje"), std::string::npos) << entry;
+    EXPECT_EQ(std::filesystem::file_size(File("sub/new.DAT")), 395u);
+    EXPECT_TRUE(std::filesystem::is_symlink(File("dang2.DAT")));
+
+    std::filesystem::create_symlink("loop2.DAT", File("loop1.DAT"));
+    std::filesystem::create_symlink("loop1.DAT", File("loop2.DAT"));
+    ui.fileNames = {File("loop1.DAT")};
+    commands.SaveInput();
+    EXPECT_EQ(ui.log.back(), "error \x03NEPOVEDLO SE ZAPSAT !");
+}
+
+// A file that failed to load is kept as a backup when the user saves over it.
+TEST_F(FileCommandsTest, SavingOverAFileThatFailedToLoadKeepsItAsABackup) {
+    std::ofstream(File("BAD.DAT")) << "not a record";
+    ui.fileNames = {File("BAD.DAT")};
+    ui.answers = {false};
+    commands.LoadInput();
+    ui.fileNames = {File("BAD.DAT")};
+    ui.answers = {true};
+    commands.SaveInput();
+    EXPECT_EQ(std::filesystem::file_size(File("BAD.DAT")), 395u);
+    std::ifstream kept(File("BAD.BAK"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a record");
+    // The saved file loaded fine since; the next save keeps no second backup.
+    ui.fileNames = {File("BAD.DAT")};
+    ui.answers = {true};
+    commands.SaveInput();
+    EXPECT_FALSE(std::filesystem::exists(File("BAD.BAK.1")));
+}
+
 TEST_F(FileCommandsTest, CancelledPromptsChangeNothing) {
     commands.SaveInput();
     commands.LoadInput();
@@ -244,7 +289,7 @@ TEST_F(FileCommandsTest, PrinterPaths) {
     EXPECT_EQ(printer.jobs.size(), 1u);
 
     ui.log.clear();
-    printer.statuses = {0x30, 0x90}; // switched on after the first box
+    printer.statuses = {0x80, 0x90}; // a disabled queue enabled after the first box
     ui.printerAnswers = {true};
     commands.PrintFacadeReport();
     EXPECT_TRUE(s.flow.FacadeReported);
@@ -254,6 +299,17 @@ TEST_F(FileCommandsTest, PrinterPaths) {
     printer.spoolOk = false;
     commands.PrintRoomReport();
     EXPECT_EQ(ui.log.back(), "error \x03NEPOVEDLO SE ZAPSAT!");
+    EXPECT_FALSE(s.flow.RoomReported);
+}
+
+// With no destination at all, asking again cannot help: one box of its own, nothing printed.
+TEST_F(FileCommandsTest, NoDestinationSaysSoOnceAndPrintsNothing) {
+    CalculateRoom();
+    printer.statuses = {0x30, 0x90};
+    ui.printerAnswers = {true};
+    commands.PrintRoomReport();
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"error \x03NENI NASTAVENA ZADNA TISKARNA"}));
+    EXPECT_TRUE(printer.jobs.empty());
     EXPECT_FALSE(s.flow.RoomReported);
 }
 

@@ -10,6 +10,9 @@
 #include "term/ScriptedInput.h"
 #include "text/CodePage.h"
 
+#include "support/TempDir.h"
+#include "support/WorkingDir.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -49,16 +52,8 @@ class CountingShell : public Shell {
 // The whole application on the in-memory screen, in a fresh current directory.
 class LoadAppTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-a-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
+    TempDir dir_;
+    WorkingDir here_{dir_.Path()};
 
     // Runs the program over the scripted keys until it quits.
     void Run(const std::vector<std::string>& args) {
@@ -74,7 +69,6 @@ class LoadAppTest : public ::testing::Test {
     PosixFileSystem fs;
     CountingShell shell;
     Session session;
-    std::filesystem::path old_, dir_;
 };
 
 TEST_F(LoadAppTest, AboutBoxComesFirstAndAltXRightAfterStartEndsWithoutAQuestion) {
@@ -226,6 +220,27 @@ TEST_F(LoadAppTest, CzechJobNameSurvivesTheFileTheReportAndARestart) {
     EXPECT_NE(shown.find(kept), std::string::npos) << shown;
 }
 
+// A reversed lighting period: the error names it, and the dialog comes back with the focus on
+// its first hour, so the typed 3 goes there.
+TEST_F(LoadAppTest, AReversedLoadPeriodIsNamedAndFocusedAgain) {
+    keys.Key(kbEnter); // the about box
+    keys.Key(kbShiftF3);
+    keys.Key(kbEnter).Key(kbEnter);     // job, room
+    keys.Tab(7).Type("5").Key(kbEnter); // lighting until 5, from 8
+    std::string box;
+    keys.Then([&] { box = screen.Text(); });
+    keys.Key(kbEnter); // the error box
+    keys.Type("3").Key(kbEnter);
+    keys.Key(kbEsc); // the facade dialog: the calculation ends
+    keys.Key(kbAltX);
+    Run({});
+    EXPECT_NE(box.find("SPATNA PROVOZNI DOBA! (osvetleni)"), std::string::npos) << box;
+    EXPECT_EQ(session.input.Loads.LightFrom, 3);
+    EXPECT_EQ(session.input.Loads.LightTo, 5);
+    EXPECT_EQ(session.input.Loads.PersonsFrom, 8);
+    EXPECT_EQ(keys.DryReads(), 0);
+}
+
 TEST_F(LoadAppTest, DosShellRunsTheInterpreterAndComesBack) {
     keys.Key(kbEnter);   // the about box
     keys.Key(Alt(' '));  // nothing
@@ -240,7 +255,7 @@ TEST_F(LoadAppTest, DosShellRunsTheInterpreterAndComesBack) {
 // The change of directory takes the automatic save of the input with it.
 TEST_F(LoadAppTest, ChangedDirectoryReceivesTheAutomaticSave) {
     std::filesystem::create_directory("PRACE");
-    const std::string target = (dir_ / "PRACE").string();
+    const std::string target = (dir_.Path() / "PRACE").string();
     keys.Key(kbEnter); // the about box
     keys.Key(kbF10);
     keys.Key(kbEnter);   // the system menu
@@ -251,7 +266,7 @@ TEST_F(LoadAppTest, ChangedDirectoryReceivesTheAutomaticSave) {
     Run({});
     EXPECT_EQ(std::filesystem::current_path(), target);
     EXPECT_TRUE(std::filesystem::exists(target + "/VORKAN.DAT"));
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "VORKAN.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "VORKAN.DAT"));
 }
 
 } // namespace

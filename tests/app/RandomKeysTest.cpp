@@ -1,4 +1,5 @@
 #include "app/LoadApp.h"
+#include "model/FieldTable.h"
 #include "sys/CommandShell.h"
 #include "sys/PosixFileSystem.h"
 #include "sys/Printer.h"
@@ -6,12 +7,18 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
+#include "support/TempDir.h"
+#include "support/WorkingDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <unistd.h>
+#include <variant>
+#include <vector>
 
 using namespace dvor;
 
@@ -37,13 +44,20 @@ const std::uint16_t kKeys[] = {kbEnter, kbEnter,   kbEnter, kbEnter,   kbEsc,   
                                kbPgDn,  kbBack,    kbDel,   kbShiftF3, F(3),    kbAltF3, kbCtrlF3,
                                F(6),    kbShiftF6, F(1),    F(5),      kbCtrlF5};
 
+std::vector<FieldId> AllFields() {
+    std::vector<FieldId> ids;
+    for (int i = 0; i < static_cast<int>(FieldId::Count); ++i)
+        ids.push_back(static_cast<FieldId>(i));
+    return ids;
+}
+
+const std::vector<FieldId> kAllFields = AllFields();
+
 // Random keys and typed characters, seed after seed: the program never crashes, never
 // leaves a value outside its field's range in a record, and always comes to its end.
 TEST(RandomKeys, TheProgramSurvivesAndKeepsItsRecordsValid) {
-    const auto old = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-r-XXXXXX").string();
-    const std::filesystem::path dir = ::mkdtemp(pattern.data());
-    std::filesystem::current_path(dir);
+    const TempDir dir;
+    const WorkingDir here(dir.Path());
 
     for (unsigned seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
@@ -71,17 +85,20 @@ TEST(RandomKeys, TheProgramSurvivesAndKeepsItsRecordsValid) {
         app.Done();
 
         EXPECT_GT(keys.DryReads(), 0); // every key was read and the program ended
-        const Input& in = session.input;
-        EXPECT_GE(in.Room.Month, 1);
-        EXPECT_LE(in.Room.Month, 12);
-        EXPECT_LE(in.Room.OperFrom, 24);
-        EXPECT_GE(in.Window.WindowCount, 0);
+        EXPECT_TRUE(FieldsInRange(session.input, kAllFields));
+        for (FieldId id : kAllFields) {
+            const FieldDesc& d = Describe(id);
+            const FieldId one[] = {id};
+            EXPECT_TRUE(FieldsInRange(session.input, one))
+                << d.name << " " << NumberOf(session.input, id);
+            if (d.kind != FieldKind::Text) continue;
+            const std::string& text = *std::get<std::string*>(Field(session.input, id));
+            EXPECT_EQ(CutText(text, d.maxLen), text) << d.name;
+        }
         EXPECT_LE(session.room.FacadeCount, MaxFacades);
         for (int h = 0; h <= 24; ++h)
             EXPECT_TRUE(std::isfinite(session.calc.RoomQcelk[h].Value()));
     }
-    std::filesystem::current_path(old);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
+#include "support/TempDir.h"
+#include "support/WorkingDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -75,11 +78,10 @@ struct ScreenCase {
 // The whole program with a room of a facade and an inner wall, in a fresh directory.
 class RoomScreensTest : public ::testing::TestWithParam<ScreenCase> {
   protected:
+    TempDir dir_;
+    WorkingDir here_{dir_.Path()};
+
     void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-r-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(dir_);
         Input room;
         room.Job.JobName = "Administrativni budova";
         room.Room.RoomName = "1.05";
@@ -96,10 +98,6 @@ class RoomScreensTest : public ::testing::TestWithParam<ScreenCase> {
         keys.Key(kbAltF3);
         for (int i = 0; i < 3; ++i)
             keys.Key(kbEnter);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
     }
     void Capture(std::string& into) {
         keys.Then([this, &into] { into = Snapshot(screen); });
@@ -119,7 +117,6 @@ class RoomScreensTest : public ::testing::TestWithParam<ScreenCase> {
     PosixFileSystem fs;
     NoShell shell;
     Session session;
-    std::filesystem::path old_, dir_;
 };
 
 TEST_P(RoomScreensTest, EveryNewWindowAsItOpens) {

@@ -3,10 +3,14 @@
 #include "files/Configuration.h"
 #include "files/InputFile.h"
 
+#include "support/TempDir.h"
+#include "support/WorkingDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace dvor;
@@ -16,17 +20,8 @@ namespace {
 // Runs each test in a fresh current directory, as the program works on VORKAN.DAT there.
 class SessionTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-s-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path old_, dir_;
+    TempDir dir_;
+    WorkingDir here_{dir_.Path()};
 };
 
 TEST_F(SessionTest, StartWithoutFilesIsSilentWithDefaultsAndTheAboutBox) {
@@ -71,10 +66,63 @@ TEST_F(SessionTest, BadConfigurationIsReportedAndGivesDefaults) {
     Session s;
     s.input.Parameters.PageLength = 99;
     const StartUpResult r = StartSession(s, {});
-    ASSERT_EQ(r.messages.size(), 1u);
+    ASSERT_EQ(r.messages.size(), 2u);
     EXPECT_EQ(r.messages[0].text, "\x03"
                                   "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU");
+    EXPECT_EQ(r.messages[1].text, "\x03"
+                                  "PUVODNI SOUBOR BUDE ZACHOVAN JAKO VORKAN.BAK");
     EXPECT_EQ(s.input.Parameters.PageLength, 65);
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// VORKAN.DAT that cannot be used gives the defaults silently, as ever, but the start-up says
+// that the old file will be kept, and the automatic save keeps it before replacing it.
+TEST_F(SessionTest, AnInputFileThatFailedToLoadIsKeptAsABackup) {
+    Input bad;
+    bad.Room.Month = 13;
+    const auto bytes = TInputFileRecord::FromInput(bad).Encode();
+    std::ofstream("VORKAN.DAT", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream("VORKAN.BAK") << "an older backup";
+    const std::string old = Slurp("VORKAN.DAT");
+    Session s;
+    const StartUpResult r = StartSession(s, {});
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].text, "\x03"
+                                  "PUVODNI SOUBOR BUDE ZACHOVAN JAKO VORKAN.BAK.1");
+    EXPECT_EQ(s.input.Room.Month, 6);
+
+    EXPECT_TRUE(EndSession(s).empty());
+    EXPECT_EQ(Slurp("VORKAN.BAK.1"), old);
+    EXPECT_EQ(Slurp("VORKAN.BAK"), "an older backup");
+    EXPECT_EQ(std::filesystem::file_size("VORKAN.DAT"), 395u);
+    EXPECT_NE(Slurp("VORKAN.DAT"), old);
+}
+
+// The automatic save onto a named pipe gives the write error at once; nothing waits.
+TEST_F(SessionTest, AnAutomaticSaveOntoAPipeFailsAtOnce) {
+    ASSERT_EQ(::mkfifo("VORKAN.DAT", 0600), 0);
+    Session s;
+    StartSession(s, {});
+    const std::vector<FileMessage> messages = EndSession(s);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "\x03"
+                                "CHYBA PRI ZAPISU DATOVEHO SOUBORU");
+}
+
+// A good file gives no note and no backup; a missing one neither.
+TEST_F(SessionTest, AFileThatLoadedIsReplacedWithoutABackup) {
+    Session s;
+    ASSERT_TRUE(WriteInputFile(s.input, "VORKAN.DAT").result.Ok());
+    EXPECT_TRUE(StartSession(s, {}).messages.empty());
+    EXPECT_TRUE(EndSession(s).empty());
+    EXPECT_FALSE(std::filesystem::exists("VORKAN.BAK"));
+    std::filesystem::remove("VORKAN.DAT");
+    EXPECT_TRUE(StartSession(s, {}).messages.empty());
 }
 
 TEST_F(SessionTest, AutomaticSaveFollowsTheOption) {

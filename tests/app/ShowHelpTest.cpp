@@ -2,7 +2,7 @@
 
 #include "app/HelpWindow.h"
 #include "files/HelpCompiler.h"
-#include "files/TempDir.h"
+#include "support/TempDir.h"
 #include "sys/PosixFileSystem.h"
 #include "tv/Application.h"
 #include "tv/DeskTop.h"

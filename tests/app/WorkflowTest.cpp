@@ -307,4 +307,49 @@ TEST_F(WorkflowTest, NewRoomWithItsFacadeCancelledHasNothingToAdd) {
     EXPECT_EQ(room.FacadeCount, 0);
 }
 
+TEST(LoadPeriods, TheFirstReversedPeriodIsNamed) {
+    TInternalLoadsData loads;
+    loads.PersonsFrom = loads.LightFrom = loads.TechFrom = loads.OtherFrom = 8;
+    loads.PersonsTo = loads.LightTo = loads.TechTo = loads.OtherTo = 18;
+    EXPECT_FALSE(FirstReversedLoadPeriod(loads));
+    loads.OtherTo = 7;
+    EXPECT_EQ(FirstReversedLoadPeriod(loads), LoadPeriod::Other);
+    EXPECT_EQ(WrongLoadPeriodText(LoadPeriod::Other), "SPATNA PROVOZNI DOBA! (jina zatez)");
+    loads.TechTo = 7;
+    EXPECT_EQ(FirstReversedLoadPeriod(loads), LoadPeriod::Tech);
+    EXPECT_EQ(WrongLoadPeriodText(LoadPeriod::Tech), "SPATNA PROVOZNI DOBA! (technologie)");
+    loads.LightTo = 7;
+    EXPECT_EQ(WrongLoadPeriodText(LoadPeriod::Light), "SPATNA PROVOZNI DOBA! (osvetleni)");
+    loads.PersonsTo = 7;
+    EXPECT_EQ(FirstReversedLoadPeriod(loads), LoadPeriod::Persons);
+    EXPECT_EQ(WrongLoadPeriodText(LoadPeriod::Persons), "SPATNA PROVOZNI DOBA! (osoby)");
+}
+
+// A number typed as 0 in the facade dialog is not given back below 0 when a later dialog of
+// the facade is left: the next facade dialog would show a number out of its range.
+TEST_F(WorkflowTest, GivenBackNumberStaysInItsRange) {
+    const ScriptedUi::Step typeZero = [](Input& in) {
+        in.Facade.CalcNumber = 0;
+        return true;
+    };
+    for (const std::deque<ScriptedUi::Step>& steps :
+         {std::deque<ScriptedUi::Step>{ok, ok, ok, typeZero, cancel},
+          std::deque<ScriptedUi::Step>{ok, ok, ok, typeZero, ok, cancel}}) {
+        Input in;
+        CalcState cs;
+        RoomFacades rf;
+        WorkflowState st;
+        ScriptedUi u{in};
+        Workflow f{in, cs, rf, st, u};
+        u.steps = steps;
+        EXPECT_EQ(f.RoomCalcCommand(), StepOutcome::Cancelled);
+        EXPECT_EQ(in.Facade.CalcNumber, 0);
+        u.steps = {ok, ok, ok, [](Input& i) {
+                       EXPECT_EQ(i.Facade.CalcNumber, 1); // the proposal of the next one
+                       return true;
+                   }};
+        f.RoomCalcCommand();
+    }
+}
+
 } // namespace

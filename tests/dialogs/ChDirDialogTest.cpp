@@ -5,7 +5,12 @@
 #include "tv/Application.h"
 #include "tv/TvTestSupport.h"
 
+#include "support/TempDir.h"
+#include "support/WorkingDir.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <climits>
 #include <cstdlib>
@@ -51,19 +56,12 @@ class ChDirDialogTest : public ::testing::Test {
     static constexpr int kTop = 3;
 
     void SetUp() override {
-        saved = WorkingDirectory();
-        char pattern[] = "/tmp/cdlgXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        base = fsys::canonical(pattern).string();
+        base = tmp.Path().string();
         dir = base + "/PRACE";
         for (const char* sub : {"", "/a", "/B", "/c", "/.git"})
             fsys::create_directory(dir + sub);
         std::ofstream(dir + "/file.txt") << "x";
-        ASSERT_EQ(::chdir(dir.c_str()), 0);
-    }
-    void TearDown() override {
-        EXPECT_EQ(::chdir(saved.c_str()), 0);
-        fsys::remove_all(base);
+        here.emplace(dir);
     }
 
     void Run() { ChangeDirectory(app, fs, history); }
@@ -113,7 +111,9 @@ class ChDirDialogTest : public ::testing::Test {
         return rows;
     }
 
-    std::string saved;
+    // The snapshots show the directory as /tmp/cdlgXXXXXX, in the columns of such a name.
+    TempDir tmp{"cdlg", "/tmp"};
+    std::optional<WorkingDir> here;
     std::string base;
     std::string dir;
     PosixFileSystem fs;

@@ -7,6 +7,8 @@
 #include "tv/InputLine.h"
 #include "tv/TvTestSupport.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,9 +67,7 @@ class FileDialogTest : public ::testing::Test {
     static constexpr int kTop = 2;
 
     void SetUp() override {
-        char pattern[] = "/tmp/fdlgXXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        base = pattern;
+        base = tmp.Path().string();
         dir = base + "/PRACE";
         fsys::create_directory(dir);
         WriteFile(dir + "/MISTN1.M", 1234);
@@ -82,7 +82,6 @@ class FileDialogTest : public ::testing::Test {
         SetTime(base, 0, 5);
         fs.cwd = dir;
     }
-    void TearDown() override { fsys::remove_all(base); }
 
     // Runs the prompt for room results.
     bool Prompt(std::string& name, const std::string& wildcard = "*.M") {
@@ -110,8 +109,9 @@ class FileDialogTest : public ::testing::Test {
     static constexpr int kPathRow = 17;
     static constexpr int kInfoRow = 18;
 
-    std::string base; // the temporary directory
-    std::string dir;  // PRACE in it, where the dialog starts
+    TempDir tmp{"fdlg", "/tmp"}; // a name as long as the snapshots' /tmp/fdlgXXXXXX
+    std::string base;            // the temporary directory
+    std::string dir;             // PRACE in it, where the dialog starts
     TestFileSystem fs;
     FileHistory history;
     MemoryScreen screen{80, 25};
@@ -325,6 +325,29 @@ TEST_F(FileDialogTest, UnreadableStartingDirectoryIsReportedOverTheDialog) {
     EXPECT_NE(title.find("Kam ulozit vysledky mistnosti ?"), std::string::npos) << title;
     EXPECT_EQ(path, " " + dir + "/*.M");
     EXPECT_EQ(name, dir + "/MISTN1.M");
+}
+
+// With the working directory removed the dialog says so, lists nothing and shows no
+// directory; a relative name is refused, never taken in the root; an absolute one still works.
+TEST_F(FileDialogTest, ARemovedWorkingDirectoryIsShownAsItIs) {
+    fs.cwd = ""; // what the system answers for a removed working directory
+    std::string startBox, typedBox, path, list;
+    SnapBox(startBox);
+    input.Key(Keys::kbEnter);
+    SnapRow(path, kPathRow);
+    SnapRow(list, 6);
+    input.Type("x").Key(Keys::kbEnter);
+    SnapBox(typedBox);
+    input.Key(Keys::kbEnter);
+    input.Key(Keys::kbBack).Type(dir + "/ABS").Key(Keys::kbEnter);
+    std::string name;
+    EXPECT_TRUE(Prompt(name));
+    EXPECT_NE(startBox.find("Spatny drive nebo adresar."), std::string::npos) << startBox;
+    EXPECT_NE(typedBox.find("Spatny drive nebo adresar."), std::string::npos) << typedBox;
+    EXPECT_EQ(path, " *.M");
+    EXPECT_EQ(list.find(".."), std::string::npos) << list;
+    EXPECT_EQ(name, dir + "/ABS.M");
+    EXPECT_FALSE(fsys::exists("/x.M"));
 }
 
 TEST_F(FileDialogTest, TooManyEntriesWarnsAndListsTheFirstThousand) {

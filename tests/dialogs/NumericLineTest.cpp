@@ -31,7 +31,8 @@ TEST(NumericLine, RefusalsNameTheRangeInTheLinesFormat) {
         {"month 0", EditRoomData, 1, "0", "Musi to byt CELE cislo od 1 do 12."},
         {"indoor temperature 61", EditRoomData, 2, "61", "Musi to byt cislo od 0.0 do 60.0"},
         {"indoor temperature 12a", EditRoomData, 2, "12a", "Musi to byt cislo od 0.0 do 60.0"},
-        {"indoor temperature 1,5", EditRoomData, 2, "1,5", "Musi to byt cislo od 0.0 do 60.0"},
+        {"indoor temperature 1,5,0", EditRoomData, 2, "1,5,0", "Musi to byt cislo od 0.0 do 60.0"},
+        {"indoor temperature 1.5,0", EditRoomData, 2, "1.5,0", "Musi to byt cislo od 0.0 do 60.0"},
         {"indoor temperature 26 and a blank", EditRoomData, 2, "26 ",
          "Musi to byt cislo od 0.0 do 60.0"},
         {"indoor rise -21", EditRoomData, 3, "-21", "Musi to byt cislo od -20.0 do 20.0"},
@@ -103,6 +104,10 @@ TEST(NumericLine, AcceptedTextsStoreTheirValue) {
         {"lone point", EditRoomData, 2, ".", FieldId::IndoorTemp, 0.0},
         {"point last", EditRoomData, 2, "5.", FieldId::IndoorTemp, 5.0},
         {"point first", EditRoomData, 2, ".5", FieldId::IndoorTemp, 0.5},
+        {"decimal comma", EditRoomData, 2, "26,5", FieldId::IndoorTemp, 26.5},
+        {"decimal comma first", EditRoomData, 2, ",5", FieldId::IndoorTemp, 0.5},
+        {"negative decimal comma", EditRoomData, 3, "-1,5", FieldId::IndoorRise, -1.5},
+        {"decimal comma of a parameter", EditParameters, 0, "2,5", FieldId::Pollution, 2.5},
         {"month 1", EditRoomData, 1, "1", FieldId::Month, 1},
         {"month 12", EditRoomData, 1, "12", FieldId::Month, 12},
         {"hour 1", EditRoomData, 4, "1", FieldId::OperFrom, 1},
@@ -252,21 +257,53 @@ TEST(NumericLine, TypingLimitAndLongerFormattedValues) {
     }
     {
         DialogHarness h;
-        h.input.Room.SurroundMass = 9999999.0; // "9999999.0", 9 characters, limit 8
-        h.input.Room.IndoorRise = -20.0;       // "-20.0", 5 characters, limit 4
+        h.input.Room.SurroundMass = 9999999.0; // "9999999.0", 9 characters
+        h.input.Room.IndoorRise = -20.0;       // "-20.0", 5 characters
         h.script.Enter();
         EXPECT_TRUE(EditRoomData(h.app, h.input));
         EXPECT_EQ(h.input.Room.SurroundMass.Value(), 9999999.0);
         EXPECT_EQ(h.input.Room.IndoorRise.Value(), -20.0);
     }
     {
-        // A long value can be deleted and retyped within the limit.
+        // A long value can be deleted and retyped within the limit: nine characters.
         DialogHarness h;
         h.input.Room.SurroundMass = 9999999.0;
         h.script.Tab(8).Key(Keys::kbBack).Type("1234567.89").Enter();
         EXPECT_TRUE(EditRoomData(h.app, h.input));
-        EXPECT_EQ(h.input.Room.SurroundMass.Value(), 1234567.0); // "1234567." typed
+        EXPECT_EQ(h.input.Room.SurroundMass.Value(), Real6(1234567.8).Value()); // "1234567.8"
     }
+    // The longest values of their ranges at their decimals can be typed whole.
+    const AcceptCase longest[] = {
+        {"temperature behind -12.5", EditInnerWallData, 3, "-12.5", FieldId::TempBehind, -12.5},
+        {"temperature behind -30.0", EditInnerWallData, 3, "-30.0", FieldId::TempBehind, -30.0},
+        {"indoor rise -19.5", EditRoomData, 3, "-19.5", FieldId::IndoorRise, -19.5},
+        {"altitude 10000.0", EditRoomData, 6, "10000.0", FieldId::Altitude, 10000.0},
+        {"window U 12.25", EditWindowData, 2, "12.25", FieldId::WindowU, 12.25},
+        {"shading depth 45.25", EditWindowData, 7, "45.25", FieldId::ShadeDepthH, 45.25},
+    };
+    for (const AcceptCase& c : longest) {
+        SCOPED_TRACE(c.what);
+        DialogHarness h;
+        h.script.Tab(c.tabs).Type(c.typed).Enter();
+        EXPECT_TRUE(c.edit(h.app, h.input));
+        EXPECT_EQ(NumberOf(h.input, c.field), Real6(c.stored).Value());
+    }
+}
+
+// A line narrower than its typing limit scrolls: the indoor rise shows four of the five
+// characters of "-19.5", with the arrow of the hidden start.
+TEST(NumericLine, ANarrowLineScrollsToShowTheTypedEnd) {
+    DialogHarness h;
+    std::string dialog;
+    h.script.Tab(3).Type("-19.5");
+    h.SnapAt(dialog, 64, 15);
+    h.script.Enter();
+    EXPECT_TRUE(EditRoomData(h.app, h.input));
+    EXPECT_EQ(h.input.Room.IndoorRise.Value(), Real6(-19.5).Value());
+    EXPECT_NE(
+        dialog.find("Zvyseni ti proti te v K                  \u25C419.5               \u2551"),
+        std::string::npos)
+        << dialog;
 }
 
 // Text lines take their field's length: a job name of 60 characters and a number of 20, no

@@ -2,7 +2,7 @@
 // standard error as a script sees them.
 #include "files/FileAccess.h"
 #include "files/InputFile.h"
-#include "files/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,7 +22,7 @@ struct Process {
 };
 
 std::string ReadAll(const std::string& path) {
-    const auto bytes = TempDir::Read(path);
+    const auto bytes = TempDir::ReadBytes(path);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -3,7 +3,7 @@
 // suite has to run as root; otherwise the tests are skipped.
 #include "files/Configuration.h"
 #include "files/InputFile.h"
-#include "files/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ constexpr uid_t kNobody = 65534;
 constexpr gid_t kNogroup = 65534;
 
 std::string Text(const std::string& path) {
-    const auto bytes = TempDir::Read(path);
+    const auto bytes = TempDir::ReadBytes(path);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -1,5 +1,7 @@
 #include "TmuxSession.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -14,22 +16,16 @@ const std::string kProgram = std::string(DVOR_BINARY_DIR) + "/dvor35";
 
 class StartupE2e : public ::testing::TestWithParam<const char*> {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string File(const char* name) const { return (dir_ / name).string(); }
+    std::string File(const std::string& name) const { return dir_.File(name); }
     static std::string Slurp(const std::string& path) {
         std::ifstream in(path);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    std::filesystem::path dir_;
+    TempDir dir_{"dvor35-e2e-"};
 };
 
 TEST_P(StartupE2e, AboutBoxFirstThenAltXSavesTheInputAndEndsWithStatusZero) {
-    TmuxSession tmux(kProgram, dir_.string(), GetParam());
+    TmuxSession tmux(kProgram, dir_.Path().string(), GetParam());
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     EXPECT_NE(tmux.Screen().find("VYPOCET TEPELNYCH ZATEZI"), std::string::npos);
     tmux.Keys("Enter");
@@ -47,7 +43,7 @@ TEST_P(StartupE2e, SigtermWithAMessageBoxOpenRestoresTheTerminal) {
                                   << "sh -c 'echo $$ > pid; exec " << kProgram << "'\n"
                                   << "stty -g > after\n";
     const std::string command = "sh ./run.sh";
-    TmuxSession tmux(command, dir_.string(), GetParam());
+    TmuxSession tmux(command, dir_.Path().string(), GetParam());
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     const int pid = std::atoi(Slurp(File("pid")).c_str());
     ASSERT_GT(pid, 0);
@@ -63,7 +59,7 @@ TEST_P(StartupE2e, HangupRunsTheNormalShutDownWithTheAutomaticSave) {
                                   << "sh -c 'echo $$ > pid; exec " << kProgram << "'\n"
                                   << "echo $? > status\n"
                                   << "stty -g > after\n";
-    TmuxSession tmux("sh ./run.sh", dir_.string(), GetParam());
+    TmuxSession tmux("sh ./run.sh", dir_.Path().string(), GetParam());
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     const int pid = std::atoi(Slurp(File("pid")).c_str());
     ASSERT_GT(pid, 0);
@@ -89,10 +85,9 @@ TEST(TerminalTypesE2e, DumbTerminalsAreRefusedWithOneLine) {
 // Where the terminal has no alternate screen (vt100), the end clears it: the status line
 // does not stay under the shell's prompt.
 TEST(TerminalTypesE2e, WithoutAnAlternateScreenTheEndClearsTheScreen) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
-    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    const TempDir dir("dvor35-e2e-");
     {
-        TmuxSession tmux(kProgram, dir.string(), "vt100");
+        TmuxSession tmux(kProgram, dir.Path().string(), "vt100");
         ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
         tmux.Keys("Enter");
         ASSERT_TRUE(tmux.WaitFor("Poc. mistnost")) << tmux.Screen();
@@ -101,7 +96,6 @@ TEST(TerminalTypesE2e, WithoutAnAlternateScreenTheEndClearsTheScreen) {
         EXPECT_EQ(tmux.Screen().find("Poc. mistnost"), std::string::npos) << tmux.Screen();
         EXPECT_EQ(tmux.Screen().find("Vypocet"), std::string::npos) << tmux.Screen();
     }
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, StartupE2e,

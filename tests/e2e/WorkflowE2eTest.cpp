@@ -2,6 +2,8 @@
 
 #include "files/InputFile.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,18 +19,12 @@ const std::string kProgram = std::string(DVOR_BINARY_DIR) + "/dvor35";
 
 class WorkflowE2e : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    std::string File(const std::string& name) const { return dir_.File(name); }
     static std::string Slurp(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    std::filesystem::path dir_;
+    TempDir dir_{"dvor35-e2e-"};
 };
 
 // A room calculated through the dialogs and saved with Shift-F2 and F2 gives the files that
@@ -43,7 +39,7 @@ TEST_F(WorkflowE2e, ReportsSavedOnTheScreenEqualTheBatchReports) {
     room.Loads.Persons = 3.0;
     ASSERT_TRUE(WriteInputFile(room, File("ROOM.DAT")).result.Ok());
 
-    TmuxSession tmux(kProgram + " ROOM.DAT", dir_.string());
+    TmuxSession tmux(kProgram + " ROOM.DAT", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("DATA PRECTENA")) << tmux.Screen();
     tmux.Keys("Enter");
     const char* dialogs[] = {"Udaje o zakazce",         "Zadej hodnoty pro celou mistnost",
@@ -72,7 +68,8 @@ TEST_F(WorkflowE2e, ReportsSavedOnTheScreenEqualTheBatchReports) {
     tmux.Keys("M-x");
     ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
 
-    const std::string batch = "cd '" + dir_.string() + "' && " + kProgram + " --batch --report ";
+    const std::string batch =
+        "cd '" + dir_.Path().string() + "' && " + kProgram + " --batch --report ";
     ASSERT_EQ(std::system((batch + "room -o B.M ROOM.DAT").c_str()), 0);
     ASSERT_EQ(std::system((batch + "facades -o B.FAS ROOM.DAT").c_str()), 0);
     const std::string saved = Slurp(File("MISTN1.M"));
@@ -84,7 +81,7 @@ TEST_F(WorkflowE2e, ReportsSavedOnTheScreenEqualTheBatchReports) {
 // Two facades through the dialogs, the second with a typed name and azimuth: the room window
 // shows the maximum that the batch mode computes for the same two facades.
 TEST_F(WorkflowE2e, TwoFacadesThroughTheDialogsAndAltXWithItsQuestion) {
-    TmuxSession tmux(kProgram, dir_.string());
+    TmuxSession tmux(kProgram, dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     tmux.Keys("Enter");
     tmux.Keys("S-F3");
@@ -119,8 +116,9 @@ TEST_F(WorkflowE2e, TwoFacadesThroughTheDialogsAndAltXWithItsQuestion) {
     room.Facade.FacadeName = "Vychod";
     room.Facade.Azimuth = 90.0;
     ASSERT_TRUE(WriteInputFile(room, File("EAST.DAT")).result.Ok());
-    const std::string json = TmuxSession::Output("cd '" + dir_.string() + "' && " + kProgram +
-                                                 " --batch --format json ROOM.DAT EAST.DAT");
+    const std::string json =
+        TmuxSession::Output("cd '" + dir_.Path().string() + "' && " + kProgram +
+                            " --batch --format json ROOM.DAT EAST.DAT");
     const std::string key = "\"max_load\":";
     ASSERT_NE(json.find(key), std::string::npos) << json;
     const long watts = std::lround(std::stod(json.substr(json.find(key) + key.size())));
@@ -138,7 +136,7 @@ TEST_F(WorkflowE2e, TwoFacadesThroughTheDialogsAndAltXWithItsQuestion) {
 // Ctrl-C on the real terminal is Alt-X: it asks about the unsaved room and the program goes
 // on after "Ne".
 TEST_F(WorkflowE2e, CtrlCAsksAboutTheUnsavedRoomLikeAltX) {
-    TmuxSession tmux(kProgram, dir_.string());
+    TmuxSession tmux(kProgram, dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     tmux.Keys("Enter");
     tmux.Keys("S-F3");
@@ -165,7 +163,7 @@ TEST_F(WorkflowE2e, CtrlCAsksAboutTheUnsavedRoomLikeAltX) {
 
 // The first F1 of a new user, at the desktop, shows the contents of the help.
 TEST_F(WorkflowE2e, F1AtTheDesktopShowsTheContents) {
-    TmuxSession tmux(kProgram, dir_.string());
+    TmuxSession tmux(kProgram, dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     tmux.Keys("F1"); // in the about box
     ASSERT_TRUE(tmux.WaitFor("OBSAH NAPOVEDY")) << tmux.Screen();
@@ -182,7 +180,7 @@ TEST_F(WorkflowE2e, F1AtTheDesktopShowsTheContents) {
 }
 
 TEST_F(WorkflowE2e, DosShellExitReturnsToTheSameScreen) {
-    TmuxSession tmux("env SHELL=/bin/sh " + kProgram, dir_.string());
+    TmuxSession tmux("env SHELL=/bin/sh " + kProgram, dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("F10Menu")) << tmux.Screen();

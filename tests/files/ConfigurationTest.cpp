@@ -1,6 +1,6 @@
 #include "files/Configuration.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(Configuration, SaveThenReadGivesBackEveryParameterBitForBit) {
     ASSERT_TRUE(saved.message);
     EXPECT_EQ(saved.message->kind, FileMessage::Kind::Information);
     EXPECT_EQ(saved.message->text, "\x03PARAMETRY ULOZENY DO KONFIGURACNIHO SOUBORU");
-    EXPECT_EQ(TempDir::Read(dir.File("VORKAN.CFG")).size(), 78u);
+    EXPECT_EQ(TempDir::ReadBytes(dir.File("VORKAN.CFG")).size(), 78u);
 
     TParameters p;
     const ConfigOutcome read = ReadConfiguration(p, dir.File("VORKAN.CFG"));

@@ -1,6 +1,6 @@
 #include "files/FileAccess.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(FileAccess, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     TempDir::Write(f, {9, 9, 9, 9, 9, 9, 9});
     ::chmod(f.c_str(), 0640);
     ASSERT_TRUE(WriteFileAtomically(f, "abc").Ok());
-    EXPECT_EQ(TempDir::Read(f), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(TempDir::ReadBytes(f), (std::vector<std::uint8_t>{'a', 'b', 'c'}));
     struct stat st {};
     ASSERT_EQ(::stat(f.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -38,7 +38,7 @@ TEST(FileAccess, AtomicWriteThroughASymlinkReplacesItsTarget) {
     std::filesystem::create_symlink(target, link);
     ASSERT_TRUE(WriteFileAtomically(link, "xy").Ok());
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(TempDir::Read(target).size(), 2u);
+    EXPECT_EQ(TempDir::ReadBytes(target).size(), 2u);
 }
 
 TEST(FileAccess, FailuresAreReported) {
@@ -88,7 +88,7 @@ TEST(FileAccess, FailedSaveOnAFullDiskKeepsThePreviousFile) {
     }
     const std::string big(64 * 1024, 'y');
     EXPECT_EQ(WriteFileAtomically(file, big).error, ENOSPC);
-    EXPECT_EQ(TempDir::Read(file), previous);
+    EXPECT_EQ(TempDir::ReadBytes(file), previous);
     int entries = 0;
     for (const auto& e : std::filesystem::directory_iterator(mountPoint)) {
         (void)e;

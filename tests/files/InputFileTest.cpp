@@ -1,6 +1,6 @@
 #include "files/InputFile.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST(InputFile, SaveThenLoadGivesBackEveryStoredFieldBitForBit) {
     EXPECT_EQ(out.message->text, "\x03"
                                  "DATA PRECTENA ZE SOUBORU " +
                                      dir.File("ROOM.DAT"));
-    EXPECT_EQ(TempDir::Read(dir.File("ROOM.DAT")), Bytes(saved));
+    EXPECT_EQ(TempDir::ReadBytes(dir.File("ROOM.DAT")), Bytes(saved));
 }
 
 TEST(InputFile, MissingOrEmptyFile) {

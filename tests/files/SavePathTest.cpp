@@ -4,7 +4,7 @@
 #include "files/FileAccess.h"
 #include "files/InputFile.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using namespace dvor;
 namespace {
 
 std::string Text(const std::string& path) {
-    const auto bytes = TempDir::Read(path);
+    const auto bytes = TempDir::ReadBytes(path);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,6 +45,22 @@ TEST(FieldTable, EveryFieldHasADescriptionAndStorage) {
         }
         if (d.kind != FieldKind::CheckBoxes) {
             EXPECT_GT(d.maxLen, 0);
+        }
+    }
+}
+
+// Every number of its range can be typed at its shown decimals: the typing limit fits the
+// bounds written out ("-30.0" is five characters).
+TEST(FieldTable, TypingLimitsFitTheLongestValueOfTheRange) {
+    for (int i = 0; i < static_cast<int>(FieldId::Count); ++i) {
+        const FieldDesc& d = Describe(static_cast<FieldId>(i));
+        if (d.kind != FieldKind::Real && d.kind != FieldKind::Int) continue;
+        SCOPED_TRACE(d.name);
+        const int decimals = d.kind == FieldKind::Real ? d.decimals : 0;
+        for (double bound : {d.min, d.max}) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f", decimals, bound);
+            EXPECT_GE(d.maxLen, static_cast<int>(std::strlen(text))) << text;
         }
     }
 }

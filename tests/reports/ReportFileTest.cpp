@@ -3,7 +3,7 @@
 #include "reports/RoomReport.h"
 
 #include "ReportFixtures.h"
-#include "files/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using namespace dvor;
 namespace {
 
 std::string ReadText(const std::string& path) {
-    const auto bytes = TempDir::Read(path);
+    const auto bytes = TempDir::ReadBytes(path);
     return std::string(bytes.begin(), bytes.end());
 }
 

@@ -2,7 +2,7 @@
 #include "reports/RoomReport.h"
 
 #include "ReportFixtures.h"
-#include "files/TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +63,11 @@ TEST(ReportGolden, ReportsMatchTheirFiles) {
         const std::string got = Render(g);
         if (update) {
             TempDir::Write(path, std::vector<std::uint8_t>(got.begin(), got.end()));
-            EXPECT_EQ(TempDir::Read(path).size(), got.size()) << path;
+            EXPECT_EQ(TempDir::ReadBytes(path).size(), got.size()) << path;
             continue;
         }
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        const auto bytes = TempDir::Read(path);
+        const auto bytes = TempDir::ReadBytes(path);
         const std::string want(bytes.begin(), bytes.end());
         EXPECT_TRUE(got == want) << g.file << ": " << FirstDifference(want, got);
     }

@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "support/ProgramLoop.h"
 
 #include "tv/MenuBox.h"
 #include "tv/Window.h"
@@ -9,21 +10,8 @@ using namespace dvor;
 
 namespace {
 
-class MenuBarTest : public ::testing::Test {
+class MenuBarTest : public ProgramLoop<TestApp> {
   protected:
-    MemoryScreen screen{80, 25};
-    TestInput input;
-    TestApp app{screen, input};
-
-    // Runs the script in the application's loop and answers the commands it received
-    // (without the final shut-down).
-    std::vector<TCommand> Run() {
-        input.Terminate();
-        app.Run();
-        std::vector<TCommand> c = app.commands;
-        if (!c.empty() && c.back() == cmShutdown) c.pop_back();
-        return c;
-    }
     // The left part of the top rows, where the menus open.
     auto Snap(std::string& into, int last) {
         return [this, &into, last] { into = Area(screen, 0, 0, 40, last); };

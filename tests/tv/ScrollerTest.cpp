@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "support/ProgramLoop.h"
 
 #include "tv/ScrollBar.h"
 #include "tv/Scroller.h"
@@ -27,11 +28,8 @@ class LinesView : public TScroller {
     }
 };
 
-class ScrollerTest : public ::testing::Test {
+class ScrollerTest : public ProgramLoop<TestApp> {
   protected:
-    MemoryScreen screen{80, 25};
-    TestInput input;
-    TestApp app{screen, input};
     TWindow* window = nullptr;
     TScrollBar* bar = nullptr;
     LinesView* view = nullptr;
@@ -45,10 +43,6 @@ class ScrollerTest : public ::testing::Test {
         inside.Grow(-1, -1);
         view = w->Insert(std::make_unique<LinesView>(inside, bar, 20));
         window = app.InsertWindow(std::move(w));
-    }
-    void Run() {
-        input.Terminate();
-        app.Run();
     }
 };
 

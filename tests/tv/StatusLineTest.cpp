@@ -1,4 +1,5 @@
 #include "TestApp.h"
+#include "support/ProgramLoop.h"
 
 #include "tv/Window.h"
 
@@ -8,20 +9,7 @@ using namespace dvor;
 
 namespace {
 
-class StatusLineTest : public ::testing::Test {
-  protected:
-    MemoryScreen screen{80, 25};
-    TestInput input;
-    TestApp app{screen, input};
-
-    std::vector<TCommand> Run() {
-        input.Terminate();
-        app.Run();
-        std::vector<TCommand> c = app.commands;
-        if (!c.empty() && c.back() == cmShutdown) c.pop_back();
-        return c;
-    }
-};
+using StatusLineTest = ProgramLoop<TestApp>;
 
 TEST_F(StatusLineTest, ShowsItsItemsWithHotPartsAndDimsDisabledOnes) {
     app.DisableCommand(cmFacade);

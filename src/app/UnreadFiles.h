@@ -1,0 +1,34 @@
+#pragma once
+
+#include "files/FileAccess.h"
+#include "files/FileMessage.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dvor {
+
+// The files that exist but failed to load in this run. The program could not read them, so
+// it must not destroy them: a save that replaces one keeps the old file as NAME.BAK first.
+class UnreadFiles {
+  public:
+    // Notes a file that failed to load; nothing happens for one that is gone or noted.
+    // Answers whether it was newly noted.
+    bool Note(const std::string& path);
+
+    // How a save of path treats the file there now.
+    KeepOld KeepFor(const std::string& path) const;
+
+    // After a successful save of path, whose file was `before` (IdentityOf before the save).
+    void Saved(const std::optional<FileIdentity>& before);
+
+  private:
+    std::vector<FileIdentity> files_;
+};
+
+// The start-up's note that the old file will be kept: "PUVODNI SOUBOR BUDE ZACHOVAN JAKO
+// VORKAN.BAK".
+FileMessage KeptAsBackupMessage(const std::string& path);
+
+} // namespace dvor
