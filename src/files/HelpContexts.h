@@ -62,6 +62,8 @@ inline constexpr THelpContext hcRoomChartItem = 64;    // item "Graf mistnosti"
 inline constexpr THelpContext hcProjectRoomsItem = 65; // item "Mistnosti projektu"
 inline constexpr THelpContext hcBuildingItem = 66;     // item "Prehled budovy"
 inline constexpr THelpContext hcProjectNotSaved = 67;  // the question of an unsaved project
+inline constexpr THelpContext hcExplainHour = 70;      // the window "Rozbor hodiny" of a facade
+inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hodiny" of the room
 
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
@@ -73,7 +75,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 44> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 46> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -118,6 +120,8 @@ inline constexpr std::array<THelpContextName, 44> HelpContextNames{{
     {"hcProjectRoomsItem", hcProjectRoomsItem},
     {"hcBuildingItem", hcBuildingItem},
     {"hcProjectNotSaved", hcProjectNotSaved},
+    {"hcExplainHour", hcExplainHour},
+    {"hcExplainRoomHour", hcExplainRoomHour},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {
