@@ -48,4 +48,7 @@ inline constexpr TCommand cmBuildingOverview = 136;
 inline constexpr TCommand cmProjectRoomOpen = 137;
 inline constexpr TCommand cmProjectRoomDelete = 138;
 
+// The room report with its chart as PDF.
+inline constexpr TCommand cmSaveRoomPdf = 150;
+
 } // namespace dvor

@@ -30,8 +30,8 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
       help_(services_.fs) {
     InitViews();
     workflow_.RememberElementsIn(s_.memory);
-    DisableCommands(
-        {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
+    DisableCommands({cmAddFacade, cmPrintRoom, cmSaveRoom, cmSaveRoomPdf, cmPrintFacade,
+                     cmSaveFacade, cmInnerWall});
     const StartUpResult start = StartSession(s_, args);
     for (const FileMessage& m : start.messages)
         ui_.Show(m);
@@ -73,8 +73,8 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
              TMenuItem("~S~oubor-cela mistnost", cmSaveRoom, kbShiftF2, hcSaveRoom, "Shift-F2"),
              TMenuItem("~T~iskarna-posledni fasada", cmPrintFacade, F(6), hcPrintFacade, "F6"),
              TMenuItem("~S~oubor-posledni fasada", cmSaveFacade, F(2), hcSaveFacade, "F2"),
-             TMenuItem::Separator(),
-             TMenuItem("~G~raf mistnosti", cmRoomChart, 0, hcRoomChartItem)}),
+             TMenuItem::Separator(), TMenuItem("~G~raf mistnosti", cmRoomChart, 0, hcRoomChartItem),
+             TMenuItem("Zapis ~P~DF mistnosti...", cmSaveRoomPdf, 0, hcSaveRoomPdf)}),
         TSubMenu("~O~kno", hcWindowMenu,
                  {TMenuItem("~P~resun", cmResize, kbCtrlF5, hcMoveWindow, "Ctrl-F5"),
                   TMenuItem("~Z~avrit", cmClose, kbAltF5, hcCloseWindow, "Alt-F5"),
@@ -136,6 +136,9 @@ void TLoadApp::HandleEvent(TEvent& event) {
         break;
     case cmSaveRoom:
         files_.SaveRoomReport();
+        break;
+    case cmSaveRoomPdf:
+        files_.SaveRoomPdf();
         break;
     case cmPrintFacade:
         files_.PrintFacadeReport();

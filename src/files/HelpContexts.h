@@ -65,6 +65,9 @@ inline constexpr THelpContext hcProjectNotSaved = 67;  // the question of an uns
 inline constexpr THelpContext hcExplainHour = 70;      // the window "Rozbor hodiny" of a facade
 inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hodiny" of the room
 
+// The PDF of the room.
+inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
+
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
 inline constexpr THelpContext hcKeys = 40; // the keys of the program
@@ -75,7 +78,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 46> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 47> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -122,6 +125,7 @@ inline constexpr std::array<THelpContextName, 46> HelpContextNames{{
     {"hcProjectNotSaved", hcProjectNotSaved},
     {"hcExplainHour", hcExplainHour},
     {"hcExplainRoomHour", hcExplainRoomHour},
+    {"hcSaveRoomPdf", hcSaveRoomPdf},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {

@@ -1,10 +1,10 @@
 // The drawn outputs of the batch mode, from the real program: the report as PDF and the
 // charts as SVG, PNG and PDF, read back with poppler and compared with the text report.
 #include "files/InputFile.h"
-#include "support/TempDir.h"
 #include "render/ChartScene.h"
 #include "render/RenderFixtures.h"
 #include "render/ReportPdf.h"
+#include "support/TempDir.h"
 #include "text/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +52,8 @@ struct Office {
     }
     // The batch run in the directory; its status, and standard error in err.
     int Run(const std::string& args, std::string* err = nullptr) const {
-        const CommandResult r =
-            RunCommand("cd " + dir.Path().string() + " && " + Program() +
-                       " --batch " + args + " 2>stderr >stdout");
+        const CommandResult r = RunCommand("cd " + dir.Path().string() + " && " + Program() +
+                                           " --batch " + args + " 2>stderr >stdout");
         if (err) *err = ReadText(dir.File("stderr"));
         return WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1;
     }
