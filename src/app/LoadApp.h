@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppUi.h"
+#include "app/ExplainScreens.h"
 #include "app/FileCommands.h"
 #include "app/ProjectScreens.h"
 #include "app/RoomScreens.h"
@@ -63,6 +64,7 @@ class TLoadApp : public TApplication {
     Workflow workflow_;
     RoomScreens screens_;
     ProjectScreens projects_;
+    ExplainScreens explain_;
     FileCommands files_;
     HelpService help_;
 };
