@@ -68,14 +68,20 @@ bool AppUi::ShowFacadeResults() {
     const bool shown = ShowResults(
         program_, TResultsWindow::Kind::Facade, BuildFacadeResultLines(s_.calc), facadeWindow_,
         FacadeResultsTitle(s_.input.Facade.CalcNumber, s_.input.Facade.FacadeName));
-    if (shown) facadeWindow_->chartCommand = cmFacadeChart;
+    if (shown) {
+        facadeWindow_->chartCommand = cmFacadeChart;
+        facadeWindow_->SetHourCommand(cmExplainFacadeHour);
+    }
     return shown;
 }
 
 bool AppUi::ShowRoomResults() {
     const bool shown = ShowResults(program_, TResultsWindow::Kind::Room,
                                    BuildRoomResultLines(s_.calc), roomWindow_);
-    if (shown) roomWindow_->chartCommand = cmRoomChart;
+    if (shown) {
+        roomWindow_->chartCommand = cmRoomChart;
+        roomWindow_->SetHourCommand(cmExplainRoomHour);
+    }
     return shown;
 }
 

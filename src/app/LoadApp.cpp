@@ -26,7 +26,8 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
                    const std::vector<std::string>& args)
     : TApplication(screen, input), s_(session), services_(std::move(services)),
       ui_(*this, session, services_.fs), workflow_(s_.input, s_.calc, s_.room, s_.flow, ui_),
-      screens_(*this, session, ui_), files_(s_, ui_, services_.printer), help_(services_.fs) {
+      screens_(*this, session, ui_), explain_(*this, session), files_(s_, ui_, services_.printer),
+      help_(services_.fs) {
     InitViews();
     workflow_.RememberElementsIn(s_.memory);
     DisableCommands({cmAddFacade, cmPrintRoom, cmSaveRoom, cmSaveRoomPdf, cmPrintFacade,
@@ -170,7 +171,7 @@ void TLoadApp::HandleEvent(TEvent& event) {
         workflow_.InnerWallCommand();
         break;
     default:
-        if (!screens_.HandleCommand(event)) return;
+        if (!screens_.HandleCommand(event) && !explain_.HandleCommand(event)) return;
         break;
     }
     ClearEvent(event);
