@@ -45,16 +45,16 @@ void Open(TProgram& program, TExplainWindow::Kind kind, const TExplanation& expl
 // The element at the place given in the room, calculated again from its kept records for the
 // prepared room: the same steps that gave the room its tables, so the same values.
 std::optional<CalcState> KeptElementState(const Session& s, int place) {
-    const std::vector<KeptElement>& kept = s.memory.elements;
+    const std::vector<RoomElement>& kept = s.memory.elements;
     if (place < 0 || static_cast<std::size_t>(place) >= kept.size() ||
         static_cast<int>(kept.size()) != s.room.FacadeCount)
         return std::nullopt;
-    const KeptElement& e = kept[static_cast<std::size_t>(place)];
+    const RoomElement& e = kept[static_cast<std::size_t>(place)];
     Input input = s.input;
     ApplyElement(input, e);
     CalcState calc = s.calc;
     ClearFacadeTables(calc);
-    CalcFacade(input, calc, e.outer);
+    CalcFacade(input, calc, e.IsFacade());
     return calc;
 }
 
