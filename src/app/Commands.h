@@ -35,6 +35,9 @@ inline constexpr TCommand cmMonthOverview = 124;
 inline constexpr TCommand cmMonthChoose = 125;
 inline constexpr TCommand cmRoomChart = 126;
 inline constexpr TCommand cmFacadeChart = 127;
+// Enter on an hour line of the facade and of the room result window: the hour's chain.
+inline constexpr TCommand cmExplainFacadeHour = 160;
+inline constexpr TCommand cmExplainRoomHour = 161;
 inline constexpr TCommand cmNewProject = 130;
 inline constexpr TCommand cmOpenProject = 131;
 inline constexpr TCommand cmSaveProject = 132;

@@ -158,7 +158,8 @@ void TProgram::GetEvent(TEvent& event) {
 bool TProgram::WaitInterrupted() {
     for (;;) {
         if (shutdownRequested_) return true;
-        const TermEvent in = input_.Next(0);
+        // One millisecond: a wait of 0 returns before the terminal is read at all.
+        const TermEvent in = input_.Next(1);
         switch (in.kind) {
         case TermEventKind::Nothing:
             if (dirty_) Redraw();
