@@ -91,6 +91,17 @@ TListContent BuildingContent(const BuildingLoad& building) {
                          IntField(m.peakHour, 4) + "   " + Watts(m.sumOfRoomLoads, 14) + "  " +
                          FixedField(diversity, 10, 2));
     }
+    // Below the months, the hourly load of the peak month (scrolled to with the arrows).
+    for (const BuildingMonth& m : building.months) {
+        if (m.month != building.peakMonth) continue;
+        c.rows.push_back("");
+        c.rows.push_back("   Zatez budovy v mesici " + MonthName(m.month) + ":");
+        for (std::size_t h = 1; h < m.load.size(); ++h)
+            if (m.operating[h])
+                c.rows.push_back("   " + IntField(static_cast<std::int64_t>(h), 4) + " hod" +
+                                 Watts(m.load[h], 14) +
+                                 (static_cast<int>(h) == m.peakHour ? "  *" : ""));
+    }
     c.footer = "* spicka " + FixedText(building.peakLoad, 0) + " W, soucet spicek mistnosti " +
                FixedText(building.sumOfRoomPeaks, 0) + " W, soucasnost " +
                FixedText(building.diversity, 2);

@@ -170,6 +170,9 @@ TEST_F(ProjectScreensTest, TheBuildingOverviewEqualsTheBatchModesBuilding) {
     keys.Key(kbEsc); // the rooms window
     keys.Key(Alt('J')).Key('b', U'b');
     keys.Then([&] { shown = screen.Text(); });
+    std::string hours; // the list scrolled to its end: the peak month's hours
+    keys.Key(kbEnd);
+    keys.Then([&] { hours = screen.Text(); });
     keys.Key(kbEsc);
     Run();
     const nlohmann::json batch = RunBatch({"--batch", "--project", "BUDOVA.JSON", "--months", "all",
@@ -200,6 +203,16 @@ TEST_F(ProjectScreensTest, TheBuildingOverviewEqualsTheBatchModesBuilding) {
     EXPECT_NE(shown.find("*  " + names[static_cast<std::size_t>(peak - 1)] + " "),
               std::string::npos)
         << shown;
+    const nlohmann::json& peakMonth = building["months"][static_cast<std::size_t>(peak - 1)];
+    int found = 0;
+    for (int h = 1; h <= 24; ++h) {
+        char line[64];
+        std::snprintf(
+            line, sizeof line, "%4d hod%14lld W", h,
+            std::llround(peakMonth["Qcelk"][static_cast<std::size_t>(h - 1)].get<double>()));
+        if (hours.find(line) != std::string::npos) ++found;
+    }
+    EXPECT_GE(found, 12) << hours; // the rooms operate from 6 to 22
 }
 
 } // namespace
