@@ -88,12 +88,12 @@ void CheckFinite(const THourTable& table) {
 }
 
 void CheckCalc(const CalcState& calc) {
-    for (const THourTable* t : {&calc.FacadeQor, &calc.FacadeQok, &calc.FacadeQsk,
-                                &calc.FacadeQcelk, &calc.RoomQor, &calc.RoomQok, &calc.RoomQsk,
-                                &calc.RoomQvnitr, &calc.RoomQcelk})
+    for (const THourTable* t :
+         {&calc.FacadeQor, &calc.FacadeQok, &calc.FacadeQsk, &calc.FacadeQcelk, &calc.RoomQor,
+          &calc.RoomQok, &calc.RoomQsk, &calc.RoomQvnitr, &calc.RoomQcelk})
         CheckFinite(*t);
-    for (const Real6 v : {calc.FacadeMaxLoad, calc.RoomMaxLoad, calc.DesignLoad,
-                          calc.AccumReduction, calc.QorSum})
+    for (const Real6 v :
+         {calc.FacadeMaxLoad, calc.RoomMaxLoad, calc.DesignLoad, calc.AccumReduction, calc.QorSum})
         if (!std::isfinite(static_cast<double>(v))) std::abort();
 }
 
@@ -156,9 +156,8 @@ void AddElement(Input& input, CalcState& calc, RoomFacades& room, bool outer) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
     Input input;
-    for (RecordKind r : {RecordKind::Job, RecordKind::Room, RecordKind::Facade,
-                         RecordKind::Window, RecordKind::Wall, RecordKind::Loads,
-                         RecordKind::Parameters})
+    for (RecordKind r : {RecordKind::Job, RecordKind::Room, RecordKind::Facade, RecordKind::Window,
+                         RecordKind::Wall, RecordKind::Loads, RecordKind::Parameters})
         Fill(input, in, r);
     input.Facade.CalcNumber = 0;
     if (!input.Parameters.ComputeInternalLoads()) ClearInternalLoads(input);

@@ -19,13 +19,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& Directory() {
-    static const fs::path dir = [] {
+// The directory of the runs, removed when the program ends.
+class RunDirectory {
+  public:
+    RunDirectory() {
         std::string pattern = (fs::temp_directory_path() / "dvor35-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return fs::path(pattern);
-    }();
-    return dir;
+        path_ = pattern;
+    }
+    ~RunDirectory() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+const fs::path& Directory() {
+    static const RunDirectory dir;
+    return dir.Path();
 }
 
 std::set<std::string> Entries(const fs::path& dir) {
@@ -67,8 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (usable) {
         switch (kind) {
         case Target::New:
-        case Target::Count: break;
-        case Target::Old: Put(path, "old"); break;
+        case Target::Count:
+            break;
+        case Target::Old:
+            Put(path, "old");
+            break;
         case Target::Link:
             Put((dir / "sub/real").string(), "old");
             fs::create_symlink("sub/real", path);
@@ -108,11 +125,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Nothing else is left: no temporary, in the directory or beside a link's target; a
     // written-in-place file's backup is the one new name allowed.
     std::set<std::string> after = Entries(dir);
-    if (kind == Target::HardLinked && usable) {
+    if (kind == Target::HardLinked && usable && r.Ok()) {
+        // One new name beside it, NAME.BAK or a numbered one, holds the old content.
         std::string base = name;
         const std::size_t dot = base.rfind('.');
         if (dot != std::string::npos && dot > 0) base.resize(dot);
-        after.erase(base + ".BAK");
+        int backups = 0;
+        for (auto it = after.begin(); it != after.end();) {
+            if (!before.count(*it) && it->rfind(base + ".BAK", 0) == 0 &&
+                Content((dir / *it).string()) == "old") {
+                ++backups;
+                it = after.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (backups != 1) std::abort();
     }
     if (kind == Target::New && usable && r.Ok()) after.erase(name);
     if (after != before) std::abort();

@@ -1,5 +1,6 @@
 #include "app/Batch.h"
 #include "app/LoadApp.h"
+#include "app/ReportPrint.h"
 #include "app/Session.h"
 #include "sys/CommandShell.h"
 #include "sys/CupsPrinter.h"
@@ -7,6 +8,7 @@
 #include "term/NcursesTerminal.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <unistd.h>
 
@@ -22,6 +24,9 @@ int RunOnScreen(int argc, char** argv) {
         CommandShell shell;
         terminal.SetBlockGlyphs(terminal.Utf8());
         Session session;
+        // An unknown value keeps the raw bytes that every printer of the past took.
+        if (const char* chosen = std::getenv(kPrintFormatVariable))
+            session.printFormat = ParsePrintFormat(chosen).value_or(PrintFormat::Raw);
         AppServices services{printer, fs, shell, {}, {}};
         services.suspendTerminal = [&terminal] { terminal.Suspend(); };
         services.resumeTerminal = [&terminal] { terminal.Resume(); };

@@ -3,8 +3,13 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/InputDialogs.h"
 #include "results/ResultsWindow.h"
+
+#include "tv/DeskTop.h"
+#include "tv/Dialog.h"
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
+#include "tv/StaticText.h"
+#include <memory>
 
 namespace dvor {
 
@@ -63,23 +68,64 @@ bool AppUi::ShowFacadeResults() {
     const bool shown = ShowResults(
         program_, TResultsWindow::Kind::Facade, BuildFacadeResultLines(s_.calc), facadeWindow_,
         FacadeResultsTitle(s_.input.Facade.CalcNumber, s_.input.Facade.FacadeName));
-    if (shown) facadeWindow_->chartCommand = cmFacadeChart;
+    if (shown) {
+        facadeWindow_->chartCommand = cmFacadeChart;
+        facadeWindow_->SetHourCommand(cmExplainFacadeHour);
+    }
     return shown;
 }
 
 bool AppUi::ShowRoomResults() {
     const bool shown = ShowResults(program_, TResultsWindow::Kind::Room,
                                    BuildRoomResultLines(s_.calc), roomWindow_);
-    if (shown) roomWindow_->chartCommand = cmRoomChart;
+    if (shown) {
+        roomWindow_->chartCommand = cmRoomChart;
+        roomWindow_->SetHourCommand(cmExplainRoomHour);
+    }
     return shown;
+}
+
+// The room's PDF is there whenever its report may be saved.
+void AppUi::FollowRoomReport() {
+    if (program_.CommandEnabled(cmSaveRoom))
+        program_.EnableCommand(cmSaveRoomPdf);
+    else
+        program_.DisableCommand(cmSaveRoomPdf);
 }
 
 void AppUi::EnableCommands(std::initializer_list<TCommand> commands) {
     program_.EnableCommands(commands);
+    FollowRoomReport();
 }
 
 void AppUi::DisableCommands(std::initializer_list<TCommand> commands) {
     program_.DisableCommands(commands);
+    FollowRoomReport();
+}
+
+void AppUi::BeginWait(const std::string& text) {
+    EndWait();
+    auto box = std::make_unique<TDialog>(TRect(0, 0, 40, 7), "");
+    box->options |= ofCentered;
+    box->Insert(
+        std::make_unique<TStaticText>(TRect(3, 2, 37, 5), CentredLines(text + "\rEsc - necekat")));
+    TGroup* host = program_.DeskTop();
+    if (!host) host = &program_;
+    waitBox_ = host->Insert(std::move(box));
+    program_.Redraw();
+}
+
+void AppUi::EndWait() {
+    if (!waitBox_) return;
+    TGroup* host = program_.DeskTop();
+    if (!host) host = &program_;
+    host->Remove(waitBox_);
+    waitBox_ = nullptr;
+    program_.Invalidate();
+}
+
+bool AppUi::WaitCancelled() {
+    return program_.WaitInterrupted();
 }
 
 void AppUi::DisableWindowClose() {

@@ -12,6 +12,7 @@ namespace dvor {
 class FileSystem;
 class TProgram;
 class TResultsWindow;
+class TView;
 
 // The screen side of the workflow and the file commands: the input dialogs, message boxes,
 // the file dialog, the result windows and the program's set of enabled commands.
@@ -42,16 +43,22 @@ class AppUi : public CommandUi {
                         const std::string& wildcard) override;
     void Show(const FileMessage& message) override;
     bool PrinterOffRetry() override;
+    void BeginWait(const std::string& text) override;
+    void EndWait() override;
+    bool WaitCancelled() override;
 
     // The history lists of the file dialog and the change-directory dialog, kept for the run.
     FileHistory& History() { return history_; }
 
   private:
+    void FollowRoomReport();
+
     TProgram& program_;
     Session& s_;
     FileSystem& fs_;
     TResultsWindow* facadeWindow_ = nullptr;
     TResultsWindow* roomWindow_ = nullptr;
+    TView* waitBox_ = nullptr;
     FileHistory history_;
     // The reversed period that the next internal-loads dialog focuses.
     std::optional<LoadPeriod> loadsFocus_;

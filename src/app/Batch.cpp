@@ -1,6 +1,7 @@
 #include "app/Batch.h"
 
 #include "app/BatchOutput.h"
+#include "app/ProjectBatch.h"
 #include "app/ReportPrint.h"
 #include "app/WorkflowMessages.h"
 #include "calc/ProjectCalculation.h"
@@ -8,6 +9,7 @@
 #include "files/Configuration.h"
 #include "files/FileAccess.h"
 #include "files/InputFile.h"
+#include "files/ProjectFile.h"
 #include "model/FieldTable.h"
 #include "model/Version.h"
 #include "render/ChartFile.h"
@@ -92,7 +94,7 @@ struct InnerWallItem {
 // A further element: an input file loaded as a facade, or an inner wall.
 using Item = std::variant<std::string, InnerWallItem>;
 
-enum class ReportKind { Room, Facades, All };
+enum class ReportKind { Room, Facades, All, Months, Building };
 enum class BatchChartKind { None, Room, Facade, Months, Building };
 enum class OutputFormat { Report, Json, Csv, Pdf, Svg, Png };
 
@@ -108,6 +110,11 @@ struct BatchOptions {
     std::string outFile;  // empty: standard output
     std::string roomFile;
     std::vector<Item> items;
+    // A project instead of the room's files; or the room's files written as a project.
+    std::string projectFile;
+    std::optional<std::vector<int>> months;
+    unsigned threads = 0;
+    bool toProject = false;
     BatchChartKind chart = BatchChartKind::None;
     int chartElement = 0; // the element of --chart facade N
     ChartSize size;
@@ -215,7 +222,8 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     app.add_option("--config", o.config);
     std::string report = "room";
     std::string format = "report";
-    app.add_option("--report", report)->check(CLI::IsMember({"room", "facades", "all"}));
+    app.add_option("--report", report)
+        ->check(CLI::IsMember({"room", "facades", "all", "months", "building"}));
     app.add_option("--format", format)
         ->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
     app.add_option("-o", o.outFile);
@@ -229,6 +237,11 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     CLI::Option* innerOption = app.add_option("--inner", inner)->allow_extra_args(false);
     std::vector<std::string> files;
     CLI::Option* filesOption = app.add_option("files", files);
+    app.add_option("--project", o.projectFile);
+    std::string months;
+    app.add_option("--months", months);
+    app.add_option("--threads", o.threads);
+    app.add_flag("--to-project", o.toProject);
     try {
         app.parse(static_cast<int>(joined.size()), joined.data());
     } catch (const CLI::ParseError&) {
@@ -236,11 +249,27 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     }
     if (o.help || o.version) return o;
     o.configNamed = app.count("--config") > 0;
-    if (!o.batch || files.empty() || (app.count("-o") && o.outFile.empty())) return Usage();
+    if (!o.batch || (app.count("-o") && o.outFile.empty())) return Usage();
+    const bool project = app.count("--project") > 0;
+    if (project ? !files.empty() || !inner.empty() || o.toProject || o.projectFile.empty()
+                : files.empty())
+        return Usage();
+    // A project is written as reports, JSON or CSV; the charts, the printer and the
+    // explanation are a room's.
+    const bool roomOutput = format == "pdf" || format == "svg" || format == "png" ||
+                            app.count("--chart") || app.count("--size") || o.print ||
+                            app.count("--print-format") || o.explain;
+    if ((project || o.toProject) && roomOutput) return Usage();
+    // The month sweep and the project reports are the project's.
+    if (!project && (app.count("--months") || report == "months" || report == "building"))
+        return Usage();
+    if (app.count("--months") && !(o.months = ParseMonthList(months))) return Usage();
 
-    o.report = report == "all"       ? ReportKind::All
-               : report == "facades" ? ReportKind::Facades
-                                     : ReportKind::Room;
+    o.report = report == "all"        ? ReportKind::All
+               : report == "facades"  ? ReportKind::Facades
+               : report == "months"   ? ReportKind::Months
+               : report == "building" ? ReportKind::Building
+                                      : ReportKind::Room;
     o.format = format == "json"  ? OutputFormat::Json
                : format == "csv" ? OutputFormat::Csv
                : format == "pdf" ? OutputFormat::Pdf
@@ -355,7 +384,7 @@ std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
     if (o.outFile.empty()) return std::nullopt;
     const std::optional<FileIdentity> out = IdentityOf(o.outFile);
     if (!out) return std::nullopt;
-    std::vector<std::string> inputs{o.config, o.roomFile};
+    std::vector<std::string> inputs{o.config, o.roomFile, o.projectFile};
     for (const Item& item : o.items)
         if (const auto* file = std::get_if<std::string>(&item)) inputs.push_back(*file);
     for (const std::string& input : inputs)
@@ -498,6 +527,54 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
     return kBatchOutputFailed;
 }
 
+ProjectRun ProjectRunOf(const BatchOptions& o) {
+    ProjectRun run;
+    run.projectFile = o.projectFile;
+    run.months = o.months;
+    run.config = o.config;
+    run.configNamed = o.configNamed;
+    run.report = o.report == ReportKind::Facades    ? ProjectReport::Facades
+                 : o.report == ReportKind::All      ? ProjectReport::All
+                 : o.report == ReportKind::Months   ? ProjectReport::Months
+                 : o.report == ReportKind::Building ? ProjectReport::Building
+                                                    : ProjectReport::Room;
+    run.format = o.format == OutputFormat::Json  ? ProjectFormat::Json
+                 : o.format == OutputFormat::Csv ? ProjectFormat::Csv
+                                                 : ProjectFormat::Report;
+    run.threads = o.threads;
+    return run;
+}
+
+// Nothing is written when the project is refused: one line per fault, at most twenty.
+int RunProject(const BatchOptions& o, const BatchIo& io) {
+    const ProjectRun run = ProjectRunOf(o);
+    const auto prepared = PrepareProject(run);
+    if (const auto* faults = std::get_if<std::vector<std::string>>(&prepared)) {
+        for (std::size_t i = 0; i < faults->size() && i < kMaxProjectFaults; ++i)
+            io.err << (*faults)[i] << '\n';
+        return kBatchInputError;
+    }
+    ReportFile file;
+    OpenOutput(file, o, io);
+    const FileResult written = WriteProjectOutput(file, std::get<PreparedProject>(prepared), run);
+    return Finish(file, written, io);
+}
+
+// The room's files as a project of one room, without parameters: they stay those of the
+// configuration, as for the files.
+int WriteRoomAsProject(const BatchOptions& o, const BatchIo& io) {
+    auto read = ReadDatRoom(o);
+    if (const auto* error = std::get_if<BatchError>(&read)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+    Project project;
+    project.Rooms.push_back(std::move(std::get<DatRoom>(read).room));
+    ReportFile file;
+    OpenOutput(file, o, io);
+    return Finish(file, WriteText(file, ProjectJson(project)), io);
+}
+
 } // namespace
 
 bool IsBatchCommandLine(int argc, const char* const argv[]) {
@@ -526,6 +603,9 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         io.err << error->line << '\n';
         return error->status;
     }
+    if (!o.projectFile.empty()) return RunProject(o, io);
+    if (o.toProject) return WriteRoomAsProject(o, io);
+
     BatchRoom room;
     if (const std::optional<BatchError> error = CalculateRoom(o, room)) {
         io.err << error->line << '\n';

@@ -23,6 +23,12 @@ class CommandUi : public WorkflowUi {
     virtual void Show(const FileMessage& message) = 0;
     // The printer-off question ("Ano" / "Unik"); true for Ano.
     virtual bool PrinterOffRetry() = 0;
+
+    // A box that says what the program waits for (the spooler), shown until EndWait.
+    virtual void BeginWait(const std::string& text) { (void)text; }
+    virtual void EndWait() {}
+    // Asked while the wait lasts: true when the user gave up waiting (Esc).
+    virtual bool WaitCancelled() { return false; }
 };
 
 } // namespace dvor

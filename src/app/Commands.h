@@ -35,6 +35,9 @@ inline constexpr TCommand cmMonthOverview = 124;
 inline constexpr TCommand cmMonthChoose = 125;
 inline constexpr TCommand cmRoomChart = 126;
 inline constexpr TCommand cmFacadeChart = 127;
+// Enter on an hour line of the facade and of the room result window: the hour's chain.
+inline constexpr TCommand cmExplainFacadeHour = 160;
+inline constexpr TCommand cmExplainRoomHour = 161;
 inline constexpr TCommand cmNewProject = 130;
 inline constexpr TCommand cmOpenProject = 131;
 inline constexpr TCommand cmSaveProject = 132;
@@ -44,5 +47,8 @@ inline constexpr TCommand cmProjectRooms = 135;
 inline constexpr TCommand cmBuildingOverview = 136;
 inline constexpr TCommand cmProjectRoomOpen = 137;
 inline constexpr TCommand cmProjectRoomDelete = 138;
+
+// The room report with its chart as PDF.
+inline constexpr TCommand cmSaveRoomPdf = 150;
 
 } // namespace dvor

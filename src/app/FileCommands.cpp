@@ -1,10 +1,15 @@
 #include "app/FileCommands.h"
 
+#include "app/ReportPrint.h"
 #include "files/Configuration.h"
 #include "files/FileAccess.h"
 #include "files/InputFile.h"
 #include "model/FieldTable.h"
+#include "render/MonoFont.h"
+#include "render/PdfDocument.h"
+#include "render/ReportPdf.h"
 #include "reports/FacadeReport.h"
+#include "reports/LoadChart.h"
 #include "reports/ReportFile.h"
 #include "reports/RoomReport.h"
 #include "sys/Printer.h"
@@ -101,9 +106,54 @@ void FileCommands::ResetParameters() {
     ui_.Show(dvor::ResetParameters(s_.input.Parameters));
 }
 
+namespace {
+
+// The wait box and the printer's wait check for as long as the object lives.
+class PrinterWait {
+  public:
+    PrinterWait(CommandUi& ui, Printer& printer, bool& abandoned) : ui_(ui), printer_(printer) {
+        ui_.BeginWait(kPrintingText);
+        printer_.SetWaitCheck([this, &abandoned] {
+            abandoned = abandoned || ui_.WaitCancelled();
+            return abandoned;
+        });
+    }
+    PrinterWait(const PrinterWait&) = delete;
+    PrinterWait& operator=(const PrinterWait&) = delete;
+    ~PrinterWait() {
+        printer_.SetWaitCheck({});
+        ui_.EndWait();
+    }
+
+  private:
+    CommandUi& ui_;
+    Printer& printer_;
+};
+
+} // namespace
+
+std::uint8_t FileCommands::WaitForStatus(bool& abandoned) {
+    const PrinterWait wait(ui_, printer_, abandoned);
+    return printer_.Status();
+}
+
+SpoolResult FileCommands::SpoolWithWait(std::string_view bytes, bool pdf) {
+    bool abandoned = false;
+    const PrinterWait wait(ui_, printer_, abandoned);
+    return pdf ? printer_.SpoolPdf(bytes) : printer_.Spool(bytes);
+}
+
 bool FileCommands::PrinterReady() {
     for (;;) {
-        if (PrinterStatusReady(printer_.Status())) return true;
+        bool abandoned = false;
+        const std::uint8_t status = WaitForStatus(abandoned);
+        if (PrinterStatusReady(status)) return true;
+        if (abandoned) return false;
+        // Asking again cannot make a destination appear.
+        if (status == PrinterStatusCode::NoDestination) {
+            ui_.Show(Error(kNoPrinterText));
+            return false;
+        }
         if (!ui_.PrinterOffRetry()) return false;
     }
 }
@@ -115,22 +165,31 @@ FileResult FileCommands::WriteReport(Kind kind, ReportFile& file) const {
 
 void FileCommands::Print(Kind kind) {
     if (!PrinterReady()) return;
-    // The report is collected whole and spooled as one job, with its own code-page bytes
-    // and form feeds.
+    // The report is collected whole and spooled as one job: its own code-page bytes and
+    // form feeds, or its pages as PDF.
     std::string bytes;
-    ReportFile file;
-    file.OpenDevice(
-        [&bytes](std::string_view b) {
-            bytes.append(b);
-            return FileResult::Success();
-        },
-        "lp");
-    const bool written = WriteReport(kind, file).Ok() && file.Close().Ok();
-    const SpoolResult spooled = written ? printer_.Spool(bytes) : SpoolResult{false, ""};
-    if (!spooled.ok) {
+    if (!CollectReport([&](ReportFile& file) { return WriteReport(kind, file); }, bytes)) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
         return;
     }
+    const bool pdf = s_.printFormat == PrintFormat::Pdf;
+    if (pdf) {
+        try {
+            const MonoFont font;
+            bytes = ReportPdf(bytes, s_.input.Parameters.PageLength, {}, font);
+        } catch (const RenderError&) {
+            ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
+            return;
+        }
+    }
+    const SpoolResult spooled = SpoolWithWait(bytes, pdf);
+    if (spooled.cancelled && !spooled.handedOver) return;
+    if (!spooled.ok && !spooled.handedOver) {
+        ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
+        return;
+    }
+    // The spooler has every byte; only its answer is missing.
+    if (spooled.handedOver) ui_.Show(Information(kHandedOverText));
     (kind == Kind::Room ? s_.flow.RoomReported : s_.flow.FacadeReported) = true;
 }
 
@@ -155,6 +214,34 @@ void FileCommands::Save(Kind kind) {
                                           : "VYSLEDKY FASADY MAS ULOZENY V SOUBORU ") +
                          QuotedName(name)));
     (room ? s_.flow.RoomReported : s_.flow.FacadeReported) = true;
+}
+
+void FileCommands::SaveRoomPdf() {
+    std::string name;
+    if (!ui_.PromptFileName("Kam ulozit PDF mistnosti ?", name, "*.PDF")) return;
+    if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
+    std::string bytes;
+    bool drawn =
+        CollectReport([&](ReportFile& file) { return WriteReport(Kind::Room, file); }, bytes);
+    if (drawn) {
+        try {
+            const MonoFont font;
+            bytes = ReportPdf(bytes, s_.input.Parameters.PageLength,
+                              {RoomHourChart(s_.input, s_.calc)}, font);
+        } catch (const RenderError&) {
+            drawn = false;
+        }
+    }
+    ReportFile file;
+    file.OpenFile(name);
+    if (drawn) file.Write(bytes);
+    const bool closed = file.Close().Ok();
+    if (!drawn || !closed) {
+        ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
+        return;
+    }
+    ui_.Show(Information("VYSLEDKY MISTNOSTI MAS ULOZENY V SOUBORU " + name));
+    s_.flow.RoomReported = true;
 }
 
 void FileCommands::PrintRoomReport() {

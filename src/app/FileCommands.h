@@ -26,8 +26,11 @@ class FileCommands {
     void SaveRoomReport();
     void SaveFacadeReport();
 
-    // Tests the printer until it is ready or the user gives up at the printer box.
+    // Tests the printer until it is ready or the user gives up at the printer box; with no
+    // destination at all it says so once and answers false.
     bool PrinterReady();
+    // Saves the room report with its chart as PDF through the file dialog.
+    void SaveRoomPdf();
 
   private:
     enum class Kind { Room, Facade };
@@ -35,6 +38,9 @@ class FileCommands {
     void Print(Kind kind);
     void Save(Kind kind);
     FileResult WriteReport(Kind kind, class ReportFile& file) const;
+    // The printer's status with the wait box up and Esc giving up the wait.
+    std::uint8_t WaitForStatus(bool& abandoned);
+    SpoolResult SpoolWithWait(std::string_view bytes, bool pdf);
 
     Session& s_;
     CommandUi& ui_;

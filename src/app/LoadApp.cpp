@@ -26,11 +26,12 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
                    const std::vector<std::string>& args)
     : TApplication(screen, input), s_(session), services_(std::move(services)),
       ui_(*this, session, services_.fs), workflow_(s_.input, s_.calc, s_.room, s_.flow, ui_),
-      screens_(*this, session, ui_), files_(s_, ui_, services_.printer), help_(services_.fs) {
+      screens_(*this, session, ui_), explain_(*this, session), files_(s_, ui_, services_.printer),
+      help_(services_.fs) {
     InitViews();
     workflow_.RememberElementsIn(s_.memory);
-    DisableCommands(
-        {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
+    DisableCommands({cmAddFacade, cmPrintRoom, cmSaveRoom, cmSaveRoomPdf, cmPrintFacade,
+                     cmSaveFacade, cmInnerWall});
     const StartUpResult start = StartSession(s_, args);
     for (const FileMessage& m : start.messages)
         ui_.Show(m);
@@ -72,8 +73,8 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
              TMenuItem("~S~oubor-cela mistnost", cmSaveRoom, kbShiftF2, hcSaveRoom, "Shift-F2"),
              TMenuItem("~T~iskarna-posledni fasada", cmPrintFacade, F(6), hcPrintFacade, "F6"),
              TMenuItem("~S~oubor-posledni fasada", cmSaveFacade, F(2), hcSaveFacade, "F2"),
-             TMenuItem::Separator(),
-             TMenuItem("~G~raf mistnosti", cmRoomChart, 0, hcRoomChartItem)}),
+             TMenuItem::Separator(), TMenuItem("~G~raf mistnosti", cmRoomChart, 0, hcRoomChartItem),
+             TMenuItem("Zapis ~P~DF mistnosti...", cmSaveRoomPdf, 0, hcSaveRoomPdf)}),
         TSubMenu("~O~kno", hcWindowMenu,
                  {TMenuItem("~P~resun", cmResize, kbCtrlF5, hcMoveWindow, "Ctrl-F5"),
                   TMenuItem("~Z~avrit", cmClose, kbAltF5, hcCloseWindow, "Alt-F5"),
@@ -136,6 +137,9 @@ void TLoadApp::HandleEvent(TEvent& event) {
     case cmSaveRoom:
         files_.SaveRoomReport();
         break;
+    case cmSaveRoomPdf:
+        files_.SaveRoomPdf();
+        break;
     case cmPrintFacade:
         files_.PrintFacadeReport();
         break;
@@ -167,7 +171,7 @@ void TLoadApp::HandleEvent(TEvent& event) {
         workflow_.InnerWallCommand();
         break;
     default:
-        if (!screens_.HandleCommand(event)) return;
+        if (!screens_.HandleCommand(event) && !explain_.HandleCommand(event)) return;
         break;
     }
     ClearEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppUi.h"
+#include "app/ExplainScreens.h"
 #include "app/FileCommands.h"
 #include "app/RoomScreens.h"
 #include "app/Session.h"
@@ -60,6 +61,7 @@ class TLoadApp : public TApplication {
     AppUi ui_;
     Workflow workflow_;
     RoomScreens screens_;
+    ExplainScreens explain_;
     FileCommands files_;
     HelpService help_;
 };

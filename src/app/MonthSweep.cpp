@@ -11,7 +11,7 @@ MonthSweep SweepMonths(const Input& input, const std::vector<KeptElement>& eleme
         scratch.Room.Month = m;
         if (!scratch.Parameters.ComputeInternalLoads()) ClearInternalLoads(scratch);
         CalcState calc;
-        calc.AccumulationOn = scratch.Room.SurroundMass > 0.0;
+        calc.AccumulationOn = HasAccumulation(scratch.Room);
         RoomFacades room;
         RebuildRoom(scratch, calc, room, elements);
         MonthResult& r = sweep.months[static_cast<std::size_t>(m - 1)];

@@ -61,7 +61,7 @@ void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
 ElementPeak PeakOfElement(const Input& input, const KeptElement& element) {
     Input scratch = input;
     CalcState calc;
-    calc.AccumulationOn = input.Room.SurroundMass > 0.0;
+    calc.AccumulationOn = HasAccumulation(input.Room);
     CalculateElement(scratch, calc, element);
     return {calc.FacadeMaxLoad, calc.FacadeMaxHour};
 }

@@ -9,6 +9,7 @@
 #include "files/Configuration.h"
 #include "files/FileMessage.h"
 #include "model/Input.h"
+#include "sys/Printer.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct Session {
     RoomMemory memory;
     // The last name chosen by the load-input command.
     std::string InputFileName;
+    // How the print commands send a report (DVOR35_PRINT).
+    PrintFormat printFormat = PrintFormat::Raw;
     // The files that failed to load: their saves keep the old file as a backup.
     UnreadFiles unread;
 };

@@ -62,6 +62,11 @@ inline constexpr THelpContext hcRoomChartItem = 64;    // item "Graf mistnosti"
 inline constexpr THelpContext hcProjectRoomsItem = 65; // item "Mistnosti projektu"
 inline constexpr THelpContext hcBuildingItem = 66;     // item "Prehled budovy"
 inline constexpr THelpContext hcProjectNotSaved = 67;  // the question of an unsaved project
+inline constexpr THelpContext hcExplainHour = 70;      // the window "Rozbor hodiny" of a facade
+inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hodiny" of the room
+
+// The PDF of the room.
+inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
 
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
@@ -73,7 +78,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 44> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 47> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -118,6 +123,9 @@ inline constexpr std::array<THelpContextName, 44> HelpContextNames{{
     {"hcProjectRoomsItem", hcProjectRoomsItem},
     {"hcBuildingItem", hcBuildingItem},
     {"hcProjectNotSaved", hcProjectNotSaved},
+    {"hcExplainHour", hcExplainHour},
+    {"hcExplainRoomHour", hcExplainRoomHour},
+    {"hcSaveRoomPdf", hcSaveRoomPdf},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {

@@ -1,9 +1,12 @@
 #include "results/ResultsWindow.h"
 
 #include "files/HelpContexts.h"
+#include "term/Keys.h"
 #include "tv/DeskTop.h"
 #include "tv/Program.h"
 #include "tv/ScrollBar.h"
+
+#include <algorithm>
 
 namespace dvor {
 
@@ -29,13 +32,26 @@ TResultsView::TResultsView(const TRect& bounds, TScrollBar* vScrollBar, TResultL
     SetLimit(128, static_cast<int>(lines_.size()));
 }
 
+void TResultsView::SetCursorLine(int line) {
+    cursor_ = line;
+    if (line < 0) return;
+    const int rows = Size().y;
+    int top = Delta().y;
+    if (line < top) top = line;
+    if (rows > 0 && line >= top + rows) top = line - rows + 1;
+    if (top != Delta().y) ScrollTo(Delta().x, top);
+    DrawView();
+}
+
 void TResultsView::Draw() {
-    const std::uint8_t color = GetColor(1);
+    const bool selected = Owner() != nullptr && Owner()->GetState(sfSelected);
     const int width = Size().x;
     for (int y = 0; y < Size().y; ++y) {
+        const int line = Delta().y + y;
+        const std::uint8_t color = GetColor(selected && line == cursor_ ? 2 : 1);
         TDrawBuffer row;
         row.MoveChar(0, U' ', color, width);
-        const std::size_t index = static_cast<std::size_t>(Delta().y + y);
+        const std::size_t index = static_cast<std::size_t>(line);
         if (index < lines_.size() && !lines_[index].empty()) {
             const std::string& line = lines_[index];
             const std::size_t from = static_cast<std::size_t>(Delta().x);
@@ -59,7 +75,61 @@ TResultsWindow::TResultsWindow(Kind kind, TResultLines lines, const std::string&
     helpCtx = hcResults;
 }
 
+void TResultsWindow::SetHourCommand(TCommand command) {
+    hourCommand_ = command;
+    MoveCursor(0);
+}
+
+// The highlight on the hour line of the place given, kept within the hour lines.
+void TResultsWindow::MoveCursor(int hourLine) {
+    const int hours = static_cast<int>(view_->Lines().size()) - kFirstHourLine;
+    if (hours <= 0) {
+        view_->SetCursorLine(-1);
+        return;
+    }
+    view_->SetCursorLine(kFirstHourLine + std::clamp(hourLine, 0, hours - 1));
+}
+
+bool TResultsWindow::HourKey(std::uint16_t keyCode) {
+    const int at = view_->CursorLine() - kFirstHourLine;
+    const int page = std::max(1, view_->Size().y - 1);
+    switch (keyCode) {
+    case Keys::kbUp:
+        MoveCursor(at - 1);
+        return true;
+    case Keys::kbDown:
+        MoveCursor(at + 1);
+        return true;
+    case Keys::kbPgUp:
+        MoveCursor(at - page);
+        return true;
+    case Keys::kbPgDn:
+        MoveCursor(at + page);
+        return true;
+    case Keys::kbHome:
+        view_->ScrollTo(0, 0); // the header lines back in view
+        MoveCursor(0);
+        return true;
+    case Keys::kbEnd:
+        MoveCursor(static_cast<int>(view_->Lines().size()));
+        return true;
+    case Keys::kbEnter: {
+        TEvent command = TEvent::Command(hourCommand_, this);
+        command.message.infoInt = at;
+        PutEvent(command);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void TResultsWindow::HandleEvent(TEvent& event) {
+    if (event.what == evKeyDown && hourCommand_ != 0 && view_->CursorLine() >= 0 &&
+        HourKey(event.keyDown.keyCode)) {
+        ClearEvent(event);
+        return;
+    }
     if (event.what == evKeyDown && chartCommand != 0 &&
         (event.keyDown.ch == U'g' || event.keyDown.ch == U'G')) {
         PutEvent(TEvent::Command(chartCommand, this));

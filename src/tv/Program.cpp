@@ -155,6 +155,34 @@ void TProgram::GetEvent(TEvent& event) {
         statusLine_->HandleEvent(event);
 }
 
+bool TProgram::WaitInterrupted() {
+    for (;;) {
+        if (shutdownRequested_) return true;
+        // One millisecond: a wait of 0 returns before the terminal is read at all.
+        const TermEvent in = input_.Next(1);
+        switch (in.kind) {
+        case TermEventKind::Nothing:
+            if (dirty_) Redraw();
+            return false;
+        case TermEventKind::Key:
+            if (in.keyCode == Keys::kbEsc) return true;
+            break;
+        case TermEventKind::Resize:
+        case TermEventKind::Hangup:
+        case TermEventKind::Terminate: {
+            TEvent ignored;
+            Translate(in, ignored, false);
+            dirty_ = true;
+            break;
+        }
+        case TermEventKind::MouseDown:
+        case TermEventKind::MouseMove:
+        case TermEventKind::MouseUp:
+            break;
+        }
+    }
+}
+
 void TProgram::Translate(const TermEvent& in, TEvent& out, bool mainLoop) {
     out = TEvent{};
     switch (in.kind) {

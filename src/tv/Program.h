@@ -45,6 +45,10 @@ class TProgram : public TGroup {
     // Posts an event; it is fetched by the next turn of whichever loop runs.
     void PutEvent(const TEvent& event) override;
     void HandleEvent(TEvent& event) override;
+    // Looks at the terminal without waiting, for a box that shows a wait: true when Esc was
+    // pressed or the program is to shut down. Other keys and clicks are dropped; a resize
+    // is carried out and the screen repainted.
+    bool WaitInterrupted();
     // Called when the terminal had nothing to deliver within the idle timeout.
     virtual void Idle() {}
     TPaletteRef GetPalette() const override;

@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <variant>
 
@@ -429,6 +430,14 @@ TEST_F(BatchTest, AnOutputThatCannotBeWrittenGivesStatus1) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("NEPOVEDLO SE ZAPSAT! " + Path("missing/result.out"), 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+
+    // A named pipe is refused at once, read or not; the name in the line is escaped.
+    const std::string fifo = Path("pipe\nout");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Result piped = Run({"--batch", "-o", fifo, "ROOM.DAT"});
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_EQ(piped.err, "NEPOVEDLO SE ZAPSAT! '" + Path("pipe\\nout") +
+                             "' (create: not a regular file or a terminal)\n");
 }
 
 void ExpectTable(const json& values, const CalcState& calc, const THourTable& table,

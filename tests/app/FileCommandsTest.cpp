@@ -289,7 +289,7 @@ TEST_F(FileCommandsTest, PrinterPaths) {
     EXPECT_EQ(printer.jobs.size(), 1u);
 
     ui.log.clear();
-    printer.statuses = {0x30, 0x90}; // switched on after the first box
+    printer.statuses = {0x80, 0x90}; // a disabled queue enabled after the first box
     ui.printerAnswers = {true};
     commands.PrintFacadeReport();
     EXPECT_TRUE(s.flow.FacadeReported);
@@ -299,6 +299,17 @@ TEST_F(FileCommandsTest, PrinterPaths) {
     printer.spoolOk = false;
     commands.PrintRoomReport();
     EXPECT_EQ(ui.log.back(), "error \x03NEPOVEDLO SE ZAPSAT!");
+    EXPECT_FALSE(s.flow.RoomReported);
+}
+
+// With no destination at all, asking again cannot help: one box of its own, nothing printed.
+TEST_F(FileCommandsTest, NoDestinationSaysSoOnceAndPrintsNothing) {
+    CalculateRoom();
+    printer.statuses = {0x30, 0x90};
+    ui.printerAnswers = {true};
+    commands.PrintRoomReport();
+    EXPECT_EQ(ui.log, (std::vector<std::string>{"error \x03NENI NASTAVENA ZADNA TISKARNA"}));
+    EXPECT_TRUE(printer.jobs.empty());
     EXPECT_FALSE(s.flow.RoomReported);
 }
 

@@ -1,10 +1,11 @@
 // The drawn outputs of the batch mode, from the real program: the report as PDF and the
 // charts as SVG, PNG and PDF, read back with poppler and compared with the text report.
+#include "PdfText.h"
 #include "files/InputFile.h"
-#include "support/TempDir.h"
 #include "render/ChartScene.h"
 #include "render/RenderFixtures.h"
 #include "render/ReportPdf.h"
+#include "support/TempDir.h"
 #include "text/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -52,34 +53,12 @@ struct Office {
     }
     // The batch run in the directory; its status, and standard error in err.
     int Run(const std::string& args, std::string* err = nullptr) const {
-        const CommandResult r =
-            RunCommand("cd " + dir.Path().string() + " && " + Program() +
-                       " --batch " + args + " 2>stderr >stdout");
+        const CommandResult r = RunCommand("cd " + dir.Path().string() + " && " + Program() +
+                                           " --batch " + args + " 2>stderr >stdout");
         if (err) *err = ReadText(dir.File("stderr"));
         return WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1;
     }
 };
-
-// A page's lines with the blanks at their ends and the empty lines around them taken away.
-std::vector<std::vector<std::string>> Pages(const std::string& text) {
-    std::vector<std::vector<std::string>> pages(1);
-    for (std::string line : TrimmedLines(text)) {
-        while (!line.empty() && line.front() == '\f') {
-            pages.emplace_back();
-            line.erase(0, 1);
-        }
-        pages.back().push_back(line);
-    }
-    for (auto& page : pages) {
-        while (!page.empty() && page.back().empty())
-            page.pop_back();
-        while (!page.empty() && page.front().empty())
-            page.erase(page.begin());
-    }
-    while (!pages.empty() && pages.back().empty())
-        pages.pop_back();
-    return pages;
-}
 
 TEST(BatchPdf, HasTheReportsPagesAndLinesThenTheChart) {
     if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))

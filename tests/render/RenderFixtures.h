@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/TempDir.h"
 #include "reports/LoadChart.h"
+#include "support/TempDir.h"
 
 #include <array>
 #include <cstdio>

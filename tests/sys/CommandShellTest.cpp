@@ -61,7 +61,8 @@ TEST(CommandShell, RunsShellWhenComspecIsUnset) {
 TEST(CommandShell, AnInterpreterThatCannotStartIsReportedAndNothingRuns) {
     TempDir dir;
     TempDir::Write(dir.File("not-executable"), "#!/bin/sh\nexit 0\n");
-    for (const std::string& bad : {dir.File("none"), dir.File("not-executable"), dir.Path().string()}) {
+    for (const std::string& bad :
+         {dir.File("none"), dir.File("not-executable"), dir.Path().string()}) {
         const ShellResult result = RunInterpreter(bad);
         EXPECT_FALSE(result.started) << bad;
         EXPECT_FALSE(result.error.empty()) << bad;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "files/FileResult.h"
+#include "model/Project.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dvor {
+
+// The project file: a JSON document of format "dvor35-project", version 1, whose keys are the
+// records' field names (see docs/project.md and docs/project.schema.json).
+
+inline constexpr const char* kProjectFormat = "dvor35-project";
+inline constexpr int kProjectVersion = 1;
+// The reader stops collecting faults after this many.
+inline constexpr std::size_t kMaxProjectFaults = 20;
+
+// A project read from bytes: the project when it is sound, else one line per fault, each
+// "JSON pointer: what is wrong", in the order of the document.
+struct ProjectReadResult {
+    std::optional<Project> project;
+    std::vector<std::string> faults;
+};
+
+// Reads a whole document from its bytes; works on the bytes alone. Omitted fields take the
+// records' defaults, the internal loads' hours default to the operating time and an inner
+// wall's size to that of the room's first facade. Numbers become the nearest Real6, as when
+// typed; ranges are those of the field table.
+ProjectReadResult ParseProject(std::string_view bytes);
+
+// The file read whole, then parsed; a file that cannot be read gives one fault naming it.
+ProjectReadResult ReadProjectFile(const std::string& path);
+
+// The document of a project, every field written, in the records' order; ends with a line
+// feed. ParseProject reads it back to an equal project.
+std::string ProjectJson(const Project& project);
+
+// Writes the document, replacing the file atomically.
+FileResult WriteProjectFile(const std::string& path, const Project& project);
+
+} // namespace dvor

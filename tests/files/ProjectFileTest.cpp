@@ -1,0 +1,184 @@
+#include "files/ProjectFile.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace dvor;
+
+namespace {
+
+// A document of one room whose room object and elements are given as JSON member texts.
+std::string Document(const std::string& roomMembers, const std::string& elements,
+                     const std::string& top = "") {
+    return R"({"format":"dvor35-project","version":1,)" + top + R"("rooms":[{)" + roomMembers +
+           (roomMembers.empty() ? "" : ",") + R"("Elements":[)" + elements + "]}]}";
+}
+
+const std::string kFacade = R"({"Kind":"facade","FacadeName":"Jih"})";
+
+std::vector<std::string> Faults(const std::string& bytes) {
+    const ProjectReadResult r = ParseProject(bytes);
+    EXPECT_EQ(r.project.has_value(), r.faults.empty());
+    return r.faults;
+}
+
+TEST(ProjectFile, OmittedFieldsTakeTheDefaults) {
+    const ProjectReadResult r =
+        ParseProject(Document(R"("OperFrom":9,"OperTo":17,"PersonsTo":12)",
+                              R"({"Kind":"facade","WallWidth":4.5,"WallHeight":2.8},)"
+                              R"({"Kind":"inner","FacadeName":"Chodba","WallHeight":3.1})"));
+    ASSERT_TRUE(r.project) << r.faults.front();
+    EXPECT_FALSE(r.project->Parameters);
+    const ProjectRoom& room = r.project->Rooms.at(0);
+    EXPECT_EQ(room.Room.Month, 6);
+    EXPECT_EQ(room.Room.CleanCorr, Real6(0.85));
+    // The loads run in the operating time unless told otherwise.
+    EXPECT_EQ(room.Loads.PersonsFrom, 9);
+    EXPECT_EQ(room.Loads.PersonsTo, 12);
+    EXPECT_EQ(room.Loads.OtherFrom, 9);
+    EXPECT_EQ(room.Loads.OtherTo, 17);
+    ASSERT_EQ(room.Elements.size(), 2u);
+    EXPECT_EQ(room.Elements[0].Window.ShadingCoef, Real6(0.6));
+    // The inner wall is as wide as the first facade, its height given.
+    const RoomElement& inner = room.Elements[1];
+    EXPECT_EQ(inner.Kind, ElementKind::Inner);
+    EXPECT_EQ(inner.Inner.WallWidth, Real6(4.5));
+    EXPECT_EQ(inner.Inner.WallHeight, Real6(3.1));
+    EXPECT_EQ(inner.Inner.WallU, Real6(1.8));
+    EXPECT_EQ(inner.Inner.TempBehind, Real6(28.0));
+}
+
+TEST(ProjectFile, NumbersBecomeTheNearestReal6) {
+    const ProjectReadResult r =
+        ParseProject(Document(R"("IndoorTemp":25.3)", R"({"Kind":"facade","Azimuth":123.456789})"));
+    ASSERT_TRUE(r.project);
+    EXPECT_EQ(r.project->Rooms[0].Room.IndoorTemp.Value(), Real6::Nearest(25.3));
+    EXPECT_EQ(r.project->Rooms[0].Elements[0].Facade.Azimuth.Value(), Real6::Nearest(123.456789));
+}
+
+TEST(ProjectFile, WrittenProjectReadsBackEqual) {
+    Project p;
+    p.Parameters = TParameters{};
+    p.Parameters->PageLength = 72;
+    p.Parameters->Pollution[6] = 5.5;
+    ProjectRoom room;
+    room.Job.JobName = "Škola";
+    room.Room.RoomName = "1.05 Jih";
+    room.Room.IndoorTemp = Real6(24.7);
+    room.Loads.OtherText = "Kávovar";
+    room.Loads.OtherLoad = Real6(1234.5);
+    TFacadeData facade;
+    facade.FacadeName = "Jih 20\xC2\xB0";
+    facade.Azimuth = Real6(200.1);
+    room.Elements.push_back(FacadeElement(facade, {}, {}));
+    TInnerWallData inner;
+    inner.FacadeName = "Chodba";
+    inner.TempBehind = Real6(-3.3);
+    room.Elements.push_back(InnerElement(inner));
+    p.Rooms = {room, room};
+    p.Rooms[1].Room.Month = 11;
+
+    const std::string json = ProjectJson(p);
+    const ProjectReadResult r = ParseProject(json);
+    ASSERT_TRUE(r.project) << r.faults.front();
+    EXPECT_EQ(ProjectJson(*r.project), json);
+    EXPECT_EQ(r.project->Parameters->Pollution[6], Real6(5.5));
+    EXPECT_EQ(r.project->Rooms[1].Room.Month, 11);
+    EXPECT_EQ(r.project->Rooms[0].Elements[1].Inner.TempBehind, Real6(-3.3));
+    EXPECT_EQ(r.project->Rooms[0].Loads.OtherText, "Kávovar");
+}
+
+TEST(ProjectFile, ProjectSavedToAFileReadsBack) {
+    TempDir dir;
+    Project p;
+    p.Rooms.push_back(ProjectRoom{});
+    p.Rooms[0].Elements.push_back(FacadeElement({}, {}, {}));
+    ASSERT_TRUE(WriteProjectFile(dir.File("p.json"), p).Ok());
+    const ProjectReadResult r = ReadProjectFile(dir.File("p.json"));
+    ASSERT_TRUE(r.project);
+    EXPECT_EQ(r.project->Rooms.size(), 1u);
+    EXPECT_EQ(ReadProjectFile(dir.File("missing.json")).faults,
+              std::vector<std::string>{dir.File("missing.json") + ": cannot be read"});
+}
+
+struct BadProject {
+    std::string bytes;
+    std::vector<std::string> faults;
+};
+
+TEST(ProjectFile, BadProjectsAreRefusedWithOneLinePerFault) {
+    const std::vector<BadProject> cases = {
+        {"{\n  \"format\": \"dvor35-project\",\n  \"version\": 1\n  \"rooms\": []\n}",
+         {"line 4, column 9: not JSON"}},
+        {"", {"line 1, column 1: not JSON"}},
+        {"[1]", {": an object expected"}},
+        {R"({"version":1,"rooms":[]})", {"/format: missing", "/rooms: no rooms"}},
+        {R"({"format":"x","version":2,"rooms":{}})",
+         {"/format: \"dvor35-project\" expected",
+          "/version: 2 is not a version this program reads (1)", "/rooms: an array expected"}},
+        {R"({"format":"dvor35-project","version":1,"Rooms":[]})",
+         {"/Rooms: unknown field", "/rooms: missing"}},
+        {Document(R"("Colour":"red")", kFacade), {"/rooms/0/Colour: unknown field"}},
+        {Document(R"("OperFrom":12,"OperTo":10)", kFacade),
+         {"/rooms/0/OperTo: smaller than OperFrom"}},
+        {Document(R"("LightFrom":14,"LightTo":10)", kFacade),
+         {"/rooms/0/LightTo: smaller than LightFrom"}},
+        {Document(R"("Month":13,"IndoorTemp":"26")", kFacade),
+         {"/rooms/0/Month: 13 is outside 1 to 12", "/rooms/0/IndoorTemp: a number expected"}},
+        {Document(R"("Month":7.5,"Persons":1e400)", kFacade), {"not JSON: a number is too large"}},
+        {Document(R"("Month":7.5)", kFacade), {"/rooms/0/Month: 7.5 is not a whole number"}},
+        {Document(R"("RoomName":"123456789012345678901")", kFacade),
+         {"/rooms/0/RoomName: longer than 20 characters"}},
+        {Document(R"("RoomName":"5 €")", kFacade),
+         {"/rooms/0/RoomName: character U+20AC is not in the code page of the files"}},
+        {Document(R"("RoomName":"a\tb")", kFacade),
+         {"/rooms/0/RoomName: control character U+0009"}},
+        {Document(R"("JobName":7)", kFacade), {"/rooms/0/JobName: a text expected"}},
+        {Document("", R"({"Kind":"facade","Azimuth":400},{"Kind":"facade","Slope":-1})"),
+         {"/rooms/0/Elements/0/Azimuth: 400 is outside 0 to 360"}},
+        {Document("", kFacade + R"(,{"Kind":"facade","Slope":-1},{"Kind":"door"},{"U":1})"),
+         {"/rooms/0/Elements/1/Slope: -1 is outside 0 to 180",
+          "/rooms/0/Elements/2/Kind: \"facade\" or \"inner\" expected",
+          "/rooms/0/Elements/3/Kind: missing"}},
+        {Document("", R"({"Kind":"inner"})"),
+         {"/rooms/0/Elements/0/Kind: the first element is an outer facade"}},
+        {Document("", R"({"Kind":"facade","WindowCount":0,"Thickness":0})"),
+         {"/rooms/0/Elements/0: nothing to calculate: WindowCount and Thickness are 0"}},
+        {Document("", kFacade + R"(,{"Kind":"inner","Azimuth":90,"CalcNumber":2})"),
+         {"/rooms/0/Elements/1/Azimuth: unknown field",
+          "/rooms/0/Elements/1/CalcNumber: unknown field"}},
+        {Document("", ""), {"/rooms/0/Elements: no elements"}},
+        {R"({"format":"dvor35-project","version":1,"rooms":[{}, 3]})",
+         {"/rooms/0/Elements: missing", "/rooms/1: an object expected"}},
+        {Document("", kFacade, R"("parameters":{"Pollution":[1,2],"PageLength":10,"Options":4},)"),
+         {"/parameters/Pollution: 2 values, 12 expected",
+          "/parameters/PageLength: 10 is outside 45 to 100",
+          "/parameters/Options: 4 is outside 0 to 3"}},
+        {Document("", kFacade, R"("parameters":{"Pollution":[3,3,3,3,3,3,3,3,3,3,3,30]},)"),
+         {"/parameters/Pollution/11: 30 is outside 1 to 9"}},
+        {Document(R"("a/b~c":1)", kFacade), {"/rooms/0/a~1b~0c: unknown field"}},
+    };
+    for (const BadProject& c : cases)
+        EXPECT_EQ(Faults(c.bytes), c.faults) << c.bytes;
+}
+
+TEST(ProjectFile, TooManyElementsAndFaultsAreLimited) {
+    std::string elements = kFacade;
+    for (int i = 1; i <= 50; ++i)
+        elements += "," + kFacade;
+    EXPECT_EQ(Faults(Document("", elements)),
+              std::vector<std::string>{"/rooms/0/Elements: 51 elements, at most 50"});
+
+    std::string many = R"({"format":"dvor35-project","version":1,"rooms":[)";
+    for (int i = 0; i < 30; ++i)
+        many += std::string(i ? "," : "") + R"({"Month":0,"Elements":[)" + kFacade + "]}";
+    const std::vector<std::string> faults = Faults(many + "]}");
+    ASSERT_EQ(faults.size(), kMaxProjectFaults);
+    EXPECT_EQ(faults.back(), "/rooms/19/Month: 0 is outside 1 to 12");
+}
+
+} // namespace
