@@ -2,8 +2,9 @@
 
 #include "dialogs/FileDialog.h"
 #include "dialogs/InputDialogs.h"
+#include "files/HelpContexts.h"
 #include "results/ResultsWindow.h"
-
+#include "tv/Button.h"
 #include "tv/DeskTop.h"
 #include "tv/Dialog.h"
 #include "tv/MessageBox.h"
@@ -62,6 +63,26 @@ void AppUi::Show(const FileMessage& m) {
 bool AppUi::PrinterOffRetry() {
     return MessageBox(program_, "\x03ZAPNI TISKARNU !\r\x03Zapnuta?",
                       mfError | mfYesButton | mfCancelButton) == cmYes;
+}
+
+CommandUi::Answer AppUi::YesNoCancel(WorkflowMessage question) {
+    // The message box's size and button row, with "Zrus" for the way back.
+    TDialog box(TRect(0, 0, 40, 9), "");
+    box.options |= ofCentered;
+    box.helpCtx = hcProjectNotSaved;
+    box.Insert(
+        std::make_unique<TStaticText>(TRect(3, 2, 37, 6), CentredLines(MessageText(question))));
+    const std::pair<const char*, TCommand> buttons[] = {
+        {"~A~no", cmYes}, {"~N~e", cmNo}, {"~Z~rus", cmCancel}};
+    int x = 4;
+    for (const auto& [title, command] : buttons) {
+        box.Insert(std::make_unique<TButton>(TRect(x, 6, x + 10, 8), title, command,
+                                             command == cmYes ? bfDefault : bfNormal));
+        x += 12;
+    }
+    box.SelectFirst();
+    const TCommand c = program_.DeskTop()->ExecView(box);
+    return c == cmYes ? Answer::Yes : c == cmNo ? Answer::No : Answer::Cancel;
 }
 
 bool AppUi::ShowFacadeResults() {

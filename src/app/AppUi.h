@@ -43,6 +43,7 @@ class AppUi : public CommandUi {
                         const std::string& wildcard) override;
     void Show(const FileMessage& message) override;
     bool PrinterOffRetry() override;
+    Answer YesNoCancel(WorkflowMessage question) override;
     void BeginWait(const std::string& text) override;
     void EndWait() override;
     bool WaitCancelled() override;

@@ -2,6 +2,7 @@
 
 #include "app/BatchOutput.h"
 #include "app/ProjectBatch.h"
+#include "app/ProjectCharts.h"
 #include "app/ReportPrint.h"
 #include "app/WorkflowMessages.h"
 #include "calc/ProjectCalculation.h"
@@ -254,12 +255,14 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     if (project ? !files.empty() || !inner.empty() || o.toProject || o.projectFile.empty()
                 : files.empty())
         return Usage();
-    // A project is written as reports, JSON or CSV; the charts, the printer and the
-    // explanation are a room's.
-    const bool roomOutput = format == "pdf" || format == "svg" || format == "png" ||
-                            app.count("--chart") || app.count("--size") || o.print ||
-                            app.count("--print-format") || o.explain;
-    if ((project || o.toProject) && roomOutput) return Usage();
+    // A project is written as reports (also as PDF), JSON or CSV, or drawn as its month and
+    // building charts; the room's charts, the printer and the explanation are a room's.
+    const bool drawn = format == "pdf" || format == "svg" || format == "png" ||
+                       app.count("--chart") || app.count("--size");
+    const bool roomOnly = o.print || app.count("--print-format") || o.explain;
+    const bool projectChart = chart == "months" || chart == "building";
+    if (o.toProject && (drawn || roomOnly)) return Usage();
+    if (project && (roomOnly || (app.count("--chart") && !projectChart))) return Usage();
     // The month sweep and the project reports are the project's.
     if (!project && (app.count("--months") || report == "months" || report == "building"))
         return Usage();
@@ -545,6 +548,32 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
     return run;
 }
 
+// The project drawn: its reports as PDF followed by its month and building charts, or one
+// of the charts alone.
+std::variant<std::string, BatchError>
+DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const ProjectRun& run) {
+    try {
+        const MonoFont font;
+        const ProjectCharts charts = MakeProjectCharts(prepared, run);
+        if (o.chart == BatchChartKind::None) {
+            std::string text;
+            if (!CollectReport([&](ReportFile& f) { return WriteProjectOutput(f, prepared, run); },
+                               text))
+                return BatchError{"NEPOVEDLO SE ZAPSAT!", kBatchOutputFailed};
+            return ReportPdf(text, prepared.parameters.PageLength, {charts.months, charts.building},
+                             font);
+        }
+        const ChartFormat format = o.format == OutputFormat::Svg   ? ChartFormat::Svg
+                                   : o.format == OutputFormat::Png ? ChartFormat::Png
+                                                                   : ChartFormat::Pdf;
+        return ChartBytes(o.chart == BatchChartKind::Months ? charts.months : charts.building,
+                          format, o.size, font);
+    } catch (const RenderError& e) {
+        return BatchError{std::string("NEPOVEDLO SE ZAPSAT! (") + e.what() + ")",
+                          kBatchOutputFailed};
+    }
+}
+
 // Nothing is written when the project is refused: one line per fault, at most twenty.
 int RunProject(const BatchOptions& o, const BatchIo& io) {
     const ProjectRun run = ProjectRunOf(o);
@@ -555,6 +584,16 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
         return kBatchInputError;
     }
     ReportFile file;
+    if (o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
+        o.format == OutputFormat::Png) {
+        auto document = DrawnProject(o, std::get<PreparedProject>(prepared), run);
+        if (const auto* error = std::get_if<BatchError>(&document)) {
+            io.err << error->line << '\n';
+            return error->status;
+        }
+        OpenOutput(file, o, io);
+        return Finish(file, WriteText(file, std::get<std::string>(document)), io);
+    }
     OpenOutput(file, o, io);
     const FileResult written = WriteProjectOutput(file, std::get<PreparedProject>(prepared), run);
     return Finish(file, written, io);

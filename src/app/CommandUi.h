@@ -23,6 +23,9 @@ class CommandUi : public WorkflowUi {
     virtual void Show(const FileMessage& message) = 0;
     // The printer-off question ("Ano" / "Unik"); true for Ano.
     virtual bool PrinterOffRetry() = 0;
+    // A question with "Ano", "Ne" and "Zrus" (Esc is Zrus).
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer YesNoCancel(WorkflowMessage question) = 0;
 
     // A box that says what the program waits for (the spooler), shown until EndWait.
     virtual void BeginWait(const std::string& text) { (void)text; }

@@ -26,19 +26,26 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
                    const std::vector<std::string>& args)
     : TApplication(screen, input), s_(session), services_(std::move(services)),
       ui_(*this, session, services_.fs), workflow_(s_.input, s_.calc, s_.room, s_.flow, ui_),
-      screens_(*this, session, ui_), explain_(*this, session), files_(s_, ui_, services_.printer),
-      help_(services_.fs) {
+      screens_(*this, session, ui_), projects_(*this, session, ui_, screens_),
+      explain_(*this, session), files_(s_, ui_, services_.printer), help_(services_.fs) {
     InitViews();
     workflow_.RememberElementsIn(s_.memory);
     DisableCommands({cmAddFacade, cmPrintRoom, cmSaveRoom, cmSaveRoomPdf, cmPrintFacade,
                      cmSaveFacade, cmInnerWall});
-    const StartUpResult start = StartSession(s_, args);
+    // A project named on the command line is opened once the records have started as with
+    // no name; its rooms window comes first.
+    const bool project = args.size() == 1 && IsProjectFileName(args[0]);
+    const StartUpResult start = StartSession(s_, project ? std::vector<std::string>{} : args);
     for (const FileMessage& m : start.messages)
         ui_.Show(m);
-    PutEvent(TEvent::Command(start.first));
+    if (project && projects_.Commands().OpenProjectFile(args[0]))
+        PutEvent(TEvent::Command(cmProjectRooms));
+    else
+        PutEvent(TEvent::Command(start.first));
 }
 
 void TLoadApp::Done() {
+    if (ShutdownRequested()) projects_.Commands().SaveWithoutAsking();
     for (const FileMessage& m : EndSession(s_))
         ui_.Show(m);
 }
@@ -75,6 +82,16 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
              TMenuItem("~S~oubor-posledni fasada", cmSaveFacade, F(2), hcSaveFacade, "F2"),
              TMenuItem::Separator(), TMenuItem("~G~raf mistnosti", cmRoomChart, 0, hcRoomChartItem),
              TMenuItem("Zapis ~P~DF mistnosti...", cmSaveRoomPdf, 0, hcSaveRoomPdf)}),
+        TSubMenu(
+            "Pro~j~ekt", hcProjectMenu,
+            {TMenuItem("~N~ovy projekt", cmNewProject, 0, hcNewProject),
+             TMenuItem("~O~tevrit projekt...", cmOpenProject, 0, hcOpenProject),
+             TMenuItem("~U~lozit projekt", cmSaveProject, 0, hcSaveProject),
+             TMenuItem("Ulozit projekt ~j~ako...", cmSaveProjectAs, 0, hcSaveProjectAs),
+             TMenuItem::Separator(),
+             TMenuItem("~P~ridat mistnost do projektu", cmAddRoomToProject, 0, hcAddRoomToProject),
+             TMenuItem("~M~istnosti projektu", cmProjectRooms, 0, hcProjectRoomsItem),
+             TMenuItem("Prehled ~b~udovy", cmBuildingOverview, 0, hcBuildingItem)}),
         TSubMenu("~O~kno", hcWindowMenu,
                  {TMenuItem("~P~resun", cmResize, kbCtrlF5, hcMoveWindow, "Ctrl-F5"),
                   TMenuItem("~Z~avrit", cmClose, kbAltF5, hcCloseWindow, "Alt-F5"),
@@ -165,17 +182,21 @@ void TLoadApp::HandleEvent(TEvent& event) {
         files_.LoadInput();
         break;
     case cmExit:
-        if (workflow_.ExitCommand()) PutEvent(TEvent::Command(cmQuit));
+        if (workflow_.ExitCommand() && projects_.Commands().MayEnd())
+            PutEvent(TEvent::Command(cmQuit));
         break;
     case cmInnerWall:
         workflow_.InnerWallCommand();
         break;
     default:
-        if (!screens_.HandleCommand(event) && !explain_.HandleCommand(event)) return;
+        if (!screens_.HandleCommand(event) && !projects_.HandleCommand(event) &&
+            !explain_.HandleCommand(event))
+            return;
         break;
     }
     ClearEvent(event);
     screens_.Refresh();
+    projects_.Refresh();
 }
 
 void TLoadApp::EditParametersCommand() {

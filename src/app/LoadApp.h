@@ -3,6 +3,7 @@
 #include "app/AppUi.h"
 #include "app/ExplainScreens.h"
 #include "app/FileCommands.h"
+#include "app/ProjectScreens.h"
 #include "app/RoomScreens.h"
 #include "app/Session.h"
 #include "app/ShowHelp.h"
@@ -37,7 +38,8 @@ class TLoadApp : public TApplication {
     TLoadApp(Screen& screen, TermInput& input, Session& session, AppServices services,
              const std::vector<std::string>& args);
 
-    // The shut-down: the automatic save of the input when its option is on.
+    // The shut-down: the automatic save of the input when its option is on; after a hang-up
+    // an unsaved project is saved into its file.
     void Done();
 
     void GetEvent(TEvent& event) override;
@@ -61,6 +63,7 @@ class TLoadApp : public TApplication {
     AppUi ui_;
     Workflow workflow_;
     RoomScreens screens_;
+    ProjectScreens projects_;
     ExplainScreens explain_;
     FileCommands files_;
     HelpService help_;

@@ -28,6 +28,6 @@ struct MonthSweep {
     std::vector<ChartMonth> chart;
 };
 
-MonthSweep SweepMonths(const Input& input, const std::vector<KeptElement>& elements);
+MonthSweep SweepMonths(const Input& input, const std::vector<RoomElement>& elements);
 
 } // namespace dvor

@@ -16,33 +16,28 @@ bool RoomEditing::EditOuterFacade() {
 bool RoomEditing::EditElement(std::size_t index) {
     if (index >= memory_.elements.size()) return false;
     const Input before = input_;
-    KeptElement& element = memory_.elements[index];
+    RoomElement& element = memory_.elements[index];
+    // The dialogs show the element's own records, its number included.
     ApplyElement(input_, element);
-    input_.Facade.CalcNumber = element.facade.CalcNumber; // the dialog shows the element's own
-    const bool accepted = element.outer ? EditOuterFacade() : ui_.EditInnerWallData();
+    const bool accepted = element.IsFacade() ? EditOuterFacade() : ui_.EditInnerWallData();
     if (!accepted) {
         input_ = before;
         return false;
     }
-    if (!element.outer) {
-        // As after the inner-wall dialog: the list shows the wall's name and number.
-        input_.Facade.FacadeName = input_.InnerWall.FacadeName;
-        input_.Facade.CalcNumber = input_.InnerWall.CalcNumber;
-    }
-    element = CaptureElement(input_, element.outer);
+    element = CaptureElement(input_, element.IsFacade());
     input_.Facade.CalcNumber = before.Facade.CalcNumber;
     Recalculate(index);
     return true;
 }
 
 bool RoomEditing::DeleteElement(std::size_t index) {
-    std::vector<KeptElement>& elements = memory_.elements;
+    std::vector<RoomElement>& elements = memory_.elements;
     if (index >= elements.size()) return false;
     if (elements.size() == 1) {
         ui_.Error(WorkflowMessage::LastElement);
         return false;
     }
-    if (index == 0 && !elements[1].outer) {
+    if (index == 0 && !elements[1].IsFacade()) {
         ui_.Error(WorkflowMessage::FirstMustBeFacade);
         return false;
     }
@@ -92,7 +87,7 @@ void RoomEditing::Recalculate(std::size_t shown) {
         const std::size_t index =
             shown < memory_.elements.size() ? shown : memory_.elements.size() - 1;
         memory_.calculated = memory_.elements[index];
-        state_.OuterFacade = memory_.elements[index].outer;
+        state_.OuterFacade = memory_.elements[index].IsFacade();
         state_.FacadeWindowOpen = ui_.ShowFacadeResults();
     }
     state_.NewRoom = false;

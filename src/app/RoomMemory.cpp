@@ -5,43 +5,59 @@
 
 namespace dvor {
 
-KeptElement CaptureElement(const Input& input, bool outer) {
-    return {outer, input.Facade, input.Window, input.Wall, input.InnerWall};
+RoomElement CaptureElement(const Input& input, bool outer) {
+    RoomElement e;
+    e.Kind = outer ? ElementKind::Facade : ElementKind::Inner;
+    if (outer) {
+        e.Facade = input.Facade;
+        e.Window = input.Window;
+        e.Wall = input.Wall;
+    } else {
+        e.Inner = input.InnerWall;
+    }
+    return e;
 }
 
-void ApplyElement(Input& input, const KeptElement& element) {
-    const std::int32_t running = input.Facade.CalcNumber;
-    input.Facade = element.facade;
-    input.Window = element.window;
-    input.Wall = element.wall;
-    input.InnerWall = element.inner;
-    input.Facade.CalcNumber = running;
+std::int32_t ElementNumber(const RoomElement& e) {
+    return e.IsFacade() ? e.Facade.CalcNumber : e.Inner.CalcNumber;
+}
+
+const std::string& ElementName(const RoomElement& e) {
+    return e.IsFacade() ? e.Facade.FacadeName : e.Inner.FacadeName;
+}
+
+void ApplyElement(Input& input, const RoomElement& e) {
+    if (e.IsFacade()) {
+        input.Facade = e.Facade;
+        input.Window = e.Window;
+        input.Wall = e.Wall;
+    } else {
+        input.InnerWall = e.Inner;
+    }
 }
 
 namespace {
 
 // One element through the same steps as the workflow: room preparation, its tables, its
-// maximum.
-void CalculateElement(Input& input, CalcState& calc, const KeptElement& element) {
-    input.Facade = element.facade;
-    input.Window = element.window;
-    input.Wall = element.wall;
-    input.InnerWall = element.inner;
+// maximum. An inner wall's number and name go into the facade record, as NumberFacade does.
+void CalculateElement(Input& input, CalcState& calc, const RoomElement& e) {
+    ApplyElement(input, e);
+    if (!e.IsFacade()) NumberFacade(input, false);
     PrepareRoom(input, calc);
     ClearFacadeTables(calc);
-    CalcFacade(input, calc, element.outer);
+    CalcFacade(input, calc, e.IsFacade());
 }
 
 } // namespace
 
 void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
-                 const std::vector<KeptElement>& elements, std::size_t facadeShown) {
+                 const std::vector<RoomElement>& elements, std::size_t facadeShown) {
     const std::int32_t running = input.Facade.CalcNumber;
     StartRoom(input, calc, room);
     PrepareRoom(input, calc);
-    for (const KeptElement& e : elements) {
+    for (const RoomElement& e : elements) {
         CalculateElement(input, calc, e);
-        IncludeFacadeInRoom(room, input, calc, e.outer);
+        IncludeFacadeInRoom(room, input, calc, e.IsFacade());
     }
     if (elements.empty()) {
         ClearFacadeTables(calc);
@@ -58,7 +74,7 @@ void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
     input.Facade.CalcNumber = running;
 }
 
-ElementPeak PeakOfElement(const Input& input, const KeptElement& element) {
+ElementPeak PeakOfElement(const Input& input, const RoomElement& element) {
     Input scratch = input;
     CalcState calc;
     calc.AccumulationOn = HasAccumulation(input.Room);

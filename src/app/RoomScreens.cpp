@@ -22,20 +22,26 @@ TRect DeskArea(TProgram& program) {
     return program.DeskTop()->GetExtent();
 }
 
-// The whole desktop less a column on each side.
-TRect Wide(TProgram& program) {
+} // namespace
+
+TRect WideWindow(TProgram& program) {
     TRect r = DeskArea(program);
     if (r.b.x > 40) r.Grow(-1, 0);
     return r;
 }
 
-// A window over most of the desktop, inside it whatever its size.
-TRect Around(TProgram& program, int width, int height) {
+void FollowTheDesktop(TWindow& window) {
+    window.growMode = gfGrowHiX | gfGrowHiY;
+}
+
+TRect CentredWindow(TProgram& program, int width, int height) {
     const TRect desk = DeskArea(program);
     const int w = std::min(width, desk.b.x), h = std::min(height, desk.b.y);
     const int x = std::max(0, (desk.b.x - w) / 2), y = std::max(0, (desk.b.y - h) / 2);
     return TRect(x, y, x + w, y + h);
 }
+
+namespace {
 
 TChartWindow* FindChart(TGroup& desk, TChartWindow::Kind kind) {
     for (TView* v : desk.Children())
@@ -47,29 +53,29 @@ LoadChart MonthChart(const Input& input, const MonthSweep& sweep) {
     return MonthMaxChart(input, sweep.chart);
 }
 
-// Puts a new window in place of the open one of its kind (keeping where it was).
-template <class W> W* Replace(TProgram& program, W* open, std::unique_ptr<W> window) {
+} // namespace
+
+TWindow* ReplaceWindow(TProgram& program, TWindow* open, std::unique_ptr<TWindow> window) {
     if (open != nullptr) {
         window->ChangeBounds(open->GetBounds());
         program.DeskTop()->Delete(open);
     }
-    return static_cast<W*>(program.InsertWindow(std::move(window)));
+    return program.InsertWindow(std::move(window));
 }
-
-} // namespace
 
 void RoomScreens::OpenElements() {
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Elements);
     const int focused = open ? open->List()->Focused() : 0;
     auto window = std::make_unique<TListWindow>(
-        TListWindow::Kind::Elements, Around(program_, 76, 20), "Prvky mistnosti",
+        TListWindow::Kind::Elements, CentredWindow(program_, 76, 20), "Prvky mistnosti",
         ElementsContent(s_.input, s_.memory.elements),
         std::vector<TListKey>{{Keys::kbEnter, cmElementEdit},
                               {Keys::kbDel, cmElementDelete},
                               {Keys::F(4), cmElementRoomData},
                               {'G', cmRoomChart}},
         hcElementsWindow);
-    if (TListWindow* w = Replace(program_, open, std::move(window))) w->List()->FocusRow(focused);
+    if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
+        w->List()->FocusRow(focused);
 }
 
 void RoomScreens::OpenMonths() {
@@ -80,13 +86,15 @@ void RoomScreens::OpenMonths() {
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Months);
     const MonthSweep sweep = SweepMonths(s_.input, s_.memory.elements);
     auto window = std::make_unique<TListWindow>(
-        TListWindow::Kind::Months, Wide(program_), "Prehled mesicu",
+        TListWindow::Kind::Months, WideWindow(program_), "Prehled mesicu",
         MonthsContent(sweep, s_.input.Room.Month),
         std::vector<TListKey>{{Keys::kbEnter, cmMonthChoose}}, hcMonthsWindow);
+    FollowTheDesktop(*window);
     window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1), MonthChart(s_.input, sweep)),
                      kMonthListRows);
     const int focused = open ? open->List()->Focused() : sweep.governing - 1;
-    if (TListWindow* w = Replace(program_, open, std::move(window))) w->List()->FocusRow(focused);
+    if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
+        w->List()->FocusRow(focused);
 }
 
 void RoomScreens::OpenRoomChart() {
@@ -95,9 +103,10 @@ void RoomScreens::OpenRoomChart() {
         return;
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Room);
-    Replace(program_, open,
-            std::make_unique<TChartWindow>(TChartWindow::Kind::Room, Wide(program_),
-                                           RoomHourChart(s_.input, s_.calc)));
+    auto window = std::make_unique<TChartWindow>(TChartWindow::Kind::Room, WideWindow(program_),
+                                                 RoomHourChart(s_.input, s_.calc));
+    FollowTheDesktop(*window);
+    ReplaceWindow(program_, open, std::move(window));
 }
 
 void RoomScreens::OpenFacadeChart() {
@@ -106,9 +115,10 @@ void RoomScreens::OpenFacadeChart() {
         return;
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Facade);
-    Replace(program_, open,
-            std::make_unique<TChartWindow>(TChartWindow::Kind::Facade, Wide(program_),
-                                           FacadeHourChart(s_.input, s_.calc)));
+    auto window = std::make_unique<TChartWindow>(TChartWindow::Kind::Facade, WideWindow(program_),
+                                                 FacadeHourChart(s_.input, s_.calc));
+    FollowTheDesktop(*window);
+    ReplaceWindow(program_, open, std::move(window));
 }
 
 void RoomScreens::Refresh() {

@@ -4,6 +4,9 @@
 #include "app/Session.h"
 #include "app/WorkflowUi.h"
 #include "tv/Event.h"
+#include "tv/Window.h"
+
+#include <memory>
 
 namespace dvor {
 
@@ -23,6 +26,8 @@ class RoomScreens {
     // Brings every open window of the room up to date.
     void Refresh();
 
+    RoomEditing& Editing() { return editing_; }
+
     void OpenElements();
     void OpenMonths();
     void OpenRoomChart();
@@ -37,5 +42,16 @@ class RoomScreens {
     WorkflowUi& ui_;
     RoomEditing editing_;
 };
+
+// Window places on the desktop whatever its size: centred and at most width by height, or
+// the whole desktop less a column on each side.
+TRect CentredWindow(TProgram& program, int width, int height);
+TRect WideWindow(TProgram& program);
+// A wide window grows and shrinks with the terminal, and its chart is laid out again.
+void FollowTheDesktop(TWindow& window);
+
+// Puts a new window in place of the open one of its kind, where that one was; nullptr when
+// the desktop refused it.
+TWindow* ReplaceWindow(TProgram& program, TWindow* open, std::unique_ptr<TWindow> window);
 
 } // namespace dvor

@@ -30,16 +30,18 @@ std::string PadText(const std::string& text, int width) {
     return cut;
 }
 
-TListContent ElementsContent(const Input& input, const std::vector<KeptElement>& elements) {
+TListContent ElementsContent(const Input& input, const std::vector<RoomElement>& elements) {
     TListContent c;
     c.header = {"    c. " + PadText("Nazev", 22) + " " + PadText("Druh", 7) +
                     " Azimut  Sklon    Maximum  hod",
                 std::string(67, '-')};
-    for (const KeptElement& e : elements) {
-        const TFacadeListTexts entry = FacadeListTexts(MakeFacadeListEntry(e.facade, e.outer));
+    for (const RoomElement& e : elements) {
+        TFacadeData listed = e.Facade;
+        listed.CalcNumber = ElementNumber(e);
+        const TFacadeListTexts entry = FacadeListTexts(MakeFacadeListEntry(listed, e.IsFacade()));
         const ElementPeak peak = PeakOfElement(input, e);
-        c.rows.push_back(" " + entry.Number + " " + PadText(e.facade.FacadeName, 22) + " " +
-                         PadText(e.outer ? "fasada" : "vnitrni", 7) + " " + entry.Azimuth +
+        c.rows.push_back(" " + entry.Number + " " + PadText(ElementName(e), 22) + " " +
+                         PadText(e.IsFacade() ? "fasada" : "vnitrni", 7) + " " + entry.Azimuth +
                          " " + entry.Slope + " " + WattsField(peak.load, 8) + " " +
                          IntField(peak.hour, 4));
     }

@@ -9,7 +9,7 @@ namespace dvor {
 // The texts of the room's list windows: the elements of the room and its twelve months.
 
 // One row per element: number, name, kind, azimuth, slope, maximum and its clock hour.
-TListContent ElementsContent(const Input& input, const std::vector<KeptElement>& elements);
+TListContent ElementsContent(const Input& input, const std::vector<RoomElement>& elements);
 
 // One row per month: name, maximum with its hour, design load with its hour when the
 // accumulation applies; the governing month marked with '*', the room's month with '>'.

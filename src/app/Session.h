@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/RoomMemory.h"
+#include "app/ScreenProject.h"
 #include "app/UnreadFiles.h"
 #include "app/WorkflowState.h"
 #include "calc/CalcState.h"
@@ -27,6 +28,8 @@ struct Session {
     WorkflowState flow;
     // The elements of the room, as the screen remembers them.
     RoomMemory memory;
+    // The project of rooms the screen works on.
+    ScreenProject project;
     // The last name chosen by the load-input command.
     std::string InputFileName;
     // How the print commands send a report (DVOR35_PRINT).

@@ -107,7 +107,10 @@ StepOutcome Workflow::RoomStep() {
         return StepOutcome::Cancelled;
     }
     StartRoom(input_, calc_, room_);
-    if (memory_ != nullptr) memory_->elements.clear();
+    if (memory_ != nullptr) {
+        memory_->elements.clear();
+        memory_->projectRoom.reset();
+    }
     // The facade of the tables belongs to the room before.
     FacadeGone();
     return StepOutcome::Done;

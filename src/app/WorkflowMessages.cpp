@@ -29,6 +29,12 @@ std::string_view MessageText(WorkflowMessage message) {
         return "MISTNOST MUSI MIT ASPON JEDEN PRVEK !";
     case WorkflowMessage::FirstMustBeFacade:
         return "PRVNI PRVEK MISTNOSTI MUSI BYT FASADA !";
+    case WorkflowMessage::ProjectNotSaved:
+        return "PROJEKT NENI ULOZEN. ULOZIT ?";
+    case WorkflowMessage::DeleteProjectRoom:
+        return "Odstranit mistnost z projektu ?";
+    case WorkflowMessage::NoProjectRooms:
+        return "PROJEKT NEMA ZADNOU MISTNOST !";
     }
     return "";
 }

@@ -22,6 +22,10 @@ enum class WorkflowMessage {
     DeleteElement,
     LastElement,
     FirstMustBeFacade,
+    // The project.
+    ProjectNotSaved,
+    DeleteProjectRoom,
+    NoProjectRooms,
 };
 
 // The message's lines, joined by the line-break byte 13.

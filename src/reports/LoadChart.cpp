@@ -192,6 +192,20 @@ LoadChart MonthMaxChart(const Input& input, const std::vector<ChartMonth>& month
     return chart;
 }
 
+LoadChart BuildingMonthChart(const Input& input, const std::vector<ChartMonth>& months) {
+    std::vector<ChartMonth> totals;
+    for (ChartMonth m : months) {
+        m.values = {};
+        totals.push_back(m);
+    }
+    LoadChart chart = MonthMaxChart(input, totals);
+    chart.stacked = false;
+    chart.title = input.Job.JobName;
+    chart.title += (chart.title.empty() ? "" : " - ") + std::string("budova - maxima mesicu");
+    chart.legend = {{false, ChartComponent::Qor, "Qcelk budovy"}};
+    return chart;
+}
+
 LoadChart BuildingHourChart(const Input& input, const std::vector<double>& values, int firstHour) {
     LoadChart chart;
     chart.xTitle = "hodina";
@@ -200,7 +214,7 @@ LoadChart BuildingHourChart(const Input& input, const std::vector<double>& value
     chart.title = input.Job.JobName;
     chart.title +=
         (chart.title.empty() ? "" : " - ") + std::string("budova - ") + MonthName(input.Room.Month);
-    chart.legend = {{true, ChartComponent::Qor, "Qcelk"}};
+    chart.legend = {{false, ChartComponent::Qor, "Qcelk budovy"}};
     int maxKey = -1;
     for (std::size_t i = 0; i < values.size(); ++i) {
         ChartColumn column;

@@ -91,6 +91,9 @@ ChartMonth ChartMonthOf(int month, const CalcState& calc);
 // The room's maximum per month: one column per month given, in the order given.
 LoadChart MonthMaxChart(const Input& input, const std::vector<ChartMonth>& months);
 
+// The building's peak load of each month given (total), as bars of the totals alone.
+LoadChart BuildingMonthChart(const Input& input, const std::vector<ChartMonth>& months);
+
 // The building's hourly load: values[i] is the load at clock hour firstHour + i.
 LoadChart BuildingHourChart(const Input& input, const std::vector<double>& values,
                             int firstHour = 1);

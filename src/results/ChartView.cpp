@@ -124,6 +124,25 @@ CellFill FillOf(const ChartColumn& column, bool stacked, double low, double high
     return f;
 }
 
+// The x labels under their columns: the maximum's always, the others where they keep a blank
+// from every label already there.
+template <class Put> void DrawLabels(const LoadChart& chart, const Layout& l, Put put) {
+    std::vector<std::pair<int, int>> taken; // [from, to) of each label drawn
+    auto draw = [&](std::size_t i) {
+        const std::string& label = chart.columns[i].label;
+        const int from = l.labelWidth + 1 + static_cast<int>(i) * l.columnWidth;
+        const int to = from + static_cast<int>(label.size());
+        for (const auto& [a, b] : taken)
+            if (from < b + 1 && a < to + 1) return;
+        taken.emplace_back(from, to);
+        put(from, label, static_cast<int>(i) == chart.maxColumn);
+    };
+    if (chart.maxColumn >= 0 && chart.maxColumn < static_cast<int>(chart.columns.size()))
+        draw(static_cast<std::size_t>(chart.maxColumn));
+    for (std::size_t i = 0; i < chart.columns.size(); ++i)
+        draw(i);
+}
+
 } // namespace
 
 char32_t ChartFill(ChartComponent component) {
@@ -252,13 +271,12 @@ void TChartView::Draw() {
                      std::clamp(y, l.plotTop, l.plotTop + l.Rows() - 1), kTotalMark,
                      style.colour ? WithForeground(normal, kTotalColour) : normal);
             }
-            // The x label, where it fits; the maximum's label always, highlighted.
-            const bool isMax = static_cast<int>(i) == chart_.maxColumn;
-            const int every = std::max(1, (3 + l.columnWidth - 1) / l.columnWidth);
-            if (isMax || i % static_cast<std::size_t>(every) == 0)
-                text(left, l.plotTop + l.Rows(), column.label, isMax ? highlight : normal);
         }
     }
+    if (size.y >= l.plotTop + 3 && !chart_.columns.empty())
+        DrawLabels(chart_, l, [&](int x, const std::string& s, bool isMax) {
+            text(x, l.plotTop + l.Rows(), s, isMax ? highlight : normal);
+        });
     for (int y = 0; y < size.y; ++y)
         WriteLine(0, y, size.x, 1, rows[static_cast<std::size_t>(y)]);
 }

@@ -47,7 +47,7 @@ Input SavedRoom() {
 }
 
 // The room as the screen keeps it: its facade and the inner wall, each as calculated.
-std::vector<KeptElement> SavedElements(const Input& in) {
+std::vector<RoomElement> SavedElements(const Input& in) {
     Input facade = in;
     facade.Facade.CalcNumber = 1;
     Input inner = in;

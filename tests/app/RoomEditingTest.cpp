@@ -119,9 +119,9 @@ TEST(RoomMemoryTest, EveryIncludedElementKeepsItsInputAndTheRebuiltTablesAreTheS
     ScreenRoom r;
     r.Build({South, West, Roof});
     ASSERT_EQ(r.memory.elements.size(), 3u);
-    EXPECT_EQ(r.memory.elements[1].facade.FacadeName, "Zapad");
-    EXPECT_EQ(r.memory.elements[1].window.ShadingCoef, Real6(0.4));
-    EXPECT_EQ(r.memory.elements[2].wall.WallWidth, 6.0);
+    EXPECT_EQ(r.memory.elements[1].Facade.FacadeName, "Zapad");
+    EXPECT_EQ(r.memory.elements[1].Window.ShadingCoef, Real6(0.4));
+    EXPECT_EQ(r.memory.elements[2].Wall.WallWidth, 6.0);
 
     Input input = r.input;
     CalcState rebuilt;
@@ -149,7 +149,7 @@ TEST(RoomMemoryTest, ADeclinedFacadeIsNotRememberedAndCtrlF3LaterAddsTheCalculat
     r.input.Facade.Azimuth = 10.0; // the records change before Ctrl-F3
     r.flow.AddFacadeCommand();
     ASSERT_EQ(r.memory.elements.size(), 2u);
-    EXPECT_EQ(r.memory.elements[1].facade.Azimuth, 270.0);
+    EXPECT_EQ(r.memory.elements[1].Facade.Azimuth, 270.0);
 }
 
 TEST(RoomEditingTest, EditingTheSecondOfThreeFacadesEqualsAFreshRoomWithTheEditedValues) {
@@ -173,7 +173,7 @@ TEST(RoomEditingTest, EditingTheSecondOfThreeFacadesEqualsAFreshRoomWithTheEdite
     fresh.Build({South, WestEdited, Roof});
     ExpectSameRoom(edited, fresh);
     EXPECT_EQ(edited.input.Facade.CalcNumber, 3); // the next facade is still number 4
-    EXPECT_EQ(edited.memory.elements[1].facade.Azimuth, 240.0);
+    EXPECT_EQ(edited.memory.elements[1].Facade.Azimuth, 240.0);
     EXPECT_FALSE(edited.state.RoomReported);
 }
 
@@ -190,7 +190,7 @@ TEST(RoomEditingTest, ACancelledEditChangesNothing) {
     EXPECT_FALSE(r.editing.EditElement(0));
     EXPECT_EQ(r.input.Facade.Azimuth, before.Facade.Azimuth);
     EXPECT_EQ(r.input.Facade.CalcNumber, before.Facade.CalcNumber);
-    EXPECT_EQ(r.memory.elements[0].facade.Azimuth, 180.0);
+    EXPECT_EQ(r.memory.elements[0].Facade.Azimuth, 180.0);
     EXPECT_EQ(r.calc.RoomQcelk, sums);
 }
 
@@ -223,7 +223,7 @@ TEST(RoomEditingTest, TheLastElementAndALeadingInnerWallAreRefused) {
     r.Build({South});
     r.flow.InnerWallCommand();
     ASSERT_EQ(r.memory.elements.size(), 2u);
-    EXPECT_FALSE(r.memory.elements[1].outer);
+    EXPECT_FALSE(r.memory.elements[1].IsFacade());
     EXPECT_FALSE(r.editing.DeleteElement(0));
     EXPECT_EQ(r.ui.Count("! " + std::string(MessageText(WorkflowMessage::FirstMustBeFacade))), 1);
 }
@@ -239,7 +239,7 @@ TEST(RoomEditingTest, EditingAnInnerWallRecalculatesIt) {
         return true;
     }};
     ASSERT_TRUE(r.editing.EditElement(1));
-    EXPECT_EQ(r.memory.elements[1].inner.TempBehind, 34.0);
+    EXPECT_EQ(r.memory.elements[1].Inner.TempBehind, 34.0);
     EXPECT_GT(r.calc.RoomMaxLoad, before);
     EXPECT_FALSE(r.room.FacadeList[1].OuterFacade);
 }

@@ -139,6 +139,32 @@ TEST_P(RoomScreensTest, EveryNewWindowAsItOpens) {
     ExpectSnapshot(GetParam().Name("facade_chart"), facadeChart);
 }
 
+TEST_P(RoomScreensTest, TheProjectWindowsAsTheyOpen) {
+    std::string rooms, building, question;
+    keys.Key(Alt('J')).Key('p', U'p'); // the room into a new project
+    keys.Key(Alt('J')).Key('m', U'm');
+    Capture(rooms);
+    keys.Key(kbEsc).Key(Alt('J')).Key('b', U'b');
+    Capture(building);
+    keys.Key(kbEsc);
+    // The end asks about the unsaved project; Zrus stays, and Ne at the second asking ends.
+    keys.Key(kbAltX);
+    Capture(question);
+    keys.Key(kbEsc);
+    keys.Key(kbAltX).Key('n', U'n');
+    AppServices services{printer, fs, shell, {}, {}};
+    TLoadApp app(screen, keys, session, services, {"ROOM.DAT"});
+    app.SetScreenMode(GetParam().mode);
+    app.Run();
+    app.Done();
+    EXPECT_EQ(keys.DryReads(), 0);
+    EXPECT_TRUE(session.project.changed);
+    EXPECT_FALSE(std::filesystem::exists("VORKAN.JSON"));
+    ExpectSnapshot(GetParam().Name("project_rooms"), rooms);
+    ExpectSnapshot(GetParam().Name("building"), building);
+    ExpectSnapshot(GetParam().Name("project_question"), question);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, RoomScreensTest,
                          ::testing::Values(ScreenCase{80, 25, TScreenMode::Color},
                                            ScreenCase{80, 25, TScreenMode::Monochrome},

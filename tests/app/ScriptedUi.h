@@ -27,6 +27,7 @@ class ScriptedUi : public CommandUi {
     std::deque<bool> answers;
     std::deque<std::string> fileNames;
     std::deque<bool> printerAnswers;
+    std::deque<Answer> choices; // the three-way questions; unscripted ones are Zrus
     std::vector<std::string> log;
     // The program's commands enabled at start-up.
     std::set<TCommand> enabled{
@@ -93,6 +94,10 @@ class ScriptedUi : public CommandUi {
     }
     void Show(const FileMessage& m) override {
         log.push_back((m.kind == FileMessage::Kind::Error ? "error " : "info ") + m.text);
+    }
+    Answer YesNoCancel(WorkflowMessage question) override {
+        log.push_back("?? " + std::string(MessageText(question)));
+        return Next(choices, Answer::Cancel);
     }
     bool PrinterOffRetry() override {
         log.push_back("printer box");

@@ -9,6 +9,7 @@
 #include "text/CodePage.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -159,6 +160,72 @@ TEST(BatchChart, WrongCombinationsAreRefusedWithNothingWritten) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.args;
         EXPECT_FALSE(std::filesystem::exists(office.dir.File("x.out"))) << c.args;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two rooms of a project from the office's files: the office and a store working 8 to 16.
+std::string WriteProject(const Office& office) {
+    const std::string project = office.dir.File("P.json");
+    EXPECT_EQ(office.Run("--to-project -o P.json ROOM.DAT JIH.DAT"), 0);
+    nlohmann::json p = nlohmann::json::parse(TempDir::Read(project));
+    nlohmann::json store = p["rooms"][0];
+    store["RoomName"] = "Sklad";
+    store["OperFrom"] = 8;
+    store["OperTo"] = 16;
+    p["rooms"].push_back(store);
+    TempDir::Write(project, p.dump(1));
+    return project;
+}
+
+TEST(BatchProjectPdf, ReportsThenTheMonthAndBuildingCharts) {
+    if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    Office office;
+    WriteProject(office);
+    ASSERT_EQ(office.Run("--project P.json --report all -o p.txt"), 0);
+    std::string err;
+    ASSERT_EQ(office.Run("--project P.json --report all --format pdf -o p.pdf", &err), 0) << err;
+    const std::string report = ReadText(office.dir.File("p.txt"));
+    const auto formFeeds = std::count(report.begin(), report.end(), '\f');
+    const CommandResult info = RunCommand("pdfinfo " + office.dir.File("p.pdf"));
+    EXPECT_NE(info.out.find("Pages:           " + std::to_string(formFeeds + 2) + "\n"),
+              std::string::npos)
+        << info.out;
+    EXPECT_EQ(Pages(PdfReportText(office.dir.File("p.pdf"), report, static_cast<int>(formFeeds))),
+              ReportTextPages(report));
+    // The chart pages: the months of the year, then the hours of the peak month.
+    const std::string charts = RunCommand("pdftotext -f " + std::to_string(formFeeds + 1) + " " +
+                                          office.dir.File("p.pdf") + " -")
+                                   .out;
+    EXPECT_NE(charts.find("Dilna - budova - maxima mesicu"), std::string::npos) << charts;
+    EXPECT_NE(charts.find("Dilna - budova - Srpen"), std::string::npos) << charts;
+}
+
+TEST(BatchProjectChart, MonthsAndBuildingAloneOthersRefused) {
+    Office office;
+    WriteProject(office);
+    for (const std::string kind : {"months", "building"}) {
+        std::string err;
+        ASSERT_EQ(office.Run("--project P.json --chart " + kind + " --format svg -o c.svg", &err),
+                  0)
+            << kind << err;
+        const std::string svg = ReadText(office.dir.File("c.svg"));
+        const auto bars = [&svg] {
+            std::size_t n = 0;
+            for (std::size_t at = svg.find("<g class=\"bar\""); at != std::string::npos;
+                 at = svg.find("<g class=\"bar\"", at + 1))
+                ++n;
+            return n;
+        }();
+        EXPECT_EQ(bars, kind == "months" ? 12u : 24u) << kind;
+    }
+    std::string err;
+    EXPECT_EQ(office.Run("--project P.json --chart room --format svg -o x.svg", &err), 2);
+    EXPECT_EQ(office.Run("--project P.json --print"), 2);
+    EXPECT_FALSE(std::filesystem::exists(office.dir.File("x.svg")));
 }
 
 } // namespace

@@ -161,6 +161,22 @@ TEST(ChartMonthOf, TakesTheComponentsAtTheMaximumClockHour) {
     EXPECT_DOUBLE_EQ(m.total, 970.0);
 }
 
+TEST(BuildingMonthChart, TotalsAloneOnePerMonth) {
+    SummerRoom room;
+    std::vector<ChartMonth> months;
+    for (int m = 5; m <= 9; ++m)
+        months.push_back({m, 15, {100.0, 0, 0, 0}, 1000.0 * m});
+    const LoadChart chart = BuildingMonthChart(room.input, months);
+    EXPECT_FALSE(chart.stacked);
+    ASSERT_EQ(chart.columns.size(), 5u);
+    EXPECT_EQ(chart.columns[0].key, 5);
+    EXPECT_TRUE(chart.columns[0].segments.empty()); // the rooms' components are not the building's
+    EXPECT_EQ(chart.maxColumn, 4);
+    EXPECT_EQ(chart.title, "Skola - budova - maxima mesicu");
+    // Highest 9000 W: steps of 1000 would be 9, steps of 2000 are 5, up to 10000.
+    EXPECT_DOUBLE_EQ(chart.y.max, 10000.0);
+}
+
 TEST(BuildingHourChart, TotalsAloneFromTheFirstHour) {
     SummerRoom room;
     std::vector<double> values(24, 0.0);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/Project.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace dvor {
+
+// The project the screen works on: its rooms, the file it belongs to and whether it changed
+// since it was read or saved. (The room the current one came from is the room memory's.)
+struct ScreenProject {
+    Project project;
+    std::string fileName; // empty until the project is saved or opened
+    bool changed = false;
+};
+
+// The file a project without a name is saved into when the terminal hangs up.
+inline constexpr const char* kDefaultProjectFile = "VORKAN.JSON";
+
+} // namespace dvor

@@ -1,0 +1,146 @@
+#include "TmuxSession.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+using namespace dvor;
+
+namespace {
+
+const std::string kProgram = std::string(DVOR_BINARY_DIR) + "/dvor35";
+
+// Two rooms; the second has two facades and an inner wall. `eastAzimuth` is the azimuth of
+// the second room's first facade.
+std::string TwoRooms(int eastAzimuth) {
+    return R"({
+  "format": "dvor35-project", "version": 1,
+  "rooms": [
+    { "JobName": "Skola", "RoomName": "1.01", "Month": 7, "SurroundMass": 9000,
+      "Persons": 20,
+      "Elements": [ { "Kind": "facade", "FacadeName": "Jih", "Azimuth": 180, "WindowCount": 3 } ] },
+    { "JobName": "Skola", "RoomName": "1.02", "Month": 8, "OperFrom": 7, "OperTo": 16,
+      "Persons": 2, "LightPower": 300,
+      "Elements": [
+        { "Kind": "facade", "FacadeName": "Vychod", "Azimuth": )" +
+           std::to_string(eastAzimuth) + R"(, "WindowCount": 2, "Thickness": 0.3 },
+        { "Kind": "facade", "FacadeName": "Strecha", "Slope": 0, "WindowCount": 0,
+          "Thickness": 0.25, "WallWidth": 5 },
+        { "Kind": "inner", "FacadeName": "Chodba", "WallU": 1.5, "TempBehind": 24 } ] }
+  ]
+}
+)";
+}
+
+class ProjectE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(File(name), std::ios::binary) << text;
+    }
+    nlohmann::json Batch(const std::string& project) const {
+        const std::string out =
+            TmuxSession::Output("cd '" + dir_.string() + "' && " + kProgram +
+                                " --batch --project " + project + " --format json");
+        return nlohmann::json::parse(out, nullptr, false);
+    }
+    std::filesystem::path dir_;
+};
+
+// The project named on the command line opens on its rooms; the second room is opened, the
+// azimuth of its first facade edited in the element list, the room put back and the project
+// saved. The batch mode then computes from the saved file what it computes from the project
+// written with that azimuth.
+TEST_F(ProjectE2e, TheSecondRoomEditedOnTheScreenIsWhatTheBatchModeComputes) {
+    Write("BUDOVA.JSON", TwoRooms(90));
+    Write("EXPECTED.JSON", TwoRooms(120));
+    Write("ORIGINAL.JSON", TwoRooms(90));
+
+    TmuxSession tmux(kProgram + " BUDOVA.JSON", dir_.string());
+    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
+    tmux.Keys("Down");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+
+    tmux.Keys("M-v");
+    tmux.Keys("r");
+    ASSERT_TRUE(tmux.WaitFor("Prvky mistnosti")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("Chodba")) << tmux.Screen();
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("Zadej hodnoty pro celou fasadu")) << tmux.Screen();
+    tmux.Keys("Tab");
+    tmux.Keys("Tab");
+    tmux.Keys("120", true);
+    tmux.Keys("Enter");
+    for (const char* title : {"Zadej hodnoty pro stenu", "Zadej hodnoty pro okno"}) {
+        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
+        tmux.Keys("Enter");
+    }
+    ASSERT_TRUE(tmux.WaitFor("  120\u00b0")) << tmux.Screen();
+
+    tmux.Keys("M-j");
+    tmux.Keys("p"); // the room back into the project
+    tmux.Keys("M-j");
+    tmux.Keys("u"); // saved
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+
+    const nlohmann::json saved = Batch("BUDOVA.JSON");
+    const nlohmann::json expected = Batch("EXPECTED.JSON");
+    ASSERT_TRUE(saved.is_object()) << saved;
+    ASSERT_TRUE(expected.is_object());
+    ASSERT_EQ(saved["rooms"].size(), 2u);
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(saved["rooms"][0], Batch("ORIGINAL.JSON")["rooms"][0]);
+    EXPECT_NE(saved["rooms"][1], Batch("ORIGINAL.JSON")["rooms"][1]);
+}
+
+// A project that cannot be read names its first fault with its JSON pointer, and the program
+// goes on with nothing changed.
+TEST_F(ProjectE2e, ABadProjectShowsItsFirstFault) {
+    std::string bad = TwoRooms(90);
+    bad.replace(bad.find("\"Azimuth\": 90"), 13, "\"Azimuth\": 400");
+    Write("BAD.JSON", bad);
+    TmuxSession tmux(kProgram + " BAD.JSON", dir_.string());
+    ASSERT_TRUE(tmux.WaitFor("/rooms/1/Elements/0/Azimuth")) << tmux.Screen();
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+    tmux.Keys("Enter");
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+}
+
+// A hang-up with an unsaved project saves it into its file without asking.
+TEST_F(ProjectE2e, AHangupSavesTheChangedProject) {
+    Write("BUDOVA.JSON", TwoRooms(90));
+    Write("run.sh", "sh -c 'echo $$ > pid; exec " + kProgram + " BUDOVA.JSON'\n");
+    TmuxSession tmux("sh ./run.sh", dir_.string());
+    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
+    tmux.Keys("DC"); // Del on the first room
+    ASSERT_TRUE(tmux.WaitFor("Odstranit mistnost z projektu")) << tmux.Screen();
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor(" 1.02 ")) << tmux.Screen();
+    std::ifstream pidFile(File("pid"));
+    int pid = 0;
+    pidFile >> pid;
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGHUP);
+    ASSERT_TRUE(tmux.WaitFor("EXIT=")) << tmux.Screen();
+    const nlohmann::json saved = Batch("BUDOVA.JSON");
+    ASSERT_TRUE(saved.is_object()) << saved;
+    ASSERT_EQ(saved["rooms"].size(), 1u);
+    EXPECT_EQ(saved["rooms"][0]["name"], "1.02");
+}
+
+} // namespace
