@@ -152,7 +152,8 @@ SceneGroup Legend(const LoadChart& chart, const Frame& f) {
     const double box = f.font * 0.8;
     double x = f.left;
     for (const ChartLegendEntry& e : chart.legend) {
-        if (e.line)
+        // Without stacks the totals are the bars, whatever the entry says.
+        if (e.line && chart.stacked)
             g.lines.push_back({"legend",
                                {{x, y - box / 2.0}, {x + box * 1.5, y - box / 2.0}},
                                kTotalColour,

@@ -214,7 +214,7 @@ LoadChart BuildingHourChart(const Input& input, const std::vector<double>& value
     chart.title = input.Job.JobName;
     chart.title +=
         (chart.title.empty() ? "" : " - ") + std::string("budova - ") + MonthName(input.Room.Month);
-    chart.legend = {{false, ChartComponent::Qor, "Qcelk budovy"}};
+    chart.legend = {{true, ChartComponent::Qor, "Qcelk"}};
     int maxKey = -1;
     for (std::size_t i = 0; i < values.size(); ++i) {
         ChartColumn column;
