@@ -96,6 +96,12 @@ bool AppUi::ShowFacadeResults() {
     return shown;
 }
 
+void AppUi::CloseFacadeResults() {
+    if (facadeWindow_ == nullptr) return;
+    program_.DeskTop()->Delete(facadeWindow_);
+    facadeWindow_ = nullptr;
+}
+
 bool AppUi::ShowRoomResults() {
     const bool shown = ShowResults(program_, TResultsWindow::Kind::Room,
                                    BuildRoomResultLines(s_.calc), roomWindow_);

@@ -38,6 +38,8 @@ inline constexpr TCommand cmFacadeChart = 127;
 // Enter on an hour line of the facade and of the room result window: the hour's chain.
 inline constexpr TCommand cmExplainFacadeHour = 160;
 inline constexpr TCommand cmExplainRoomHour = 161;
+// Enter on an element's title in the room's chain: that element's chain at the same hour.
+inline constexpr TCommand cmExplainElementHour = 162;
 inline constexpr TCommand cmNewProject = 130;
 inline constexpr TCommand cmOpenProject = 131;
 inline constexpr TCommand cmSaveProject = 132;

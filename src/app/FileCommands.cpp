@@ -39,11 +39,11 @@ bool NothingCreated(const FileResult& result) {
            result.failed == FileStep::Refused;
 }
 
+} // namespace
+
 std::string FileExistsQuestion(const std::string& name) {
     return "\x03Soubor " + QuotedName(name) + " uz existuje.\r\x03Mam ho prepsat?";
 }
-
-} // namespace
 
 void FileCommands::LoadInput() {
     std::string name = s_.InputFileName;

@@ -51,4 +51,7 @@ namespace FileCommandText {
 extern const char* const LoadAsFacadeQuestion;
 } // namespace FileCommandText
 
+// The question before a save over an existing file.
+std::string FileExistsQuestion(const std::string& name);
+
 } // namespace dvor

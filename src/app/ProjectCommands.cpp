@@ -1,6 +1,8 @@
 #include "app/ProjectCommands.h"
 
+#include "app/FileCommands.h"
 #include "app/ProjectRooms.h"
+#include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 
 #include <algorithm>
@@ -67,7 +69,8 @@ bool ProjectCommands::OpenProjectFile(const std::string& path) {
     ScreenProject& p = Of(s_);
     p = ScreenProject{};
     p.project = std::move(*read.project);
-    p.fileName = path;
+    // Kept whole, so that a change of directory does not move the project's file.
+    p.fileName = std::filesystem::absolute(path).string();
     s_.memory.projectRoom.reset();
     if (p.project.Parameters) s_.input.Parameters = *p.project.Parameters;
     return true;
@@ -81,7 +84,7 @@ bool ProjectCommands::WriteTo(const std::string& path) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT! " + path + "\r" + FileResultText(written)));
         return false;
     }
-    p.fileName = path;
+    p.fileName = std::filesystem::absolute(path).string();
     p.changed = false;
     return true;
 }
@@ -94,6 +97,7 @@ bool ProjectCommands::SaveProject() {
 bool ProjectCommands::SaveProjectAs() {
     std::string name = Of(s_).fileName;
     if (!ui_.PromptFileName("Ulozit projekt jako", name, "*.JSON")) return false;
+    if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return false;
     return WriteTo(name);
 }
 

@@ -155,7 +155,8 @@ void ExplainInnerWall(TExplanation& x, const Input& input, const TInnerWallHour&
 }
 
 std::string ElementTitle(const TFacadeListEntry& e) {
-    return "Prvek c." + std::to_string(e.CalcNumber) + " " + e.Name + ":";
+    const std::string name = e.Name.substr(0, e.Name.find_last_not_of(' ') + 1);
+    return "Prvek c." + std::to_string(e.CalcNumber) + (name.empty() ? "" : " " + name) + ":";
 }
 
 void ExplainInternalLoads(TExplanation& x, const Input& input, const CalcState& calc,

@@ -206,7 +206,8 @@ void TChartView::Draw() {
     // The legend: each component's sample, then the total's mark and the maximum.
     int x = 0;
     for (const ChartLegendEntry& e : chart_.legend) {
-        if (e.line)
+        // Without stacks the totals are the bars, whatever the entry says.
+        if (e.line && chart_.stacked)
             cell(x, legendY, kTotalMark,
                  style.colour ? WithForeground(normal, kTotalColour) : normal);
         else

@@ -131,9 +131,9 @@ bool Cancelled(const ProcessRequest& request, ProcessResult& result) {
 void Reap(pid_t pid, Clock::time_point deadline, const ProcessRequest& request,
           ProcessResult& result) {
     auto pause = std::chrono::milliseconds(1);
+    bool killed = false;
     for (;;) {
         int status = 0;
-        const bool killed = result.timedOut || result.cancelled;
         const pid_t got = ::waitpid(pid, &status, killed ? 0 : WNOHANG);
         if (got == pid) {
             Record(result, status);
@@ -147,6 +147,7 @@ void Reap(pid_t pid, Clock::time_point deadline, const ProcessRequest& request,
             if (!result.cancelled) result.timedOut = true;
             ::kill(-pid, SIGKILL);
             ::kill(pid, SIGKILL);
+            killed = true;
             continue;
         }
         const timespec ts{

@@ -1,5 +1,5 @@
 // The windows "Rozbor hodiny" in the whole program: Enter on an hour line of the room and of
-// the facade result window.
+// the facade result window, and on an element of the room's chain.
 #include "app/LoadApp.h"
 #include "files/HelpContexts.h"
 #include "files/InputFile.h"
@@ -94,8 +94,19 @@ TEST_F(ExplainScreensTest, EnterOnAnHourLineOpensItsChain) {
     });
     keys.Key(kbPgDn);
     Capture(roomScrolled);
-    // Esc closes it; F5 brings the facade window up, whose highlight is on its first hour.
-    keys.Key(kbEsc).Key(F(5)).Key(kbEnd).Key(kbEnter);
+    // Enter on the highlighted element opens its chain at the same hour: the element is the
+    // facade the session shows, so the lines are those of the session's own breakdown.
+    TResultLines fromRoom, expected;
+    keys.Key(kbEnter);
+    keys.Then([&] {
+        auto* w = FindExplainWindow(*app_->DeskTop(), TExplainWindow::Kind::Element);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->title, "Rozbor hodiny 12");
+        fromRoom = w->View()->Lines();
+        expected = ExplainWindowLines(ExplainElementHour(session.input, session.calc, 11));
+    });
+    // Esc closes both; F5 brings the facade window up, whose highlight is on its first hour.
+    keys.Key(kbEsc).Key(kbEsc).Key(F(5)).Key(kbEnd).Key(kbEnter);
     Capture(facade);
     keys.Then([&] {
         auto* w = FindExplainWindow(*app_->DeskTop(), TExplainWindow::Kind::Element);
@@ -111,6 +122,8 @@ TEST_F(ExplainScreensTest, EnterOnAnHourLineOpensItsChain) {
     EXPECT_EQ(roomHelp, hcExplainRoomHour);
     EXPECT_EQ(facadeTitle, "Rozbor hodiny 18");
     EXPECT_EQ(facadeHelp, hcExplainHour);
+    EXPECT_FALSE(fromRoom.empty());
+    EXPECT_EQ(fromRoom, expected);
     ExpectScreenSnapshot("tests/app/data/screens/explain_room_80x25.txt", room);
     ExpectScreenSnapshot("tests/app/data/screens/explain_room_scrolled_80x25.txt", roomScrolled);
     ExpectScreenSnapshot("tests/app/data/screens/explain_facade_80x25.txt", facade);

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 using namespace dvor;
 
 namespace {
@@ -134,6 +138,42 @@ TEST_F(ProjectFixture, TheEndAsksAboutAnUnsavedProjectOnly) {
     EXPECT_FALSE(project.MayEnd());
     EXPECT_EQ(ui.Count(question), 3);
     EXPECT_EQ(ui.Count("prompt Ulozit projekt jako *.JSON"), 1);
+}
+
+TEST_F(ProjectFixture, SavedAndOpenedAgainTheProjectIsTheSameAndAnOverwriteAsksFirst) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("dvor35-pc-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "B.JSON").string();
+    std::ofstream(file) << "stare";
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    ui.fileNames = {file, file};
+    ui.answers = {false, true}; // do not overwrite; then do
+    EXPECT_FALSE(project.SaveProjectAs());
+    EXPECT_TRUE(s.project.changed);
+    ASSERT_TRUE(project.SaveProjectAs());
+    EXPECT_FALSE(s.project.changed);
+    EXPECT_EQ(s.project.fileName, file);
+
+    const Project saved = s.project.project;
+    project.NewProject(); // saved: no question
+    EXPECT_TRUE(s.project.project.Rooms.empty());
+    ASSERT_TRUE(project.OpenProjectFile(file));
+    ASSERT_EQ(s.project.project.Rooms.size(), 1u);
+    EXPECT_EQ(s.project.project.Rooms[0].Elements.size(), saved.Rooms[0].Elements.size());
+    EXPECT_EQ(s.project.project.Rooms[0].Room.RoomName, "1.01");
+    EXPECT_EQ(s.project.project.Rooms[0].Elements[0].Window.WindowCount, 2);
+
+    // A bad file shows its first fault and changes nothing.
+    std::ofstream(file) << R"({"format":"dvor35-project","version":1,"rooms":[{"Month":13,)"
+                           R"("Elements":[{"Kind":"facade"}]}]})";
+    ui.log.clear();
+    EXPECT_FALSE(project.OpenProjectFile(file));
+    ASSERT_EQ(ui.log.size(), 1u);
+    EXPECT_NE(ui.log[0].find("/rooms/0/Month"), std::string::npos) << ui.log[0];
+    EXPECT_EQ(s.project.project.Rooms.size(), 1u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ProjectFileName, JsonInAnyCaseIsAProject) {

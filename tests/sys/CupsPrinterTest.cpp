@@ -188,6 +188,61 @@ TEST(PrinterSpool, AHangingLpIsGivenUp) {
     const SpoolResult result = printer.Spool("x\x0C");
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("time"), std::string::npos) << result.error;
+    // It had read the whole job: handed over, not a failure to tell.
+    EXPECT_TRUE(result.handedOver);
+}
+
+TEST(PrinterSpool, AnLpThatHangsBeforeReadingAllIsNotHandedOver) {
+    TempDir dir;
+    dir.Script("lp", "exec sleep 30\n");
+    PathFirst path(dir.Path());
+    CupsPrinter printer(1s, 200ms);
+    const SpoolResult result = printer.Spool(ReportBytes()); // more than a pipe holds
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.handedOver);
+}
+
+TEST(PrinterSpool, PdfGoesWithoutTheRawOption) {
+    TempDir dir;
+    dir.Script("lp", "printf '%s\\n' \"$@\" > \"" + dir.File("args") + "\"\n" + "cat > \"" +
+                         dir.File("received") + "\"\n");
+    PathFirst path(dir.Path());
+    CupsPrinter printer;
+    const SpoolResult result = printer.SpoolPdf("%PDF-1.5 ...");
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(TempDir::Read(dir.File("received")), "%PDF-1.5 ...");
+    EXPECT_EQ(TempDir::Read(dir.File("args")), "-s\n");
+}
+
+TEST(PrinterStatus, TheDefaultLimitIsThreeSeconds) {
+    TempDir dir;
+    WriteFakeLpstat(dir, {"hangs", "exec sleep 30", kIdle, kAccepting, 0});
+    PathFirst path(dir.Path());
+    CupsPrinter printer;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(printer.Status(), PrinterStatusCode::TimedOut);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 2900ms);
+    EXPECT_LT(took, 10s);
+}
+
+// The wait check ends a hanging spooler at once, for the status and for the job.
+TEST(PrinterWait, AGivenUpWaitEndsTheHangingSpooler) {
+    TempDir dir;
+    WriteFakeLpstat(dir, {"hangs", "exec sleep 30", kIdle, kAccepting, 0});
+    dir.Script("lp", "cat > /dev/null\nexec sleep 30\n");
+    PathFirst path(dir.Path());
+    CupsPrinter printer(20s, 20s);
+    int looks = 0;
+    printer.SetWaitCheck([&looks] { return ++looks > 5; });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(printer.Status(), PrinterStatusCode::TimedOut);
+    looks = 0;
+    const SpoolResult result = printer.Spool("x\x0C");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_TRUE(result.handedOver); // every byte was read before the wait was given up
 }
 
 } // namespace
