@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/ShortestNumber.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -81,7 +83,7 @@ class JsonWriter {
         // characters several times faster. The hours are all such numbers.
         if (std::fabs(value) < 1e5 && value == std::trunc(value))
             return std::to_chars(p, p + 25, static_cast<int>(value)).ptr;
-        return std::to_chars(p, p + 25, value).ptr;
+        return ShortestChars(p, value);
     }
 
     void Separate() {
