@@ -226,6 +226,32 @@ TEST_F(ExplainScreensTest, AnEditedElementShowsItsEditedChainFromTheRoom) {
     EXPECT_EQ(fromRoom, edited);
 }
 
+// The chains read the values of the calculation they were opened on: when the room is
+// calculated again (here an element edited in "Prvky mistnosti"), the open ones close, so the
+// room's chain never offers an element by a place that now holds another.
+TEST_F(ExplainScreensTest, OpenChainsCloseWhenTheRoomIsCalculatedAgain) {
+    bool bothOpen = false, roomOpen = true, elementOpen = true;
+    keys.Key(kbAltF3).Key(kbEnter).Key(kbEnter).Key(kbEnter);
+    keys.Key(kbHome).Key(kbDown).Key(kbEnter).Key(kbEnter);
+    keys.Then([&] {
+        bothOpen = FindExplainWindow(*app_->DeskTop(), TExplainWindow::Kind::Room) &&
+                   FindExplainWindow(*app_->DeskTop(), TExplainWindow::Kind::Element);
+    });
+    keys.Key(Alt('V')).Key('r', U'r').Key(kbDown).Key(kbEnter);
+    keys.Tab(3).Type("12").Key(kbEnter);
+    keys.Then([&] {
+        roomOpen = FindExplainWindow(*app_->DeskTop(), TExplainWindow::Kind::Room) != nullptr;
+        elementOpen = FindExplainWindow(*app_->DeskTop(), TExplainWindow::Kind::Element) != nullptr;
+    });
+    keys.Key(kbEsc);
+    Run();
+    EXPECT_EQ(keys.DryReads(), 0);
+    EXPECT_TRUE(bothOpen);
+    EXPECT_FALSE(roomOpen);
+    EXPECT_FALSE(elementOpen);
+    EXPECT_EQ(session.memory.elements.at(1).Inner.TempBehind, 12.0);
+}
+
 // The same room on a monochrome screen and on a larger one.
 class ExplainScreenSizes : public ExplainScreensTest,
                            public ::testing::WithParamInterface<ScreenCase> {
