@@ -5,6 +5,7 @@
 //   batch_bench --write-fixtures DIR   writes the input files and prints the command line
 //   batch_bench [benchmark options]    runs the benchmarks
 #include "app/Batch.h"
+#include "files/Configuration.h"
 #include "files/InputFile.h"
 
 #include <benchmark/benchmark.h>
@@ -57,7 +58,12 @@ std::vector<std::string> WriteFixtures(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     Input in = RoomInput();
     WriteInput((dir / "ROOM.DAT").string(), in);
-    std::vector<std::string> args{"--batch",  "--config", (dir / "NONE.CFG").string(),
+    // The start-up defaults (those of a missing usual file), written out: a named
+    // configuration must be there.
+    TParameters parameters;
+    ReadConfiguration(parameters, (dir / "NONE.CFG").string());
+    WriteConfiguration(parameters, (dir / "VORKAN.CFG").string());
+    std::vector<std::string> args{"--batch",  "--config", (dir / "VORKAN.CFG").string(),
                                   "--format", "json",     (dir / "ROOM.DAT").string()};
     for (int i = 2; i <= kElements; ++i) {
         if (i % 5 == 0) {

@@ -130,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string base = name;
         const std::size_t dot = base.rfind('.');
         if (dot != std::string::npos && dot > 0) base.resize(dot);
+        base.resize(std::min<std::size_t>(base.size(), NAME_MAX - 8)); // room for .BAK.999
         int backups = 0;
         for (auto it = after.begin(); it != after.end();) {
             if (!before.count(*it) && it->rfind(base + ".BAK", 0) == 0 &&

@@ -101,6 +101,12 @@ bool AppUi::ShowFacadeResults() {
     return shown;
 }
 
+void AppUi::CloseFacadeResults() {
+    if (facadeWindow_ == nullptr) return;
+    program_.DeskTop()->Delete(facadeWindow_);
+    facadeWindow_ = nullptr;
+}
+
 bool AppUi::ShowRoomResults() {
     CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Element);
     CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Room);

@@ -35,6 +35,7 @@ class AppUi : public CommandUi {
     bool Confirm(const std::string& text) override;
     bool ShowFacadeResults() override;
     bool ShowRoomResults() override;
+    void CloseFacadeResults() override;
     void EnableCommands(std::initializer_list<TCommand> commands) override;
     void DisableCommands(std::initializer_list<TCommand> commands) override;
     void DisableWindowClose() override;

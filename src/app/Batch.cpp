@@ -56,6 +56,10 @@ std::string HelpText() {
            "         dvor35 --batch ... --chart room|facade N|months|building\n"
            "                --format svg|png|pdf [--size WxH] -o FILE ROOM.DAT [ITEM ...]\n"
            "         dvor35 --batch ... --print [--print-format raw|pdf] ROOM.DAT [ITEM ...]\n"
+           "         dvor35 --batch --project FILE.json [--months LIST] [--config FILE]\n"
+           "                [--report room|facades|all|months|building]\n"
+           "                [--format report|json|csv] [--threads N] [-o FILE]\n"
+           "         dvor35 --batch --to-project ROOM.DAT [ITEM ...] [-o FILE]\n"
            "         dvor35 --help | --version\n"
            "\n"
            "  --batch           vypocet ulozene mistnosti bez obrazovky; nic se neuklada\n"
@@ -78,6 +82,13 @@ std::string HelpText() {
            "  --print           protokol na vychozi tiskarnu CUPS misto vystupu\n"
            "  --print-format F  raw: bajty protokolu (vychozi), pdf: protokol jako PDF;\n"
            "                    bez volby plati promenna DVOR35_PRINT\n"
+           "  --project FILE    projekt: mistnosti a jejich prvky v souboru JSON\n"
+           "  --months LIST     kazda mistnost pro mesice LIST: 7, 4-9, 1,7,9 nebo all\n"
+           "                    (jinak pro mesic zadany u mistnosti)\n"
+           "  --report months   pro kazdou mistnost maxima mesicu, rozhodujici mesic\n"
+           "  --report building soucasna zatez budovy po mesicich a hodinach\n"
+           "  --threads N       pocet vlaken vypoctu projektu (vychozi vsechna jadra)\n"
+           "  --to-project      vstupni soubory mistnosti a prvku zapise jako projekt\n"
            "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
            "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
            "  ITEM              dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, "
@@ -131,6 +142,14 @@ struct BatchError {
 
 BatchError Usage() {
     return {kUsage, kBatchInputError};
+}
+
+// The usage line of a command line with a project.
+BatchError ProjectUsage() {
+    return {"pouziti: dvor35 --batch --project FILE.json [--months LIST] [--config FILE] "
+            "[--report room|facades|all|months|building] [--format report|json|csv] "
+            "[--threads N] [-o FILE]",
+            kBatchInputError};
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -254,7 +273,7 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     const bool project = app.count("--project") > 0;
     if (project ? !files.empty() || !inner.empty() || o.toProject || o.projectFile.empty()
                 : files.empty())
-        return Usage();
+        return project ? ProjectUsage() : Usage();
     // A project is written as reports (also as PDF), JSON or CSV, or drawn as its month and
     // building charts; the room's charts, the printer and the explanation are a room's.
     const bool drawn = format == "pdf" || format == "svg" || format == "png" ||
@@ -262,11 +281,11 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     const bool roomOnly = o.print || app.count("--print-format") || o.explain;
     const bool projectChart = chart == "months" || chart == "building";
     if (o.toProject && (drawn || roomOnly)) return Usage();
-    if (project && (roomOnly || (app.count("--chart") && !projectChart))) return Usage();
+    if (project && (roomOnly || (app.count("--chart") && !projectChart))) return ProjectUsage();
     // The month sweep and the project reports are the project's.
     if (!project && (app.count("--months") || report == "months" || report == "building"))
         return Usage();
-    if (app.count("--months") && !(o.months = ParseMonthList(months))) return Usage();
+    if (app.count("--months") && !(o.months = ParseMonthList(months))) return ProjectUsage();
 
     o.report = report == "all"        ? ReportKind::All
                : report == "facades"  ? ReportKind::Facades

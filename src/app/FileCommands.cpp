@@ -137,12 +137,6 @@ std::uint8_t FileCommands::WaitForStatus(bool& abandoned) {
     return printer_.Status();
 }
 
-SpoolResult FileCommands::SpoolWithWait(std::string_view bytes, bool pdf) {
-    bool abandoned = false;
-    const PrinterWait wait(ui_, printer_, abandoned);
-    return pdf ? printer_.SpoolPdf(bytes) : printer_.Spool(bytes);
-}
-
 bool FileCommands::PrinterReady() {
     for (;;) {
         bool abandoned = false;
@@ -172,24 +166,25 @@ void FileCommands::Print(Kind kind) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
         return;
     }
-    const bool pdf = s_.printFormat == PrintFormat::Pdf;
-    if (pdf) {
-        try {
-            const MonoFont font;
-            bytes = ReportPdf(bytes, s_.input.Parameters.PageLength, {}, font);
-        } catch (const RenderError&) {
-            ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
-            return;
-        }
+    PrintOutcome outcome = PrintOutcome::Failed;
+    {
+        bool abandoned = false;
+        const PrinterWait wait(ui_, printer_, abandoned);
+        outcome = SendReport(printer_, bytes, s_.printFormat, s_.input.Parameters.PageLength);
     }
-    const SpoolResult spooled = SpoolWithWait(bytes, pdf);
-    if (spooled.cancelled && !spooled.handedOver) return;
-    if (!spooled.ok && !spooled.handedOver) {
+    switch (outcome) {
+    case PrintOutcome::Cancelled:
+        return;
+    case PrintOutcome::Failed:
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
         return;
+    case PrintOutcome::HandedOver:
+        // The spooler has every byte; only its answer is missing.
+        ui_.Show(Information(kHandedOverText));
+        break;
+    case PrintOutcome::Printed:
+        break;
     }
-    // The spooler has every byte; only its answer is missing.
-    if (spooled.handedOver) ui_.Show(Information(kHandedOverText));
     (kind == Kind::Room ? s_.flow.RoomReported : s_.flow.FacadeReported) = true;
 }
 

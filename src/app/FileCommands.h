@@ -40,7 +40,6 @@ class FileCommands {
     FileResult WriteReport(Kind kind, class ReportFile& file) const;
     // The printer's status with the wait box up and Esc giving up the wait.
     std::uint8_t WaitForStatus(bool& abandoned);
-    SpoolResult SpoolWithWait(std::string_view bytes, bool pdf);
 
     Session& s_;
     CommandUi& ui_;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "text/ShortestNumber.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -75,7 +78,12 @@ class JsonWriter {
 
   private:
     static char* ToChars(char* p, double value) {
-        return std::to_chars(p, p + 25, value == 0.0 ? 0.0 : value).ptr;
+        // A whole number below 100000 in magnitude has no shorter form than its digits (from
+        // 1e+05 on the exponent form can be shorter); the integer conversion writes the same
+        // characters several times faster. The hours are all such numbers.
+        if (std::fabs(value) < 1e5 && value == std::trunc(value))
+            return std::to_chars(p, p + 25, static_cast<int>(value)).ptr;
+        return ShortestChars(p, value);
     }
 
     void Separate() {

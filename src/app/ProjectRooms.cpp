@@ -1,6 +1,7 @@
 #include "app/ProjectRooms.h"
 
 #include "app/RoomWindows.h"
+#include "calc/OrderedParallel.h"
 #include "reports/ReportText.h"
 #include "text/NumberFormat.h"
 
@@ -55,9 +56,15 @@ std::vector<RoomMonth> RoomMonths(const ProjectRoom& room, const TParameters& pa
 }
 
 BuildingLoad BuildingMonths(const Project& project, const TParameters& parameters) {
-    std::vector<std::vector<RoomMonth>> rooms;
-    for (const ProjectRoom& room : project.Rooms)
-        rooms.push_back(RoomMonths(room, parameters));
+    // The rooms are independent: on every core, in project order.
+    std::vector<std::vector<RoomMonth>> rooms(project.Rooms.size());
+    OrderedParallel(
+        project.Rooms.size(), AllCores(),
+        [&](std::size_t i) { return RoomMonths(project.Rooms[i], parameters); },
+        [&](std::size_t i, std::vector<RoomMonth>&& months) {
+            rooms[i] = std::move(months);
+            return true;
+        });
     return CoincidentLoad(rooms);
 }
 

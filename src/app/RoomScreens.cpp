@@ -5,6 +5,7 @@
 #include "files/HelpContexts.h"
 #include "results/ChartView.h"
 #include "results/ListWindow.h"
+#include "results/ResultsWindow.h"
 #include "term/Keys.h"
 #include "tv/DeskTop.h"
 #include "tv/Program.h"
@@ -47,6 +48,14 @@ TChartWindow* FindChart(TGroup& desk, TChartWindow::Kind kind) {
     for (TView* v : desk.Children())
         if (auto* w = dynamic_cast<TChartWindow*>(v); w && w->ChartKind() == kind) return w;
     return nullptr;
+}
+
+bool HasFacadeResults(TGroup& desk) {
+    for (TView* v : desk.Children())
+        if (auto* w = dynamic_cast<TResultsWindow*>(v);
+            w && w->ResultKind() == TResultsWindow::Kind::Facade)
+            return true;
+    return false;
 }
 
 LoadChart MonthChart(const Input& input, const MonthSweep& sweep) {
@@ -133,8 +142,14 @@ void RoomScreens::Refresh() {
     }
     if (TChartWindow* w = FindChart(desk, TChartWindow::Kind::Room); w && HasRoom())
         w->View()->SetChart(RoomHourChart(s_.input, s_.calc));
-    if (TChartWindow* w = FindChart(desk, TChartWindow::Kind::Facade))
-        w->View()->SetChart(FacadeHourChart(s_.input, s_.calc));
+    // The facade chart draws the facade of the result window: it goes with that window, and
+    // follows the tables only while they and the facade record belong together.
+    if (TChartWindow* w = FindChart(desk, TChartWindow::Kind::Facade)) {
+        if (!HasFacadeResults(desk))
+            desk.Delete(w);
+        else if (s_.flow.FacadeReady)
+            w->View()->SetChart(FacadeHourChart(s_.input, s_.calc));
+    }
     program_.Invalidate();
 }
 

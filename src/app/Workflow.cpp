@@ -60,7 +60,8 @@ StepOutcome Workflow::RunCalculationOf(bool outerFacade) {
 
 void Workflow::FacadeGone() {
     state_.FacadeReady = false;
-    ui_.DisableCommands({cmAddFacade});
+    // The facade report would print the new record with the old tables.
+    ui_.DisableCommands({cmAddFacade, cmPrintFacade, cmSaveFacade});
 }
 
 StepOutcome Workflow::AddFacadeCommand() {
@@ -149,6 +150,7 @@ StepOutcome Workflow::RunFacade() {
             NumberFacade(input_, false);
         }
     }
+    const bool cleared = done;
     if (done) {
         ui_.DisableCommands({cmPrintFacade, cmSaveFacade});
         ClearFacadeTables(calc_);
@@ -159,6 +161,8 @@ StepOutcome Workflow::RunFacade() {
         done = false;
     }
     if (!done) {
+        // The window of the facade before would show figures the tables no longer hold.
+        if (cleared) ui_.CloseFacadeResults();
         // The number is given back; one typed as 0 stays, as no number lies below it.
         if (outer && input_.Facade.CalcNumber > 0) --input_.Facade.CalcNumber;
         return StepOutcome::Cancelled;

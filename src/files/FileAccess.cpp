@@ -241,6 +241,9 @@ std::string InPlaceBackupName(const std::string& target, const std::string& requ
     std::string base = LastComponent(target);
     const std::size_t dot = base.rfind('.');
     if (dot != std::string::npos && dot > 0) base.resize(dot);
+    // Cut so that NAME.BAK.999 still fits in a name.
+    constexpr std::size_t kSuffix = 8; // ".BAK" and ".999"
+    if (base.size() + kSuffix > NAME_MAX) base.resize(NAME_MAX - kSuffix);
     return DirectoryPart(target) + base + ".BAK";
 }
 

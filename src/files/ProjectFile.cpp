@@ -70,8 +70,8 @@ const char* TypeWanted(FieldKind kind) {
     return kind == FieldKind::Text ? "a text expected" : "a number expected";
 }
 
-// A text must fit its field and the code page of the files: no control characters, no
-// character the page lacks.
+// A text must fit its field and the code page of the files, as a typed one: no control
+// characters, no character the page lacks.
 std::optional<std::string> TextFault(const std::string& text, int maxChars) {
     if (CodePage::Length(text) > static_cast<std::size_t>(maxChars))
         return "longer than " + std::to_string(maxChars) + " characters";
@@ -80,7 +80,7 @@ std::optional<std::string> TextFault(const std::string& text, int maxChars) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
         if (ch < 0x20 || ch == 0x7F) return std::string("control character ") + code;
-        if (ch != U'?' && CodePage::FromUnicode(ch) == '?')
+        if (!CodePage::Holds(ch))
             return std::string("character ") + code + " is not in the code page of the files";
     }
     return std::nullopt;

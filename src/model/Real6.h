@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace dvor {
@@ -28,8 +29,39 @@ class Real6 {
     static double Nearest(double d);
 
   private:
+    static constexpr int kBias = 129; // of the exponent byte
+    static constexpr int kFractionBits = 39;
+
     double value_ = 0.0;
 };
+
+inline double Real6::Nearest(double d) {
+    // Works on the bits of the double, inline: the calculation converts to Real6 after nearly
+    // every step, so this has to be cheap. A double has 52 fraction bits, a Real6 39; adding half
+    // of the lowest kept bit to the magnitude and cutting the 13 dropped bits rounds to nearest
+    // with ties away from zero, and a carry out of the fraction moves into the exponent.
+    constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+    constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
+    constexpr int kDropped = 52 - kFractionBits;
+    constexpr int kDoubleBias = 1023;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    const std::uint64_t sign = bits & kSignBit;
+    std::uint64_t magnitude = bits & ~kSignBit;
+    if (magnitude == 0 || magnitude > kInfinity) return 0.0; // zero and NaN
+
+    // The largest Real6: exponent 126 (biased 255), every fraction bit set.
+    const double largest =
+        std::bit_cast<double>((std::uint64_t{126 + kDoubleBias} << 52) |
+                              (((std::uint64_t{1} << kFractionBits) - 1) << kDropped));
+    if (magnitude == kInfinity) return sign ? -largest : largest;
+
+    magnitude += std::uint64_t{1} << (kDropped - 1);
+    magnitude &= ~((std::uint64_t{1} << kDropped) - 1);
+    const int exponent = static_cast<int>(magnitude >> 52) - kDoubleBias;
+    if (exponent + kBias < 1) return 0.0; // underflow
+    if (exponent + kBias > 255) return sign ? -largest : largest;
+    return std::bit_cast<double>(sign | magnitude);
+}
 
 // A constant of the calculation, held as its nearest Real6.
 inline double R6(double d) {

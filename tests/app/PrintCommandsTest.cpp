@@ -6,6 +6,7 @@
 #include "sys/Printer.h"
 
 #include "ScriptedUi.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,31 @@ TEST_F(PrintCommandsTest, PdfFormatSendsTheReportAsPdf) {
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_EQ(printer.pdfJobs[0].substr(0, 5), "%PDF-");
     EXPECT_TRUE(s.flow.RoomReported);
+}
+
+TEST_F(PrintCommandsTest, RoomPdfIsSavedWithTheReportSaveMessages) {
+    TempDir dir;
+    const std::string name = dir.File("MISTN1.PDF");
+    ui.fileNames = {name};
+    commands.SaveRoomPdf();
+    EXPECT_EQ(ui.log.front(), "prompt Kam ulozit PDF mistnosti ? *.PDF");
+    EXPECT_EQ(ui.log.back(), "info \x03VYSLEDKY MISTNOSTI MAS ULOZENY V SOUBORU " + name);
+    EXPECT_EQ(TempDir::Read(name).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(s.flow.RoomReported);
+
+    // An existing file is replaced only when the user agrees.
+    TempDir::Write(name, std::string("old"));
+    ui.fileNames = {name};
+    ui.answers = {false};
+    commands.SaveRoomPdf();
+    EXPECT_EQ(TempDir::Read(name), "old");
+
+    s.flow.RoomReported = false;
+    ui.fileNames = {"/dev/full"};
+    ui.answers = {true};
+    commands.SaveRoomPdf();
+    EXPECT_EQ(ui.log.back(), "error \x03NEPOVEDLO SE ZAPSAT!");
+    EXPECT_FALSE(s.flow.RoomReported);
 }
 
 } // namespace

@@ -78,6 +78,7 @@ class ScriptedUi : public CommandUi {
         log.push_back("room window");
         return true;
     }
+    void CloseFacadeResults() override { log.push_back("facade window closed"); }
     void EnableCommands(std::initializer_list<TCommand> c) override { enabled.insert(c); }
     void DisableCommands(std::initializer_list<TCommand> c) override {
         for (TCommand x : c)

@@ -353,3 +353,70 @@ TEST_F(WorkflowTest, GivenBackNumberStaysInItsRange) {
 }
 
 } // namespace
+
+// The facade result window goes once the facade's tables were cleared and nothing took their
+// place: a facade given up in the window dialog, or one with nothing to calculate. A facade or
+// inner wall given up in its first dialog leaves the tables, and so the window, as they were.
+TEST_F(WorkflowTest, TheFacadeWindowGoesOnlyWhenItsTablesWereCleared) {
+    struct Case {
+        const char* name;
+        bool innerWall;
+        std::vector<ScriptedUi::Step> steps;
+        bool closed;
+    };
+    const ScriptedUi::Step nothing = [](Input& in) {
+        in.Window.WindowCount = 0;
+        in.Wall.Thickness = 0.0;
+        return true;
+    };
+    for (const Case& c : {Case{"window dialog given up", false, {ok, ok, cancel}, true},
+                          Case{"nothing to calculate", false, {ok, ok, nothing}, true},
+                          Case{"wall dialog given up", false, {ok, cancel}, false},
+                          Case{"facade dialog given up", false, {cancel}, false},
+                          Case{"inner wall given up", true, {cancel}, false}}) {
+        SCOPED_TRACE(c.name);
+        Input in;
+        CalcState cs;
+        RoomFacades rf;
+        WorkflowState st;
+        ScriptedUi u{in};
+        Workflow f{in, cs, rf, st, u};
+        f.RoomCalcCommand();
+        const THourTable facade = cs.FacadeQcelk;
+        u.log.clear();
+        u.steps = {c.steps.begin(), c.steps.end()};
+        ASSERT_EQ(c.innerWall ? f.InnerWallCommand() : f.NextFacadeCommand(),
+                  StepOutcome::Cancelled);
+        EXPECT_EQ(u.Count("facade window closed"), c.closed ? 1 : 0);
+        EXPECT_EQ(u.Count("facade window"), 0);
+        if (!c.closed) {
+            EXPECT_EQ(cs.FacadeQcelk, facade);
+        }
+    }
+}
+
+// The facade report is offered only while the tables are the facade record's: once the facade
+// dialog was confirmed, a give-up in the wall dialog leaves the old tables under a new record,
+// and the report commands are disabled. A give-up in the facade dialog itself keeps both.
+TEST_F(WorkflowTest, FacadeReportCommandsNeedTheTablesOfTheFacadeRecord) {
+    flow.RoomCalcCommand();
+    ASSERT_TRUE(ui.enabled.count(cmPrintFacade));
+    ui.steps = {cancel};
+    flow.NextFacadeCommand();
+    EXPECT_TRUE(ui.enabled.count(cmPrintFacade));
+    EXPECT_TRUE(ui.enabled.count(cmSaveFacade));
+
+    ui.steps = {[](Input& in) {
+                    in.Facade.FacadeName = "Sever";
+                    return true;
+                },
+                cancel};
+    ASSERT_EQ(flow.NextFacadeCommand(), StepOutcome::Cancelled);
+    EXPECT_FALSE(ui.enabled.count(cmPrintFacade));
+    EXPECT_FALSE(ui.enabled.count(cmSaveFacade));
+
+    // The next finished facade offers them again.
+    flow.NextFacadeCommand();
+    EXPECT_TRUE(ui.enabled.count(cmPrintFacade));
+    EXPECT_TRUE(ui.enabled.count(cmSaveFacade));
+}

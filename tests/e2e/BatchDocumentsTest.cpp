@@ -97,6 +97,33 @@ TEST(BatchPdf, HasTheReportsPagesAndLinesThenTheChart) {
     EXPECT_NE(text.out.find("26.0\u00B0C"), std::string::npos);
 }
 
+// A print format that is neither raw nor pdf is refused before the spooler is asked.
+TEST(BatchPrint, UnknownPrintFormatVariableIsRefused) {
+    Office office;
+    const CommandResult r =
+        RunCommand("cd " + office.dir.Path().string() + " && DVOR35_PRINT=postscript " + Program() +
+                   " --batch --print ROOM.DAT 2>&1 >/dev/null");
+    EXPECT_EQ(WEXITSTATUS(r.status), 2);
+    EXPECT_EQ(r.out, "DVOR35_PRINT: raw nebo pdf\n");
+}
+
+// Czech letters travel as code-page bytes through the report and come out as Unicode text.
+TEST(BatchPdf, CzechLettersAreTheirUnicodeLetters) {
+    if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Office office;
+    Input in;
+    in.Job.JobName = "\u0160kola \u017Dd\u00E1r p\u0159\u00EDstavba"; // Škola Žďár přístavba
+    in.Facade.FacadeName = "Jih";
+    CopyOperatingHours(in);
+    office.Write("CZ.DAT", in);
+    ASSERT_EQ(office.Run("--format pdf -o cz.pdf CZ.DAT"), 0);
+    const std::string text = RunCommand("pdftotext " + office.dir.File("cz.pdf") + " -").out;
+    EXPECT_NE(text.find("Akce:\u0160kola \u017Dd\u00E1r p\u0159\u00EDstavba"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\u0160kola \u017Dd\u00E1r p\u0159\u00EDstavba - Cerven"),
+              std::string::npos); // the chart's title
+}
+
 TEST(BatchPdf, SameInputSameBytes) {
     Office office;
     for (const char* run : {"a", "b"})
@@ -152,6 +179,11 @@ TEST(BatchChart, WrongCombinationsAreRefusedWithNothingWritten) {
         {"--chart room --format png --size 800 -o x.out ROOM.DAT", 2, usage},
         {"--chart facade 3 --format svg -o x.out ROOM.DAT JIH.DAT", 2, "NENI TAKOVY PRVEK 3"},
         {"--chart building --format svg -o x.out ROOM.DAT", 2, "GRAF BUDOVY JE JEN PRO PROJEKT"},
+        {"--print -o x.out ROOM.DAT", 2, usage}, // the printer is the output
+        {"--print --format json ROOM.DAT", 2, usage},
+        {"--print --chart room --format pdf ROOM.DAT", 2, usage},
+        {"--print-format pdf -o x.out ROOM.DAT", 2, usage}, // only with --print
+        {"--print --print-format ps ROOM.DAT", 2, usage},
     };
     for (const Case& c : cases) {
         std::string err;

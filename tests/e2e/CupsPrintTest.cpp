@@ -146,6 +146,22 @@ TEST_F(CupsPrint, ScreenPrintCommandsSendTheReportBytes) {
     EXPECT_EQ(*facade, Report("facades"));
 }
 
+TEST_F(CupsPrint, ScreenPrintsThePdfWithDvor35PrintPdf) {
+    if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_TRUE(server_->AddQueue("dvraw", true));
+    TmuxSession tmux("DVOR35_PRINT=pdf " + kProgram + " ROOM.DAT", dir_.Path().string());
+    CalculateOnScreen(tmux);
+    tmux.Keys("S-F6");
+    const std::optional<std::string> job = server_->Job(1);
+    ASSERT_TRUE(job) << tmux.Screen();
+    ASSERT_EQ(job->substr(0, 5), "%PDF-");
+    TempDir::Write(dir_.File("job.pdf"), *job);
+    const std::string report = Report();
+    const auto formFeeds = std::count(report.begin(), report.end(), '\f');
+    EXPECT_EQ(Pages(PdfReportText(dir_.File("job.pdf"), report, static_cast<int>(formFeeds))),
+              ReportTextPages(report));
+}
+
 TEST_F(CupsPrint, ScreenShowsTheNotReadyAndTheNoPrinterBoxes) {
     ASSERT_TRUE(server_->AddQueue("dvraw", true));
     ASSERT_TRUE(server_->Admin("cupsdisable dvraw"));

@@ -222,6 +222,19 @@ TEST(SavePath, TheLongestNamesCanBeSaved) {
         ASSERT_TRUE(WriteFileAtomically(dir.File(name), "def").Ok()) << length;
         EXPECT_EQ(Text(dir.File(name)), "def");
     }
+    // A file of the longest name with a second link is written in place; its backup's
+    // name is cut to fit.
+    const std::string longest(255, 'h');
+    ASSERT_TRUE(WriteFileAtomically(dir.File(longest), "old").Ok());
+    ASSERT_EQ(::link(dir.File(longest).c_str(), dir.File("second").c_str()), 0);
+    ASSERT_TRUE(WriteFileAtomically(dir.File(longest), "new").Ok());
+    EXPECT_EQ(Text(dir.File("second")), "new");
+    EXPECT_EQ(Text(dir.File(std::string(247, 'h') + ".BAK")), "old");
+    EXPECT_EQ(BackupName(dir.File(longest)), dir.File(std::string(247, 'h') + ".BAK.1"));
+    ::unlink(dir.File(longest).c_str());
+    ::unlink(dir.File("second").c_str());
+    ::unlink(dir.File(std::string(247, 'h') + ".BAK").c_str());
+
     // Two long names that differ only at their end get different temporaries.
     const std::string a(250, 'a'), b = std::string(249, 'a') + "b";
     EXPECT_NE(TemporaryName(a, 1), TemporaryName(b, 1));

@@ -1,0 +1,135 @@
+// A generated project of 1000 rooms, each with 5 facades and 1 inner wall, swept over 12
+// months: 72,000 element-months. In-process: the parsing of the project file, and whole batch
+// runs (the building report, the JSON of every room) with one thread and with all cores.
+// The whole process is timed by project_time.sh.
+//
+//   project_bench --write-fixture FILE   writes the project file
+//   project_bench [benchmark options]    runs the benchmarks
+#include "app/Batch.h"
+#include "calc/OrderedParallel.h"
+#include "files/ProjectFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace dvor;
+
+namespace {
+
+constexpr int kRooms = 1000;
+constexpr int kFacades = 5;
+
+// Rooms of varied hours, orientations, windows, shading and accumulation.
+Project GeneratedProject() {
+    Project p;
+    for (int r = 0; r < kRooms; ++r) {
+        ProjectRoom room;
+        room.Job.JobName = "Administrativni budova";
+        room.Job.JobNumber = "2026/017";
+        room.Room.RoomName = std::to_string(1 + r / 40) + "." + std::to_string(1 + r % 40);
+        room.Room.Month = 7;
+        room.Room.OperFrom = 6 + r % 4;
+        room.Room.OperTo = 16 + r % 5;
+        room.Room.SurroundMass = r % 3 == 0 ? 0.0 : 8000.0 + 10.0 * r;
+        room.Room.Overshoot = 1 + r % 3;
+        room.Loads.Persons = 1 + r % 6;
+        room.Loads.LightPower = 200.0 + 10.0 * (r % 50);
+        room.Loads.TechLoad = 100.0 * (r % 4);
+        room.Loads.PersonsFrom = room.Loads.LightFrom = room.Loads.TechFrom = room.Loads.OtherFrom =
+            room.Room.OperFrom;
+        room.Loads.PersonsTo = room.Loads.LightTo = room.Loads.TechTo = room.Loads.OtherTo =
+            room.Room.OperTo;
+        for (int f = 0; f < kFacades; ++f) {
+            TFacadeData facade;
+            facade.FacadeName = "Fasada " + std::to_string(f + 1);
+            facade.Azimuth = (r * 7 + f * 72) % 360;
+            facade.Slope = f == 4 ? 30.0 : 90.0;
+            TWindowData window;
+            window.WindowCount = 1 + (r + f) % 3;
+            window.GlassWidth = 1.2 + 0.1 * f;
+            window.GlassHeight = 1.5;
+            window.ShadeDistH = 0.1 * (f % 2);
+            window.ShadeDepthH = 0.4 * (f % 2);
+            TWallData wall;
+            wall.Thickness = 0.3 + 0.05 * f;
+            wall.WallWidth = 4.0;
+            room.Elements.push_back(FacadeElement(facade, window, wall));
+        }
+        TInnerWallData inner;
+        inner.FacadeName = "Chodba";
+        inner.WallWidth = 4.0;
+        room.Elements.push_back(InnerElement(inner));
+        p.Rooms.push_back(std::move(room));
+    }
+    return p;
+}
+
+std::string FixturePath() {
+    static const std::string path = [] {
+        const std::string file =
+            (std::filesystem::temp_directory_path() / "dvor35-project-bench.json").string();
+        std::ofstream(file, std::ios::binary) << ProjectJson(GeneratedProject());
+        return file;
+    }();
+    return path;
+}
+
+void BM_ParseProject(benchmark::State& state) {
+    const std::string bytes = ProjectJson(GeneratedProject());
+    for (auto _ : state) {
+        ProjectReadResult r = ParseProject(bytes);
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ParseProject)->Unit(benchmark::kMillisecond);
+
+// A whole run in-process, output to /dev/null; the argument is the thread count (0: all).
+void RunProject(benchmark::State& state, std::vector<std::string> options) {
+    const std::string file = FixturePath();
+    const std::string threads = std::to_string(state.range(0));
+    std::vector<std::string> args = {"dvor35",   "--batch", "--project", file,
+                                     "--months", "all",     "--threads", threads};
+    args.insert(args.end(), options.begin(), options.end());
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    const int fd = ::open("/dev/null", O_WRONLY);
+    std::ostringstream err;
+    for (auto _ : state)
+        if (RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), {fd, err}) != 0)
+            state.SkipWithError(err.str().c_str());
+    ::close(fd);
+}
+
+void BM_ProjectBuilding(benchmark::State& state) {
+    RunProject(state, {"--report", "building"});
+}
+BENCHMARK(BM_ProjectBuilding)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProjectJson(benchmark::State& state) {
+    RunProject(state, {"--format", "json"});
+}
+BENCHMARK(BM_ProjectJson)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--write-fixture") == 0) {
+        std::ofstream(argv[2], std::ios::binary) << ProjectJson(GeneratedProject());
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
