@@ -2,6 +2,7 @@
 
 #include "calc/AirTemperature.h"
 #include "calc/RoomTotals.h"
+#include "calc/SolarRadiation.h"
 #include "calc/SunPosition.h"
 #include "calc/WallGain.h"
 #include "calc/WindowGain.h"
@@ -127,6 +128,7 @@ void PrepareRoom(const Input& input, CalcState& state) {
     CalcTeTable(input, state);
     CalcTiTable(input, state);
     CalcDeclination(input, state);
+    PrepareSky(input, state);
 }
 
 void ClearHourTable(THourTable& table) {
@@ -160,6 +162,9 @@ TElementResult CalcElement(const Input& input, const CalcState& room, bool outer
 }
 
 void CalcFacade(const Input& input, CalcState& state, bool outerFacade) {
+    // The breakdown is the element's alone, also outside its hours: a room keeps it with the
+    // element's tables, and nothing of an earlier element may come along.
+    state.FacadeBreakdown = {};
     CalcElementInto(input, state, outerFacade,
                     {state.FacadeQor, state.FacadeQok, state.FacadeQsk, state.FacadeQcelk,
                      state.FacadeBreakdown});

@@ -1,0 +1,147 @@
+#include "reports/ProjectReports.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <vector>
+
+using namespace dvor;
+
+namespace {
+
+RoomMonth Month(int month, const std::map<int, double>& loads, double maxLoad, int maxHour,
+                double design, int designHour) {
+    RoomMonth m;
+    m.month = month;
+    m.maxLoad = maxLoad;
+    m.maxHour = maxHour;
+    m.designValue = design;
+    m.designHour = designHour;
+    m.accumulation = design != maxLoad;
+    for (const auto& [hour, load] : loads) {
+        m.loadAtClock[static_cast<std::size_t>(hour)] = load;
+        m.operating[static_cast<std::size_t>(hour)] = true;
+    }
+    return m;
+}
+
+template <class Write> std::string Bytes(Write write) {
+    std::string bytes;
+    ReportFile file;
+    file.OpenDevice(
+        [&](std::string_view piece) {
+            bytes.append(piece);
+            return FileResult::Success();
+        },
+        "memory");
+    EXPECT_TRUE(write(file).Ok());
+    EXPECT_TRUE(file.Close().Ok());
+    return bytes;
+}
+
+// The report's lines without their CR LF ends; the form feeds stay at the start of a line.
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    EXPECT_EQ(bytes.substr(start), "\f"); // the report ends with the form feed
+    return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(ProjectReports, MonthsReportMarksTheGoverningMonth) {
+    TJobData job{"Skola", "17"};
+    TRoomData room;
+    room.RoomName = "Ucebna";
+    const std::vector<RoomMonth> months = {Month(6, {}, 1500, 14, 1200, 15),
+                                           Month(7, {}, 1600, 14, 1300.5, 15),
+                                           Month(8, {}, 1700, 13, 1300.5, 14)};
+    const std::vector<std::string> lines =
+        Lines(Bytes([&](ReportFile& f) { return WriteMonthsReport(f, job, room, months, 65); }));
+    EXPECT_TRUE(Has(lines, "         PREHLED MESICU MISTNOSTI"));
+    EXPECT_TRUE(
+        Has(lines, "         Cerven                 1500    14                   1200    15"));
+    // 1300.5 rounds away from zero; the earlier month of the tie governs.
+    EXPECT_TRUE(
+        Has(lines, "         Cervenec *             1600    14                   1301    15"));
+    EXPECT_TRUE(
+        Has(lines, "         Srpen                  1700    13                   1301    14"));
+    EXPECT_TRUE(Has(lines, "         * rozhodujici mesic: Cervenec"));
+    EXPECT_TRUE(
+        Has(lines, "           zatez pro dimenzovani je    1301 W  v 15 hod (s akumulaci)"));
+    for (const std::string& line : lines)
+        EXPECT_LE(line.size(), 9u + 66u) << line;
+}
+
+// Three rooms by hand:            clock hour   8    9   10   11
+//   A (July)                                 100  200  300
+//   B (July)                                       50   50  400
+//   C (July)                                  10   10   10   10
+// building                                   110  260  360  410   peak 410 at 11
+class BuildingReportTest : public ::testing::Test {
+  protected:
+    std::vector<std::vector<RoomMonth>> months = {
+        {Month(7, {{8, 100}, {9, 200}, {10, 300}}, 300, 10, 300, 10)},
+        {Month(7, {{9, 50}, {10, 50}, {11, 400}}, 400, 11, 400, 11)},
+        {Month(7, {{8, 10}, {9, 10}, {10, 10}, {11, 10}}, 10, 8, 10, 8)},
+    };
+    std::vector<BuildingRoom> Rooms() const {
+        return {{"A", months[0]}, {"B", months[1]}, {"Chodba 3.14 vlevo", months[2]}};
+    }
+    std::vector<std::string> Report(std::int32_t pageLength) const {
+        const BuildingLoad b = CoincidentLoad(months);
+        const std::vector<BuildingRoom> rooms = Rooms();
+        return Lines(Bytes([&](ReportFile& f) {
+            return WriteBuildingReport(f, TJobData{"Skola", "17"}, b, rooms, pageLength);
+        }));
+    }
+};
+
+TEST_F(BuildingReportTest, MonthsPeakAndTheLargestRoomsAtEachHour) {
+    const std::vector<std::string> lines = Report(65);
+    EXPECT_TRUE(Has(lines, "         SOUCASNA ZATEZ BUDOVY"));
+    EXPECT_TRUE(Has(lines, "         Pocet mistnosti: 3"));
+    EXPECT_TRUE(
+        Has(lines, "         Cervenec *                410      11                    710"));
+    EXPECT_TRUE(
+        Has(lines, "         Soucasna max. zatez budovy je      410 W  v 11 hod, Cervenec"));
+    EXPECT_TRUE(Has(lines, "         Soucet max. zatezi mistnosti je      710 W"));
+    EXPECT_TRUE(Has(lines, "         Soucasnost (pomer obou) je 0.577"));
+    // At the peak hour B gives most, then C; A does not operate then and has no column.
+    EXPECT_TRUE(Has(lines, "         hodina  Qcelk [W]           B ...14 vlevo     ostatni"));
+    EXPECT_TRUE(Has(lines, "           8           110           0          10         100"));
+    EXPECT_TRUE(Has(lines, "          11           410         400          10           0"));
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find('\f'), std::string::npos) << "one page at page length 65";
+}
+
+// Twelve months of a room that operates all day: the months and the 24 hours do not fit on
+// the shortest page together.
+TEST_F(BuildingReportTest, HourTableGoesOnTheNextPageWhenItDoesNotFit) {
+    months.assign(1, {});
+    for (int m = 1; m <= 12; ++m) {
+        std::map<int, double> loads;
+        for (int h = 1; h <= 24; ++h)
+            loads[h] = 10.0 * m + h;
+        months[0].push_back(Month(m, loads, 10.0 * m + 24, 24, 10.0 * m + 24, 24));
+    }
+    const BuildingLoad b = CoincidentLoad(months);
+    const std::vector<BuildingRoom> rooms = {{"Hala", months[0]}};
+    const std::vector<std::string> lines = Lines(Bytes([&](ReportFile& f) {
+        return WriteBuildingReport(f, TJobData{"Skola", "17"}, b, rooms, 45);
+    }));
+    const auto page2 = std::find(lines.begin(), lines.end(),
+                                 std::string("\f") + std::string(66, ' ') + "list c.2");
+    ASSERT_NE(page2, lines.end());
+    const auto table = std::find(lines.begin(), lines.end(),
+                                 "         HODINOVA TABULKA MESICE S MAXIMEM: Prosinec");
+    EXPECT_GT(table, page2);
+    EXPECT_TRUE(Has(lines, "          24           144         144"));
+}
+
+} // namespace
