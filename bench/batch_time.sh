@@ -32,10 +32,13 @@ results = json.load(open(sys.argv[1]))["results"]
 base = results[0]["times"]
 names = ["/bin/true", "--version", "batch run, 50 elements, JSON"]
 print("%s cores, %d pairs" % (sys.argv[2], len(base)))
+# On a busy machine the ratio of the minimums is the steadier figure.
 for name, r in zip(names, results):
     ratio = statistics.median(t / b for t, b in zip(r["times"], base))
     print("%-30s median %.3f ms, mean %.3f ms +- %.3f ms, min %.3f ms; %.2f x /bin/true"
-          % (name, r["median"] * 1e3, r["mean"] * 1e3, r["stddev"] * 1e3, r["min"] * 1e3, ratio))
+          " (minimums: %.2f x)"
+          % (name, r["median"] * 1e3, r["mean"] * 1e3, r["stddev"] * 1e3, r["min"] * 1e3, ratio,
+             r["min"] / results[0]["min"]))
 PY
 else
     for i in 1 2 3 4 5; do /usr/bin/time -f "%e s elapsed" "$program" $args > /dev/null; done

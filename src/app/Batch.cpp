@@ -144,6 +144,14 @@ BatchError Usage() {
     return {kUsage, kBatchInputError};
 }
 
+// The usage line of a command line with a project.
+BatchError ProjectUsage() {
+    return {"pouziti: dvor35 --batch --project FILE.json [--months LIST] [--config FILE] "
+            "[--report room|facades|all|months|building] [--format report|json|csv] "
+            "[--threads N] [-o FILE]",
+            kBatchInputError};
+}
+
 std::optional<double> ParseNumber(std::string_view text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
@@ -265,7 +273,7 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     const bool project = app.count("--project") > 0;
     if (project ? !files.empty() || !inner.empty() || o.toProject || o.projectFile.empty()
                 : files.empty())
-        return Usage();
+        return project ? ProjectUsage() : Usage();
     // A project is written as reports (also as PDF), JSON or CSV, or drawn as its month and
     // building charts; the room's charts, the printer and the explanation are a room's.
     const bool drawn = format == "pdf" || format == "svg" || format == "png" ||
@@ -273,11 +281,11 @@ std::variant<BatchOptions, BatchError> ParseOptions(int argc, const char* const 
     const bool roomOnly = o.print || app.count("--print-format") || o.explain;
     const bool projectChart = chart == "months" || chart == "building";
     if (o.toProject && (drawn || roomOnly)) return Usage();
-    if (project && (roomOnly || (app.count("--chart") && !projectChart))) return Usage();
+    if (project && (roomOnly || (app.count("--chart") && !projectChart))) return ProjectUsage();
     // The month sweep and the project reports are the project's.
     if (!project && (app.count("--months") || report == "months" || report == "building"))
         return Usage();
-    if (app.count("--months") && !(o.months = ParseMonthList(months))) return Usage();
+    if (app.count("--months") && !(o.months = ParseMonthList(months))) return ProjectUsage();
 
     o.report = report == "all"        ? ReportKind::All
                : report == "facades"  ? ReportKind::Facades

@@ -33,6 +33,14 @@ struct CalcState {
     std::array<TSun, 25> SunHours{};
     Real6 SunHoursDeclination;
     bool SunHoursValid = false;
+    // The sky at those hours, the same for every facade: it belongs to SunHours of
+    // SkyDeclination and to the pollution and site altitude below. PrepareRoom refills it when
+    // one of them changed; until then the values are worked out afresh where asked.
+    std::array<TSunSky, 25> SunHoursSky{};
+    Real6 SkyDeclination;
+    Real6 SkyPollution;
+    Real6 SkySiteAltitude;
+    bool SunHoursSkyValid = false;
 
     // The tables of the current element, the values they were filled from, and the maximum.
     THourTable FacadeQor{};   // sun through the windows, W

@@ -23,6 +23,13 @@ struct TSun {
     Real6 Azimuth;  // radians, from north, clockwise
 };
 
+// What the sun at a whole solar hour gives every facade of the room alike.
+struct TSunSky {
+    double SinAltitude = 0.0;
+    double CosAltitude = 0.0;
+    Real6 Direct; // W/m2 on a surface facing the sun; 0 while the sun counts as down
+};
+
 // The radiation intensities at one sun altitude on a surface of the facade's slope, W/m2.
 struct TRadiation {
     Real6 Direct;  // on a surface facing the sun

@@ -2,6 +2,7 @@
 
 #include "calc/AirTemperature.h"
 #include "calc/RoomTotals.h"
+#include "calc/SolarRadiation.h"
 #include "calc/SunPosition.h"
 #include "calc/WallGain.h"
 #include "calc/WindowGain.h"
@@ -127,6 +128,7 @@ void PrepareRoom(const Input& input, CalcState& state) {
     CalcTeTable(input, state);
     CalcTiTable(input, state);
     CalcDeclination(input, state);
+    PrepareSky(input, state);
 }
 
 void ClearHourTable(THourTable& table) {

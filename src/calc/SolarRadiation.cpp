@@ -19,11 +19,37 @@ constexpr double kDiffuseSlopeBase = 1080.0;
 constexpr double kAtmosphereHeight = 16000.0;
 
 // The direct part on the surface at the incidence of the sun, plus the diffuse part.
-Real6 SurfaceRadiationOfSun(const Input& input, const CalcState& state, const TSun& sun) {
-    Real6 cosIncidence = IncidenceCosine(input.Facade, sun);
+Real6 SurfaceRadiationOf(Real6 cosIncidence, const TRadiation& rad) {
     if (cosIncidence < 0.0) cosIncidence = 0.0; // sun behind the surface
-    const TRadiation rad = RadiationAt(input, state, sun.Altitude);
     return rad.Direct * cosIncidence + rad.Diffuse;
+}
+
+Real6 DirectAt(Real6 siteAltitude, Real6 pollution, Real6 sunAltitude) {
+    const double z = pollution;
+    const Real6 m = RelativeAirMass(siteAltitude, sunAltitude);
+    return std::exp((kExtinction * z) * Power(m, kAirMassExponent)) * kSolarConstant;
+}
+
+Real6 DiffuseAt(double slope, double sinAltitude, Real6 direct) {
+    const double halfSlope = std::sin((DegToRad * slope) / 2.0);
+    return (sinAltitude / 3.0) *
+           ((kSolarConstant - direct) -
+            (halfSlope * halfSlope) * (kDiffuseSlopeBase - kDiffuseSlopeFactor * direct));
+}
+
+TSunSky SkyOf(const Input& input, const CalcState& state, const TSun& sun) {
+    TSunSky sky;
+    sky.SinAltitude = std::sin(sun.Altitude);
+    sky.CosAltitude = std::cos(sun.Altitude);
+    if (sun.Altitude >= MinSunAltitude)
+        sky.Direct = DirectAt(input.Room.Altitude, state.PollutionZ, sun.Altitude);
+    return sky;
+}
+
+bool SkyFits(const Input& input, const CalcState& state) {
+    return state.SunHoursSkyValid && SunHoursFit(state) &&
+           state.SkyDeclination == state.SunHoursDeclination &&
+           state.SkyPollution == state.PollutionZ && state.SkySiteAltitude == input.Room.Altitude;
 }
 
 } // namespace
@@ -41,31 +67,50 @@ Real6 RelativeAirMass(Real6 siteAltitude, Real6 sunAltitude) {
 
 TRadiation RadiationAt(const Input& input, const CalcState& state, Real6 sunAltitude) {
     const double h = sunAltitude;
-    const double z = state.PollutionZ;
-    const double slope = input.Facade.Slope;
-
-    const Real6 m = RelativeAirMass(input.Room.Altitude, sunAltitude);
     TRadiation rad;
-    rad.Direct = std::exp((kExtinction * z) * Power(m, kAirMassExponent)) * kSolarConstant;
-    const double halfSlope = std::sin((DegToRad * slope) / 2.0);
-    rad.Diffuse =
-        (std::sin(h) / 3.0) *
-        ((kSolarConstant - rad.Direct) -
-         (halfSlope * halfSlope) * (kDiffuseSlopeBase - kDiffuseSlopeFactor * rad.Direct));
+    rad.Direct = DirectAt(input.Room.Altitude, state.PollutionZ, sunAltitude);
+    rad.Diffuse = DiffuseAt(input.Facade.Slope, std::sin(h), rad.Direct);
+    return rad;
+}
+
+void PrepareSky(const Input& input, CalcState& state) {
+    if (SkyFits(input, state) || !SunHoursFit(state)) return;
+    for (int k = 0; k <= 24; ++k)
+        state.SunHoursSky[static_cast<std::size_t>(k)] =
+            SkyOf(input, state, state.SunHours[static_cast<std::size_t>(k)]);
+    state.SkyDeclination = state.SunHoursDeclination;
+    state.SkyPollution = state.PollutionZ;
+    state.SkySiteAltitude = input.Room.Altitude;
+    state.SunHoursSkyValid = true;
+}
+
+TSunSky SkyAtWholeHour(const Input& input, const CalcState& state, int hour) {
+    if (!SkyFits(input, state)) return SkyOf(input, state, SunAtWholeHour(state, hour));
+    return state.SunHoursSky[static_cast<std::size_t>(hour)];
+}
+
+TRadiation RadiationAtWholeHour(const Input& input, const CalcState& state, int hour) {
+    const TSunSky sky = SkyAtWholeHour(input, state, hour);
+    TRadiation rad;
+    rad.Direct = sky.Direct;
+    rad.Diffuse = DiffuseAt(input.Facade.Slope, sky.SinAltitude, rad.Direct);
     return rad;
 }
 
 Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t) {
     const Real6 altitude = SunAltitudeAt(state.SunDeclination, t);
     if (altitude < MinSunAltitude) return 0.0;
-    return SurfaceRadiationOfSun(input, state,
-                                 {altitude, SunAzimuthAt(state.SunDeclination, altitude, t)});
+    const TSun sun{altitude, SunAzimuthAt(state.SunDeclination, altitude, t)};
+    return SurfaceRadiationOf(IncidenceCosine(input.Facade, sun),
+                              RadiationAt(input, state, altitude));
 }
 
 Real6 SurfaceRadiationAtHour(const Input& input, const CalcState& state, int hour) {
     const TSun sun = SunAtWholeHour(state, hour);
     if (sun.Altitude < MinSunAltitude) return 0.0;
-    return SurfaceRadiationOfSun(input, state, sun);
+    const TSunSky sky = SkyAtWholeHour(input, state, hour);
+    return SurfaceRadiationOf(IncidenceCosine(input.Facade, sun, sky.SinAltitude, sky.CosAltitude),
+                              RadiationAtWholeHour(input, state, hour));
 }
 
 } // namespace dvor

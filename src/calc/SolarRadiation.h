@@ -21,6 +21,17 @@ Real6 RelativeAirMass(Real6 siteAltitude, Real6 sunAltitude);
 // site and pollution and the facade's slope.
 TRadiation RadiationAt(const Input& input, const CalcState& state, Real6 sunAltitude);
 
+// The sky of the whole solar hours, SunHoursSky, for the room's pollution and site; kept
+// when it still belongs to them.
+void PrepareSky(const Input& input, CalcState& state);
+
+// The sky at a whole solar hour 0 to 24: SunHoursSky's entry when it belongs to the room, else
+// the same values worked out.
+TSunSky SkyAtWholeHour(const Input& input, const CalcState& state, int hour);
+
+// RadiationAt for the sun of a whole solar hour that stands at least at MinSunAltitude.
+TRadiation RadiationAtWholeHour(const Input& input, const CalcState& state, int hour);
+
 // Total radiation on the current facade's surface at solar time t, W/m2, without shading.
 Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t);
 

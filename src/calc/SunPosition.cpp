@@ -25,11 +25,11 @@ void FillSunHours(CalcState& state) {
     state.SunHoursValid = true;
 }
 
+} // namespace
+
 bool SunHoursFit(const CalcState& state) {
     return state.SunHoursValid && state.SunHoursDeclination == state.SunDeclination;
 }
-
-} // namespace
 
 void CalcDeclination(const Input& input, CalcState& state) {
     state.SunDeclination = std::cos((DegToRad * 30.0) * input.Room.Month) * -23.5;
@@ -79,11 +79,16 @@ TSun SunAtWholeHour(const CalcState& state, int hour) {
 
 Real6 IncidenceCosine(const TFacadeData& facade, const TSun& sun) {
     const double h = sun.Altitude;
+    return IncidenceCosine(facade, sun, std::sin(h), std::cos(h));
+}
+
+Real6 IncidenceCosine(const TFacadeData& facade, const TSun& sun, double sinAltitude,
+                      double cosAltitude) {
     const double a = sun.Azimuth;
     const double slope = facade.Slope;
     const double normal = facade.Azimuth;
-    return std::sin(h) * std::cos(DegToRad * slope) +
-           (std::cos(h) * std::sin(DegToRad * slope)) * std::cos(a - DegToRad * normal);
+    return sinAltitude * std::cos(DegToRad * slope) +
+           (cosAltitude * std::sin(DegToRad * slope)) * std::cos(a - DegToRad * normal);
 }
 
 } // namespace dvor

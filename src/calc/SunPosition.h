@@ -30,5 +30,11 @@ TSun SunAtWholeHour(const CalcState& state, int hour);
 // The cosine of the angle between the sun's rays and the facade's normal; negative when the
 // sun is behind the facade.
 Real6 IncidenceCosine(const TFacadeData& facade, const TSun& sun);
+// The same with the sine and cosine of the sun's altitude already known.
+Real6 IncidenceCosine(const TFacadeData& facade, const TSun& sun, double sinAltitude,
+                      double cosAltitude);
+
+// Whether SunHours belong to the room's declination.
+bool SunHoursFit(const CalcState& state);
 
 } // namespace dvor

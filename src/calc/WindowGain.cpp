@@ -82,7 +82,8 @@ TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHou
     }
     s.SunUp = true;
     s.AzimuthDifference = std::fabs(s.Sun.Azimuth - DegToRad * input.Facade.Azimuth);
-    s.CosIncidence = IncidenceCosine(input.Facade, s.Sun);
+    const TSunSky sky = SkyAtWholeHour(input, state, hour);
+    s.CosIncidence = IncidenceCosine(input.Facade, s.Sun, sky.SinAltitude, sky.CosAltitude);
     const Real6 c = s.CosIncidence;
     const Real6 theta = IncidenceAngle(c);
     s.IncidenceDegrees = theta / DegToRad;
@@ -94,7 +95,7 @@ TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHou
         s.SunlitArea = (s.Shadow.SunlitWidth * s.Shadow.SunlitHeight) * count;
     }
 
-    s.Radiation = RadiationAt(input, state, s.Sun.Altitude);
+    s.Radiation = RadiationAtWholeHour(input, state, hour);
     s.Transmission = kTauNormal - Power(s.IncidenceDegrees / 100.0, 5.0) * kTauFall;
     s.SunlitIntensity =
         ((s.Radiation.Direct * c) * s.Transmission) + s.Radiation.Diffuse * kDiffuseShare;

@@ -1,5 +1,8 @@
 #include "text/ShortestNumber.h"
 
+// The full table of powers of ten (about 10 KB) instead of the compressed one, which would
+// have to be multiplied out for every number.
+#define FMT_USE_FULL_CACHE_DRAGONBOX 1
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "files/Configuration.h"
 #include "files/InputFile.h"
-#include "support/TempDir.h"
 #include "model/Input.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -266,6 +266,9 @@ TEST_F(ProjectBatchTest, ProjectOptionsOutsideAProjectAreUsageErrors) {
         const Result r = Run(args);
         EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
         EXPECT_TRUE(r.err.starts_with("pouziti:")) << r.err;
+        // A project's command line is told the project's usage.
+        EXPECT_EQ(r.err.starts_with("pouziti: dvor35 --batch --project"), args[0] == "--project")
+            << r.err;
         EXPECT_EQ(r.out, "");
     }
 }

@@ -272,4 +272,30 @@ TEST(FacadeCalculation, ResultsDoNotDependOnEarlierCalculations) {
     EXPECT_EQ(state.FacadeMaxHour, fresh.FacadeMaxHour);
 }
 
+// The sky a room's facades share follows the site's altitude and the month's pollution, also
+// when the month and so the sun stay the same.
+TEST(FacadeCalculation, TheSharedSkyFollowsTheSiteAndThePollution) {
+    const Input input = ExampleInput();
+    const CalcState fresh = CalculatedFacade(input);
+    Input higher = input;
+    higher.Room.Altitude = 900.0;
+    Input dirtier = input;
+    dirtier.Parameters.Pollution[6] = 5.0;
+
+    for (const Input& before : {higher, dirtier}) {
+        CalcState state;
+        ClearRoomTables(state);
+        PrepareRoom(before, state);
+        ClearFacadeTables(state);
+        CalcFacade(before, state, true);
+        ASSERT_NE(state.FacadeQor, fresh.FacadeQor); // the other sky does change the sun's part
+        PrepareRoom(input, state);
+        ClearFacadeTables(state);
+        CalcFacade(input, state, true);
+        EXPECT_EQ(state.FacadeQor, fresh.FacadeQor);
+        EXPECT_EQ(state.FacadeQsk, fresh.FacadeQsk);
+        EXPECT_EQ(state.FacadeQcelk, fresh.FacadeQcelk);
+    }
+}
+
 } // namespace
