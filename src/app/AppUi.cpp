@@ -3,6 +3,7 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/InputDialogs.h"
 #include "files/HelpContexts.h"
+#include "results/ExplainWindow.h"
 #include "results/ResultsWindow.h"
 #include "tv/Button.h"
 #include "tv/DeskTop.h"
@@ -85,7 +86,11 @@ CommandUi::Answer AppUi::YesNoCancel(WorkflowMessage question) {
     return c == cmYes ? Answer::Yes : c == cmNo ? Answer::No : Answer::Cancel;
 }
 
+// The chains of an hour read the values of the calculation they were opened on; once the
+// results are shown anew they would tell of values no longer there (and the room's chain of
+// elements no longer in it), so they close.
 bool AppUi::ShowFacadeResults() {
+    CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Element);
     const bool shown = ShowResults(
         program_, TResultsWindow::Kind::Facade, BuildFacadeResultLines(s_.calc), facadeWindow_,
         FacadeResultsTitle(s_.input.Facade.CalcNumber, s_.input.Facade.FacadeName));
@@ -103,6 +108,8 @@ void AppUi::CloseFacadeResults() {
 }
 
 bool AppUi::ShowRoomResults() {
+    CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Element);
+    CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Room);
     const bool shown = ShowResults(program_, TResultsWindow::Kind::Room,
                                    BuildRoomResultLines(s_.calc), roomWindow_);
     if (shown) {

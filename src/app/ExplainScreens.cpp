@@ -42,20 +42,17 @@ void Open(TProgram& program, TExplainWindow::Kind kind, const TExplanation& expl
     program.InsertWindow(std::move(window));
 }
 
-// The element at the place given in the room, calculated again from its kept records for the
-// prepared room: the same steps that gave the room its tables, so the same values.
-std::optional<CalcState> KeptElementState(const Session& s, int place) {
+// The chain of the element at the place given in the room: what its entry kept when it was
+// included (its breakdown and tables), read with the records it was calculated from.
+std::optional<TExplanation> ExplainKeptElement(const Session& s, int place, CalcHour hour) {
     const std::vector<RoomElement>& kept = s.memory.elements;
-    if (place < 0 || static_cast<std::size_t>(place) >= kept.size() ||
+    if (place < 0 || place >= s.room.FacadeCount || place >= MaxFacades ||
         static_cast<int>(kept.size()) != s.room.FacadeCount)
         return std::nullopt;
-    const RoomElement& e = kept[static_cast<std::size_t>(place)];
+    const auto at = static_cast<std::size_t>(place);
     Input input = s.input;
-    ApplyElement(input, e);
-    CalcState calc = s.calc;
-    ClearFacadeTables(calc);
-    CalcFacade(input, calc, e.IsFacade());
-    return calc;
+    ApplyElement(input, kept[at]);
+    return ExplainRoomElementHour(input, s.calc, s.room.FacadeList[at], hour);
 }
 
 } // namespace
@@ -68,13 +65,9 @@ bool ExplainScreens::HandleCommand(const TEvent& event) {
         if (room == nullptr ||
             FindExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Room) != room)
             return true;
-        const int place = event.message.infoInt;
-        if (const std::optional<CalcState> calc = KeptElementState(s_, place)) {
-            Input input = s_.input;
-            ApplyElement(input, s_.memory.elements[static_cast<std::size_t>(place)]);
-            Open(program_, TExplainWindow::Kind::Element,
-                 ExplainElementHour(input, *calc, room->Hour()));
-        }
+        if (const std::optional<TExplanation> chain =
+                ExplainKeptElement(s_, event.message.infoInt, room->Hour()))
+            Open(program_, TExplainWindow::Kind::Element, *chain);
         return true;
     }
     if (command != cmExplainFacadeHour && command != cmExplainRoomHour) return false;

@@ -21,6 +21,8 @@ using CalcHour = std::uint8_t;
 struct TSun {
     Real6 Altitude; // radians, negative below the horizon
     Real6 Azimuth;  // radians, from north, clockwise
+
+    bool operator==(const TSun&) const = default;
 };
 
 // What the sun at a whole solar hour gives every facade of the room alike.
@@ -34,6 +36,8 @@ struct TSunSky {
 struct TRadiation {
     Real6 Direct;  // on a surface facing the sun
     Real6 Diffuse; // on the facade's slope
+
+    bool operator==(const TRadiation&) const = default;
 };
 
 // The maximum of an hour table and its earliest calculation hour.
@@ -49,6 +53,8 @@ struct TWindowShadow {
     Real6 OverhangShadow; // eh: height of the overhang's shadow, measured down the window, m
     Real6 SunlitWidth;    // of the glass, m
     Real6 SunlitHeight;
+
+    bool operator==(const TWindowShadow&) const = default;
 };
 
 // The reduction of the room's radiation peak by the heat the surrounding mass stores.

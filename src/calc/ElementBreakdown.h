@@ -25,6 +25,8 @@ struct TWindowSunHour {
     TRadiation Radiation;
     Real6 SunlitIntensity; // W/m2 on the sunlit glass before the cleanliness correction
     Real6 Qor;             // W
+
+    bool operator==(const TWindowSunHour&) const = default;
 };
 
 // Conduction through the windows of one hour (Qok), through TElementBreakdown's OpeningArea.
@@ -32,6 +34,8 @@ struct TWindowConductionHour {
     Real6 Te;  // outdoor air, degrees C
     Real6 Ti;  // indoor air, degrees C
     Real6 Qok; // W
+
+    bool operator==(const TWindowConductionHour&) const = default;
 };
 
 // The outer wall's values that hold for the whole day.
@@ -40,6 +44,8 @@ struct TWallDay {
     Real6 SolAirMean; // degrees C, the daily mean of the sol-air temperature
     Real6 TimeLag;    // hours
     Real6 Damping;    // reciprocal damping of the daily swing
+
+    bool operator==(const TWallDay&) const = default;
 };
 
 // The outer wall of one hour (Qsk), with TWallDay's values.
@@ -50,22 +56,28 @@ struct TWallHour {
     Real6 SolAirTemp;  // degrees C at the lagged time
     Real6 Ti;          // indoor air of the hour itself, degrees C
     Real6 Qsk;         // W
+
+    bool operator==(const TWallHour&) const = default;
 };
 
 // The inner wall of one hour (Qsk).
 struct TInnerWallHour {
     Real6 Ti;  // indoor air, degrees C
     Real6 Qsk; // W, negative when the space behind is cooler
+
+    bool operator==(const TInnerWallHour&) const = default;
 };
 
-// Everything of one calculation hour; the parts the element lacks are 0. Hours outside the
-// calculation hours are not set.
+// Everything of one calculation hour; the parts the element lacks are 0, and so are the hours
+// outside the calculation hours.
 struct TElementHour {
     TWindowSunHour WindowSun;
     TWindowConductionHour WindowConduction;
     TWallHour Wall;
     TInnerWallHour InnerWall;
     Real6 Qcelk; // W, the element's total of the hour
+
+    bool operator==(const TElementHour&) const = default;
 };
 
 struct TElementBreakdown {
@@ -75,6 +87,8 @@ struct TElementBreakdown {
     Real6 OpeningArea; // m2, of all window openings with their frames
     TWallDay WallDay;  // SolAirMean set when the wall has a thickness, the rest with HasWall
     std::array<TElementHour, 25> Hours{};
+
+    bool operator==(const TElementBreakdown&) const = default;
 };
 
 } // namespace dvor

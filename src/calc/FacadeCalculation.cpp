@@ -162,6 +162,9 @@ TElementResult CalcElement(const Input& input, const CalcState& room, bool outer
 }
 
 void CalcFacade(const Input& input, CalcState& state, bool outerFacade) {
+    // The breakdown is the element's alone, also outside its hours: a room keeps it with the
+    // element's tables, and nothing of an earlier element may come along.
+    state.FacadeBreakdown = {};
     CalcElementInto(input, state, outerFacade,
                     {state.FacadeQor, state.FacadeQok, state.FacadeQsk, state.FacadeQcelk,
                      state.FacadeBreakdown});

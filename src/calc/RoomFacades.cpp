@@ -52,6 +52,7 @@ bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc,
     entry.Qor = calc.FacadeQor;
     entry.Qok = calc.FacadeQok;
     entry.Qsk = calc.FacadeQsk;
+    entry.Breakdown = calc.FacadeBreakdown;
     AddFacadeToRoom(input, calc);
     return true;
 }

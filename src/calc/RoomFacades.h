@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcState.h"
+#include "calc/ElementBreakdown.h"
 #include "model/Input.h"
 
 #include <array>
@@ -24,10 +25,12 @@ struct TFacadeListEntry {
     Real6 Azimuth;            // degrees; 0 for an inner wall
     Real6 Slope;              // degrees; 0 for an inner wall
     bool OuterFacade = false; // an inner wall has no orientation
-    // Its tables as they went into the room's sums (IncludeFacadeInRoom); 0 from AddFacadeEntry.
+    // Its tables as they went into the room's sums (IncludeFacadeInRoom), and the values they
+    // were filled from, which the element's explanation reads; empty from AddFacadeEntry.
     THourTable Qor{};
     THourTable Qok{};
     THourTable Qsk{};
+    TElementBreakdown Breakdown;
 
     bool operator==(const TFacadeListEntry&) const = default;
 };
@@ -59,9 +62,9 @@ void StartRoom(const Input& input, CalcState& calc, RoomFacades& room);
 // and the list show them. Returns the number taken.
 std::int32_t NumberFacade(Input& input, bool outerFacade);
 
-// Adds the current facade to the room: its list entry, then its tables into the room tables
-// and the room results (AddFacadeToRoom). False, with nothing changed, when the room already
-// holds MaxFacades elements.
+// Adds the current facade to the room: its list entry with its tables and breakdown, then its
+// tables into the room tables and the room results (AddFacadeToRoom). False, with nothing changed,
+// when the room already holds MaxFacades elements.
 bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade);
 
 } // namespace dvor

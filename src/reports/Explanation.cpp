@@ -204,10 +204,13 @@ std::string ValueText(const TExplainItem& i) {
     return FixedField(i.Value, 10, i.Decimals) + (i.Unit.empty() ? "" : " " + i.Unit);
 }
 
-} // namespace
+// An element's four tables at one hour, as the chain ends with them.
+struct TElementLoads {
+    double Qor, Qok, Qsk, Qcelk;
+};
 
-TExplanation ExplainElementHour(const Input& input, const CalcState& calc, CalcHour hour) {
-    const TElementBreakdown& b = calc.FacadeBreakdown;
+TExplanation ExplainElement(const Input& input, const CalcState& calc, const TElementBreakdown& b,
+                            const TElementLoads& loads, CalcHour hour) {
     const TElementHour& e = b.Hours[hour];
     TExplanation x = HourOf(calc, hour);
     if (b.OuterFacade) {
@@ -224,11 +227,28 @@ TExplanation ExplainElementHour(const Input& input, const CalcState& calc, CalcH
         ExplainInnerWall(x, input, e.InnerWall);
     }
     GroupBuilder(x, "total", "Celkem:")
-        .Num("Qor", "Qor", calc.FacadeQor[hour], "W", 1)
-        .Num("Qok", "Qok", calc.FacadeQok[hour], "W", 1)
-        .Num("Qsk", "Qsk", calc.FacadeQsk[hour], "W", 1)
-        .Num("Qcelk", "Qcelk = Qok + Qsk + Qor", calc.FacadeQcelk[hour], "W", 1);
+        .Num("Qor", "Qor", loads.Qor, "W", 1)
+        .Num("Qok", "Qok", loads.Qok, "W", 1)
+        .Num("Qsk", "Qsk", loads.Qsk, "W", 1)
+        .Num("Qcelk", "Qcelk = Qok + Qsk + Qor", loads.Qcelk, "W", 1);
     return x;
+}
+
+} // namespace
+
+TExplanation ExplainElementHour(const Input& input, const CalcState& calc, CalcHour hour) {
+    return ExplainElement(
+        input, calc, calc.FacadeBreakdown,
+        {calc.FacadeQor[hour], calc.FacadeQok[hour], calc.FacadeQsk[hour], calc.FacadeQcelk[hour]},
+        hour);
+}
+
+TExplanation ExplainRoomElementHour(const Input& input, const CalcState& calc,
+                                    const TFacadeListEntry& element, CalcHour hour) {
+    const TElementBreakdown& b = element.Breakdown;
+    return ExplainElement(
+        input, calc, b,
+        {element.Qor[hour], element.Qok[hour], element.Qsk[hour], b.Hours[hour].Qcelk}, hour);
 }
 
 TExplanation ExplainRoomHour(const Input& input, const CalcState& calc, const RoomFacades& room,

@@ -25,6 +25,8 @@ struct TExplainItem {
     std::string Text;   // of a Text item
     std::string Unit;   // as shown: "W", "m2", "m", the degree sign, "W/m2", "h", ...
     int Decimals = 2;
+
+    bool operator==(const TExplainItem&) const = default;
 };
 
 // One link of the chain. Groups of the key "elements" form the room's list of elements.
@@ -32,17 +34,27 @@ struct TExplainGroup {
     std::string Key;
     std::string Title; // Czech heading
     std::vector<TExplainItem> Items;
+
+    bool operator==(const TExplainGroup&) const = default;
 };
 
 struct TExplanation {
     CalcHour Hour = 0;
     std::uint8_t ClockHour = 0;
     std::vector<TExplainGroup> Groups;
+
+    bool operator==(const TExplanation&) const = default;
 };
 
 // The room's current element (its breakdown and tables in calc) at a calculation hour; input
 // holds the records it was calculated from.
 TExplanation ExplainElementHour(const Input& input, const CalcState& calc, CalcHour hour);
+
+// An element of the room at a calculation hour, from what its entry kept when it was included:
+// its breakdown and tables. input holds the records it was calculated from and the room's
+// data, calc the room it was calculated for.
+TExplanation ExplainRoomElementHour(const Input& input, const CalcState& calc,
+                                    const TFacadeListEntry& element, CalcHour hour);
 
 // The room at a calculation hour: each element's loads, the internal loads with their factors
 // and the sum; at the hour of the radiation peak also the accumulation.

@@ -76,4 +76,8 @@ TExplainWindow* FindExplainWindow(TGroup& desktop, TExplainWindow::Kind kind) {
     return nullptr;
 }
 
+void CloseExplainWindow(TGroup& desktop, TExplainWindow::Kind kind) {
+    if (TExplainWindow* w = FindExplainWindow(desktop, kind)) desktop.Delete(w);
+}
+
 } // namespace dvor

@@ -45,4 +45,8 @@ TResultLines ExplainWindowLines(const TExplanation& explanation,
 // The open explanation window of the kind on the desktop, or nullptr.
 TExplainWindow* FindExplainWindow(TGroup& desktop, TExplainWindow::Kind kind);
 
+// Closes the open explanation window of the kind, when there is one: its values are no longer
+// those the result windows show.
+void CloseExplainWindow(TGroup& desktop, TExplainWindow::Kind kind);
+
 } // namespace dvor

@@ -138,6 +138,24 @@ TEST(ProjectCalculation, SummaryPlacesTheRoomAtItsClockHours) {
     EXPECT_EQ(m.designValue, july.calc.RoomMaxLoad); // no accumulation
 }
 
+// Each element of a project's room keeps in the room the breakdown its tables came from: the
+// one its own calculation left, as the element's copy for its report holds it.
+TEST(ProjectCalculation, EveryElementKeepsItsBreakdownInTheRoom) {
+    const RoomResult r = CalculateRoomForMonth(SouthRoom(), TParameters{}, 7, KeepElements::Yes);
+    ASSERT_EQ(r.facades.FacadeCount, 2);
+    ASSERT_EQ(r.elements.size(), 2u);
+    for (std::size_t e = 0; e < 2; ++e) {
+        const TFacadeListEntry& entry = r.facades.FacadeList[e];
+        const CalcState& own = r.elements[e].calc;
+        EXPECT_EQ(entry.Breakdown, own.FacadeBreakdown) << e;
+        EXPECT_EQ(entry.Qsk, own.FacadeQsk) << e;
+        EXPECT_EQ(entry.Breakdown.OuterFacade, e == 0);
+    }
+    EXPECT_NE(r.facades.FacadeList[0].Breakdown, r.facades.FacadeList[1].Breakdown);
+    EXPECT_EQ(r.facades.FacadeList[1].Breakdown.Hours[12].InnerWall.Qsk,
+              r.facades.FacadeList[1].Qsk[12]);
+}
+
 // Only the month changes: the same room with its Month set gives the same tables, and the
 // elements are numbered in order with the inner wall's own name.
 TEST(ProjectCalculation, SweepChangesOnlyTheMonth) {

@@ -261,6 +261,50 @@ TEST(Explanation, ThePartsOfEveryHourRecombineIntoTheTableValues) {
     EXPECT_GT(accumulationHours, 100); // the accumulation was explained often enough
 }
 
+// Each element of a room is explained from its entry (the breakdown and tables it was included
+// with) exactly as it was right after its calculation, though later elements were calculated
+// since: the entry keeps the values its tables were filled from.
+TEST(Explanation, AnElementOfTheRoomIsExplainedFromWhatItsEntryKept) {
+    RandomRooms random;
+    for (int r = 0; r < 80; ++r) {
+        SCOPED_TRACE(testing::Message() << "room " << r);
+        Input in = random.Room();
+        CalcState c;
+        RoomFacades room;
+        StartRoom(in, c, room);
+        std::vector<Input> records;
+        std::vector<std::vector<TExplanation>> shown; // per element, per calculation hour
+        const int elements = random.I(2, 6);
+        for (int e = 0; e < elements; ++e) {
+            random.Element(in);
+            const bool outer = e == 0 || random.I(0, 3) != 0;
+            NumberFacade(in, outer);
+            PrepareRoom(in, c);
+            ClearFacadeTables(c);
+            CalcFacade(in, c, outer);
+            records.push_back(in);
+            shown.emplace_back();
+            for (int h = FirstHour(c); h <= LastHour(c); ++h)
+                shown.back().push_back(ExplainElementHour(in, c, static_cast<CalcHour>(h)));
+            IncludeFacadeInRoom(room, in, c, outer);
+        }
+        for (int e = 0; e < elements; ++e) {
+            const TFacadeListEntry& entry = room.FacadeList[static_cast<std::size_t>(e)];
+            for (int h = FirstHour(c); h <= LastHour(c); ++h) {
+                const TExplanation& expected =
+                    shown[static_cast<std::size_t>(e)][static_cast<std::size_t>(h - FirstHour(c))];
+                const TExplanation x = ExplainRoomElementHour(records[static_cast<std::size_t>(e)],
+                                                              c, entry, static_cast<CalcHour>(h));
+                EXPECT_EQ(ExplanationLines(x), ExplanationLines(expected))
+                    << "element " << e << " hour " << h;
+                EXPECT_TRUE(x == expected) << "element " << e << " hour " << h;
+                EXPECT_EQ(Item(x, "total", "Qsk"), entry.Qsk[static_cast<std::size_t>(h)]);
+            }
+        }
+        if (HasFailure()) break;
+    }
+}
+
 // The worked room of the method: July, 200 m, indoor air 26 degrees, city air (0.85); a
 // vertical south facade with one window 1 m by 1 m in 0.05 m frames (U 3.2, shading
 // coefficient 0.6) under an overhang 0.5 m deep at 0.2 m above the frame, and a wall 2 m by

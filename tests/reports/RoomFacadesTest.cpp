@@ -108,8 +108,12 @@ TEST(RoomFacades, IncludingAFacadeAddsItsEntryAndItsTables) {
         calc.FacadeQcelk[h] = 10.0 * h + 3.0;
     }
     input.Facade.CalcNumber = 4;
+    calc.FacadeBreakdown.HasWindows = true;
+    calc.FacadeBreakdown.Hours[9].WindowSun.Qor = 90.0;
     ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true));
-    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true)); // added twice, summed twice
+    EXPECT_EQ(room.FacadeList[0].Qor, calc.FacadeQor);
+    EXPECT_EQ(room.FacadeList[0].Breakdown, calc.FacadeBreakdown); // what the tables came from
+    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true));     // added twice, summed twice
     EXPECT_EQ(room.FacadeCount, 2);
     EXPECT_EQ(room.FacadeList[1].CalcNumber, 4);
     EXPECT_EQ(calc.RoomQor[9], 180.0);
