@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 namespace dvor {
 
@@ -64,6 +65,62 @@ class Faults {
 
   private:
     std::vector<std::string> lines_;
+};
+
+// Notes, while the document is parsed, every key given twice in one object: the parsed
+// document keeps only the last value, which the designer may not have meant. Follows the
+// parser's events to know the JSON pointer of the member being read.
+class DuplicateKeys {
+  public:
+    bool Note(Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+            levels_.push_back({true, {}, 0, {}});
+            break;
+        case Event::array_start:
+            levels_.push_back({false, {}, 0, {}});
+            break;
+        case Event::key: {
+            Level& object = levels_.back();
+            object.key = parsed.get_ref<const std::string&>();
+            if (!object.keys.insert(object.key).second) faults_.Add(Pointer(), "given twice");
+            break;
+        }
+        case Event::object_end:
+        case Event::array_end:
+            levels_.pop_back();
+            ElementDone();
+            break;
+        case Event::value:
+            ElementDone();
+            break;
+        }
+        return true; // the document is kept whole
+    }
+    std::vector<std::string> Take() { return faults_.Take(); }
+
+  private:
+    struct Level {
+        bool object;
+        std::string key;   // the member being read, in an object
+        std::size_t index; // the element being read, in an array
+        std::unordered_set<std::string> keys;
+    };
+
+    void ElementDone() {
+        if (!levels_.empty() && !levels_.back().object) ++levels_.back().index;
+    }
+
+    std::string Pointer() const {
+        std::string pointer;
+        for (const Level& level : levels_)
+            pointer = level.object ? Child(pointer, level.key) : Child(pointer, level.index);
+        return pointer;
+    }
+
+    std::vector<Level> levels_;
+    Faults faults_;
 };
 
 const char* TypeWanted(FieldKind kind) {
@@ -321,14 +378,23 @@ std::string Position(std::string_view bytes, std::size_t offset) {
 ProjectReadResult ParseProject(std::string_view bytes) {
     ProjectReadResult result;
     Json doc;
+    DuplicateKeys duplicates;
     try {
-        doc = Json::parse(bytes.begin(), bytes.end());
+        doc = Json::parse(bytes.begin(), bytes.end(),
+                          [&duplicates](int, Json::parse_event_t event, Json& parsed) {
+                              return duplicates.Note(event, parsed);
+                          });
     } catch (const Json::parse_error& e) {
         // byte is one past the character the parser stopped at.
         result.faults.push_back(Position(bytes, e.byte > 0 ? e.byte - 1 : 0) + ": not JSON");
         return result;
     } catch (const Json::exception&) {
         result.faults.push_back("not JSON: a number is too large");
+        return result;
+    }
+    // Which of two values was meant cannot be told, so the document is checked no further.
+    if (std::vector<std::string> twice = duplicates.Take(); !twice.empty()) {
+        result.faults = std::move(twice);
         return result;
     }
     Faults faults;

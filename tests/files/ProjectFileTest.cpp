@@ -179,6 +179,18 @@ TEST(ProjectFile, BadProjectsAreRefusedWithOneLinePerFault) {
         {Document("", kFacade, R"("parameters":{"Pollution":[3,3,3,3,3,3,3,3,3,3,3,30]},)"),
          {"/parameters/Pollution/11: 30 is outside 1 to 9"}},
         {Document(R"("a/b~c":1)", kFacade), {"/rooms/0/a~1b~0c: unknown field"}},
+        // A key given twice is told alone, wherever it stands, however its name is escaped.
+        {Document("", kFacade + R"(,{"Kind":"facade","Azimuth":90,"Azimuth":180})"),
+         {"/rooms/0/Elements/1/Azimuth: given twice"}},
+        {R"({"format":"dvor35-project","version":1,"version":1,"rooms":[]})",
+         {"/version: given twice"}},
+        {Document(R"("Month":7,"Colour":1,"Month":8)",
+                  R"({"Kind":"facade","Azimuth":90,"Azimu\u0074h":180})"),
+         {"/rooms/0/Month: given twice", "/rooms/0/Elements/0/Azimuth: given twice"}},
+        {R"({"format":"dvor35-project","version":1,"rooms":[)"
+         R"({"Elements":[{"Kind":"facade","Pollution":[[1],{"x":[]}]}]},)"
+         R"({"RoomName":"a","a/b":1,"a/b":2,"RoomName":"b","Elements":[]}]})",
+         {"/rooms/1/a~1b: given twice", "/rooms/1/RoomName: given twice"}},
     };
     for (const BadProject& c : cases)
         EXPECT_EQ(Faults(c.bytes), c.faults) << c.bytes;
