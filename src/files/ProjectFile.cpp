@@ -450,13 +450,15 @@ void WriteFields(Json& object, std::initializer_list<RecordKind> records, Input&
             if (std::string_view(d.name) == "CalcNumber") continue;
             if (d.count > 1) {
                 Json values = Json::array();
-                for (int i = 0; i < d.count; ++i)
-                    values.push_back(NumberOf(in, id, i));
+                for (int i = 0; i < d.count; ++i) {
+                    const double value = NumberOf(in, id, i);
+                    values.push_back(d.kind == FieldKind::Real ? Real6::Shortest(value) : value);
+                }
                 object[d.name] = std::move(values);
             } else if (d.kind == FieldKind::Text) {
                 object[d.name] = *std::get<std::string*>(Field(in, id));
             } else if (d.kind == FieldKind::Real) {
-                object[d.name] = NumberOf(in, id);
+                object[d.name] = Real6::Shortest(NumberOf(in, id));
             } else {
                 object[d.name] = static_cast<std::int64_t>(NumberOf(in, id));
             }

@@ -92,6 +92,24 @@ TEST(ProjectFile, WrittenProjectReadsBackEqual) {
     EXPECT_EQ(r.project->Rooms[0].Loads.OtherText, "Kávovar");
 }
 
+// A designer reads the file: a typed 1.8 is written as 1.8, not as the digits of the 6-byte
+// real it became, and still reads back to the very same value.
+TEST(ProjectFile, NumbersAreWrittenAsTyped) {
+    const std::string typed = R"({"format":"dvor35-project","version":1,"rooms":[{"CleanCorr":0.85,
+        "Elements":[{"Kind":"facade","GlassWidth":1.8,"ShadingCoef":0.6,"Azimuth":123.456789,
+        "WindowCount":1}]}]})";
+    const ProjectReadResult r = ParseProject(typed);
+    ASSERT_TRUE(r.project) << r.faults.front();
+    const std::string json = ProjectJson(*r.project);
+    for (const char* text : {"\"CleanCorr\": 0.85,", "\"GlassWidth\": 1.8,",
+                             "\"ShadingCoef\": 0.6,", "\"Azimuth\": 123.456789,"})
+        EXPECT_NE(json.find(text), std::string::npos) << text;
+    const ProjectReadResult again = ParseProject(json);
+    ASSERT_TRUE(again.project);
+    EXPECT_EQ(ProjectJson(*again.project), json);
+    EXPECT_EQ(again.project->Rooms[0].Elements[0].Window.GlassWidth.Value(), Real6::Nearest(1.8));
+}
+
 TEST(ProjectFile, ProjectSavedToAFileReadsBack) {
     TempDir dir;
     Project p;
