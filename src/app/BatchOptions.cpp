@@ -26,8 +26,8 @@ BatchError Usage() {
 // The usage line of a command line with a project.
 BatchError ProjectUsage() {
     return {"pouziti: dvor35 --batch --project FILE.json [--months LIST] [--config FILE] "
-            "[--report room|facades|all|months|building] [--format report|json|csv] "
-            "[--threads N] [-o FILE]",
+            "[--report room|facades|all|months|building] [--format report|json|csv|pdf] "
+            "[--chart months|building --format svg|png|pdf] [--threads N] [-o FILE]",
             kBatchInputError};
 }
 
@@ -234,18 +234,20 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
                : format == "svg" ? OutputFormat::Svg
                : format == "png" ? OutputFormat::Png
                                  : OutputFormat::Report;
-    if (!ApplyChartOptions(o, chart, app.count("-o") > 0)) return Usage();
+    // From here on a project's command line is told the project's usage.
+    const BatchError usage = project ? ProjectUsage() : Usage();
+    if (!ApplyChartOptions(o, chart, app.count("-o") > 0)) return usage;
     if (!size.empty()) {
         const std::optional<ChartSize> parsed = ParseSize(size);
-        if (!parsed) return Usage();
+        if (!parsed) return usage;
         o.size = *parsed;
     }
     if (!printFormat.empty()) o.printFormat = ParsePrintFormat(printFormat);
     // The printer is the output: no file, and the report in its text form or as PDF.
     if (o.print && (app.count("-o") || o.chart != BatchChartKind::None ||
                     (o.format != OutputFormat::Report && o.format != OutputFormat::Pdf)))
-        return Usage();
-    if (!o.print && o.printFormat) return Usage();
+        return usage;
+    if (!o.print && o.printFormat) return usage;
 
     // CLI11 records every value in the order it was read.
     std::size_t nextFile = 0, nextInner = 0;

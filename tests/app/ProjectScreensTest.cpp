@@ -7,6 +7,8 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
+#include "support/NullServices.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -23,17 +25,6 @@ using namespace dvor;
 namespace {
 
 using namespace Keys;
-
-class NoPrinter : public Printer {
-  public:
-    std::uint8_t Status() override { return 0x90; }
-    SpoolResult Spool(std::string_view) override { return {true, ""}; }
-};
-
-class NoShell : public Shell {
-  public:
-    ShellResult Run() override { return {}; }
-};
 
 // Three rooms with different months, hours and accumulation.
 const char* const kProject = R"({

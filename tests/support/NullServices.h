@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sys/CommandShell.h"
+#include "sys/Printer.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace dvor {
+
+// A printer that is ready and takes every job without printing it, for screen tests that
+// do not look at what is printed.
+class NoPrinter : public Printer {
+  public:
+    std::uint8_t Status() override { return 0x90; }
+    SpoolResult Spool(std::string_view) override { return {true, ""}; }
+};
+
+// A shell that returns at once, as if the user typed "exit" straight away.
+class NoShell : public Shell {
+  public:
+    ShellResult Run() override { return {}; }
+};
+
+} // namespace dvor
