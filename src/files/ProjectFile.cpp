@@ -76,20 +76,18 @@ class DuplicateKeys {
         using Event = Json::parse_event_t;
         switch (event) {
         case Event::object_start:
-            levels_.push_back({true, {}, 0, {}});
+            Enter(true);
             break;
         case Event::array_start:
-            levels_.push_back({false, {}, 0, {}});
+            Enter(false);
             break;
-        case Event::key: {
-            Level& object = levels_.back();
-            object.key = parsed.get_ref<const std::string&>();
-            if (!object.keys.insert(object.key).second) faults_.Add(Pointer(), "given twice");
+        case Event::key:
+            if (!Add(levels_[depth_ - 1], parsed.get_ref<const std::string&>()))
+                faults_.Add(Pointer(), "given twice");
             break;
-        }
         case Event::object_end:
         case Event::array_end:
-            levels_.pop_back();
+            --depth_;
             ElementDone();
             break;
         case Event::value:
@@ -101,25 +99,54 @@ class DuplicateKeys {
     std::vector<std::string> Take() { return faults_.Take(); }
 
   private:
+    // A record's object has a few dozen keys, looked through in turn; a longer object is
+    // given a hash set, so that no document takes quadratic time.
+    static constexpr std::size_t kKeysLookedThrough = 64;
+
     struct Level {
-        bool object;
-        std::string key;   // the member being read, in an object
-        std::size_t index; // the element being read, in an array
-        std::unordered_set<std::string> keys;
+        bool object = false;
+        std::size_t index = 0;         // the element being read, in an array
+        std::vector<std::string> keys; // in an object, the last is the member being read
+        std::unordered_set<std::string> many;
     };
 
+    // The levels are kept when left, so their buffers serve the next object at that depth.
+    void Enter(bool object) {
+        if (depth_ == levels_.size()) levels_.emplace_back();
+        Level& level = levels_[depth_++];
+        level.object = object;
+        level.index = 0;
+        level.keys.clear();
+        level.many.clear();
+    }
+
+    // False when the key was already given in the object.
+    static bool Add(Level& object, const std::string& key) {
+        bool fresh = true;
+        if (object.keys.size() < kKeysLookedThrough)
+            fresh = std::find(object.keys.begin(), object.keys.end(), key) == object.keys.end();
+        else {
+            if (object.many.empty()) object.many.insert(object.keys.begin(), object.keys.end());
+            fresh = object.many.insert(key).second;
+        }
+        object.keys.push_back(key);
+        return fresh;
+    }
+
     void ElementDone() {
-        if (!levels_.empty() && !levels_.back().object) ++levels_.back().index;
+        if (depth_ > 0 && !levels_[depth_ - 1].object) ++levels_[depth_ - 1].index;
     }
 
     std::string Pointer() const {
         std::string pointer;
-        for (const Level& level : levels_)
-            pointer = level.object ? Child(pointer, level.key) : Child(pointer, level.index);
+        for (std::size_t i = 0; i < depth_; ++i)
+            pointer = levels_[i].object ? Child(pointer, levels_[i].keys.back())
+                                        : Child(pointer, levels_[i].index);
         return pointer;
     }
 
     std::vector<Level> levels_;
+    std::size_t depth_ = 0;
     Faults faults_;
 };
 

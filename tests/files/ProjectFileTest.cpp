@@ -196,6 +196,14 @@ TEST(ProjectFile, BadProjectsAreRefusedWithOneLinePerFault) {
         EXPECT_EQ(Faults(c.bytes), c.faults) << c.bytes;
 }
 
+TEST(ProjectFile, AKeyGivenTwiceInALongObjectIsFound) {
+    std::string members;
+    for (int i = 0; i < 100; ++i)
+        members += "\"k" + std::to_string(i) + "\":1,";
+    EXPECT_EQ(Faults(Document(members + R"("k3":2,"k99":3,"k100":4)", kFacade)),
+              (std::vector<std::string>{"/rooms/0/k3: given twice", "/rooms/0/k99: given twice"}));
+}
+
 TEST(ProjectFile, TooManyElementsAndFaultsAreLimited) {
     std::string elements = kFacade;
     for (int i = 1; i <= 50; ++i)
