@@ -10,6 +10,7 @@
 #include "term/ScriptedInput.h"
 #include "text/CodePage.h"
 
+#include "support/NullServices.h"
 #include "support/TempDir.h"
 #include "support/WorkingDir.h"
 
@@ -29,16 +30,6 @@ using namespace dvor;
 namespace {
 
 using namespace Keys;
-
-class ReadyPrinter : public Printer {
-  public:
-    std::uint8_t Status() override { return 0x90; }
-    SpoolResult Spool(std::string_view bytes) override {
-        jobs.emplace_back(bytes);
-        return {true, ""};
-    }
-    std::vector<std::string> jobs;
-};
 
 class CountingShell : public Shell {
   public:
@@ -65,7 +56,7 @@ class LoadAppTest : public ::testing::Test {
 
     MemoryScreen screen{80, 25};
     ScriptedInput keys;
-    ReadyPrinter printer;
+    RecordingPrinter printer;
     PosixFileSystem fs;
     CountingShell shell;
     Session session;
