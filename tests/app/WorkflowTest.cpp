@@ -11,7 +11,8 @@ namespace {
 const ScriptedUi::Step ok = [](Input&) { return true; };
 const ScriptedUi::Step cancel = [](Input&) { return false; };
 
-struct Fixture : ::testing::Test {
+// A fresh room's workflow over the scripted screen.
+struct FreshWorkflow {
     Input input;
     CalcState calc;
     RoomFacades room;
@@ -19,6 +20,8 @@ struct Fixture : ::testing::Test {
     ScriptedUi ui{input};
     Workflow flow{input, calc, room, state, ui};
 };
+
+struct Fixture : ::testing::Test, FreshWorkflow {};
 
 using WorkflowTest = Fixture;
 
@@ -260,12 +263,8 @@ TEST_F(WorkflowTest, AddAfterAFacadeCancelledInTheWindowDialogIsDisabledAndAddsN
     for (const Case c :
          {Case{"after an inner wall", true}, Case{"after a declined facade", false}}) {
         SCOPED_TRACE(c.name);
-        Input in;
-        CalcState cs;
-        RoomFacades rf;
-        WorkflowState st;
-        ScriptedUi u{in};
-        Workflow f{in, cs, rf, st, u};
+        FreshWorkflow fresh;
+        auto& [in, cs, rf, st, u, f] = fresh;
         if (c.innerWallFirst) {
             f.RoomCalcCommand();
             f.InnerWallCommand();
@@ -335,12 +334,8 @@ TEST_F(WorkflowTest, GivenBackNumberStaysInItsRange) {
     for (const std::deque<ScriptedUi::Step>& steps :
          {std::deque<ScriptedUi::Step>{ok, ok, ok, typeZero, cancel},
           std::deque<ScriptedUi::Step>{ok, ok, ok, typeZero, ok, cancel}}) {
-        Input in;
-        CalcState cs;
-        RoomFacades rf;
-        WorkflowState st;
-        ScriptedUi u{in};
-        Workflow f{in, cs, rf, st, u};
+        FreshWorkflow fresh;
+        auto& [in, cs, rf, st, u, f] = fresh;
         u.steps = steps;
         EXPECT_EQ(f.RoomCalcCommand(), StepOutcome::Cancelled);
         EXPECT_EQ(in.Facade.CalcNumber, 0);
@@ -375,12 +370,8 @@ TEST_F(WorkflowTest, TheFacadeWindowGoesOnlyWhenItsTablesWereCleared) {
                           Case{"facade dialog given up", false, {cancel}, false},
                           Case{"inner wall given up", true, {cancel}, false}}) {
         SCOPED_TRACE(c.name);
-        Input in;
-        CalcState cs;
-        RoomFacades rf;
-        WorkflowState st;
-        ScriptedUi u{in};
-        Workflow f{in, cs, rf, st, u};
+        FreshWorkflow fresh;
+        auto& [in, cs, rf, st, u, f] = fresh;
         f.RoomCalcCommand();
         const THourTable facade = cs.FacadeQcelk;
         u.log.clear();
