@@ -10,7 +10,7 @@
 #include "term/ScriptedInput.h"
 #include "text/CodePage.h"
 
-#include "support/BatchOutput.h"
+#include "support/CapturedBatch.h"
 #include "support/NullServices.h"
 #include "support/TempDir.h"
 #include "support/WorkingDir.h"
@@ -109,7 +109,7 @@ TEST_F(LoadAppTest, ScreenAndBatchModeAgreeOnTheRoom) {
     ASSERT_EQ(session.room.FacadeCount, 1);
     EXPECT_NE(shown.find("Vysledky cele mistnosti"), std::string::npos) << shown;
 
-    const BatchOutput run = RunBatchCaptured({"--batch", "--format", "json", "ROOM.DAT"});
+    const CapturedBatch run = RunBatchCaptured({"--batch", "--format", "json", "ROOM.DAT"});
     ASSERT_EQ(run.status, kBatchOk) << run.err;
 
     // Each maximum line of the room window, as the screen shows it, holds the batch figure.

@@ -3,7 +3,7 @@
 #include "app/RoomWindows.h"
 #include "files/InputFile.h"
 
-#include "support/BatchOutput.h"
+#include "support/CapturedBatch.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,7 +19,7 @@ namespace {
 
 // The batch mode's JSON of a saved room and an inner wall.
 nlohmann::json BatchRoom(const std::string& file) {
-    const BatchOutput run =
+    const CapturedBatch run =
         RunBatchCaptured({"--batch", "--format", "json", file.c_str(), "--inner", "1.8,29,4,3"});
     EXPECT_EQ(run.status, kBatchOk) << run.err;
     return nlohmann::json::parse(run.out)["room"];

@@ -7,7 +7,7 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
-#include "support/BatchOutput.h"
+#include "support/CapturedBatch.h"
 #include "support/NullServices.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ const char* const kProject = R"({
 })";
 
 nlohmann::json RunBatch(std::vector<const char*> args) {
-    const BatchOutput run = RunBatchCaptured(std::move(args));
+    const CapturedBatch run = RunBatchCaptured(std::move(args));
     EXPECT_EQ(run.status, kBatchOk) << run.err;
     return nlohmann::json::parse(run.out, nullptr, false);
 }

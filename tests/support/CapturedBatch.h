@@ -11,7 +11,7 @@
 namespace dvor {
 
 // What one batch run gave: its exit status, its standard output and its error stream.
-struct BatchOutput {
+struct CapturedBatch {
     int status;
     std::string out;
     std::string err;
@@ -19,11 +19,11 @@ struct BatchOutput {
 
 // Runs the batch mode over `args` (the words after the program's name) with its output in a
 // temporary file, as a shell redirection would give it.
-inline BatchOutput RunBatchCaptured(std::vector<const char*> args) {
+inline CapturedBatch RunBatchCaptured(std::vector<const char*> args) {
     args.insert(args.begin(), "dvor35");
     std::FILE* out = std::tmpfile();
     std::ostringstream err;
-    BatchOutput result;
+    CapturedBatch result;
     result.status =
         RunBatchCommandLine(static_cast<int>(args.size()), args.data(), BatchIo{fileno(out), err});
     std::rewind(out);
