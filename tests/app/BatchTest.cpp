@@ -11,6 +11,7 @@
 #include "files/InputFile.h"
 #include "reports/FacadeReport.h"
 #include "reports/RoomReport.h"
+#include "support/ReportBytes.h"
 #include "support/TempDir.h"
 #include "text/NumberFormat.h"
 
@@ -144,20 +145,6 @@ BatchRoom Reference(const Input& roomFile, const std::vector<Element>& items,
     }
     EXPECT_EQ(ui.Count("room window"), static_cast<int>(1 + items.size()));
     return r;
-}
-
-std::string Bytes(const std::function<FileResult(ReportFile&)>& write) {
-    std::string bytes;
-    ReportFile file;
-    file.OpenDevice(
-        [&](std::string_view piece) {
-            bytes.append(piece);
-            return FileResult::Success();
-        },
-        "memory");
-    EXPECT_TRUE(write(file).Ok());
-    EXPECT_TRUE(file.Close().Ok());
-    return bytes;
 }
 
 struct Result {
@@ -380,10 +367,10 @@ TEST_F(BatchTest, ReportsAreThoseOfTheInteractiveProgram) {
     const BatchRoom ref = Reference(RoomInput(), items);
     std::string facades;
     for (const BatchElement& e : ref.elements)
-        facades +=
-            Bytes([&](ReportFile& f) { return WriteFacadeReport(f, e.input, e.calc, e.outer); });
-    const std::string room =
-        Bytes([&](ReportFile& f) { return WriteRoomReport(f, ref.input, ref.calc, ref.facades); });
+        facades += ReportBytes(
+            [&](ReportFile& f) { return WriteFacadeReport(f, e.input, e.calc, e.outer); });
+    const std::string room = ReportBytes(
+        [&](ReportFile& f) { return WriteRoomReport(f, ref.input, ref.calc, ref.facades); });
 
     const std::vector<std::string> elements{"ROOM.DAT", "EAST.DAT", "--inner", "1.8,20,4,3"};
     const auto run = [&](std::vector<std::string> options) {

@@ -1,5 +1,7 @@
 #include "reports/ProjectReports.h"
 
+#include "support/ReportBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,20 +28,6 @@ RoomMonth Month(int month, const std::map<int, double>& loads, double maxLoad, i
     return m;
 }
 
-template <class Write> std::string Bytes(Write write) {
-    std::string bytes;
-    ReportFile file;
-    file.OpenDevice(
-        [&](std::string_view piece) {
-            bytes.append(piece);
-            return FileResult::Success();
-        },
-        "memory");
-    EXPECT_TRUE(write(file).Ok());
-    EXPECT_TRUE(file.Close().Ok());
-    return bytes;
-}
-
 // The report's lines without their CR LF ends; the form feeds stay at the start of a line.
 std::vector<std::string> Lines(const std::string& bytes) {
     std::vector<std::string> lines;
@@ -61,8 +49,8 @@ TEST(ProjectReports, MonthsReportMarksTheGoverningMonth) {
     const std::vector<RoomMonth> months = {Month(6, {}, 1500, 14, 1200, 15),
                                            Month(7, {}, 1600, 14, 1300.5, 15),
                                            Month(8, {}, 1700, 13, 1300.5, 14)};
-    const std::vector<std::string> lines =
-        Lines(Bytes([&](ReportFile& f) { return WriteMonthsReport(f, job, room, months, 65); }));
+    const std::vector<std::string> lines = Lines(
+        ReportBytes([&](ReportFile& f) { return WriteMonthsReport(f, job, room, months, 65); }));
     EXPECT_TRUE(Has(lines, "         PREHLED MESICU MISTNOSTI"));
     EXPECT_TRUE(
         Has(lines, "         Cerven                 1500    14                   1200    15"));
@@ -96,7 +84,7 @@ class BuildingReportTest : public ::testing::Test {
     std::vector<std::string> Report(std::int32_t pageLength) const {
         const BuildingLoad b = CoincidentLoad(months);
         const std::vector<BuildingRoom> rooms = Rooms();
-        return Lines(Bytes([&](ReportFile& f) {
+        return Lines(ReportBytes([&](ReportFile& f) {
             return WriteBuildingReport(f, TJobData{"Skola", "17"}, b, rooms, pageLength);
         }));
     }
@@ -132,7 +120,7 @@ TEST_F(BuildingReportTest, HourTableGoesOnTheNextPageWhenItDoesNotFit) {
     }
     const BuildingLoad b = CoincidentLoad(months);
     const std::vector<BuildingRoom> rooms = {{"Hala", months[0]}};
-    const std::vector<std::string> lines = Lines(Bytes([&](ReportFile& f) {
+    const std::vector<std::string> lines = Lines(ReportBytes([&](ReportFile& f) {
         return WriteBuildingReport(f, TJobData{"Skola", "17"}, b, rooms, 45);
     }));
     const auto page2 = std::find(lines.begin(), lines.end(),
