@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 namespace dvor {
 
@@ -64,6 +65,89 @@ class Faults {
 
   private:
     std::vector<std::string> lines_;
+};
+
+// Notes, while the document is parsed, every key given twice in one object: the parsed
+// document keeps only the last value, which the designer may not have meant. Follows the
+// parser's events to know the JSON pointer of the member being read.
+class DuplicateKeys {
+  public:
+    bool Note(Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+            Enter(true);
+            break;
+        case Event::array_start:
+            Enter(false);
+            break;
+        case Event::key:
+            if (!Add(levels_[depth_ - 1], parsed.get_ref<const std::string&>()))
+                faults_.Add(Pointer(), "given twice");
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            --depth_;
+            ElementDone();
+            break;
+        case Event::value:
+            ElementDone();
+            break;
+        }
+        return true; // the document is kept whole
+    }
+    std::vector<std::string> Take() { return faults_.Take(); }
+
+  private:
+    // A record's object has a few dozen keys, looked through in turn; a longer object is
+    // given a hash set, so that no document takes quadratic time.
+    static constexpr std::size_t kKeysLookedThrough = 64;
+
+    struct Level {
+        bool object = false;
+        std::size_t index = 0;         // the element being read, in an array
+        std::vector<std::string> keys; // in an object, the last is the member being read
+        std::unordered_set<std::string> many;
+    };
+
+    // The levels are kept when left, so their buffers serve the next object at that depth.
+    void Enter(bool object) {
+        if (depth_ == levels_.size()) levels_.emplace_back();
+        Level& level = levels_[depth_++];
+        level.object = object;
+        level.index = 0;
+        level.keys.clear();
+        level.many.clear();
+    }
+
+    // False when the key was already given in the object.
+    static bool Add(Level& object, const std::string& key) {
+        bool fresh = true;
+        if (object.keys.size() < kKeysLookedThrough)
+            fresh = std::find(object.keys.begin(), object.keys.end(), key) == object.keys.end();
+        else {
+            if (object.many.empty()) object.many.insert(object.keys.begin(), object.keys.end());
+            fresh = object.many.insert(key).second;
+        }
+        object.keys.push_back(key);
+        return fresh;
+    }
+
+    void ElementDone() {
+        if (depth_ > 0 && !levels_[depth_ - 1].object) ++levels_[depth_ - 1].index;
+    }
+
+    std::string Pointer() const {
+        std::string pointer;
+        for (std::size_t i = 0; i < depth_; ++i)
+            pointer = levels_[i].object ? Child(pointer, levels_[i].keys.back())
+                                        : Child(pointer, levels_[i].index);
+        return pointer;
+    }
+
+    std::vector<Level> levels_;
+    std::size_t depth_ = 0;
+    Faults faults_;
 };
 
 const char* TypeWanted(FieldKind kind) {
@@ -321,14 +405,23 @@ std::string Position(std::string_view bytes, std::size_t offset) {
 ProjectReadResult ParseProject(std::string_view bytes) {
     ProjectReadResult result;
     Json doc;
+    DuplicateKeys duplicates;
     try {
-        doc = Json::parse(bytes.begin(), bytes.end());
+        doc = Json::parse(bytes.begin(), bytes.end(),
+                          [&duplicates](int, Json::parse_event_t event, Json& parsed) {
+                              return duplicates.Note(event, parsed);
+                          });
     } catch (const Json::parse_error& e) {
         // byte is one past the character the parser stopped at.
         result.faults.push_back(Position(bytes, e.byte > 0 ? e.byte - 1 : 0) + ": not JSON");
         return result;
     } catch (const Json::exception&) {
         result.faults.push_back("not JSON: a number is too large");
+        return result;
+    }
+    // Which of two values was meant cannot be told, so the document is checked no further.
+    if (std::vector<std::string> twice = duplicates.Take(); !twice.empty()) {
+        result.faults = std::move(twice);
         return result;
     }
     Faults faults;
@@ -384,13 +477,15 @@ void WriteFields(Json& object, std::initializer_list<RecordKind> records, Input&
             if (std::string_view(d.name) == "CalcNumber") continue;
             if (d.count > 1) {
                 Json values = Json::array();
-                for (int i = 0; i < d.count; ++i)
-                    values.push_back(NumberOf(in, id, i));
+                for (int i = 0; i < d.count; ++i) {
+                    const double value = NumberOf(in, id, i);
+                    values.push_back(d.kind == FieldKind::Real ? Real6::Shortest(value) : value);
+                }
                 object[d.name] = std::move(values);
             } else if (d.kind == FieldKind::Text) {
                 object[d.name] = *std::get<std::string*>(Field(in, id));
             } else if (d.kind == FieldKind::Real) {
-                object[d.name] = NumberOf(in, id);
+                object[d.name] = Real6::Shortest(NumberOf(in, id));
             } else {
                 object[d.name] = static_cast<std::int64_t>(NumberOf(in, id));
             }

@@ -21,7 +21,7 @@ Json Number(FieldId id, double value) {
     if (d.kind == FieldKind::Real) {
         j["minimum"] = d.min;
         j["maximum"] = d.max;
-        j["default"] = value;
+        j["default"] = Real6::Shortest(value);
     } else {
         j["minimum"] = static_cast<std::int64_t>(d.min);
         j["maximum"] = static_cast<std::int64_t>(d.max);
@@ -45,8 +45,10 @@ Json Properties(std::initializer_list<RecordKind> records) {
                                       {"default", *std::get<std::string*>(Field(defaults, id))}};
             } else if (d.count > 1) {
                 Json values = Json::array();
-                for (int i = 0; i < d.count; ++i)
-                    values.push_back(NumberOf(defaults, id, i));
+                for (int i = 0; i < d.count; ++i) {
+                    const double value = NumberOf(defaults, id, i);
+                    values.push_back(d.kind == FieldKind::Real ? Real6::Shortest(value) : value);
+                }
                 Json item = Number(id, 0.0);
                 item.erase("default");
                 properties[d.name] = {{"type", "array"},

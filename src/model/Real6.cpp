@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace dvor {
@@ -38,6 +40,16 @@ Real6 Real6::FromBytes(const std::uint8_t* b) {
     const double v = std::ldexp(s, b[0] - kBias);
     r.value_ = (b[5] & 0x80) ? -v : v;
     return r;
+}
+
+double Real6::Shortest(double value) {
+    for (int digits = 1; digits < 17; ++digits) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+        const double shorter = std::strtod(buffer, nullptr);
+        if (Nearest(shorter) == value) return shorter;
+    }
+    return value;
 }
 
 } // namespace dvor

@@ -27,6 +27,9 @@ class Real6 {
     // The nearest value a Real6 can hold. NaN gives 0; magnitudes beyond the largest
     // Real6 give the largest one with their sign.
     static double Nearest(double d);
+    // The decimal of fewest digits whose nearest Real6 is this Real6 value: what a person
+    // typed (1.8) rather than the digits the real holds (1.7999999999992724).
+    static double Shortest(double value);
 
   private:
     static constexpr int kBias = 129; // of the exponent byte

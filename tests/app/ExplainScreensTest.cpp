@@ -12,6 +12,7 @@
 #include "term/ScriptedInput.h"
 #include "tv/DeskTop.h"
 
+#include "support/NullServices.h"
 #include "support/ScreenSnapshot.h"
 #include "support/TempDir.h"
 #include "support/WorkingDir.h"
@@ -26,17 +27,6 @@ using namespace dvor;
 namespace {
 
 using namespace Keys;
-
-class NoPrinter : public Printer {
-  public:
-    std::uint8_t Status() override { return 0x90; }
-    SpoolResult Spool(std::string_view) override { return {true, ""}; }
-};
-
-class NoShell : public Shell {
-  public:
-    ShellResult Run() override { return {}; }
-};
 
 struct ScreenCase {
     int width, height;

@@ -8,6 +8,7 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
+#include "support/NullServices.h"
 #include "support/TempDir.h"
 #include "support/WorkingDir.h"
 
@@ -18,21 +19,6 @@ using namespace dvor;
 namespace {
 
 using namespace Keys;
-
-class ReadyPrinter : public Printer {
-  public:
-    std::uint8_t Status() override { return PrinterStatusCode::Ready; }
-    SpoolResult Spool(std::string_view bytes) override {
-        jobs.emplace_back(bytes);
-        return {true, ""};
-    }
-    std::vector<std::string> jobs;
-};
-
-class NoShell : public Shell {
-  public:
-    ShellResult Run() override { return {}; }
-};
 
 bool Shows(const std::string& screen, const std::string& text) {
     return screen.find(text) != std::string::npos;
@@ -66,7 +52,7 @@ class FacadeWindowTest : public ::testing::Test {
     WorkingDir here_{dir_.Path()};
     MemoryScreen screen{80, 25};
     ScriptedInput keys;
-    ReadyPrinter printer;
+    RecordingPrinter printer;
     PosixFileSystem fs;
     NoShell shell;
     Session session;

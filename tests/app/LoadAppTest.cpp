@@ -10,6 +10,8 @@
 #include "term/ScriptedInput.h"
 #include "text/CodePage.h"
 
+#include "support/BatchOutput.h"
+#include "support/NullServices.h"
 #include "support/TempDir.h"
 #include "support/WorkingDir.h"
 
@@ -29,16 +31,6 @@ using namespace dvor;
 namespace {
 
 using namespace Keys;
-
-class ReadyPrinter : public Printer {
-  public:
-    std::uint8_t Status() override { return 0x90; }
-    SpoolResult Spool(std::string_view bytes) override {
-        jobs.emplace_back(bytes);
-        return {true, ""};
-    }
-    std::vector<std::string> jobs;
-};
 
 class CountingShell : public Shell {
   public:
@@ -65,7 +57,7 @@ class LoadAppTest : public ::testing::Test {
 
     MemoryScreen screen{80, 25};
     ScriptedInput keys;
-    ReadyPrinter printer;
+    RecordingPrinter printer;
     PosixFileSystem fs;
     CountingShell shell;
     Session session;
@@ -117,19 +109,11 @@ TEST_F(LoadAppTest, ScreenAndBatchModeAgreeOnTheRoom) {
     ASSERT_EQ(session.room.FacadeCount, 1);
     EXPECT_NE(shown.find("Vysledky cele mistnosti"), std::string::npos) << shown;
 
-    const char* argv[] = {"dvor35", "--batch", "--format", "json", "ROOM.DAT"};
-    std::FILE* out = std::tmpfile();
-    std::ostringstream err;
-    ASSERT_EQ(RunBatchCommandLine(5, argv, BatchIo{fileno(out), err}), kBatchOk) << err.str();
-    std::rewind(out);
-    std::string json;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;)
-        json.append(buf, n);
-    std::fclose(out);
+    const BatchOutput run = RunBatchCaptured({"--batch", "--format", "json", "ROOM.DAT"});
+    ASSERT_EQ(run.status, kBatchOk) << run.err;
 
     // Each maximum line of the room window, as the screen shows it, holds the batch figure.
-    const nlohmann::json batch = nlohmann::json::parse(json)["room"];
+    const nlohmann::json batch = nlohmann::json::parse(run.out)["room"];
     for (const char* key : {"max_load", "accum_reduction", "design_load"}) {
         const long watts = std::lround(batch[key].get<double>());
         const std::string text = " " + std::to_string(watts) + " W";

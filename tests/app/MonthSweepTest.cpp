@@ -3,6 +3,8 @@
 #include "app/RoomWindows.h"
 #include "files/InputFile.h"
 
+#include "support/BatchOutput.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -17,19 +19,10 @@ namespace {
 
 // The batch mode's JSON of a saved room and an inner wall.
 nlohmann::json BatchRoom(const std::string& file) {
-    const std::string dat = file;
-    const char* argv[] = {"dvor35",    "--batch", "--format",  "json",
-                          dat.c_str(), "--inner", "1.8,29,4,3"};
-    std::FILE* out = std::tmpfile();
-    std::ostringstream err;
-    EXPECT_EQ(RunBatchCommandLine(7, argv, BatchIo{fileno(out), err}), kBatchOk) << err.str();
-    std::rewind(out);
-    std::string json;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;)
-        json.append(buf, n);
-    std::fclose(out);
-    return nlohmann::json::parse(json)["room"];
+    const BatchOutput run =
+        RunBatchCaptured({"--batch", "--format", "json", file.c_str(), "--inner", "1.8,29,4,3"});
+    EXPECT_EQ(run.status, kBatchOk) << run.err;
+    return nlohmann::json::parse(run.out)["room"];
 }
 
 Input SavedRoom() {

@@ -261,6 +261,10 @@ TEST_F(ProjectBatchTest, ProjectOptionsOutsideAProjectAreUsageErrors) {
              {"--project", "typed.json", "ROOM.DAT"},
              {"--project", "typed.json", "--months", "13"},
              {"--project", "typed.json", "--to-project"},
+             {"--project", "typed.json", "--format", "pdf"},
+             {"--project", "typed.json", "--chart", "months", "--format", "png"},
+             {"--project", "typed.json", "--chart", "building"},
+             {"--project", "typed.json", "--chart", "building", "--format", "svg", "--size", "0"},
              {"--to-project"},
          }) {
         const Result r = Run(args);

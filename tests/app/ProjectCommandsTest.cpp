@@ -3,6 +3,7 @@
 #include "app/Workflow.h"
 
 #include "ScriptedUi.h"
+#include "TypedFacades.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +49,7 @@ struct ProjectFixture : ::testing::Test {
                         return true;
                     },
                     ok};
-        for (std::size_t i = 0; i < facades.size(); ++i) {
-            ui.steps.push_back(facades[i]);
-            ui.steps.push_back(ok);
-            ui.steps.push_back(ok);
-            if (i == 0)
-                flow.RoomCalcCommand();
-            else
-                flow.NextFacadeCommand();
-        }
+        CalculateTypedFacades(ui, flow, facades);
     }
 };
 

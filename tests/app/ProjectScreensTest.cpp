@@ -7,6 +7,9 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
+#include "support/BatchOutput.h"
+#include "support/NullServices.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -23,17 +26,6 @@ using namespace dvor;
 namespace {
 
 using namespace Keys;
-
-class NoPrinter : public Printer {
-  public:
-    std::uint8_t Status() override { return 0x90; }
-    SpoolResult Spool(std::string_view) override { return {true, ""}; }
-};
-
-class NoShell : public Shell {
-  public:
-    ShellResult Run() override { return {}; }
-};
 
 // Three rooms with different months, hours and accumulation.
 const char* const kProject = R"({
@@ -53,20 +45,9 @@ const char* const kProject = R"({
 })";
 
 nlohmann::json RunBatch(std::vector<const char*> args) {
-    args.insert(args.begin(), "dvor35");
-    std::FILE* out = std::tmpfile();
-    std::ostringstream err;
-    EXPECT_EQ(
-        RunBatchCommandLine(static_cast<int>(args.size()), args.data(), BatchIo{fileno(out), err}),
-        kBatchOk)
-        << err.str();
-    std::rewind(out);
-    std::string json;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;)
-        json.append(buf, n);
-    std::fclose(out);
-    return nlohmann::json::parse(json, nullptr, false);
+    const BatchOutput run = RunBatchCaptured(std::move(args));
+    EXPECT_EQ(run.status, kBatchOk) << run.err;
+    return nlohmann::json::parse(run.out, nullptr, false);
 }
 
 // The numbers of each row of a list window below its header line, in order.

@@ -7,6 +7,7 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
+#include "support/NullServices.h"
 #include "support/TempDir.h"
 #include "support/WorkingDir.h"
 
@@ -25,17 +26,6 @@ using namespace dvor;
 namespace {
 
 using namespace Keys;
-
-class ReadyPrinter : public Printer {
-  public:
-    std::uint8_t Status() override { return 0x90; }
-    SpoolResult Spool(std::string_view) override { return {true, ""}; }
-};
-
-class NoShell : public Shell {
-  public:
-    ShellResult Run() override { return {}; }
-};
 
 // Keys that stay inside the calculation: dialogs, questions, result windows and help, but no
 // file dialog and no menu, so nothing is written outside the test's directory.
@@ -74,7 +64,7 @@ TEST(RandomKeys, TheProgramSurvivesAndKeepsItsRecordsValid) {
                 keys.Key(static_cast<unsigned char>(c), static_cast<unsigned char>(c));
             }
         }
-        ReadyPrinter printer;
+        NoPrinter printer;
         PosixFileSystem fs;
         NoShell shell;
         Session session;

@@ -2,6 +2,7 @@
 #include "app/Workflow.h"
 
 #include "ScriptedUi.h"
+#include "TypedFacades.h"
 
 #include <gtest/gtest.h>
 
@@ -84,19 +85,13 @@ struct ScreenRoom {
                         in.Loads.LightPower = 400.0;
                         return true;
                     }};
-        for (std::size_t i = 0; i < facades.size(); ++i) {
-            const FacadeValues values = facades[i];
-            ui.steps.push_back([values](Input& in) {
+        std::vector<ScriptedUi::Step> typed;
+        for (const FacadeValues& values : facades)
+            typed.push_back([values](Input& in) {
                 values(in);
                 return true;
             });
-            ui.steps.push_back(ok);
-            ui.steps.push_back(ok);
-            if (i == 0)
-                flow.RoomCalcCommand();
-            else
-                flow.NextFacadeCommand();
-        }
+        CalculateTypedFacades(ui, flow, typed);
     }
 };
 

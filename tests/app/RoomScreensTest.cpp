@@ -7,6 +7,8 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
+#include "support/NullServices.h"
+#include "support/ScreenSnapshot.h"
 #include "support/TempDir.h"
 #include "support/WorkingDir.h"
 
@@ -24,46 +26,9 @@ namespace {
 
 using namespace Keys;
 
-class NoPrinter : public Printer {
-  public:
-    std::uint8_t Status() override { return 0x90; }
-    SpoolResult Spool(std::string_view) override { return {true, ""}; }
-};
-
-class NoShell : public Shell {
-  public:
-    ShellResult Run() override { return {}; }
-};
-
-// The screen as the snapshot file keeps it: the rows' glyphs, and a second block with the
-// attribute of every cell as two hex digits, so that colours and the focus are compared too.
-std::string Snapshot(const Screen& s) {
-    std::ostringstream out;
-    out << s.Text() << "\n--\n";
-    static const char* hex = "0123456789ABCDEF";
-    for (int y = 0; y < s.Height(); ++y) {
-        for (int x = 0; x < s.Width(); ++x) {
-            const std::uint8_t a = s.At(x, y).attr;
-            out << hex[a >> 4] << hex[a & 15];
-        }
-        out << '\n';
-    }
-    return out.str();
-}
-
 // Compares with tests/app/data/screens/NAME.txt; DVOR_UPDATE_SNAPSHOTS=1 writes the file.
 void ExpectSnapshot(const std::string& name, const std::string& actual) {
-    const std::string path =
-        std::string(DVOR_SOURCE_DIR) + "/tests/app/data/screens/" + name + ".txt";
-    if (std::getenv("DVOR_UPDATE_SNAPSHOTS")) std::ofstream(path, std::ios::binary) << actual;
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "no snapshot " << path;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(actual.substr(0, actual.find("\n--\n")),
-              expected.str().substr(0, expected.str().find("\n--\n")))
-        << name;
-    EXPECT_EQ(actual, expected.str()) << name << " (attributes)";
+    ExpectScreenSnapshot("tests/app/data/screens/" + name + ".txt", actual);
 }
 
 struct ScreenCase {
@@ -100,7 +65,7 @@ class RoomScreensTest : public ::testing::TestWithParam<ScreenCase> {
             keys.Key(kbEnter);
     }
     void Capture(std::string& into) {
-        keys.Then([this, &into] { into = Snapshot(screen); });
+        keys.Then([this, &into] { into = ScreenSnapshot(screen); });
     }
     void Run() {
         keys.Key(kbAltX).Key(kbEnter);

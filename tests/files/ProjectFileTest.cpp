@@ -92,6 +92,24 @@ TEST(ProjectFile, WrittenProjectReadsBackEqual) {
     EXPECT_EQ(r.project->Rooms[0].Loads.OtherText, "Kávovar");
 }
 
+// A designer reads the file: a typed 1.8 is written as 1.8, not as the digits of the 6-byte
+// real it became, and still reads back to the very same value.
+TEST(ProjectFile, NumbersAreWrittenAsTyped) {
+    const std::string typed = R"({"format":"dvor35-project","version":1,"rooms":[{"CleanCorr":0.85,
+        "Elements":[{"Kind":"facade","GlassWidth":1.8,"ShadingCoef":0.6,"Azimuth":123.456789,
+        "WindowCount":1}]}]})";
+    const ProjectReadResult r = ParseProject(typed);
+    ASSERT_TRUE(r.project) << r.faults.front();
+    const std::string json = ProjectJson(*r.project);
+    for (const char* text : {"\"CleanCorr\": 0.85,", "\"GlassWidth\": 1.8,",
+                             "\"ShadingCoef\": 0.6,", "\"Azimuth\": 123.456789,"})
+        EXPECT_NE(json.find(text), std::string::npos) << text;
+    const ProjectReadResult again = ParseProject(json);
+    ASSERT_TRUE(again.project);
+    EXPECT_EQ(ProjectJson(*again.project), json);
+    EXPECT_EQ(again.project->Rooms[0].Elements[0].Window.GlassWidth.Value(), Real6::Nearest(1.8));
+}
+
 TEST(ProjectFile, ProjectSavedToAFileReadsBack) {
     TempDir dir;
     Project p;
@@ -161,9 +179,29 @@ TEST(ProjectFile, BadProjectsAreRefusedWithOneLinePerFault) {
         {Document("", kFacade, R"("parameters":{"Pollution":[3,3,3,3,3,3,3,3,3,3,3,30]},)"),
          {"/parameters/Pollution/11: 30 is outside 1 to 9"}},
         {Document(R"("a/b~c":1)", kFacade), {"/rooms/0/a~1b~0c: unknown field"}},
+        // A key given twice is told alone, wherever it stands, however its name is escaped.
+        {Document("", kFacade + R"(,{"Kind":"facade","Azimuth":90,"Azimuth":180})"),
+         {"/rooms/0/Elements/1/Azimuth: given twice"}},
+        {R"({"format":"dvor35-project","version":1,"version":1,"rooms":[]})",
+         {"/version: given twice"}},
+        {Document(R"("Month":7,"Colour":1,"Month":8)",
+                  R"({"Kind":"facade","Azimuth":90,"Azimu\u0074h":180})"),
+         {"/rooms/0/Month: given twice", "/rooms/0/Elements/0/Azimuth: given twice"}},
+        {R"({"format":"dvor35-project","version":1,"rooms":[)"
+         R"({"Elements":[{"Kind":"facade","Pollution":[[1],{"x":[]}]}]},)"
+         R"({"RoomName":"a","a/b":1,"a/b":2,"RoomName":"b","Elements":[]}]})",
+         {"/rooms/1/a~1b: given twice", "/rooms/1/RoomName: given twice"}},
     };
     for (const BadProject& c : cases)
         EXPECT_EQ(Faults(c.bytes), c.faults) << c.bytes;
+}
+
+TEST(ProjectFile, AKeyGivenTwiceInALongObjectIsFound) {
+    std::string members;
+    for (int i = 0; i < 100; ++i)
+        members += "\"k" + std::to_string(i) + "\":1,";
+    EXPECT_EQ(Faults(Document(members + R"("k3":2,"k99":3,"k100":4)", kFacade)),
+              (std::vector<std::string>{"/rooms/0/k3: given twice", "/rooms/0/k99: given twice"}));
 }
 
 TEST(ProjectFile, TooManyElementsAndFaultsAreLimited) {

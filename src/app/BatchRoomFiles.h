@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/BatchOptions.h"
+#include "app/BatchOutput.h"
+#include "model/Project.h"
+
+#include <optional>
+#include <variant>
+
+namespace dvor {
+
+// The room file and the further elements as a room of a project, with the parameters of the
+// configuration, checked as the workflow checks a room before it is calculated.
+struct DatRoom {
+    ProjectRoom room;
+    TParameters parameters;
+};
+
+// Reads the files of the options; the first fault is the one told.
+std::variant<DatRoom, BatchError> ReadDatRoom(const BatchOptions& o);
+
+// The room of the files calculated for its month, with its elements.
+std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room);
+
+} // namespace dvor
