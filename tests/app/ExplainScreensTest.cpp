@@ -12,6 +12,8 @@
 #include "term/ScriptedInput.h"
 #include "tv/DeskTop.h"
 
+#include "ScreenCases.h"
+
 #include "support/NullServices.h"
 #include "support/ScreenSnapshot.h"
 #include "support/TempDir.h"
@@ -28,17 +30,7 @@ namespace {
 
 using namespace Keys;
 
-struct ScreenCase {
-    int width, height;
-    TScreenMode mode;
-    std::string Name(const char* window) const {
-        return std::string("tests/app/data/screens/") + window + "_" + std::to_string(width) + "x" +
-               std::to_string(height) + (mode == TScreenMode::Monochrome ? "_mono" : "_colour") +
-               ".txt";
-    }
-};
-
-// A room of a south facade in July with accumulation, 8 to 18.
+// The program over the south office room.
 class ExplainScreensTest : public ::testing::Test {
   protected:
     explicit ExplainScreensTest(ScreenCase screenCase = {80, 25, TScreenMode::Color})
@@ -48,15 +40,7 @@ class ExplainScreensTest : public ::testing::Test {
     WorkingDir here_{dir_.Path()};
 
     void SetUp() override {
-        Input room;
-        room.Job.JobName = "Administrativni budova";
-        room.Room.RoomName = "1.05";
-        room.Room.Month = 7;
-        room.Room.SurroundMass = 20000.0;
-        room.Facade.FacadeName = "Jih";
-        room.Window.WindowCount = 2;
-        room.Loads.Persons = 3.0;
-        ASSERT_TRUE(WriteInputFile(room, "ROOM.DAT").result.Ok());
+        ASSERT_TRUE(WriteInputFile(SouthOfficeRoom(), "ROOM.DAT").result.Ok());
         // The data message, six dialogs and the add question.
         for (int i = 0; i < 8; ++i)
             keys.Key(kbEnter);
@@ -261,19 +245,15 @@ TEST_P(ExplainScreenSizes, TheChainsAsTheyOpen) {
     keys.Key(kbEsc);
     Run();
     EXPECT_EQ(keys.DryReads(), 0);
-    ExpectScreenSnapshot(GetParam().Name("explain_room"), room);
-    ExpectScreenSnapshot(GetParam().Name("explain_element"), element);
-    ExpectScreenSnapshot(GetParam().Name("explain_facade"), facade);
+    ExpectScreenSnapshot(GetParam().SnapshotFile("explain_room"), room);
+    ExpectScreenSnapshot(GetParam().SnapshotFile("explain_element"), element);
+    ExpectScreenSnapshot(GetParam().SnapshotFile("explain_facade"), facade);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ExplainScreenSizes,
                          ::testing::Values(ScreenCase{80, 25, TScreenMode::Monochrome},
                                            ScreenCase{132, 43, TScreenMode::Color},
                                            ScreenCase{132, 43, TScreenMode::Monochrome}),
-                         [](const auto& info) {
-                             const ScreenCase& c = info.param;
-                             return std::to_string(c.width) + "x" + std::to_string(c.height) +
-                                    (c.mode == TScreenMode::Monochrome ? "_mono" : "_colour");
-                         });
+                         [](const auto& info) { return info.param.Label(); });
 
 } // namespace

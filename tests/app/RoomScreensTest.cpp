@@ -7,6 +7,8 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
+#include "ScreenCases.h"
+
 #include "support/NullServices.h"
 #include "support/ScreenSnapshot.h"
 #include "support/TempDir.h"
@@ -26,20 +28,6 @@ namespace {
 
 using namespace Keys;
 
-// Compares with tests/app/data/screens/NAME.txt; DVOR_UPDATE_SNAPSHOTS=1 writes the file.
-void ExpectSnapshot(const std::string& name, const std::string& actual) {
-    ExpectScreenSnapshot("tests/app/data/screens/" + name + ".txt", actual);
-}
-
-struct ScreenCase {
-    int width, height;
-    TScreenMode mode;
-    std::string Name(const char* window) const {
-        return std::string(window) + "_" + std::to_string(width) + "x" + std::to_string(height) +
-               (mode == TScreenMode::Monochrome ? "_mono" : "_colour");
-    }
-};
-
 // The whole program with a room of a facade and an inner wall, in a fresh directory.
 class RoomScreensTest : public ::testing::TestWithParam<ScreenCase> {
   protected:
@@ -47,15 +35,7 @@ class RoomScreensTest : public ::testing::TestWithParam<ScreenCase> {
     WorkingDir here_{dir_.Path()};
 
     void SetUp() override {
-        Input room;
-        room.Job.JobName = "Administrativni budova";
-        room.Room.RoomName = "1.05";
-        room.Room.Month = 7;
-        room.Room.SurroundMass = 20000.0;
-        room.Facade.FacadeName = "Jih";
-        room.Window.WindowCount = 2;
-        room.Loads.Persons = 3.0;
-        ASSERT_TRUE(WriteInputFile(room, "ROOM.DAT").result.Ok());
+        ASSERT_TRUE(WriteInputFile(SouthOfficeRoom(), "ROOM.DAT").result.Ok());
         // The data message, six dialogs and the add question; then an inner wall: the
         // unsaved-facade question, its dialog and the add question.
         for (int i = 0; i < 8; ++i)
@@ -98,10 +78,10 @@ TEST_P(RoomScreensTest, EveryNewWindowAsItOpens) {
     keys.Key(kbEsc);
     Run();
     EXPECT_EQ(keys.DryReads(), 0);
-    ExpectSnapshot(GetParam().Name("elements"), elements);
-    ExpectSnapshot(GetParam().Name("months"), months);
-    ExpectSnapshot(GetParam().Name("room_chart"), roomChart);
-    ExpectSnapshot(GetParam().Name("facade_chart"), facadeChart);
+    ExpectScreenSnapshot(GetParam().SnapshotFile("elements"), elements);
+    ExpectScreenSnapshot(GetParam().SnapshotFile("months"), months);
+    ExpectScreenSnapshot(GetParam().SnapshotFile("room_chart"), roomChart);
+    ExpectScreenSnapshot(GetParam().SnapshotFile("facade_chart"), facadeChart);
 }
 
 TEST_P(RoomScreensTest, TheProjectWindowsAsTheyOpen) {
@@ -125,9 +105,9 @@ TEST_P(RoomScreensTest, TheProjectWindowsAsTheyOpen) {
     EXPECT_EQ(keys.DryReads(), 0);
     EXPECT_TRUE(session.project.changed);
     EXPECT_FALSE(std::filesystem::exists("VORKAN.JSON"));
-    ExpectSnapshot(GetParam().Name("project_rooms"), rooms);
-    ExpectSnapshot(GetParam().Name("building"), building);
-    ExpectSnapshot(GetParam().Name("project_question"), question);
+    ExpectScreenSnapshot(GetParam().SnapshotFile("project_rooms"), rooms);
+    ExpectScreenSnapshot(GetParam().SnapshotFile("building"), building);
+    ExpectScreenSnapshot(GetParam().SnapshotFile("project_question"), question);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RoomScreensTest,
@@ -135,6 +115,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RoomScreensTest,
                                            ScreenCase{80, 25, TScreenMode::Monochrome},
                                            ScreenCase{110, 36, TScreenMode::Color},
                                            ScreenCase{110, 36, TScreenMode::Monochrome}),
-                         [](const auto& info) { return info.param.Name("screen"); });
+                         [](const auto& info) { return "screen_" + info.param.Label(); });
 
 } // namespace

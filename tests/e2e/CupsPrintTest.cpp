@@ -3,6 +3,7 @@
 // not-ready and no-printer paths as the server reports them.
 #include "CupsServer.h"
 #include "PdfText.h"
+#include "ScreenDialogs.h"
 #include "TmuxSession.h"
 
 #include "files/InputFile.h"
@@ -122,14 +123,7 @@ TEST_F(CupsPrint, NoDefaultDestinationGivesTheNoPrinterMessage) {
 void CalculateOnScreen(TmuxSession& tmux) {
     ASSERT_TRUE(tmux.WaitFor("DATA PRECTENA")) << tmux.Screen();
     tmux.Keys("Enter");
-    for (const char* title :
-         {"Udaje o zakazce", "Zadej hodnoty pro celou mistnost", "Vnitrni zateze",
-          "Zadej hodnoty pro celou fasadu", "Zadej hodnoty pro stenu", "Zadej hodnoty pro okno",
-          "Zapocitat fasadu"}) {
-        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
-        tmux.Keys("Enter");
-    }
-    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(ConfirmRoomDialogs(tmux));
 }
 
 TEST_F(CupsPrint, ScreenPrintCommandsSendTheReportBytes) {

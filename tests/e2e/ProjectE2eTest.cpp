@@ -1,3 +1,4 @@
+#include "ScreenDialogs.h"
 #include "TmuxSession.h"
 
 #include <gtest/gtest.h>
@@ -82,10 +83,8 @@ TEST_F(ProjectE2e, TheSecondRoomEditedOnTheScreenIsWhatTheBatchModeComputes) {
     tmux.Keys("Tab");
     tmux.Keys("120", true);
     tmux.Keys("Enter");
-    for (const char* title : {"Zadej hodnoty pro stenu", "Zadej hodnoty pro okno"}) {
-        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
-        tmux.Keys("Enter");
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        ConfirmDialogs(tmux, {"Zadej hodnoty pro stenu", "Zadej hodnoty pro okno"}));
     ASSERT_TRUE(tmux.WaitFor("  120\u00b0")) << tmux.Screen();
 
     tmux.Keys("M-j");

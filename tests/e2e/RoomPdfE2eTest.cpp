@@ -1,4 +1,5 @@
 // The room's PDF saved on the screen through the Vypis menu is the batch mode's PDF.
+#include "ScreenDialogs.h"
 #include "TmuxSession.h"
 
 #include "files/InputFile.h"
@@ -28,14 +29,7 @@ TEST(RoomPdfE2e, VypisSavesTheRoomPdfThatTheBatchModeWrites) {
     TmuxSession tmux(kProgram + " ROOM.DAT", dir.Path().string());
     ASSERT_TRUE(tmux.WaitFor("DATA PRECTENA")) << tmux.Screen();
     tmux.Keys("Enter");
-    for (const char* title :
-         {"Udaje o zakazce", "Zadej hodnoty pro celou mistnost", "Vnitrni zateze",
-          "Zadej hodnoty pro celou fasadu", "Zadej hodnoty pro stenu", "Zadej hodnoty pro okno",
-          "Zapocitat fasadu"}) {
-        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
-        tmux.Keys("Enter");
-    }
-    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(ConfirmRoomDialogs(tmux));
     tmux.Keys("M-p");
     ASSERT_TRUE(tmux.WaitFor("Zapis PDF mistnosti...")) << tmux.Screen();
     tmux.Keys("p");

@@ -1,3 +1,4 @@
+#include "ScreenDialogs.h"
 #include "TmuxSession.h"
 
 #include "files/InputFile.h"
@@ -42,15 +43,7 @@ TEST_F(WorkflowE2e, ReportsSavedOnTheScreenEqualTheBatchReports) {
     TmuxSession tmux(kProgram + " ROOM.DAT", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("DATA PRECTENA")) << tmux.Screen();
     tmux.Keys("Enter");
-    const char* dialogs[] = {"Udaje o zakazce",         "Zadej hodnoty pro celou mistnost",
-                             "Vnitrni zateze",          "Zadej hodnoty pro celou fasadu",
-                             "Zadej hodnoty pro stenu", "Zadej hodnoty pro okno",
-                             "Zapocitat fasadu"};
-    for (const char* title : dialogs) {
-        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
-        tmux.Keys("Enter");
-    }
-    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(ConfirmRoomDialogs(tmux));
 
     tmux.Keys("S-F2");
     ASSERT_TRUE(tmux.WaitFor("Kam ulozit vysledky mistnosti")) << tmux.Screen();
@@ -85,15 +78,7 @@ TEST_F(WorkflowE2e, TwoFacadesThroughTheDialogsAndAltXWithItsQuestion) {
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     tmux.Keys("Enter");
     tmux.Keys("S-F3");
-    const char* first[] = {"Udaje o zakazce",         "Zadej hodnoty pro celou mistnost",
-                           "Vnitrni zateze",          "Zadej hodnoty pro celou fasadu",
-                           "Zadej hodnoty pro stenu", "Zadej hodnoty pro okno",
-                           "Zapocitat fasadu"};
-    for (const char* title : first) {
-        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
-        tmux.Keys("Enter");
-    }
-    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(ConfirmRoomDialogs(tmux));
 
     tmux.Keys("F3");
     ASSERT_TRUE(tmux.WaitFor("SKUTECNE POCITAT ?")) << tmux.Screen();
@@ -104,11 +89,8 @@ TEST_F(WorkflowE2e, TwoFacadesThroughTheDialogsAndAltXWithItsQuestion) {
     tmux.Keys("Tab");
     tmux.Keys("90", true);
     tmux.Keys("Enter");
-    for (const char* title :
-         {"Zadej hodnoty pro stenu", "Zadej hodnoty pro okno", "Zapocitat fasadu"}) {
-        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
-        tmux.Keys("Enter");
-    }
+    ASSERT_NO_FATAL_FAILURE(ConfirmDialogs(
+        tmux, {"Zadej hodnoty pro stenu", "Zadej hodnoty pro okno", "Zapocitat fasadu"}));
     ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
 
     Input room;
@@ -140,14 +122,7 @@ TEST_F(WorkflowE2e, CtrlCAsksAboutTheUnsavedRoomLikeAltX) {
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     tmux.Keys("Enter");
     tmux.Keys("S-F3");
-    for (const char* title :
-         {"Udaje o zakazce", "Zadej hodnoty pro celou mistnost", "Vnitrni zateze",
-          "Zadej hodnoty pro celou fasadu", "Zadej hodnoty pro stenu", "Zadej hodnoty pro okno",
-          "Zapocitat fasadu"}) {
-        ASSERT_TRUE(tmux.WaitFor(title)) << title << "\n" << tmux.Screen();
-        tmux.Keys("Enter");
-    }
-    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(ConfirmRoomDialogs(tmux));
     tmux.Keys("C-c");
     ASSERT_TRUE(tmux.WaitFor("SKUTECNE SKONCIT ?")) << tmux.Screen();
     tmux.Keys("Escape");
