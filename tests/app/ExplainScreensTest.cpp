@@ -12,7 +12,7 @@
 #include "term/ScriptedInput.h"
 #include "tv/DeskTop.h"
 
-#include "ScreenCases.h"
+#include "ScreenApp.h"
 
 #include "support/NullServices.h"
 #include "support/ScreenSnapshot.h"
@@ -31,13 +31,10 @@ namespace {
 using namespace Keys;
 
 // The program over the south office room.
-class ExplainScreensTest : public ::testing::Test {
+class ExplainScreensTest : public ::testing::Test, public ScreenApp {
   protected:
     explicit ExplainScreensTest(ScreenCase screenCase = {80, 25, TScreenMode::Color})
-        : case_(screenCase), screen{screenCase.width, screenCase.height} {}
-
-    TempDir dir_;
-    WorkingDir here_{dir_.Path()};
+        : ScreenApp(screenCase) {}
 
     void SetUp() override {
         ASSERT_TRUE(WriteInputFile(SouthOfficeRoom(), "ROOM.DAT").result.Ok());
@@ -45,19 +42,10 @@ class ExplainScreensTest : public ::testing::Test {
         for (int i = 0; i < 8; ++i)
             keys.Key(kbEnter);
     }
-    void Capture(std::string& into) {
-        keys.Then([this, &into] { into = ScreenSnapshot(screen); });
-    }
     // Runs the program through the keys given, then Alt-X.
     void Run() {
         keys.Key(kbAltX).Key(kbEnter);
-        AppServices services{printer, fs, shell, {}, {}};
-        TLoadApp app(screen, keys, session, services, {"ROOM.DAT"});
-        app.SetScreenMode(case_.mode);
-        app_ = &app;
-        app.Run();
-        app.Done();
-        app_ = nullptr;
+        RunProgram();
     }
 
     // The lines of the open explanation window of the kind, taken when the keys come to it.
@@ -77,15 +65,6 @@ class ExplainScreensTest : public ::testing::Test {
         TakeLines(TExplainWindow::Kind::Element, into);
         keys.Key(kbEsc);
     }
-
-    ScreenCase case_;
-    MemoryScreen screen;
-    ScriptedInput keys;
-    NoPrinter printer;
-    PosixFileSystem fs;
-    NoShell shell;
-    Session session;
-    TLoadApp* app_ = nullptr;
 };
 
 TEST_F(ExplainScreensTest, EnterOnAnHourLineOpensItsChain) {

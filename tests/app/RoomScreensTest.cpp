@@ -7,7 +7,7 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
-#include "ScreenCases.h"
+#include "ScreenApp.h"
 
 #include "support/NullServices.h"
 #include "support/ScreenSnapshot.h"
@@ -29,10 +29,9 @@ namespace {
 using namespace Keys;
 
 // The whole program with a room of a facade and an inner wall, in a fresh directory.
-class RoomScreensTest : public ::testing::TestWithParam<ScreenCase> {
+class RoomScreensTest : public ::testing::TestWithParam<ScreenCase>, public ScreenApp {
   protected:
-    TempDir dir_;
-    WorkingDir here_{dir_.Path()};
+    RoomScreensTest() : ScreenApp(GetParam()) {}
 
     void SetUp() override {
         ASSERT_TRUE(WriteInputFile(SouthOfficeRoom(), "ROOM.DAT").result.Ok());
@@ -44,24 +43,11 @@ class RoomScreensTest : public ::testing::TestWithParam<ScreenCase> {
         for (int i = 0; i < 3; ++i)
             keys.Key(kbEnter);
     }
-    void Capture(std::string& into) {
-        keys.Then([this, &into] { into = ScreenSnapshot(screen); });
-    }
+    // Runs the program through the keys given, then Alt-X.
     void Run() {
         keys.Key(kbAltX).Key(kbEnter);
-        AppServices services{printer, fs, shell, {}, {}};
-        TLoadApp app(screen, keys, session, services, {"ROOM.DAT"});
-        app.SetScreenMode(GetParam().mode);
-        app.Run();
-        app.Done();
+        RunProgram();
     }
-
-    MemoryScreen screen{GetParam().width, GetParam().height};
-    ScriptedInput keys;
-    NoPrinter printer;
-    PosixFileSystem fs;
-    NoShell shell;
-    Session session;
 };
 
 TEST_P(RoomScreensTest, EveryNewWindowAsItOpens) {
@@ -97,11 +83,7 @@ TEST_P(RoomScreensTest, TheProjectWindowsAsTheyOpen) {
     Capture(question);
     keys.Key(kbEsc);
     keys.Key(kbAltX).Key('n', U'n');
-    AppServices services{printer, fs, shell, {}, {}};
-    TLoadApp app(screen, keys, session, services, {"ROOM.DAT"});
-    app.SetScreenMode(GetParam().mode);
-    app.Run();
-    app.Done();
+    RunProgram();
     EXPECT_EQ(keys.DryReads(), 0);
     EXPECT_TRUE(session.project.changed);
     EXPECT_FALSE(std::filesystem::exists("VORKAN.JSON"));
