@@ -15,7 +15,9 @@ StartUpResult StartSession(Session& s, const std::vector<std::string>& args,
     // A file that exists but failed to load is noted, and the start-up says once where its
     // old content will be kept.
     const auto noteFailed = [&s, &result](const FileResult& read, const std::string& file) {
-        if (!read.Ok() && s.unread.Note(file)) result.messages.push_back(KeptAsBackupMessage(file));
+        if (read.Ok()) return;
+        if (const std::optional<std::string> backup = s.unread.Note(file))
+            result.messages.push_back(KeptAsBackupMessage(*backup));
     };
     const ConfigOutcome config = ReadConfiguration(s.input.Parameters, configFile);
     if (config.message) result.messages.push_back(*config.message);

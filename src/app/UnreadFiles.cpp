@@ -6,27 +6,33 @@
 
 namespace dvor {
 
-bool UnreadFiles::Note(const std::string& path) {
+std::optional<std::string> UnreadFiles::Note(const std::string& path) {
     const std::optional<FileIdentity> id = IdentityOf(path);
-    if (!id || std::find(files_.begin(), files_.end(), *id) != files_.end()) return false;
-    files_.push_back(*id);
-    return true;
+    if (!id) return std::nullopt;
+    const auto same = [&id](const Unread& u) { return u.file == *id; };
+    if (std::any_of(files_.begin(), files_.end(), same)) return std::nullopt;
+    std::vector<std::string> promised;
+    for (const Unread& u : files_)
+        promised.push_back(u.backup);
+    files_.push_back({*id, BackupName(path, promised)});
+    return files_.back().backup;
 }
 
 KeepOld UnreadFiles::KeepFor(const std::string& path) const {
     const std::optional<FileIdentity> id = IdentityOf(path);
-    const bool unread = id && std::find(files_.begin(), files_.end(), *id) != files_.end();
-    return unread ? KeepOld::AsBackup : KeepOld::No;
+    if (!id) return KeepOld::No();
+    const auto it = std::find_if(files_.begin(), files_.end(),
+                                 [&id](const Unread& u) { return u.file == *id; });
+    return it == files_.end() ? KeepOld::No() : KeepOld::AsBackup(it->backup);
 }
 
 void UnreadFiles::Saved(const std::optional<FileIdentity>& before) {
-    if (before) std::erase(files_, *before);
+    if (before) std::erase_if(files_, [&before](const Unread& u) { return u.file == *before; });
 }
 
-FileMessage KeptAsBackupMessage(const std::string& path) {
-    return {FileMessage::Kind::Information, std::string(1, kCentre) +
-                                                "PUVODNI SOUBOR BUDE ZACHOVAN JAKO " +
-                                                QuotedName(BackupName(path))};
+FileMessage KeptAsBackupMessage(const std::string& backup) {
+    return {FileMessage::Kind::Information,
+            std::string(1, kCentre) + "PUVODNI SOUBOR BUDE ZACHOVAN JAKO " + QuotedName(backup)};
 }
 
 } // namespace dvor

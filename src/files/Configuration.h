@@ -40,7 +40,7 @@ ConfigOutcome ReadConfiguration(TParameters& parameters,
 // asked); the message says how it went.
 ConfigOutcome WriteConfiguration(const TParameters& parameters,
                                  const std::string& fileName = kConfigurationFileName,
-                                 KeepOld keep = KeepOld::No);
+                                 KeepOld keep = KeepOld::No());
 
 // The reset command: base values in memory (page length 76), and its information message.
 FileMessage ResetParameters(TParameters& parameters);

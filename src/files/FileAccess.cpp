@@ -1,5 +1,6 @@
 #include "files/FileAccess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -234,6 +235,12 @@ FileResult KeepBackup(const std::string& target, const std::string& backup, mode
     return r.Ok() ? r : FileResult::Failure(FileStep::Backup, r.error);
 }
 
+// No file, directory or link of that name exists.
+bool IsFreeName(const std::string& name) {
+    struct stat st {};
+    return ::lstat(name.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 // The backup of a file written in place: NAME.BAK, replaced by each such save, unless the
 // caller asked for a fresh one.
 std::string InPlaceBackupName(const std::string& target, const std::string& requested) {
@@ -339,12 +346,12 @@ bool MayWrite(const std::string& path) {
 
 } // namespace
 
-std::string BackupName(const std::string& path) {
+std::string BackupName(const std::string& path, const std::vector<std::string>& taken) {
     const std::string first = InPlaceBackupName(path, "");
     std::string name = first;
     for (int n = 1; n < 1000; ++n) {
-        struct stat st {};
-        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
+        if (IsFreeName(name) && std::find(taken.begin(), taken.end(), name) == taken.end())
+            return name;
         name = first + "." + std::to_string(n);
     }
     return "";
@@ -375,9 +382,10 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes, 
     if (!S_ISREG(old.st_mode)) return FileResult::Failure(FileStep::Refused, 0);
     if (!MayWrite(target)) return Failure(FileStep::Create);
     RemoveStaleTemporaries(target);
-    const std::string backup = keep == KeepOld::AsBackup ? BackupName(target) : "";
-    if (keep == KeepOld::AsBackup && backup.empty())
-        return FileResult::Failure(FileStep::Backup, EEXIST);
+    std::string backup;
+    if (keep.asBackup)
+        backup = !keep.name.empty() && IsFreeName(keep.name) ? keep.name : BackupName(target);
+    if (keep.asBackup && backup.empty()) return FileResult::Failure(FileStep::Backup, EEXIST);
     return ReplaceRegular(target, bytes, old, backup);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace dvor {
@@ -39,15 +40,22 @@ FileResult WriteAll(int fd, std::string_view bytes);
 
 // The first free name of NAME.BAK, NAME.BAK.1, NAME.BAK.2 ... beside the file, NAME being
 // the file's name without its extension.
-std::string BackupName(const std::string& path);
+// Names in `taken` count as used: they are promised to other files.
+std::string BackupName(const std::string& path, const std::vector<std::string>& taken = {});
 
 // The name of the temporary file a save of path writes before it replaces path: hidden, in
 // the same directory, "XXXXXX" at the end for mkstemp, and never longer than a file name may
 // be. A stale one, left by a killed process, is recognised by the process id in it.
 std::string TemporaryName(const std::string& path, long pid);
 
-// Whether a save keeps the file it replaces as BackupName(path).
-enum class KeepOld { No, AsBackup };
+// Whether a save keeps the file it replaces, and under which name: the one decided beforehand
+// while it is still free, else the first free BackupName(path) at the save.
+struct KeepOld {
+    bool asBackup = false;
+    std::string name;
+    static KeepOld No() { return {}; }
+    static KeepOld AsBackup(std::string decided = {}) { return {true, std::move(decided)}; }
+};
 
 // Replaces the file with the bytes. A regular file is replaced atomically: the bytes go to a
 // temporary file beside it, which is synced, given the old file's mode and owner and renamed
@@ -58,6 +66,6 @@ enum class KeepOld { No, AsBackup };
 // a named pipe, a socket or a directory is refused, and nothing waits on another process.
 // A file the user may not write is refused. Stale temporaries of the same file are removed.
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
-                               KeepOld keep = KeepOld::No);
+                               KeepOld keep = KeepOld::No());
 
 } // namespace dvor

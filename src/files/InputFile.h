@@ -62,6 +62,6 @@ LoadOutcome ReadInputFile(Input& input, const std::string& fileName, LoadAs as, 
 // Writes the current input, replacing the file atomically; keep asks for the old file to be
 // kept as a backup beside it.
 SaveOutcome WriteInputFile(const Input& input, const std::string& fileName,
-                           KeepOld keep = KeepOld::No);
+                           KeepOld keep = KeepOld::No());
 
 } // namespace dvor

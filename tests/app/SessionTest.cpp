@@ -103,6 +103,44 @@ TEST_F(SessionTest, AnInputFileThatFailedToLoadIsKeptAsABackup) {
     EXPECT_NE(Slurp("VORKAN.DAT"), old);
 }
 
+// VORKAN.CFG and VORKAN.DAT both back up as VORKAN.BAK...: when both failed to load, each
+// start-up box names the backup that file really gets, whichever is saved first.
+TEST_F(SessionTest, TwoFilesThatFailedToLoadAreToldApartBackups) {
+    for (const bool configFirst : {true, false}) {
+        SCOPED_TRACE(configFirst ? "configuration saved first" : "input saved first");
+        for (const char* name : {"VORKAN.BAK", "VORKAN.BAK.1"})
+            std::filesystem::remove(name);
+        std::ofstream("VORKAN.CFG") << "short";
+        Input bad;
+        bad.Room.Month = 13;
+        const auto bytes = TInputFileRecord::FromInput(bad).Encode();
+        std::ofstream("VORKAN.DAT", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        Session s;
+        const StartUpResult r = StartSession(s, {});
+        ASSERT_EQ(r.messages.size(), 3u);
+        EXPECT_EQ(r.messages[1].text, "\x03"
+                                      "PUVODNI SOUBOR BUDE ZACHOVAN JAKO VORKAN.BAK");
+        EXPECT_EQ(r.messages[2].text, "\x03"
+                                      "PUVODNI SOUBOR BUDE ZACHOVAN JAKO VORKAN.BAK.1");
+
+        // What "Ulozit nastaveni" does.
+        const auto saveConfiguration = [&s] {
+            const std::optional<FileIdentity> before = IdentityOf("VORKAN.CFG");
+            ASSERT_TRUE(
+                WriteConfiguration(s.input.Parameters, "VORKAN.CFG", s.unread.KeepFor("VORKAN.CFG"))
+                    .result.Ok());
+            s.unread.Saved(before);
+        };
+        if (configFirst) saveConfiguration();
+        EXPECT_TRUE(EndSession(s).empty());
+        if (!configFirst) saveConfiguration();
+        EXPECT_EQ(Slurp("VORKAN.BAK"), "short");
+        EXPECT_EQ(Slurp("VORKAN.BAK.1"), std::string(bytes.begin(), bytes.end()));
+        EXPECT_FALSE(std::filesystem::exists("VORKAN.BAK.2"));
+    }
+}
+
 // The automatic save onto a named pipe gives the write error at once; nothing waits.
 TEST_F(SessionTest, AnAutomaticSaveOntoAPipeFailsAtOnce) {
     ASSERT_EQ(::mkfifo("VORKAN.DAT", 0600), 0);

@@ -167,9 +167,9 @@ TEST(SavePath, TheOldFileCanBeKeptAsABackup) {
     const std::string file = dir.File("VORKAN.DAT");
     Put(file, "one");
     EXPECT_EQ(BackupName(file), dir.File("VORKAN.BAK"));
-    ASSERT_TRUE(WriteFileAtomically(file, "two", KeepOld::AsBackup).Ok());
-    ASSERT_TRUE(WriteFileAtomically(file, "three", KeepOld::AsBackup).Ok());
-    ASSERT_TRUE(WriteFileAtomically(file, "four", KeepOld::AsBackup).Ok());
+    ASSERT_TRUE(WriteFileAtomically(file, "two", KeepOld::AsBackup()).Ok());
+    ASSERT_TRUE(WriteFileAtomically(file, "three", KeepOld::AsBackup()).Ok());
+    ASSERT_TRUE(WriteFileAtomically(file, "four", KeepOld::AsBackup()).Ok());
     EXPECT_EQ(Text(file), "four");
     EXPECT_EQ(Text(dir.File("VORKAN.BAK")), "one");
     EXPECT_EQ(Text(dir.File("VORKAN.BAK.1")), "two");
@@ -178,7 +178,7 @@ TEST(SavePath, TheOldFileCanBeKeptAsABackup) {
     EXPECT_EQ(BackupName("a.b/NAME"), "a.b/NAME.BAK");
     EXPECT_EQ(BackupName(".hidden"), ".hidden.BAK");
     // A missing file has nothing to keep and is simply created.
-    ASSERT_TRUE(WriteFileAtomically(dir.File("NEW.DAT"), "x", KeepOld::AsBackup).Ok());
+    ASSERT_TRUE(WriteFileAtomically(dir.File("NEW.DAT"), "x", KeepOld::AsBackup()).Ok());
     EXPECT_FALSE(FileExists(dir.File("NEW.BAK")));
 }
 
