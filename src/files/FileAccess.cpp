@@ -374,6 +374,10 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes, 
     struct stat old {};
     if (::lstat(target.c_str(), &old) != 0) {
         if (errno != ENOENT) return Failure(FileStep::Name);
+        // A link that only the kernel can follow, such as /dev/stdout on a pipe, whose
+        // /proc/self/fd/1 reads "pipe:[N]", reaches no file of a name: no dangling link.
+        if (struct stat reached{}; ::stat(path.c_str(), &reached) == 0)
+            return FileResult::Failure(FileStep::Refused, 0);
         RemoveStaleTemporaries(target);
         return WriteByRename(target, bytes, NewFileMode());
     }

@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <variant>
@@ -425,6 +426,24 @@ TEST_F(BatchTest, AnOutputThatCannotBeWrittenGivesStatus1) {
     EXPECT_EQ(piped.status, 1);
     EXPECT_EQ(piped.err, "NEPOVEDLO SE ZAPSAT! '" + Path("pipe\\nout") +
                              "' (create: not a regular file or a terminal)\n");
+
+    // So are a pipe and a socket reached through /proc/self/fd (as /dev/stdout in "| cat"),
+    // whose link reads "pipe:[N]" or "socket:[N]": they are no dangling links to create.
+    int pipeEnds[2];
+    int socketEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_NONBLOCK), 0);
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, socketEnds), 0);
+    for (const int fd : {pipeEnds[1], socketEnds[0]}) {
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const Result r = Run({"--batch", "-o", link, "ROOM.DAT"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err,
+                  "NEPOVEDLO SE ZAPSAT! " + link + " (create: not a regular file or a terminal)\n");
+    }
+    char byte = 0;
+    EXPECT_EQ(::read(pipeEnds[0], &byte, 1), -1); // nothing was written into the pipe
+    for (const int fd : {pipeEnds[0], pipeEnds[1], socketEnds[0], socketEnds[1]})
+        ::close(fd);
 }
 
 void ExpectTable(const json& values, const CalcState& calc, const THourTable& table,

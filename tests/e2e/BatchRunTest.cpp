@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,6 +110,22 @@ TEST(BatchRun, ReportFileAndNothingSaved) {
     EXPECT_NE(report.find("VYSLEDKY PRO CELOU MISTNOST\r\n"), std::string::npos);
     EXPECT_FALSE(FileExists(dir.File("VORKAN.DAT"))); // no automatic save
     EXPECT_FALSE(FileExists(dir.File("VORKAN.CFG")));
+}
+
+// "-o /dev/stdout | cat": standard output is a pipe, no file to save into; the program
+// refuses it as any pipe, and nothing reaches the pipe.
+TEST(BatchRun, StandardOutputOnAPipeIsARefusedTarget) {
+    TempDir dir;
+    WriteRoom(dir, "DILNA.DAT");
+    const std::string program = std::string(DVOR_BINARY_DIR) + "/dvor35";
+    const std::string line = "cd '" + dir.Path().string() + "' && { '" + program +
+                             "' --batch -o /dev/stdout DILNA.DAT 2>stderr; echo $? >status; }"
+                             " | cat >piped";
+    ASSERT_EQ(std::system(line.c_str()), 0);
+    EXPECT_EQ(ReadAll(dir.File("status")), "1\n");
+    EXPECT_EQ(ReadAll(dir.File("stderr")),
+              "NEPOVEDLO SE ZAPSAT! /dev/stdout (create: not a regular file or a terminal)\n");
+    EXPECT_EQ(ReadAll(dir.File("piped")), "");
 }
 
 TEST(BatchRun, ErrorsAndWriteFailures) {
