@@ -56,12 +56,12 @@ void RoomObject(JsonWriter& w, const BatchRoom& room, bool explain) {
     w.End('}');
 }
 
-void ElementObject(JsonWriter& w, const BatchElement& e, bool explain) {
-    const CalcState& c = e.calc;
+void ElementObject(JsonWriter& w, const Input& input, const CalcState& c, bool outer,
+                   bool explain) {
     w.Begin('{');
-    w.Key("number").Integer(e.input.Facade.CalcNumber);
-    w.Key("name").String(e.input.Facade.FacadeName); // UTF-8 already
-    w.Key("kind").String(e.outer ? "outer" : "inner");
+    w.Key("number").Integer(input.Facade.CalcNumber);
+    w.Key("name").String(input.Facade.FacadeName); // UTF-8 already
+    w.Key("kind").String(outer ? "outer" : "inner");
     ClockHours(w, c);
     Table(w, "Qor", c, c.FacadeQor);
     Table(w, "Qok", c, c.FacadeQok);
@@ -69,16 +69,16 @@ void ElementObject(JsonWriter& w, const BatchElement& e, bool explain) {
     Table(w, "Qcelk", c, c.FacadeQcelk);
     w.Key("max_load").Number(c.FacadeMaxLoad);
     w.Key("max_hour").Integer(c.FacadeMaxHour);
-    if (explain) w.Key("explain").Raw(ExplainJson(ExplainElement(e)));
+    if (explain) w.Key("explain").Raw(ExplainJson(ExplainElement(input, c)));
     w.End('}');
 }
 
 } // namespace
 
-std::vector<TExplanation> ExplainElement(const BatchElement& e) {
+std::vector<TExplanation> ExplainElement(const Input& input, const CalcState& calc) {
     std::vector<TExplanation> hours;
-    for (int h = FirstHour(e.calc); h <= LastHour(e.calc); ++h)
-        hours.push_back(ExplainElementHour(e.input, e.calc, static_cast<CalcHour>(h)));
+    for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
+        hours.push_back(ExplainElementHour(input, calc, static_cast<CalcHour>(h)));
     return hours;
 }
 
@@ -95,8 +95,32 @@ void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain
     RoomObject(w, room, explain);
     w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
-        ElementObject(w, e, explain);
+        ElementObject(w, e.input, e.calc, e.outer, explain);
     w.End(']');
+}
+
+FacadesJson::FacadesJson(bool explain) : explain_(explain) {
+    // An element's object is some 1.7 KB; the list of a full room fits without growing.
+    objects_.reserve(static_cast<std::size_t>(MaxFacades) * 1800);
+}
+
+void FacadesJson::Add(const Input& input, const CalcState& calc, bool outer) {
+    JsonWriter w(objects_);
+    if (!objects_.empty()) objects_ += ',';
+    ElementObject(w, input, calc, outer, explain_);
+}
+
+std::string FacadesJson::Head(const BatchRoom& room) const {
+    std::string out = "{";
+    JsonWriter w(out);
+    RoomObject(w, room, explain_);
+    w.Key("facades");
+    out += '[';
+    return out;
+}
+
+const char* FacadesJson::Tail() {
+    return "]}\n";
 }
 
 std::string BatchJson(const BatchRoom& room, bool explain) {

@@ -73,12 +73,4 @@ std::variant<DatRoom, BatchError> ReadDatRoom(const BatchOptions& o) {
     return dat;
 }
 
-std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room) {
-    auto read = ReadDatRoom(o);
-    if (auto* error = std::get_if<BatchError>(&read)) return *error;
-    const DatRoom& dat = std::get<DatRoom>(read);
-    room = CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month, KeepElements::Yes);
-    return std::nullopt;
-}
-
 } // namespace dvor

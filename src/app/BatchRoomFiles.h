@@ -19,7 +19,4 @@ struct DatRoom {
 // Reads the files of the options; the first fault is the one told.
 std::variant<DatRoom, BatchError> ReadDatRoom(const BatchOptions& o);
 
-// The room of the files calculated for its month, with its elements.
-std::optional<BatchError> CalculateRoom(const BatchOptions& o, BatchRoom& room);
-
 } // namespace dvor

@@ -5,6 +5,7 @@
 #include "app/BatchPrint.h"
 #include "app/BatchRoomFiles.h"
 #include "app/ReportPrint.h"
+#include "calc/ProjectCalculation.h"
 #include "reports/FacadeReport.h"
 #include "reports/ReportFile.h"
 #include "reports/RoomReport.h"
@@ -30,38 +31,82 @@ std::string ReportBytes(ReportKind report, const BatchRoom& room) {
     return bytes;
 }
 
-int RunRoom(const BatchOptions& o, const BatchIo& io) {
+namespace {
+
+// The facade reports as each element is calculated, then the room report: the order and bytes
+// of WriteReports, without a copy of every element. After a failed write nothing more is
+// written.
+FileResult WriteReportsAsCalculated(ReportFile& file, ReportKind report, const DatRoom& dat,
+                                    bool explain) {
+    FileResult written = FileResult::Success();
+    const BatchRoom room =
+        CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month,
+                              [&](const Input& input, const CalcState& calc, bool outer) {
+                                  if (report != ReportKind::Room && written.Ok())
+                                      written =
+                                          WriteFacadeReport(file, input, calc, outer, explain);
+                              });
+    if (!written.Ok()) return written;
+    if (report != ReportKind::Facades)
+        return WriteRoomReport(file, room.input, room.calc, room.facades, explain);
+    return file.Result();
+}
+
+FileResult WriteJsonAsCalculated(ReportFile& file, const DatRoom& dat, bool explain) {
+    FacadesJson facades(explain);
+    const BatchRoom room =
+        CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month,
+                              [&](const Input& input, const CalcState& calc, bool outer) {
+                                  facades.Add(input, calc, outer);
+                              });
+    file.Write(facades.Head(room));
+    file.Write(facades.Objects());
+    file.Write(FacadesJson::Tail());
+    return file.Result();
+}
+
+// Printing and drawing read the elements in any order: the room keeps a copy of each.
+int RunKeptRoom(const BatchOptions& o, const BatchIo& io, const DatRoom& dat) {
     ReportFile file;
-    BatchRoom room;
-    if (const std::optional<BatchError> error = CalculateRoom(o, room)) {
+    const BatchRoom room =
+        CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month, KeepElements::Yes);
+    if (o.print) return PrintReports(o, room, io);
+    auto document = DrawnDocument(o, room);
+    if (const auto* error = std::get_if<BatchError>(&document)) {
         io.err << error->line << '\n';
         return error->status;
     }
+    OpenOutput(file, o, io);
+    const FileResult written = WriteText(file, std::get<std::string>(document));
+    return FinishOutput(file, written, io);
+}
 
-    if (o.print) return PrintReports(o, room, io);
-    if (o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
-        o.format == OutputFormat::Png) {
-        auto document = DrawnDocument(o, room);
-        if (const auto* error = std::get_if<BatchError>(&document)) {
-            io.err << error->line << '\n';
-            return error->status;
-        }
-        OpenOutput(file, o, io);
-        const FileResult written = WriteText(file, std::get<std::string>(document));
-        return FinishOutput(file, written, io);
+} // namespace
+
+int RunRoom(const BatchOptions& o, const BatchIo& io) {
+    const auto read = ReadDatRoom(o);
+    if (const auto* error = std::get_if<BatchError>(&read)) {
+        io.err << error->line << '\n';
+        return error->status;
     }
+    const DatRoom& dat = std::get<DatRoom>(read);
+    if (o.print || o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
+        o.format == OutputFormat::Png)
+        return RunKeptRoom(o, io, dat);
 
+    ReportFile file;
     OpenOutput(file, o, io);
     FileResult written;
     switch (o.format) {
     case OutputFormat::Report:
-        written = WriteReports(file, o.report, room, o.explain);
+        written = WriteReportsAsCalculated(file, o.report, dat, o.explain);
         break;
     case OutputFormat::Json:
-        written = WriteText(file, BatchJson(room, o.explain));
+        written = WriteJsonAsCalculated(file, dat, o.explain);
         break;
     case OutputFormat::Csv:
-        written = WriteText(file, BatchCsv(room));
+        written = WriteText(file, BatchCsv(CalculateRoomForMonth(dat.room, dat.parameters,
+                                                                 dat.room.Room.Month, nullptr)));
         break;
     case OutputFormat::Pdf:
     case OutputFormat::Svg:

@@ -47,12 +47,14 @@ void Open(TProgram& program, TExplainWindow::Kind kind, const TExplanation& expl
 std::optional<TExplanation> ExplainKeptElement(const Session& s, int place, CalcHour hour) {
     const std::vector<RoomElement>& kept = s.memory.elements;
     if (place < 0 || place >= s.room.FacadeCount || place >= MaxFacades ||
-        static_cast<int>(kept.size()) != s.room.FacadeCount)
+        static_cast<int>(kept.size()) != s.room.FacadeCount ||
+        s.room.Breakdowns.size() != kept.size())
         return std::nullopt;
     const auto at = static_cast<std::size_t>(place);
     Input input = s.input;
     ApplyElement(input, kept[at]);
-    return ExplainRoomElementHour(input, s.calc, s.room.FacadeList[at], hour);
+    return ExplainRoomElementHour(input, s.calc, s.room.FacadeList[at], s.room.Breakdowns[at],
+                                  hour);
 }
 
 } // namespace

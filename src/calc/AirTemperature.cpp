@@ -52,7 +52,11 @@ void CalcTiTable(const Input& input, CalcState& state) {
 }
 
 Real6 OutdoorTempAt(const Input& input, const CalcState& state, Real6 t) {
-    return state.TeMax - (std::sin(((15.0 * t) + 45.0) * DegToRad) + 1.0) * TeAmplitude(input);
+    return OutdoorTempAt(state.TeMax, TeAmplitude(input), t);
+}
+
+Real6 OutdoorTempAt(Real6 teMax, Real6 amplitude, Real6 t) {
+    return teMax - (std::sin(((15.0 * t) + 45.0) * DegToRad) + 1.0) * amplitude;
 }
 
 } // namespace dvor

@@ -11,13 +11,13 @@ static_assert(MaxRoomElements == MaxFacades);
 
 namespace {
 
-// The element now in the records: its tables, a copy for its report, then into the room.
-void CalculateElement(RoomResult& r, bool outer, KeepElements keep) {
+// The element now in the records: its tables, handed to the caller, then into the room.
+void CalculateElement(RoomResult& r, bool outer, const ElementCalculated& calculated) {
     NumberFacade(r.input, outer);
     PrepareRoom(r.input, r.calc);
     ClearFacadeTables(r.calc);
     CalcFacade(r.input, r.calc, outer);
-    if (keep == KeepElements::Yes) r.elements.emplace_back(r.input, r.calc, outer);
+    if (calculated) calculated(r.input, r.calc, outer);
     IncludeFacadeInRoom(r.facades, r.input, r.calc, outer);
 }
 
@@ -41,6 +41,19 @@ void TakeInnerWall(Input& input, const RoomElement& e) {
 
 RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
                                  KeepElements keep) {
+    if (keep == KeepElements::No) return CalculateRoomForMonth(room, parameters, month, nullptr);
+    std::vector<ElementResult> elements;
+    elements.reserve(room.Elements.size());
+    RoomResult r = CalculateRoomForMonth(
+        room, parameters, month, [&](const Input& input, const CalcState& calc, bool outer) {
+            elements.emplace_back(input, calc, outer);
+        });
+    r.elements = std::move(elements);
+    return r;
+}
+
+RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
+                                 const ElementCalculated& calculated) {
     RoomResult r;
     Input& input = r.input;
     input.Parameters = parameters;
@@ -51,14 +64,14 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
     input.Facade.CalcNumber = 0;
     if (!input.Parameters.ComputeInternalLoads()) ClearInternalLoads(input);
 
-    if (keep == KeepElements::Yes) r.elements.reserve(room.Elements.size());
+    r.facades.KeepBreakdowns = false;
     StartRoom(input, r.calc, r.facades);
     for (const RoomElement& e : room.Elements) {
         if (e.IsFacade())
             TakeFacade(input, e);
         else
             TakeInnerWall(input, e);
-        CalculateElement(r, e.IsFacade(), keep);
+        CalculateElement(r, e.IsFacade(), calculated);
     }
     return r;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -19,8 +20,15 @@ namespace dvor {
 // calculated on several threads at once.
 
 // Whether a room's result keeps a copy of the state after each element (for the facade
-// reports and the element tables of the JSON form) or only the room's totals.
+// reports and the element tables of the JSON form) and each element's breakdown in its facade
+// list, or only the room's totals.
 enum class KeepElements { No, Yes };
+
+// Called after each element's calculation, before it goes into the room: input then holds the
+// element's records (an inner wall's name and number in the facade record), calc its facade
+// tables and breakdown, outer whether it is an outer facade.
+using ElementCalculated =
+    std::function<void(const Input& input, const CalcState& calc, bool outer)>;
 
 // The room for the month, from a fresh calculation state: the room's records with the
 // parameters (the internal loads cleared when the option is off), then each element numbered,
@@ -28,6 +36,11 @@ enum class KeepElements { No, Yes };
 // caller has checked the room (operating hours, first element, something to calculate).
 RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
                                  KeepElements keep);
+
+// The same room, each element handed to calculated as it is done instead of kept: a reader
+// of the elements in order needs no copy of them. The room keeps no breakdowns.
+RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
+                                 const ElementCalculated& calculated);
 
 // The value a room is sized for: the design load when the accumulation applies, else the
 // maximum; and its clock hour.

@@ -18,14 +18,16 @@ TFacadeListEntry MakeFacadeListEntry(const TFacadeData& facade, bool outerFacade
 }
 
 void ClearFacadeList(RoomFacades& room) {
-    room.FacadeList.fill(TFacadeListEntry{});
+    room.FacadeList.clear();
+    room.Breakdowns.clear();
     room.FacadeCount = 0;
 }
 
 bool AddFacadeEntry(RoomFacades& room, const Input& input, bool outerFacade) {
     if (room.FacadeCount < 0 || room.FacadeCount >= MaxFacades) return false;
-    room.FacadeList[static_cast<std::size_t>(room.FacadeCount)] =
-        MakeFacadeListEntry(input.Facade, outerFacade);
+    if (room.FacadeList.empty()) room.FacadeList.reserve(MaxFacades);
+    room.FacadeList.push_back(MakeFacadeListEntry(input.Facade, outerFacade));
+    if (room.KeepBreakdowns) room.Breakdowns.emplace_back(); // beside its entry, empty as well
     ++room.FacadeCount;
     return true;
 }
@@ -48,11 +50,11 @@ std::int32_t NumberFacade(Input& input, bool outerFacade) {
 
 bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade) {
     if (!AddFacadeEntry(room, input, outerFacade)) return false;
-    TFacadeListEntry& entry = room.FacadeList[static_cast<std::size_t>(room.FacadeCount - 1)];
+    TFacadeListEntry& entry = room.FacadeList.back();
     entry.Qor = calc.FacadeQor;
     entry.Qok = calc.FacadeQok;
     entry.Qsk = calc.FacadeQsk;
-    entry.Breakdown = calc.FacadeBreakdown;
+    if (room.KeepBreakdowns) room.Breakdowns.back() = calc.FacadeBreakdown;
     AddFacadeToRoom(input, calc);
     return true;
 }

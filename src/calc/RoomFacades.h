@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dvor {
 
@@ -25,27 +26,31 @@ struct TFacadeListEntry {
     Real6 Azimuth;            // degrees; 0 for an inner wall
     Real6 Slope;              // degrees; 0 for an inner wall
     bool OuterFacade = false; // an inner wall has no orientation
-    // Its tables as they went into the room's sums (IncludeFacadeInRoom), and the values they
-    // were filled from, which the element's explanation reads; empty from AddFacadeEntry.
+    // Its tables as they went into the room's sums (IncludeFacadeInRoom); empty from
+    // AddFacadeEntry.
     THourTable Qor{};
     THourTable Qok{};
     THourTable Qsk{};
-    TElementBreakdown Breakdown;
 
     bool operator==(const TFacadeListEntry&) const = default;
 };
 
 struct RoomFacades {
-    // Entry n - 1 holds the n-th facade added; entries from FacadeCount on are empty.
-    std::array<TFacadeListEntry, MaxFacades> FacadeList{};
+    // Entry n - 1 holds the n-th facade added; FacadeCount is the number of entries.
+    std::vector<TFacadeListEntry> FacadeList;
     std::int8_t FacadeCount = 0;
+    // Beside each entry of an element included, the values its tables were filled from, which
+    // the explanation of a listed element reads. A room that is never explained (a batch run
+    // without explanations) turns them off: they are six times the size of the rest.
+    std::vector<TElementBreakdown> Breakdowns;
+    bool KeepBreakdowns = true;
 };
 
 // The list entry of the current facade (outerFacade) or inner wall. For an inner wall the
 // facade record already carries the inner wall's name and number (see NumberFacade).
 TFacadeListEntry MakeFacadeListEntry(const TFacadeData& facade, bool outerFacade);
 
-// All entries empty, FacadeCount 0.
+// No entries and no breakdowns, FacadeCount 0; KeepBreakdowns stays.
 void ClearFacadeList(RoomFacades& room);
 
 // Fills the next entry from the current facade and raises FacadeCount. A full list takes
@@ -62,7 +67,8 @@ void StartRoom(const Input& input, CalcState& calc, RoomFacades& room);
 // and the list show them. Returns the number taken.
 std::int32_t NumberFacade(Input& input, bool outerFacade);
 
-// Adds the current facade to the room: its list entry with its tables and breakdown, then its
+// Adds the current facade to the room: its list entry with its tables and (when the room keeps
+// them) its breakdown, then its
 // tables into the room tables and the room results (AddFacadeToRoom). False, with nothing changed,
 // when the room already holds MaxFacades elements.
 bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade);

@@ -244,8 +244,8 @@ TExplanation ExplainElementHour(const Input& input, const CalcState& calc, CalcH
 }
 
 TExplanation ExplainRoomElementHour(const Input& input, const CalcState& calc,
-                                    const TFacadeListEntry& element, CalcHour hour) {
-    const TElementBreakdown& b = element.Breakdown;
+                                    const TFacadeListEntry& element, const TElementBreakdown& b,
+                                    CalcHour hour) {
     return ExplainElement(
         input, calc, b,
         {element.Qor[hour], element.Qok[hour], element.Qsk[hour], b.Hours[hour].Qcelk}, hour);

@@ -50,11 +50,12 @@ struct TExplanation {
 // holds the records it was calculated from.
 TExplanation ExplainElementHour(const Input& input, const CalcState& calc, CalcHour hour);
 
-// An element of the room at a calculation hour, from what its entry kept when it was included:
-// its breakdown and tables. input holds the records it was calculated from and the room's
+// An element of the room at a calculation hour, from what was kept when it was included: its
+// entry's tables and its breakdown. input holds the records it was calculated from and the room's
 // data, calc the room it was calculated for.
 TExplanation ExplainRoomElementHour(const Input& input, const CalcState& calc,
-                                    const TFacadeListEntry& element, CalcHour hour);
+                                    const TFacadeListEntry& element,
+                                    const TElementBreakdown& breakdown, CalcHour hour);
 
 // The room at a calculation hour: each element's loads, the internal loads with their factors
 // and the sum; at the hour of the radiation peak also the accumulation.

@@ -40,6 +40,11 @@ void ReportFile::Write(std::string_view bytes) {
     if (target_ == Target::Closed && result_.Ok())
         result_ = FileResult::Failure(FileStep::Write, EBADF);
     if (!result_.Ok()) return;
+    // A whole piece or more with nothing waiting goes to a descriptor as it is, uncopied.
+    if (target_ == Target::Descriptor && buffer_.empty() && bytes.size() >= kPieceSize) {
+        result_ = WriteAll(fd_, bytes);
+        return;
+    }
     buffer_.append(bytes);
     // A file is written whole at Close; the others take their pieces as they fill.
     if (target_ != Target::File && buffer_.size() >= kPieceSize) Flush();

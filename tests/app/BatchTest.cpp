@@ -556,6 +556,22 @@ TEST_F(BatchTest, ParametersFromTheCurrentDirectory) {
     EXPECT_NE(r.out.find("Zadna zatez osvetlenim"), std::string::npos);
 }
 
+// The JSON written while the room is calculated, element by element, has the bytes of the
+// whole room's JSON as the interactive program leaves the room, plain and explained.
+TEST_F(BatchTest, JsonIsThatOfTheInteractiveProgramsRoom) {
+    const std::vector<Element> items{EastInput(), InnerWall{1.8, 20.0, 4.0, 3.0}, EastInput()};
+    const BatchRoom ref = Reference(RoomInput(), items);
+    ASSERT_EQ(ref.elements.size(), 4u);
+    for (const bool explain : {false, true}) {
+        std::vector<std::string> options{"--batch",  "--format", "json",       "ROOM.DAT",
+                                         "EAST.DAT", "--inner",  "1.8,20,4,3", "EAST.DAT"};
+        if (explain) options.push_back("--explain");
+        const Result r = Run(options);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, BatchJson(ref, explain)) << explain;
+    }
+}
+
 TEST_F(BatchTest, CsvIsTheRoomTable) {
     const BatchRoom ref = Reference(RoomInput(), {EastInput()});
     const Result r = Run({"--batch", "--format", "csv", "ROOM.DAT", "EAST.DAT"});

@@ -138,22 +138,44 @@ TEST(ProjectCalculation, SummaryPlacesTheRoomAtItsClockHours) {
     EXPECT_EQ(m.designValue, july.calc.RoomMaxLoad); // no accumulation
 }
 
-// Each element of a project's room keeps in the room the breakdown its tables came from: the
-// one its own calculation left, as the element's copy for its report holds it.
-TEST(ProjectCalculation, EveryElementKeepsItsBreakdownInTheRoom) {
+// Each element's copy holds the breakdown its own calculation left, and its tables are the ones
+// that went into the room; the room keeps no second copy of the breakdowns.
+TEST(ProjectCalculation, EveryElementKeepsItsBreakdownWithItsCopy) {
     const RoomResult r = CalculateRoomForMonth(SouthRoom(), TParameters{}, 7, KeepElements::Yes);
     ASSERT_EQ(r.facades.FacadeCount, 2);
     ASSERT_EQ(r.elements.size(), 2u);
+    EXPECT_TRUE(r.facades.Breakdowns.empty());
     for (std::size_t e = 0; e < 2; ++e) {
         const TFacadeListEntry& entry = r.facades.FacadeList[e];
         const CalcState& own = r.elements[e].calc;
-        EXPECT_EQ(entry.Breakdown, own.FacadeBreakdown) << e;
         EXPECT_EQ(entry.Qsk, own.FacadeQsk) << e;
-        EXPECT_EQ(entry.Breakdown.OuterFacade, e == 0);
+        EXPECT_EQ(own.FacadeBreakdown.OuterFacade, e == 0);
+        EXPECT_EQ(own.FacadeBreakdown.Hours[12].Qcelk, own.FacadeQcelk[12]) << e;
     }
-    EXPECT_NE(r.facades.FacadeList[0].Breakdown, r.facades.FacadeList[1].Breakdown);
-    EXPECT_EQ(r.facades.FacadeList[1].Breakdown.Hours[12].InnerWall.Qsk,
+    EXPECT_NE(r.elements[0].calc.FacadeBreakdown, r.elements[1].calc.FacadeBreakdown);
+    EXPECT_EQ(r.elements[1].calc.FacadeBreakdown.Hours[12].InnerWall.Qsk,
               r.facades.FacadeList[1].Qsk[12]);
+}
+
+// Handing each element over as it is done gives the same room, and the elements in order with
+// the state the copies hold.
+TEST(ProjectCalculation, ElementsHandedOverMatchTheKeptCopies) {
+    const RoomResult kept = CalculateRoomForMonth(SouthRoom(), TParameters{}, 7, KeepElements::Yes);
+    std::vector<ElementResult> seen;
+    const RoomResult streamed = CalculateRoomForMonth(
+        SouthRoom(), TParameters{}, 7, [&](const Input& input, const CalcState& calc, bool outer) {
+            seen.emplace_back(input, calc, outer);
+        });
+    ASSERT_EQ(seen.size(), kept.elements.size());
+    for (std::size_t e = 0; e < seen.size(); ++e) {
+        EXPECT_EQ(seen[e].outer, kept.elements[e].outer) << e;
+        EXPECT_EQ(seen[e].input.Facade.CalcNumber, kept.elements[e].input.Facade.CalcNumber) << e;
+        EXPECT_EQ(seen[e].calc.FacadeQcelk, kept.elements[e].calc.FacadeQcelk) << e;
+        EXPECT_EQ(seen[e].calc.FacadeBreakdown, kept.elements[e].calc.FacadeBreakdown) << e;
+    }
+    EXPECT_TRUE(streamed.elements.empty());
+    EXPECT_EQ(streamed.calc.RoomQcelk, kept.calc.RoomQcelk);
+    EXPECT_EQ(streamed.facades.FacadeList, kept.facades.FacadeList);
 }
 
 // Only the month changes: the same room with its Month set gives the same tables, and the

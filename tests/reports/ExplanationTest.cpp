@@ -293,8 +293,9 @@ TEST(Explanation, AnElementOfTheRoomIsExplainedFromWhatItsEntryKept) {
             for (int h = FirstHour(c); h <= LastHour(c); ++h) {
                 const TExplanation& expected =
                     shown[static_cast<std::size_t>(e)][static_cast<std::size_t>(h - FirstHour(c))];
-                const TExplanation x = ExplainRoomElementHour(records[static_cast<std::size_t>(e)],
-                                                              c, entry, static_cast<CalcHour>(h));
+                const TExplanation x = ExplainRoomElementHour(
+                    records[static_cast<std::size_t>(e)], c, entry,
+                    room.Breakdowns[static_cast<std::size_t>(e)], static_cast<CalcHour>(h));
                 EXPECT_EQ(ExplanationLines(x), ExplanationLines(expected))
                     << "element " << e << " hour " << h;
                 EXPECT_TRUE(x == expected) << "element " << e << " hour " << h;

@@ -66,7 +66,30 @@ TEST(RoomFacades, TheListHoldsAtMostFiftyEntries) {
 
     ClearFacadeList(room);
     EXPECT_EQ(room.FacadeCount, 0);
-    EXPECT_EQ(room.FacadeList[0], TFacadeListEntry{});
+    EXPECT_TRUE(room.FacadeList.empty());
+    EXPECT_TRUE(room.Breakdowns.empty());
+}
+
+// A room that is never explained keeps its list and its sums but no breakdowns.
+TEST(RoomFacades, ARoomWithoutBreakdownsKeepsTheListAndTheSums) {
+    Input input;
+    input.Room.OperFrom = 8;
+    input.Room.OperTo = 10;
+    CalcState calc;
+    RoomFacades room;
+    room.KeepBreakdowns = false;
+    StartRoom(input, calc, room);
+    SetHourRange(input, calc);
+    calc.FacadeQor[9] = 5.0;
+    calc.FacadeQcelk[9] = 5.0;
+    input.Facade.CalcNumber = 1;
+    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true));
+    EXPECT_EQ(room.FacadeCount, 1);
+    EXPECT_EQ(room.FacadeList[0].Qor[9], 5.0);
+    EXPECT_TRUE(room.Breakdowns.empty());
+    EXPECT_EQ(calc.RoomQor[9], 5.0);
+    ClearFacadeList(room);
+    EXPECT_FALSE(room.KeepBreakdowns); // stays for the next room
 }
 
 TEST(RoomFacades, StartRoomClearsTheRoomAndSetsAccumulation) {
@@ -112,9 +135,11 @@ TEST(RoomFacades, IncludingAFacadeAddsItsEntryAndItsTables) {
     calc.FacadeBreakdown.Hours[9].WindowSun.Qor = 90.0;
     ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true));
     EXPECT_EQ(room.FacadeList[0].Qor, calc.FacadeQor);
-    EXPECT_EQ(room.FacadeList[0].Breakdown, calc.FacadeBreakdown); // what the tables came from
-    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true));     // added twice, summed twice
+    ASSERT_EQ(room.Breakdowns.size(), 1u);
+    EXPECT_EQ(room.Breakdowns[0], calc.FacadeBreakdown);       // what the tables came from
+    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true)); // added twice, summed twice
     EXPECT_EQ(room.FacadeCount, 2);
+    EXPECT_EQ(room.Breakdowns.size(), 2u);
     EXPECT_EQ(room.FacadeList[1].CalcNumber, 4);
     EXPECT_EQ(calc.RoomQor[9], 180.0);
     EXPECT_EQ(calc.RoomQcelk[10], 206.0);
