@@ -131,9 +131,7 @@ void PrepareRoom(const Input& input, CalcState& state) {
     CalcInternalLoads(input, state);
     const int month = std::clamp(input.Room.Month, 1, 12);
     state.PollutionZ = input.Parameters.Pollution[static_cast<std::size_t>(month - 1)];
-    CalcTeMax(input, state);
-    CalcTeTable(input, state);
-    CalcTiTable(input, state);
+    CalcAirTables(input, state);
     CalcDeclination(input, state);
     PrepareSky(input, state);
 }
