@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace dvor {
 
@@ -37,13 +38,20 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
     TElementBreakdown& b = out.Breakdown;
     b.HasWall = input.Wall.Thickness > 0.0;
     b.HasWindows = input.Window.WindowCount != 0;
-    // What every hour of the facade shares is worked out once: the sky at any time, the sun
-    // at the whole hours the windows and the wall's daily mean take, the outdoor swing.
-    const TFacadeSky sky = FacadeSkyOf(input, room);
+    // What every hour of the facade shares is worked out once: its aspect, the sun at the
+    // whole hours the windows and the wall's daily mean take, the outdoor swing, and the sun
+    // and outdoor air at the wall's lagged times, which the room may have for its time lag.
+    const TFacadeAspect aspect = FacadeAspectOf(input.Facade);
     const bool hasMean = input.Wall.Thickness != 0.0;
     TFacadeSunHours sunHours;
-    if (hasMean || b.HasWindows) sunHours = FacadeSunHoursOf(input, room, sky.Aspect);
+    if (hasMean || b.HasWindows) sunHours = FacadeSunHoursOf(input, room, aspect);
     const Real6 teAmplitude = TeAmplitude(input);
+    std::optional<TLaggedDay> ownLaggedDay;
+    const TLaggedDay* lagged = nullptr;
+    if (b.HasWall) {
+        lagged = PreparedLaggedDay(room, LaggedDayKeyOf(input, room));
+        if (lagged == nullptr) lagged = &ownLaggedDay.emplace(LaggedDayOf(input, room));
+    }
     // A wall of negative thickness has its daily mean but no hours.
     b.WallDay = {};
     if (b.HasWall)
@@ -57,7 +65,7 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
         TElementHour& e = b.Hours[h];
         e.InnerWall = {};
         if (b.HasWall) {
-            e.Wall = WallHour(input, room, b.WallDay, sky, teAmplitude, calcHour);
+            e.Wall = WallHour(input, room, b.WallDay, aspect, lagged->Hours[h], calcHour);
             out.Qsk[h] = e.Wall.Qsk;
         } else {
             e.Wall = {};
@@ -65,7 +73,7 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
         if (b.HasWindows) {
             e.WindowConduction = WindowConductionHour(input, room, b.OpeningArea, calcHour);
             out.Qok[h] = e.WindowConduction.Qok;
-            e.WindowSun = WindowSunHour(input, sky.Aspect, sunHours[h]);
+            e.WindowSun = WindowSunHour(input, aspect, sunHours[h]);
             out.Qor[h] = e.WindowSun.Qor;
         } else {
             e.WindowConduction = {};
@@ -134,6 +142,7 @@ void PrepareRoom(const Input& input, CalcState& state) {
     CalcAirTables(input, state);
     CalcDeclination(input, state);
     PrepareSky(input, state);
+    PrepareLaggedDay(input, state);
 }
 
 void ClearHourTable(THourTable& table) {
