@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -18,10 +19,19 @@ class JsonWriter {
     explicit JsonWriter(std::string& out) : out_(out) {}
 
     JsonWriter& Key(const char* key) {
-        Separate();
-        out_ += '"';
-        out_ += key;
-        out_ += "\":";
+        char buffer[64];
+        char* p = Separated(buffer);
+        *p++ = '"';
+        while (*key != '\0' && p < buffer + sizeof buffer - 2) // keys are short: no call
+            *p++ = *key++;
+        if (*key != '\0') { // the rest of a long one
+            Append(buffer, p);
+            out_ += key;
+            p = buffer;
+        }
+        *p++ = '"';
+        *p++ = ':';
+        Append(buffer, p);
         first_ = true; // the value follows without a comma
         return *this;
     }
@@ -36,26 +46,25 @@ class JsonWriter {
     }
     // Shortest round-trip form; a negative zero is written as 0.
     void Number(double value) {
-        Separate();
-        char buffer[32];
-        out_.append(buffer, ToChars(buffer, value));
+        char buffer[1 + kShortestRoom];
+        Append(buffer, ToChars(Separated(buffer), value));
     }
     // A whole array of numbers, formatted into one piece before it is appended.
     void Numbers(const double* values, std::size_t count) {
-        Separate();
-        char buffer[26 * 25 + 2];
-        char* p = buffer;
+        char buffer[2 + 25 * 25 + kShortestRoom]; // a number has at most 24 characters
+        char* p = Separated(buffer);
         *p++ = '[';
         for (std::size_t i = 0; i < count && i < 25; ++i) {
             if (i > 0) *p++ = ',';
             p = ToChars(p, values[i]);
         }
         *p++ = ']';
-        out_.append(buffer, p);
+        Append(buffer, p);
     }
     void Integer(long long value) {
-        Separate();
-        out_ += std::to_string(value);
+        char buffer[1 + 20];
+        char* p = Separated(buffer);
+        Append(buffer, std::to_chars(p, buffer + sizeof buffer, value).ptr);
     }
     void Bool(bool value) {
         Separate();
@@ -73,22 +82,37 @@ class JsonWriter {
     // Escaped by the JSON library; a text that is not valid UTF-8 is repaired, not refused.
     void String(const std::string& text) {
         Separate();
+        if (std::all_of(text.begin(), text.end(), PlainAscii)) {
+            out_.append(1, '"').append(text).append(1, '"'); // nothing to escape or repair
+            return;
+        }
         out_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
 
   private:
+    static bool PlainAscii(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
     static char* ToChars(char* p, double value) {
         // A whole number below 100000 in magnitude has no shorter form than its digits (from
         // 1e+05 on the exponent form can be shorter); the integer conversion writes the same
         // characters several times faster. The hours are all such numbers.
-        if (std::fabs(value) < 1e5 && value == std::trunc(value))
-            return std::to_chars(p, p + 25, static_cast<int>(value)).ptr;
+        if (std::fabs(value) < 1e5 && value == static_cast<int>(value))
+            return std::to_chars(p, p + 6, static_cast<int>(value)).ptr;
         return ShortestChars(p, value);
     }
 
     void Separate() {
         if (!first_) out_ += ',';
         first_ = false;
+    }
+    void Append(const char* begin, const char* end) {
+        out_.append(begin, static_cast<std::size_t>(end - begin));
+    }
+    // The comma before a value, at p, unless it is the first.
+    char* Separated(char* p) {
+        if (!first_) *p++ = ',';
+        first_ = false;
+        return p;
     }
 
     std::string& out_;

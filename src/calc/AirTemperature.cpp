@@ -51,8 +51,24 @@ void CalcTiTable(const Input& input, CalcState& state) {
     }
 }
 
+void CalcAirTables(const Input& input, CalcState& state) {
+    CalcTeMax(input, state);
+    const CalcState::TAirTablesKey key{state.TeMax,           input.Room.Month,
+                                       FirstHour(state),      LastHour(state),
+                                       input.Room.IndoorRise, input.Room.IndoorTemp};
+    if (state.AirTablesValid && state.AirTablesKey == key) return;
+    CalcTeTable(input, state);
+    CalcTiTable(input, state);
+    state.AirTablesKey = key;
+    state.AirTablesValid = true;
+}
+
 Real6 OutdoorTempAt(const Input& input, const CalcState& state, Real6 t) {
-    return state.TeMax - (std::sin(((15.0 * t) + 45.0) * DegToRad) + 1.0) * TeAmplitude(input);
+    return OutdoorTempAt(state.TeMax, TeAmplitude(input), t);
+}
+
+Real6 OutdoorTempAt(Real6 teMax, Real6 amplitude, Real6 t) {
+    return teMax - (std::sin(((15.0 * t) + 45.0) * DegToRad) + 1.0) * amplitude;
 }
 
 } // namespace dvor

@@ -19,7 +19,12 @@ void CalcTeTable(const Input& input, CalcState& state);
 // TiTable over the calculation hours; needs TeTable.
 void CalcTiTable(const Input& input, CalcState& state);
 
+// TeMax, then TeTable and TiTable unless they still belong to the room's values.
+void CalcAirTables(const Input& input, CalcState& state);
+
 // The outdoor temperature at any solar time t; needs TeMax.
 Real6 OutdoorTempAt(const Input& input, const CalcState& state, Real6 t);
+// The same from the daily maximum and TeAmplitude.
+Real6 OutdoorTempAt(Real6 teMax, Real6 amplitude, Real6 t);
 
 } // namespace dvor

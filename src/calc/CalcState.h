@@ -25,6 +25,20 @@ struct CalcState {
     Real6 TeMax; // degrees C, daily maximum at solar time 15
     THourTable TeTable{};
     THourTable TiTable{};
+    // The values TeTable and TiTable were filled from: the elements of one room share them, so
+    // PrepareRoom refills the tables only when one of these changed.
+    struct TAirTablesKey {
+        Real6 TeMax;
+        std::int32_t Month = 0; // of the daily swing
+        int FirstHour = 0;
+        int LastHour = -1;
+        Real6 IndoorRise;
+        Real6 IndoorTemp;
+
+        bool operator==(const TAirTablesKey&) const = default;
+    };
+    TAirTablesKey AirTablesKey;
+    bool AirTablesValid = false;
 
     // The sun of the room's month: its declination and its position at the whole solar hours
     // 0 to 24, which the windows and the wall's daily mean both ask for. SunHours belongs to

@@ -37,12 +37,19 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
     TElementBreakdown& b = out.Breakdown;
     b.HasWall = input.Wall.Thickness > 0.0;
     b.HasWindows = input.Window.WindowCount != 0;
+    // What every hour of the facade shares is worked out once: the sky at any time, the sun
+    // at the whole hours the windows and the wall's daily mean take, the outdoor swing.
+    const TFacadeSky sky = FacadeSkyOf(input, room);
+    const bool hasMean = input.Wall.Thickness != 0.0;
+    TFacadeSunHours sunHours;
+    if (hasMean || b.HasWindows) sunHours = FacadeSunHoursOf(input, room, sky.Aspect);
+    const Real6 teAmplitude = TeAmplitude(input);
     // A wall of negative thickness has its daily mean but no hours.
     b.WallDay = {};
     if (b.HasWall)
-        b.WallDay = WallDay(input, room);
-    else if (input.Wall.Thickness != 0.0)
-        b.WallDay.SolAirMean = SolAirMean(input, room);
+        b.WallDay = WallDay(input, room, sunHours, teAmplitude);
+    else if (hasMean)
+        b.WallDay.SolAirMean = SolAirMean(input, room, sunHours, teAmplitude);
     b.OpeningArea = b.HasWindows ? WindowOpeningArea(input) : Real6(0.0);
     for (int hour = FirstHour(room); hour <= LastHour(room); ++hour) {
         const auto h = static_cast<std::size_t>(hour);
@@ -50,7 +57,7 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
         TElementHour& e = b.Hours[h];
         e.InnerWall = {};
         if (b.HasWall) {
-            e.Wall = WallHour(input, room, b.WallDay, calcHour);
+            e.Wall = WallHour(input, room, b.WallDay, sky, teAmplitude, calcHour);
             out.Qsk[h] = e.Wall.Qsk;
         } else {
             e.Wall = {};
@@ -58,7 +65,7 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
         if (b.HasWindows) {
             e.WindowConduction = WindowConductionHour(input, room, b.OpeningArea, calcHour);
             out.Qok[h] = e.WindowConduction.Qok;
-            e.WindowSun = WindowSunHour(input, room, calcHour);
+            e.WindowSun = WindowSunHour(input, sky.Aspect, sunHours[h]);
             out.Qor[h] = e.WindowSun.Qor;
         } else {
             e.WindowConduction = {};
@@ -124,9 +131,7 @@ void PrepareRoom(const Input& input, CalcState& state) {
     CalcInternalLoads(input, state);
     const int month = std::clamp(input.Room.Month, 1, 12);
     state.PollutionZ = input.Parameters.Pollution[static_cast<std::size_t>(month - 1)];
-    CalcTeMax(input, state);
-    CalcTeTable(input, state);
-    CalcTiTable(input, state);
+    CalcAirTables(input, state);
     CalcDeclination(input, state);
     PrepareSky(input, state);
 }

@@ -1,8 +1,7 @@
 #include "calc/SolarRadiation.h"
 
-#include "calc/SunPosition.h"
-
 #include <cmath>
+#include <cstddef>
 
 namespace dvor {
 
@@ -24,25 +23,22 @@ Real6 SurfaceRadiationOf(Real6 cosIncidence, const TRadiation& rad) {
     return rad.Direct * cosIncidence + rad.Diffuse;
 }
 
-Real6 DirectAt(Real6 siteAltitude, Real6 pollution, Real6 sunAltitude) {
-    const double z = pollution;
-    const Real6 m = RelativeAirMass(siteAltitude, sunAltitude);
-    return std::exp((kExtinction * z) * Power(m, kAirMassExponent)) * kSolarConstant;
+Real6 DirectAt(const TAtmosphere& atmosphere, double sinAltitude) {
+    const Real6 m = atmosphere.PathRatio / sinAltitude; // the relative air mass
+    return std::exp(atmosphere.Extinction * Power(m, kAirMassExponent)) * kSolarConstant;
 }
 
-Real6 DiffuseAt(double slope, double sinAltitude, Real6 direct) {
-    const double halfSlope = std::sin((DegToRad * slope) / 2.0);
+Real6 DiffuseAt(const TFacadeAspect& aspect, double sinAltitude, Real6 direct) {
     return (sinAltitude / 3.0) *
            ((kSolarConstant - direct) -
-            (halfSlope * halfSlope) * (kDiffuseSlopeBase - kDiffuseSlopeFactor * direct));
+            aspect.HalfSlopeSquared * (kDiffuseSlopeBase - kDiffuseSlopeFactor * direct));
 }
 
-TSunSky SkyOf(const Input& input, const CalcState& state, const TSun& sun) {
+TSunSky SkyOf(const TAtmosphere& atmosphere, const TSun& sun) {
     TSunSky sky;
     sky.SinAltitude = std::sin(sun.Altitude);
     sky.CosAltitude = std::cos(sun.Altitude);
-    if (sun.Altitude >= MinSunAltitude)
-        sky.Direct = DirectAt(input.Room.Altitude, state.PollutionZ, sun.Altitude);
+    if (sun.Altitude >= MinSunAltitude) sky.Direct = DirectAt(atmosphere, sky.SinAltitude);
     return sky;
 }
 
@@ -50,6 +46,20 @@ bool SkyFits(const Input& input, const CalcState& state) {
     return state.SunHoursSkyValid && SunHoursFit(state) &&
            state.SkyDeclination == state.SunHoursDeclination &&
            state.SkyPollution == state.PollutionZ && state.SkySiteAltitude == input.Room.Altitude;
+}
+
+TFacadeSunHour FacadeSunHourOf(const Input& input, const CalcState& state,
+                               const TFacadeAspect& aspect, int hour) {
+    TFacadeSunHour f;
+    f.Sun = SunAtWholeHour(state, hour);
+    f.Sky = SkyAtWholeHour(input, state, hour);
+    f.SunUp = f.Sun.Altitude >= MinSunAltitude;
+    if (f.SunUp) {
+        f.CosIncidence = IncidenceCosine(aspect, f.Sun, f.Sky.SinAltitude, f.Sky.CosAltitude);
+        f.Radiation.Direct = f.Sky.Direct;
+        f.Radiation.Diffuse = DiffuseAt(aspect, f.Sky.SinAltitude, f.Radiation.Direct);
+    }
+    return f;
 }
 
 } // namespace
@@ -65,19 +75,26 @@ Real6 RelativeAirMass(Real6 siteAltitude, Real6 sunAltitude) {
            std::sin(sunAltitude);
 }
 
+TAtmosphere AtmosphereOf(const Input& input, const CalcState& state) {
+    const double altitude = input.Room.Altitude;
+    const double z = state.PollutionZ;
+    return {(kAtmosphereHeight - altitude) / (kAtmosphereHeight + altitude), kExtinction * z};
+}
+
 TRadiation RadiationAt(const Input& input, const CalcState& state, Real6 sunAltitude) {
-    const double h = sunAltitude;
+    const double sinAltitude = std::sin(sunAltitude);
     TRadiation rad;
-    rad.Direct = DirectAt(input.Room.Altitude, state.PollutionZ, sunAltitude);
-    rad.Diffuse = DiffuseAt(input.Facade.Slope, std::sin(h), rad.Direct);
+    rad.Direct = DirectAt(AtmosphereOf(input, state), sinAltitude);
+    rad.Diffuse = DiffuseAt(FacadeAspectOf(input.Facade), sinAltitude, rad.Direct);
     return rad;
 }
 
 void PrepareSky(const Input& input, CalcState& state) {
     if (SkyFits(input, state) || !SunHoursFit(state)) return;
+    const TAtmosphere atmosphere = AtmosphereOf(input, state);
     for (int k = 0; k <= 24; ++k)
         state.SunHoursSky[static_cast<std::size_t>(k)] =
-            SkyOf(input, state, state.SunHours[static_cast<std::size_t>(k)]);
+            SkyOf(atmosphere, state.SunHours[static_cast<std::size_t>(k)]);
     state.SkyDeclination = state.SunHoursDeclination;
     state.SkyPollution = state.PollutionZ;
     state.SkySiteAltitude = input.Room.Altitude;
@@ -85,7 +102,8 @@ void PrepareSky(const Input& input, CalcState& state) {
 }
 
 TSunSky SkyAtWholeHour(const Input& input, const CalcState& state, int hour) {
-    if (!SkyFits(input, state)) return SkyOf(input, state, SunAtWholeHour(state, hour));
+    if (!SkyFits(input, state))
+        return SkyOf(AtmosphereOf(input, state), SunAtWholeHour(state, hour));
     return state.SunHoursSky[static_cast<std::size_t>(hour)];
 }
 
@@ -93,24 +111,49 @@ TRadiation RadiationAtWholeHour(const Input& input, const CalcState& state, int 
     const TSunSky sky = SkyAtWholeHour(input, state, hour);
     TRadiation rad;
     rad.Direct = sky.Direct;
-    rad.Diffuse = DiffuseAt(input.Facade.Slope, sky.SinAltitude, rad.Direct);
+    rad.Diffuse = DiffuseAt(FacadeAspectOf(input.Facade), sky.SinAltitude, rad.Direct);
     return rad;
 }
 
+TFacadeSky FacadeSkyOf(const Input& input, const CalcState& state) {
+    return {SunPathOf(state.SunDeclination), AtmosphereOf(input, state),
+            FacadeAspectOf(input.Facade)};
+}
+
+TFacadeSunHours FacadeSunHoursOf(const Input& input, const CalcState& state,
+                                 const TFacadeAspect& aspect) {
+    TFacadeSunHours hours;
+    for (int k = 0; k <= 24; ++k)
+        hours[static_cast<std::size_t>(k)] = FacadeSunHourOf(input, state, aspect, k);
+    return hours;
+}
+
 Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t) {
-    const Real6 altitude = SunAltitudeAt(state.SunDeclination, t);
+    return SurfaceRadiationAt(FacadeSkyOf(input, state), t);
+}
+
+Real6 SurfaceRadiationAt(const TFacadeSky& sky, Real6 t) {
+    const THourAngle w = HourAngleAt(t);
+    const Real6 altitude = SunAltitudeAt(sky.Path, w);
     if (altitude < MinSunAltitude) return 0.0;
-    const TSun sun{altitude, SunAzimuthAt(state.SunDeclination, altitude, t)};
-    return SurfaceRadiationOf(IncidenceCosine(input.Facade, sun),
-                              RadiationAt(input, state, altitude));
+    // One sine and cosine of the altitude serve the azimuth, the incidence and the radiation.
+    const double sinAltitude = std::sin(altitude);
+    const double cosAltitude = std::cos(altitude);
+    const TSun sun{altitude, SunAzimuthAt(sky.Path, cosAltitude, w, t)};
+    TRadiation rad;
+    rad.Direct = DirectAt(sky.Atmosphere, sinAltitude);
+    rad.Diffuse = DiffuseAt(sky.Aspect, sinAltitude, rad.Direct);
+    return SurfaceRadiationOf(IncidenceCosine(sky.Aspect, sun, sinAltitude, cosAltitude), rad);
 }
 
 Real6 SurfaceRadiationAtHour(const Input& input, const CalcState& state, int hour) {
-    const TSun sun = SunAtWholeHour(state, hour);
-    if (sun.Altitude < MinSunAltitude) return 0.0;
-    const TSunSky sky = SkyAtWholeHour(input, state, hour);
-    return SurfaceRadiationOf(IncidenceCosine(input.Facade, sun, sky.SinAltitude, sky.CosAltitude),
-                              RadiationAtWholeHour(input, state, hour));
+    return SurfaceRadiationAtHour(
+        FacadeSunHourOf(input, state, FacadeAspectOf(input.Facade), hour));
+}
+
+Real6 SurfaceRadiationAtHour(const TFacadeSunHour& sun) {
+    if (!sun.SunUp) return 0.0;
+    return SurfaceRadiationOf(sun.CosIncidence, sun.Radiation);
 }
 
 } // namespace dvor

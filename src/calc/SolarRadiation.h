@@ -1,7 +1,10 @@
 #pragma once
 
 #include "calc/CalcState.h"
+#include "calc/SunPosition.h"
 #include "model/Input.h"
+
+#include <array>
 
 namespace dvor {
 
@@ -10,6 +13,30 @@ namespace dvor {
 
 // The altitude below which the sun counts as down: 0.1 rad as its nearest Real6.
 inline constexpr double MinSunAltitude = 0.10000000000002274;
+
+// The atmosphere of the room's site and month as the direct radiation takes it.
+struct TAtmosphere {
+    double PathRatio = 0.0;  // (H - a) / (H + a): the site's altitude shortens the air mass
+    double Extinction = 0.0; // the extinction coefficient times the month's pollution
+};
+
+// What the radiation on the current facade takes at every time of the room's day.
+struct TFacadeSky {
+    TSunPath Path;
+    TAtmosphere Atmosphere;
+    TFacadeAspect Aspect;
+};
+
+// The sun on the current facade at one whole solar hour. CosIncidence and Radiation are set
+// while the sun stands at least at MinSunAltitude.
+struct TFacadeSunHour {
+    TSun Sun;
+    TSunSky Sky;
+    bool SunUp = false;
+    Real6 CosIncidence;
+    TRadiation Radiation;
+};
+using TFacadeSunHours = std::array<TFacadeSunHour, 25>;
 
 // x to the power y as exp(y ln x); 0 for x of 0 or less.
 Real6 Power(Real6 x, Real6 y);
@@ -32,10 +59,19 @@ TSunSky SkyAtWholeHour(const Input& input, const CalcState& state, int hour);
 // RadiationAt for the sun of a whole solar hour that stands at least at MinSunAltitude.
 TRadiation RadiationAtWholeHour(const Input& input, const CalcState& state, int hour);
 
+TAtmosphere AtmosphereOf(const Input& input, const CalcState& state);
+TFacadeSky FacadeSkyOf(const Input& input, const CalcState& state);
+
+// The whole solar hours 0 to 24 on the facade of the aspect.
+TFacadeSunHours FacadeSunHoursOf(const Input& input, const CalcState& state,
+                                 const TFacadeAspect& aspect);
+
 // Total radiation on the current facade's surface at solar time t, W/m2, without shading.
 Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t);
+Real6 SurfaceRadiationAt(const TFacadeSky& sky, Real6 t);
 
 // The same at a whole solar hour 0 to 24, with the sun taken from the room's whole hours.
 Real6 SurfaceRadiationAtHour(const Input& input, const CalcState& state, int hour);
+Real6 SurfaceRadiationAtHour(const TFacadeSunHour& sun);
 
 } // namespace dvor

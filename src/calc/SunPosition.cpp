@@ -17,10 +17,19 @@ double ArcSine(double x) {
     return std::atan(x / std::sqrt(1.0 - x * x));
 }
 
+TSun SunOnPath(const TSunPath& path, Real6 t) {
+    const THourAngle w = HourAngleAt(t);
+    TSun sun;
+    sun.Altitude = SunAltitudeAt(path, w);
+    const double h = sun.Altitude;
+    sun.Azimuth = SunAzimuthAt(path, std::cos(h), w, t);
+    return sun;
+}
+
 void FillSunHours(CalcState& state) {
+    const TSunPath path = SunPathOf(state.SunDeclination);
     for (int k = 0; k <= 24; ++k)
-        state.SunHours[static_cast<std::size_t>(k)] =
-            SunAt(state.SunDeclination, static_cast<double>(k));
+        state.SunHours[static_cast<std::size_t>(k)] = SunOnPath(path, static_cast<double>(k));
     state.SunHoursDeclination = state.SunDeclination;
     state.SunHoursValid = true;
 }
@@ -36,23 +45,53 @@ void CalcDeclination(const Input& input, CalcState& state) {
     if (!SunHoursFit(state)) FillSunHours(state);
 }
 
-Real6 SunAltitudeAt(Real6 declination, Real6 t) {
+TSunPath SunPathOf(Real6 declination) {
     const double d = declination;
+    TSunPath path;
+    path.Declination = declination;
+    path.SinTerm = std::sin(DegToRad * kLatitude) * std::sin(DegToRad * d);
+    path.CosTerm = std::cos(DegToRad * kLatitude) * std::cos(DegToRad * d);
+    path.CosDeclination = std::cos(DegToRad * d);
+    path.EastWestMorning = (d + 90.0) / 15.0;
+    path.EastWestEvening = 24.0 - path.EastWestMorning;
+    return path;
+}
+
+THourAngle HourAngleAt(Real6 t) {
+    const double w = (DegToRad * 15.0) * t;
+    return {std::sin(w), std::cos(w)};
+}
+
+TFacadeAspect FacadeAspectOf(const TFacadeData& facade) {
+    const double slope = facade.Slope;
+    TFacadeAspect aspect;
+    aspect.SinSlope = std::sin(DegToRad * slope);
+    aspect.CosSlope = std::cos(DegToRad * slope);
+    const double halfSlope = std::sin((DegToRad * slope) / 2.0);
+    aspect.HalfSlopeSquared = halfSlope * halfSlope;
+    aspect.Normal = DegToRad * facade.Azimuth;
+    return aspect;
+}
+
+Real6 SunAltitudeAt(Real6 declination, Real6 t) {
+    return SunAltitudeAt(SunPathOf(declination), HourAngleAt(t));
+}
+
+Real6 SunAltitudeAt(const TSunPath& path, const THourAngle& w) {
     // t counts from midnight, so the hour-angle term enters with a minus sign.
-    const Real6 x =
-        std::sin(DegToRad * kLatitude) * std::sin(DegToRad * d) -
-        (std::cos(DegToRad * kLatitude) * std::cos(DegToRad * d)) * std::cos((DegToRad * 15.0) * t);
+    const Real6 x = path.SinTerm - path.CosTerm * w.Cos;
     return ArcSine(x);
 }
 
 Real6 SunAzimuthAt(Real6 declination, Real6 altitude, Real6 t) {
-    const double d = declination;
     const double h = altitude;
-    const Real6 s = (std::sin((DegToRad * 15.0) * t) * std::cos(DegToRad * d)) / std::cos(h);
+    return SunAzimuthAt(SunPathOf(declination), std::cos(h), HourAngleAt(t), t);
+}
+
+Real6 SunAzimuthAt(const TSunPath& path, double cosAltitude, const THourAngle& w, Real6 t) {
+    const Real6 s = (w.Sin * path.CosDeclination) / cosAltitude;
     if (s >= 1.0) return 90.0 * DegToRad; // due east
     const Real6 a = ArcSine(s);
-    const Real6 t1 = (d + 90.0) / 15.0; // the sun crosses the east-west line
-    const Real6 t2 = 24.0 - t1;
 
     // The lagged time of a wall can lie days back; the quadrant is that of the same time of
     // day, else a time around noon of an earlier day would face north.
@@ -60,16 +99,13 @@ Real6 SunAzimuthAt(Real6 declination, Real6 altitude, Real6 t) {
     while (time < 0.0)
         time += 24.0;
 
-    if (time < t1) return a;
-    if (time < t2) return DegToRad * 180.0 - a;
+    if (time < path.EastWestMorning) return a;
+    if (time < path.EastWestEvening) return DegToRad * 180.0 - a;
     return DegToRad * 360.0 + a;
 }
 
 TSun SunAt(Real6 declination, Real6 t) {
-    TSun sun;
-    sun.Altitude = SunAltitudeAt(declination, t);
-    sun.Azimuth = SunAzimuthAt(declination, sun.Altitude, t);
-    return sun;
+    return SunOnPath(SunPathOf(declination), t);
 }
 
 TSun SunAtWholeHour(const CalcState& state, int hour) {
@@ -84,11 +120,14 @@ Real6 IncidenceCosine(const TFacadeData& facade, const TSun& sun) {
 
 Real6 IncidenceCosine(const TFacadeData& facade, const TSun& sun, double sinAltitude,
                       double cosAltitude) {
+    return IncidenceCosine(FacadeAspectOf(facade), sun, sinAltitude, cosAltitude);
+}
+
+Real6 IncidenceCosine(const TFacadeAspect& facade, const TSun& sun, double sinAltitude,
+                      double cosAltitude) {
     const double a = sun.Azimuth;
-    const double slope = facade.Slope;
-    const double normal = facade.Azimuth;
-    return sinAltitude * std::cos(DegToRad * slope) +
-           (cosAltitude * std::sin(DegToRad * slope)) * std::cos(a - DegToRad * normal);
+    return sinAltitude * facade.CosSlope +
+           (cosAltitude * facade.SinSlope) * std::cos(a - facade.Normal);
 }
 
 } // namespace dvor

@@ -29,29 +29,37 @@ Real6 WallNetArea(const Input& input) {
 }
 
 Real6 SolAirMean(const Input& input, const CalcState& state) {
-    Real6 sum = 0.0;
-    for (int k = 1; k <= 24; ++k)
-        sum = sum + SurfaceRadiationAtHour(input, state, k);
-    return (state.TeMax - TeAmplitude(input)) + (input.Wall.Absorptivity * sum) / kDailyDivisor;
+    return SolAirMean(input, state, FacadeSunHoursOf(input, state, FacadeAspectOf(input.Facade)),
+                      TeAmplitude(input));
 }
 
-TWallDay WallDay(const Input& input, const CalcState& state) {
+Real6 SolAirMean(const Input& input, const CalcState& state, const TFacadeSunHours& sunHours,
+                 Real6 teAmplitude) {
+    Real6 sum = 0.0;
+    for (int k = 1; k <= 24; ++k)
+        sum = sum + SurfaceRadiationAtHour(sunHours[static_cast<std::size_t>(k)]);
+    return (state.TeMax - teAmplitude) + (input.Wall.Absorptivity * sum) / kDailyDivisor;
+}
+
+TWallDay WallDay(const Input& input, const CalcState& state, const TFacadeSunHours& sunHours,
+                 Real6 teAmplitude) {
     TWallDay day;
     day.NetArea = WallNetArea(input);
-    day.SolAirMean = SolAirMean(input, state);
+    day.SolAirMean = SolAirMean(input, state, sunHours, teAmplitude);
     day.TimeLag = WallTimeLag(input.Wall);
     day.Damping = WallDamping(input.Wall);
     return day;
 }
 
-TWallHour WallHour(const Input& input, const CalcState& state, const TWallDay& day, CalcHour hour) {
+TWallHour WallHour(const Input& input, const CalcState& state, const TWallDay& day,
+                   const TFacadeSky& sky, Real6 teAmplitude, CalcHour hour) {
     const TWallData& wall = input.Wall;
     const std::size_t h = hour;
 
     TWallHour w;
     w.LaggedTime = hour - day.TimeLag; // can lie days back for a thick wall
-    w.Radiation = SurfaceRadiationAt(input, state, w.LaggedTime);
-    w.OutdoorTemp = OutdoorTempAt(input, state, w.LaggedTime);
+    w.Radiation = SurfaceRadiationAt(sky, w.LaggedTime);
+    w.OutdoorTemp = OutdoorTempAt(state.TeMax, teAmplitude, w.LaggedTime);
     w.SolAirTemp = (wall.Absorptivity * w.Radiation) / kOutsideCoef + w.OutdoorTemp;
     // The indoor temperature is that of the hour itself, not of the lagged time.
     w.Ti = state.TiTable[h];

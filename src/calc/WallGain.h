@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcState.h"
+#include "calc/SolarRadiation.h"
 #include "model/Input.h"
 
 namespace dvor {
@@ -19,12 +20,17 @@ Real6 WallNetArea(const Input& input);
 
 // The daily mean of the wall's sol-air temperature over the 24 whole solar hours.
 Real6 SolAirMean(const Input& input, const CalcState& state);
+// The same from the facade's whole hours and the outdoor temperature's TeAmplitude.
+Real6 SolAirMean(const Input& input, const CalcState& state, const TFacadeSunHours& sunHours,
+                 Real6 teAmplitude);
 
 // The outer wall's daily values: net area, sol-air mean, time lag and damping.
-TWallDay WallDay(const Input& input, const CalcState& state);
+TWallDay WallDay(const Input& input, const CalcState& state, const TFacadeSunHours& sunHours,
+                 Real6 teAmplitude);
 
-// The outer wall at one calculation hour (Qsk).
-TWallHour WallHour(const Input& input, const CalcState& state, const TWallDay& day, CalcHour hour);
+// The outer wall at one calculation hour (Qsk), with the sky on its facade and TeAmplitude.
+TWallHour WallHour(const Input& input, const CalcState& state, const TWallDay& day,
+                   const TFacadeSky& sky, Real6 teAmplitude, CalcHour hour);
 
 // The inner wall at one calculation hour (Qsk).
 TInnerWallHour InnerWallHour(const Input& input, const CalcState& state, CalcHour hour);

@@ -44,16 +44,25 @@ Real6 WindowOpeningArea(const Input& input) {
 }
 
 TWindowShadow CalcWindowShadow(const Input& input, const TSun& sun, Real6 dA) {
-    const TWindowData& w = input.Window;
-    const double slope = DegToRad * input.Facade.Slope;
     const double hs = sun.Altitude;
-    Real6 den = std::sin(slope) * std::cos(dA) + (std::cos(slope) * std::sin(hs)) / std::cos(hs);
+    TSunSky sky;
+    sky.SinAltitude = std::sin(hs);
+    sky.CosAltitude = std::cos(hs);
+    return CalcWindowShadow(input.Window, FacadeAspectOf(input.Facade), sky, dA);
+}
+
+TWindowShadow CalcWindowShadow(const TWindowData& w, const TFacadeAspect& aspect,
+                               const TSunSky& sky, Real6 dA) {
+    const double sinSlope = aspect.SinSlope;
+    const double cosSlope = aspect.CosSlope;
+    const double sinHs = sky.SinAltitude;
+    const double cosHs = sky.CosAltitude;
+    Real6 den = sinSlope * std::cos(dA) + (cosSlope * sinHs) / cosHs;
     if (den == 0.0) den = kGraze;
     TWindowShadow shadow;
     shadow.FinShadow = (std::sin(dA) * w.ShadeDepthV) / den;
     shadow.OverhangShadow =
-        (((std::sin(hs) / std::cos(hs)) * std::sin(slope)) - (std::cos(slope) * std::cos(dA))) *
-        w.ShadeDepthH / den;
+        (((sinHs / cosHs) * sinSlope) - (cosSlope * std::cos(dA))) * w.ShadeDepthH / den;
     shadow.SunlitWidth = SunlitExtent(w.GlassWidth, w.ShadeDistV, w.FrameWidthV, shadow.FinShadow);
     shadow.SunlitHeight =
         SunlitExtent(w.GlassHeight, w.ShadeDistH, w.FrameWidthH, shadow.OverhangShadow);
@@ -71,19 +80,33 @@ TWindowConductionHour WindowConductionHour(const Input& input, const CalcState& 
 }
 
 TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHour hour) {
+    const TFacadeAspect aspect = FacadeAspectOf(input.Facade);
+    TFacadeSunHour sun;
+    sun.Sun = SunAtWholeHour(state, hour);
+    sun.Sky = SkyAtWholeHour(input, state, hour);
+    sun.SunUp = sun.Sun.Altitude >= MinSunAltitude;
+    if (sun.SunUp) {
+        sun.CosIncidence =
+            IncidenceCosine(aspect, sun.Sun, sun.Sky.SinAltitude, sun.Sky.CosAltitude);
+        sun.Radiation = RadiationAtWholeHour(input, state, hour);
+    }
+    return WindowSunHour(input, aspect, sun);
+}
+
+TWindowSunHour WindowSunHour(const Input& input, const TFacadeAspect& aspect,
+                             const TFacadeSunHour& sun) {
     const TWindowData& w = input.Window;
     const Real6 count = static_cast<double>(w.WindowCount);
 
     TWindowSunHour s;
-    s.Sun = SunAtWholeHour(state, hour);
-    if (s.Sun.Altitude < MinSunAltitude) {
+    s.Sun = sun.Sun;
+    if (!sun.SunUp) {
         s.Qor = 0.0; // no diffuse part either
         return s;
     }
     s.SunUp = true;
-    s.AzimuthDifference = std::fabs(s.Sun.Azimuth - DegToRad * input.Facade.Azimuth);
-    const TSunSky sky = SkyAtWholeHour(input, state, hour);
-    s.CosIncidence = IncidenceCosine(input.Facade, s.Sun, sky.SinAltitude, sky.CosAltitude);
+    s.AzimuthDifference = std::fabs(s.Sun.Azimuth - aspect.Normal);
+    s.CosIncidence = sun.CosIncidence;
     const Real6 c = s.CosIncidence;
     const Real6 theta = IncidenceAngle(c);
     s.IncidenceDegrees = theta / DegToRad;
@@ -91,11 +114,11 @@ TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHou
     s.SunlitArea = 0.0; // the sun is behind the glass above 90 degrees
     if (s.IncidenceDegrees <= 90.0) {
         s.SunInFront = true;
-        s.Shadow = CalcWindowShadow(input, s.Sun, s.AzimuthDifference);
+        s.Shadow = CalcWindowShadow(w, aspect, sun.Sky, s.AzimuthDifference);
         s.SunlitArea = (s.Shadow.SunlitWidth * s.Shadow.SunlitHeight) * count;
     }
 
-    s.Radiation = RadiationAtWholeHour(input, state, hour);
+    s.Radiation = sun.Radiation;
     s.Transmission = kTauNormal - Power(s.IncidenceDegrees / 100.0, 5.0) * kTauFall;
     s.SunlitIntensity =
         ((s.Radiation.Direct * c) * s.Transmission) + s.Radiation.Diffuse * kDiffuseShare;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcState.h"
+#include "calc/SolarRadiation.h"
 #include "model/Input.h"
 
 namespace dvor {
@@ -17,6 +18,9 @@ Real6 WindowOpeningArea(const Input& input);
 // The shadows on one window for the sun in front of the glass; dA is the difference of the
 // sun's and the facade's azimuths.
 TWindowShadow CalcWindowShadow(const Input& input, const TSun& sun, Real6 dA);
+// The same on the facade of the aspect with the sine and cosine of the sun's altitude known.
+TWindowShadow CalcWindowShadow(const TWindowData& window, const TFacadeAspect& aspect,
+                               const TSunSky& sky, Real6 dA);
 
 // Conduction through the windows of the opening area at one calculation hour (Qok).
 TWindowConductionHour WindowConductionHour(const Input& input, const CalcState& state,
@@ -24,5 +28,8 @@ TWindowConductionHour WindowConductionHour(const Input& input, const CalcState& 
 
 // The sun through the windows at one calculation hour (Qor).
 TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHour hour);
+// The same with the facade's aspect and its sun of the hour worked out.
+TWindowSunHour WindowSunHour(const Input& input, const TFacadeAspect& aspect,
+                             const TFacadeSunHour& sun);
 
 } // namespace dvor

@@ -5,9 +5,11 @@
 #define FMT_USE_FULL_CACHE_DRAGONBOX 1
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace dvor {
 
@@ -15,8 +17,71 @@ namespace {
 
 // Between these the fixed form of the shortest digits is exact: below 2^53 a double that is a
 // whole number has no shorter digits than its own. Outside them the library writes the text.
+// Inside them the power of ten of the exponent form has two digits.
 constexpr double kFastLow = 1e-5;
 constexpr double kFastHigh = 9007199254740992.0; // 2^53
+
+// The most digits a shortest form has.
+constexpr int kMostDigits = 17;
+
+// The text is put together from the digits with moves of this many characters, longer than
+// any run of digits, so that no move has a length of its own to work out.
+constexpr int kMove = 24;
+static_assert(kMove >= kMostDigits);
+
+int DigitCount(std::uint64_t value) {
+    static constexpr std::uint64_t kPowers[] = {1,
+                                                10,
+                                                100,
+                                                1000,
+                                                10000,
+                                                100000,
+                                                1000000,
+                                                10000000,
+                                                100000000,
+                                                1000000000,
+                                                10000000000,
+                                                100000000000,
+                                                1000000000000,
+                                                10000000000000,
+                                                100000000000000,
+                                                1000000000000000,
+                                                10000000000000000,
+                                                100000000000000000,
+                                                1000000000000000000,
+                                                10000000000000000000u};
+    // log10(2) is about 1233 / 4096: the guess is the count or one less.
+    const int guess = static_cast<int>(std::bit_width(value) * 1233 >> 12);
+    return guess + (value >= kPowers[guess] ? 1 : 0);
+}
+
+// The eight digits of value < 10^8, leading zeros included, stored at p. The value is split
+// into two halves of four digits, four pairs and eight digits side by side in the lanes of
+// one 64-bit word; each division (by 10000, 100, 10) is a multiplication and a shift, exact
+// in this range.
+void EightDigits(char* p, std::uint32_t value) {
+    std::uint64_t word = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    const std::uint64_t hundreds = ((word * 10486) >> 20) & 0x0000007F0000007F;
+    word = hundreds | ((word - hundreds * 100) << 16);
+    const std::uint64_t tens = ((word * 103) >> 10) & 0x000F000F000F000F;
+    word = tens | ((word - tens * 10) << 8);
+    word |= 0x3030303030303030; // '0' in every byte
+    // The first digit is in the lowest byte.
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    std::memcpy(p, &word, 8);
+}
+
+// All 17 digit places of significand < 10^17, leading zeros included, at p.
+void SeventeenDigits(char* p, std::uint64_t significand) {
+    const auto upper = static_cast<std::uint32_t>(significand / 100000000);
+    *p = static_cast<char>('0' + upper / 100000000);
+    EightDigits(p + 1, upper % 100000000);
+    EightDigits(p + 9, static_cast<std::uint32_t>(significand % 100000000));
+}
+
+void Move(char* to, const char* from) {
+    std::memcpy(to, from, kMove);
+}
 
 int FixedLength(int digits, int exponent) {
     const int point = digits + exponent; // digits before the decimal point
@@ -25,41 +90,44 @@ int FixedLength(int digits, int exponent) {
     return 2 - point + digits; // "0." and the zeros after the point
 }
 
-int ExponentLength(int digits, int exponent) {
-    const int power = digits + exponent - 1;
-    const int powerDigits = (power >= 100 || power <= -100) ? 3 : 2;
-    return digits + (digits > 1 ? 1 : 0) + 2 + powerDigits; // "d.ddd", "e+" and the power
+int ExponentLength(int digits) {
+    return digits + (digits > 1 ? 1 : 0) + 4; // "d.ddd", "e+" and two digits of power
 }
 
+// The digits at `digits` (`count` of them, followed by readable characters up to kMove)
+// times 10^exponent.
 char* Fixed(char* p, const char* digits, int count, int exponent) {
     const int point = count + exponent;
-    if (exponent >= 0) {
-        p = std::copy(digits, digits + count, p);
-        return std::fill_n(p, exponent, '0');
+    if (exponent >= 0) { // a whole number: at most five zeros follow the digits
+        Move(p, digits);
+        std::memcpy(p + count, "00000000", 8);
+        return p + point;
     }
     if (point > 0) {
-        p = std::copy(digits, digits + point, p);
-        *p++ = '.';
-        return std::copy(digits + point, digits + count, p);
+        Move(p, digits);
+        p[point] = '.';
+        Move(p + point + 1, digits + point);
+        return p + count + 1;
     }
-    *p++ = '0';
-    *p++ = '.';
-    p = std::fill_n(p, -point, '0');
-    return std::copy(digits, digits + count, p);
+    Move(p, "0.000000000000000000000000"); // at most four zeros after the point
+    Move(p + 2 - point, digits);
+    return p + 2 - point + count;
 }
 
 char* Exponent(char* p, const char* digits, int count, int exponent) {
     *p++ = digits[0];
     if (count > 1) {
         *p++ = '.';
-        p = std::copy(digits + 1, digits + count, p);
+        Move(p, digits + 1);
+        p += count - 1;
     }
     int power = count + exponent - 1;
     *p++ = 'e';
     *p++ = power < 0 ? '-' : '+';
     if (power < 0) power = -power;
-    if (power < 10) *p++ = '0';
-    return std::to_chars(p, p + 3, power).ptr;
+    *p++ = static_cast<char>('0' + power / 10);
+    *p++ = static_cast<char>('0' + power % 10);
+    return p;
 }
 
 } // namespace
@@ -70,11 +138,12 @@ char* ShortestChars(char* out, double value) {
         return std::to_chars(out, out + 24, value).ptr; // zero, tiny, huge, infinite, NaN
 
     const auto decimal = fmt::detail::dragonbox::to_decimal(magnitude);
-    char digits[20];
-    const int count = static_cast<int>(
-        std::to_chars(digits, digits + sizeof digits, decimal.significand).ptr - digits);
+    const int count = DigitCount(decimal.significand);
+    char places[kMostDigits + kMove] = {};
+    SeventeenDigits(places, decimal.significand);
+    const char* digits = places + kMostDigits - count;
     if (value < 0.0) *out++ = '-';
-    if (FixedLength(count, decimal.exponent) <= ExponentLength(count, decimal.exponent))
+    if (FixedLength(count, decimal.exponent) <= ExponentLength(count))
         return Fixed(out, digits, count, decimal.exponent);
     return Exponent(out, digits, count, decimal.exponent);
 }

@@ -55,3 +55,38 @@ TEST(AirTemperature, AnyTimeFollowsTheTableAndRepeatsDaily) {
 }
 
 } // namespace
+
+// The temperature tables of one room are kept from element to element; any value they come
+// from that changes in between gives the tables a fresh room would have, over its hours.
+TEST(AirTemperature, AChangeBetweenElementsRefillsTheTables) {
+    struct Case {
+        const char* name;
+        void (*change)(Input&);
+    };
+    const Case cases[] = {
+        {"month", [](Input& in) { in.Room.Month = 8; }},
+        {"month of the same summer shift", [](Input& in) { in.Room.Month = 6; }},
+        {"site altitude", [](Input& in) { in.Room.Altitude = 900.0; }},
+        {"indoor temperature", [](Input& in) { in.Room.IndoorTemp = 22.0; }},
+        {"indoor rise", [](Input& in) { in.Room.IndoorRise = 2.5; }},
+        {"earlier operating start", [](Input& in) { in.Room.OperFrom = 0; }},
+        {"later operating start", [](Input& in) { in.Room.OperFrom = 9; }},
+        {"earlier operating end", [](Input& in) { in.Room.OperTo = 12; }},
+        {"winter month, no summer shift", [](Input& in) { in.Room.Month = 1; }},
+    };
+    for (const Case& c : cases) {
+        const Input before = ExampleInput();
+        Input after = before;
+        c.change(after);
+        const CalcState fresh = PreparedRoom(after);
+
+        CalcState state = PreparedRoom(before);
+        PrepareRoom(after, state);
+        EXPECT_EQ(state.TeMax.Value(), fresh.TeMax.Value()) << c.name;
+        for (int h = FirstHour(fresh); h <= LastHour(fresh); ++h) {
+            const auto i = static_cast<std::size_t>(h);
+            EXPECT_EQ(state.TeTable[i].Value(), fresh.TeTable[i].Value()) << c.name << ", " << h;
+            EXPECT_EQ(state.TiTable[i].Value(), fresh.TiTable[i].Value()) << c.name << ", " << h;
+        }
+    }
+}
