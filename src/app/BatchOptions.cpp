@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -166,62 +167,65 @@ std::string BatchHelpText() {
 // list, as the elements are added in the order given.
 std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* const argv[]) {
     BatchOptions o;
-    const std::vector<std::string> args = JoinChartElement(argc, argv);
-    std::vector<const char*> joined;
-    for (const std::string& a : args)
-        joined.push_back(a.c_str());
+    std::vector<std::string> args = JoinChartElement(argc, argv);
     CLI::App app("VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548", "dvor35");
     app.set_help_flag();
+    // CLI11 looks each argument up in the order the options were added: the ones a long
+    // command line repeats come first.
+    std::vector<std::string> inner;
+    CLI::Option* innerOption = app.add_option("--inner", inner)->allow_extra_args(false);
+    std::vector<std::string> files;
+    CLI::Option* filesOption = app.add_option("files", files);
     app.add_flag("--help", o.help);
     app.add_flag("--version", o.version);
     app.add_flag("--batch", o.batch);
-    app.add_option("--config", o.config);
+    CLI::Option* configOption = app.add_option("--config", o.config);
     std::string report = "room";
     std::string format = "report";
     app.add_option("--report", report)
         ->check(CLI::IsMember({"room", "facades", "all", "months", "building"}));
     app.add_option("--format", format)
         ->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
-    app.add_option("-o", o.outFile);
+    CLI::Option* outOption = app.add_option("-o", o.outFile);
     app.add_flag("--explain", o.explain);
     std::string chart, size, printFormat;
-    app.add_option("--chart", chart);
-    app.add_option("--size", size);
+    CLI::Option* chartOption = app.add_option("--chart", chart);
+    CLI::Option* sizeOption = app.add_option("--size", size);
     app.add_flag("--print", o.print);
-    app.add_option("--print-format", printFormat)->check(CLI::IsMember({"raw", "pdf"}));
-    std::vector<std::string> inner;
-    CLI::Option* innerOption = app.add_option("--inner", inner)->allow_extra_args(false);
-    std::vector<std::string> files;
-    CLI::Option* filesOption = app.add_option("files", files);
-    app.add_option("--project", o.projectFile);
+    CLI::Option* printFormatOption =
+        app.add_option("--print-format", printFormat)->check(CLI::IsMember({"raw", "pdf"}));
+    CLI::Option* projectOption = app.add_option("--project", o.projectFile);
     std::string months;
-    app.add_option("--months", months);
+    CLI::Option* monthsOption = app.add_option("--months", months);
     app.add_option("--threads", o.threads);
     app.add_flag("--to-project", o.toProject);
     try {
-        app.parse(static_cast<int>(joined.size()), joined.data());
+        // CLI11 takes the arguments from the back of the list, without the program's name.
+        std::reverse(args.begin(), args.end());
+        if (!args.empty()) args.pop_back();
+        app.parse(std::move(args));
     } catch (const CLI::ParseError&) {
         return Usage();
     }
     if (o.help || o.version) return o;
-    o.configNamed = app.count("--config") > 0;
-    if (!o.batch || (app.count("-o") && o.outFile.empty())) return Usage();
-    const bool project = app.count("--project") > 0;
+    o.configNamed = configOption->count() > 0;
+    if (!o.batch || (outOption->count() && o.outFile.empty())) return Usage();
+    const bool project = projectOption->count() > 0;
     if (project ? !files.empty() || !inner.empty() || o.toProject || o.projectFile.empty()
                 : files.empty())
         return project ? ProjectUsage() : Usage();
     // A project is written as reports (also as PDF), JSON or CSV, or drawn as its month and
     // building charts; the room's charts, the printer and the explanation are a room's.
     const bool drawn = format == "pdf" || format == "svg" || format == "png" ||
-                       app.count("--chart") || app.count("--size");
-    const bool roomOnly = o.print || app.count("--print-format") || o.explain;
+                       chartOption->count() || sizeOption->count();
+    const bool roomOnly = o.print || printFormatOption->count() || o.explain;
     const bool projectChart = chart == "months" || chart == "building";
     if (o.toProject && (drawn || roomOnly)) return Usage();
-    if (project && (roomOnly || (app.count("--chart") && !projectChart))) return ProjectUsage();
+    if (project && (roomOnly || (chartOption->count() && !projectChart))) return ProjectUsage();
     // The month sweep and the project reports are the project's.
-    if (!project && (app.count("--months") || report == "months" || report == "building"))
+    if (!project && (monthsOption->count() || report == "months" || report == "building"))
         return Usage();
-    if (app.count("--months") && !(o.months = ParseMonthList(months))) return ProjectUsage();
+    if (monthsOption->count() && !(o.months = ParseMonthList(months))) return ProjectUsage();
 
     o.report = report == "all"        ? ReportKind::All
                : report == "facades"  ? ReportKind::Facades
@@ -236,7 +240,7 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
                                  : OutputFormat::Report;
     // From here on a project's command line is told the project's usage.
     const BatchError usage = project ? ProjectUsage() : Usage();
-    if (!ApplyChartOptions(o, chart, app.count("-o") > 0)) return usage;
+    if (!ApplyChartOptions(o, chart, outOption->count() > 0)) return usage;
     if (!size.empty()) {
         const std::optional<ChartSize> parsed = ParseSize(size);
         if (!parsed) return usage;
@@ -244,7 +248,7 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     }
     if (!printFormat.empty()) o.printFormat = ParsePrintFormat(printFormat);
     // The printer is the output: no file, and the report in its text form or as PDF.
-    if (o.print && (app.count("-o") || o.chart != BatchChartKind::None ||
+    if (o.print && (outOption->count() || o.chart != BatchChartKind::None ||
                     (o.format != OutputFormat::Report && o.format != OutputFormat::Pdf)))
         return usage;
     if (!o.print && o.printFormat) return usage;
