@@ -15,8 +15,6 @@ namespace dvor {
 
 namespace {
 
-constexpr int kLastTableHour = 24;
-
 // Where one element's calculation writes: the four tables and the breakdown, either a fresh
 // TElementResult or the room's current element.
 struct TElementOutput {
@@ -114,14 +112,6 @@ void CalcElementInto(const Input& input, const CalcState& room, bool outerFacade
 
 } // namespace
 
-int FirstHour(const CalcState& state) {
-    return state.HourFrom & 0xFF;
-}
-
-int LastHour(const CalcState& state) {
-    return std::min(state.HourTo & 0xFF, kLastTableHour);
-}
-
 void SetHourRange(const Input& input, CalcState& state) {
     const TRoomData& room = input.Room;
     state.HourFrom = room.OperFrom;
@@ -177,8 +167,11 @@ TElementResult CalcElement(const Input& input, const CalcState& room, bool outer
 
 void CalcFacade(const Input& input, CalcState& state, bool outerFacade) {
     // The breakdown is the element's alone, also outside its hours: a room keeps it with the
-    // element's tables, and nothing of an earlier element may come along.
-    state.FacadeBreakdown = {};
+    // element's tables, and nothing of an earlier element may come along. The element writes
+    // every part of its own hours, so only the others are cleared.
+    for (int hour = 0; hour < static_cast<int>(state.FacadeBreakdown.Hours.size()); ++hour)
+        if (hour < FirstHour(state) || hour > LastHour(state))
+            state.FacadeBreakdown.Hours[static_cast<std::size_t>(hour)] = {};
     CalcElementInto(input, state, outerFacade,
                     {state.FacadeQor, state.FacadeQok, state.FacadeQsk, state.FacadeQcelk,
                      state.FacadeBreakdown});

@@ -48,11 +48,10 @@ bool SkyFits(const Input& input, const CalcState& state) {
            state.SkyPollution == state.PollutionZ && state.SkySiteAltitude == input.Room.Altitude;
 }
 
-TFacadeSunHour FacadeSunHourOf(const Input& input, const CalcState& state,
-                               const TFacadeAspect& aspect, int hour) {
+TFacadeSunHour FacadeSunHourOf(const TFacadeAspect& aspect, const TSun& sun, const TSunSky& sky) {
     TFacadeSunHour f;
-    f.Sun = SunAtWholeHour(state, hour);
-    f.Sky = SkyAtWholeHour(input, state, hour);
+    f.Sun = sun;
+    f.Sky = sky;
     f.SunUp = f.Sun.Altitude >= MinSunAltitude;
     if (f.SunUp) {
         f.CosIncidence = IncidenceCosine(aspect, f.Sun, f.Sky.SinAltitude, f.Sky.CosAltitude);
@@ -107,19 +106,21 @@ TSunSky SkyAtWholeHour(const Input& input, const CalcState& state, int hour) {
     return state.SunHoursSky[static_cast<std::size_t>(hour)];
 }
 
-TRadiation RadiationAtWholeHour(const Input& input, const CalcState& state, int hour) {
-    const TSunSky sky = SkyAtWholeHour(input, state, hour);
-    TRadiation rad;
-    rad.Direct = sky.Direct;
-    rad.Diffuse = DiffuseAt(FacadeAspectOf(input.Facade), sky.SinAltitude, rad.Direct);
-    return rad;
+TFacadeSunHour FacadeSunHourAt(const Input& input, const CalcState& state,
+                               const TFacadeAspect& aspect, int hour) {
+    return FacadeSunHourOf(aspect, SunAtWholeHour(state, hour), SkyAtWholeHour(input, state, hour));
 }
 
 TFacadeSunHours FacadeSunHoursOf(const Input& input, const CalcState& state,
                                  const TFacadeAspect& aspect) {
     TFacadeSunHours hours;
-    for (int k = 0; k <= 24; ++k)
-        hours[static_cast<std::size_t>(k)] = FacadeSunHourOf(input, state, aspect, k);
+    // The room's whole hours are looked at once for all of them.
+    const bool skyFits = SkyFits(input, state);
+    for (int k = 0; k <= 24; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        hours[i] = skyFits ? FacadeSunHourOf(aspect, state.SunHours[i], state.SunHoursSky[i])
+                           : FacadeSunHourAt(input, state, aspect, k);
+    }
     return hours;
 }
 
@@ -155,7 +156,7 @@ Real6 SurfaceRadiationOf(const TFacadeAspect& aspect, const TSunAtTime& sun) {
 
 Real6 SurfaceRadiationAtHour(const Input& input, const CalcState& state, int hour) {
     return SurfaceRadiationAtHour(
-        FacadeSunHourOf(input, state, FacadeAspectOf(input.Facade), hour));
+        FacadeSunHourAt(input, state, FacadeAspectOf(input.Facade), hour));
 }
 
 Real6 SurfaceRadiationAtHour(const TFacadeSunHour& sun) {

@@ -49,15 +49,14 @@ void PrepareSky(const Input& input, CalcState& state);
 // the same values worked out.
 TSunSky SkyAtWholeHour(const Input& input, const CalcState& state, int hour);
 
-// RadiationAt for the sun of a whole solar hour that stands at least at MinSunAltitude.
-TRadiation RadiationAtWholeHour(const Input& input, const CalcState& state, int hour);
-
 TAtmosphere AtmosphereOf(const Input& input, const CalcState& state);
 
 // The sun at solar time t on the day's path, with its sky in the atmosphere.
 TSunAtTime SunAtTime(const TSunPath& path, const TAtmosphere& atmosphere, Real6 t);
 
-// The whole solar hours 0 to 24 on the facade of the aspect.
+// One whole solar hour 0 to 24 on the facade of the aspect, and all of them.
+TFacadeSunHour FacadeSunHourAt(const Input& input, const CalcState& state,
+                               const TFacadeAspect& aspect, int hour);
 TFacadeSunHours FacadeSunHoursOf(const Input& input, const CalcState& state,
                                  const TFacadeAspect& aspect);
 
