@@ -5,7 +5,9 @@
 #include "model/Real6.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace dvor {
 
@@ -55,6 +57,12 @@ struct CalcState {
     Real6 SkyPollution;
     Real6 SkySiteAltitude;
     bool SunHoursSkyValid = false;
+    // The sun and outdoor air at the lagged times of the last few time lags of the room's walls,
+    // which walls of one thickness share; PrepareRoom adds the current wall's. An entry never
+    // changes once made, so copies of the state share it.
+    static constexpr std::size_t kLaggedDays = 16;
+    std::array<std::shared_ptr<const TLaggedDay>, kLaggedDays> LaggedDays{};
+    std::size_t NextLaggedDay = 0; // the entry the next time lag replaces
 
     // The tables of the current element, the values they were filled from, and the maximum.
     THourTable FacadeQor{};   // sun through the windows, W

@@ -32,12 +32,43 @@ struct TSunSky {
     Real6 Direct; // W/m2 on a surface facing the sun; 0 while the sun counts as down
 };
 
+// The sun at any one time. Azimuth and Sky are set while the sun stands at least at
+// MinSunAltitude.
+struct TSunAtTime {
+    bool SunUp = false;
+    TSun Sun;
+    TSunSky Sky;
+};
+
 // The radiation intensities at one sun altitude on a surface of the facade's slope, W/m2.
 struct TRadiation {
     Real6 Direct;  // on a surface facing the sun
     Real6 Diffuse; // on the facade's slope
 
     bool operator==(const TRadiation&) const = default;
+};
+
+// The sun and the outdoor air at the lagged times of the calculation hours of a wall: every wall
+// of the same time lag in a room takes them alike.
+struct TLaggedDayKey {
+    Real6 TimeLag;
+    Real6 Declination;
+    Real6 SiteAltitude;
+    Real6 Pollution;
+    Real6 TeMax;
+    std::int32_t Month = 0; // of the outdoor temperature's daily swing
+    int FirstHour = 0;
+    int LastHour = -1;
+
+    bool operator==(const TLaggedDayKey&) const = default;
+};
+struct TLaggedHour {
+    TSunAtTime Sun;
+    Real6 OutdoorTemp;
+};
+struct TLaggedDay {
+    TLaggedDayKey Key;
+    std::array<TLaggedHour, 25> Hours{}; // set over the calculation hours
 };
 
 // The maximum of an hour table and its earliest calculation hour.

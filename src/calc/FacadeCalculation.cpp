@@ -9,12 +9,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace dvor {
 
 namespace {
-
-constexpr int kLastTableHour = 24;
 
 // Where one element's calculation writes: the four tables and the breakdown, either a fresh
 // TElementResult or the room's current element.
@@ -37,13 +36,20 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
     TElementBreakdown& b = out.Breakdown;
     b.HasWall = input.Wall.Thickness > 0.0;
     b.HasWindows = input.Window.WindowCount != 0;
-    // What every hour of the facade shares is worked out once: the sky at any time, the sun
-    // at the whole hours the windows and the wall's daily mean take, the outdoor swing.
-    const TFacadeSky sky = FacadeSkyOf(input, room);
+    // What every hour of the facade shares is worked out once: its aspect, the sun at the
+    // whole hours the windows and the wall's daily mean take, the outdoor swing, and the sun
+    // and outdoor air at the wall's lagged times, which the room may have for its time lag.
+    const TFacadeAspect aspect = FacadeAspectOf(input.Facade);
     const bool hasMean = input.Wall.Thickness != 0.0;
     TFacadeSunHours sunHours;
-    if (hasMean || b.HasWindows) sunHours = FacadeSunHoursOf(input, room, sky.Aspect);
+    if (hasMean || b.HasWindows) sunHours = FacadeSunHoursOf(input, room, aspect);
     const Real6 teAmplitude = TeAmplitude(input);
+    std::optional<TLaggedDay> ownLaggedDay;
+    const TLaggedDay* lagged = nullptr;
+    if (b.HasWall) {
+        lagged = PreparedLaggedDay(room, LaggedDayKeyOf(input, room));
+        if (lagged == nullptr) lagged = &ownLaggedDay.emplace(LaggedDayOf(input, room));
+    }
     // A wall of negative thickness has its daily mean but no hours.
     b.WallDay = {};
     if (b.HasWall)
@@ -57,7 +63,7 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
         TElementHour& e = b.Hours[h];
         e.InnerWall = {};
         if (b.HasWall) {
-            e.Wall = WallHour(input, room, b.WallDay, sky, teAmplitude, calcHour);
+            e.Wall = WallHour(input, room, b.WallDay, aspect, lagged->Hours[h], calcHour);
             out.Qsk[h] = e.Wall.Qsk;
         } else {
             e.Wall = {};
@@ -65,7 +71,7 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
         if (b.HasWindows) {
             e.WindowConduction = WindowConductionHour(input, room, b.OpeningArea, calcHour);
             out.Qok[h] = e.WindowConduction.Qok;
-            e.WindowSun = WindowSunHour(input, sky.Aspect, sunHours[h]);
+            e.WindowSun = WindowSunHour(input, aspect, sunHours[h]);
             out.Qor[h] = e.WindowSun.Qor;
         } else {
             e.WindowConduction = {};
@@ -106,14 +112,6 @@ void CalcElementInto(const Input& input, const CalcState& room, bool outerFacade
 
 } // namespace
 
-int FirstHour(const CalcState& state) {
-    return state.HourFrom & 0xFF;
-}
-
-int LastHour(const CalcState& state) {
-    return std::min(state.HourTo & 0xFF, kLastTableHour);
-}
-
 void SetHourRange(const Input& input, CalcState& state) {
     const TRoomData& room = input.Room;
     state.HourFrom = room.OperFrom;
@@ -134,6 +132,7 @@ void PrepareRoom(const Input& input, CalcState& state) {
     CalcAirTables(input, state);
     CalcDeclination(input, state);
     PrepareSky(input, state);
+    PrepareLaggedDay(input, state);
 }
 
 void ClearHourTable(THourTable& table) {
@@ -168,8 +167,11 @@ TElementResult CalcElement(const Input& input, const CalcState& room, bool outer
 
 void CalcFacade(const Input& input, CalcState& state, bool outerFacade) {
     // The breakdown is the element's alone, also outside its hours: a room keeps it with the
-    // element's tables, and nothing of an earlier element may come along.
-    state.FacadeBreakdown = {};
+    // element's tables, and nothing of an earlier element may come along. The element writes
+    // every part of its own hours, so only the others are cleared.
+    for (int hour = 0; hour < static_cast<int>(state.FacadeBreakdown.Hours.size()); ++hour)
+        if (hour < FirstHour(state) || hour > LastHour(state))
+            state.FacadeBreakdown.Hours[static_cast<std::size_t>(hour)] = {};
     CalcElementInto(input, state, outerFacade,
                     {state.FacadeQor, state.FacadeQok, state.FacadeQsk, state.FacadeQcelk,
                      state.FacadeBreakdown});

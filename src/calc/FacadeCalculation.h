@@ -3,6 +3,7 @@
 #include "calc/CalcState.h"
 #include "model/Input.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace dvor {
@@ -48,8 +49,13 @@ TPeak MaxOfTable(const CalcState& state, const THourTable& table);
 
 // The calculation hours as the hourly loops run them: the low bytes of HourFrom and HourTo,
 // counted upwards and limited to the 25 table entries (an empty range runs no hour).
-int FirstHour(const CalcState& state);
-int LastHour(const CalcState& state);
+inline int FirstHour(const CalcState& state) {
+    return state.HourFrom & 0xFF;
+}
+inline int LastHour(const CalcState& state) {
+    constexpr int kLastTableHour = 24;
+    return std::min(state.HourTo & 0xFF, kLastTableHour);
+}
 
 // The clock hour of a calculation hour.
 std::uint8_t ClockHour(const CalcState& state, CalcHour hour);

@@ -18,7 +18,7 @@ constexpr double kDiffuseSlopeBase = 1080.0;
 constexpr double kAtmosphereHeight = 16000.0;
 
 // The direct part on the surface at the incidence of the sun, plus the diffuse part.
-Real6 SurfaceRadiationOf(Real6 cosIncidence, const TRadiation& rad) {
+Real6 IncidentRadiation(Real6 cosIncidence, const TRadiation& rad) {
     if (cosIncidence < 0.0) cosIncidence = 0.0; // sun behind the surface
     return rad.Direct * cosIncidence + rad.Diffuse;
 }
@@ -48,11 +48,10 @@ bool SkyFits(const Input& input, const CalcState& state) {
            state.SkyPollution == state.PollutionZ && state.SkySiteAltitude == input.Room.Altitude;
 }
 
-TFacadeSunHour FacadeSunHourOf(const Input& input, const CalcState& state,
-                               const TFacadeAspect& aspect, int hour) {
+TFacadeSunHour FacadeSunHourOf(const TFacadeAspect& aspect, const TSun& sun, const TSunSky& sky) {
     TFacadeSunHour f;
-    f.Sun = SunAtWholeHour(state, hour);
-    f.Sky = SkyAtWholeHour(input, state, hour);
+    f.Sun = sun;
+    f.Sky = sky;
     f.SunUp = f.Sun.Altitude >= MinSunAltitude;
     if (f.SunUp) {
         f.CosIncidence = IncidenceCosine(aspect, f.Sun, f.Sky.SinAltitude, f.Sky.CosAltitude);
@@ -107,53 +106,62 @@ TSunSky SkyAtWholeHour(const Input& input, const CalcState& state, int hour) {
     return state.SunHoursSky[static_cast<std::size_t>(hour)];
 }
 
-TRadiation RadiationAtWholeHour(const Input& input, const CalcState& state, int hour) {
-    const TSunSky sky = SkyAtWholeHour(input, state, hour);
-    TRadiation rad;
-    rad.Direct = sky.Direct;
-    rad.Diffuse = DiffuseAt(FacadeAspectOf(input.Facade), sky.SinAltitude, rad.Direct);
-    return rad;
-}
-
-TFacadeSky FacadeSkyOf(const Input& input, const CalcState& state) {
-    return {SunPathOf(state.SunDeclination), AtmosphereOf(input, state),
-            FacadeAspectOf(input.Facade)};
+TFacadeSunHour FacadeSunHourAt(const Input& input, const CalcState& state,
+                               const TFacadeAspect& aspect, int hour) {
+    return FacadeSunHourOf(aspect, SunAtWholeHour(state, hour), SkyAtWholeHour(input, state, hour));
 }
 
 TFacadeSunHours FacadeSunHoursOf(const Input& input, const CalcState& state,
                                  const TFacadeAspect& aspect) {
     TFacadeSunHours hours;
-    for (int k = 0; k <= 24; ++k)
-        hours[static_cast<std::size_t>(k)] = FacadeSunHourOf(input, state, aspect, k);
+    // The room's whole hours are looked at once for all of them.
+    const bool skyFits = SkyFits(input, state);
+    for (int k = 0; k <= 24; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        hours[i] = skyFits ? FacadeSunHourOf(aspect, state.SunHours[i], state.SunHoursSky[i])
+                           : FacadeSunHourAt(input, state, aspect, k);
+    }
     return hours;
 }
 
-Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t) {
-    return SurfaceRadiationAt(FacadeSkyOf(input, state), t);
+TSunAtTime SunAtTime(const TSunPath& path, const TAtmosphere& atmosphere, Real6 t) {
+    const THourAngle w = HourAngleAt(t);
+    TSunAtTime sun;
+    sun.Sun.Altitude = SunAltitudeAt(path, w);
+    if (sun.Sun.Altitude < MinSunAltitude) return sun;
+    sun.SunUp = true;
+    // One sine and cosine of the altitude serve the azimuth, the incidence and the radiation.
+    sun.Sky.SinAltitude = std::sin(sun.Sun.Altitude);
+    sun.Sky.CosAltitude = std::cos(sun.Sun.Altitude);
+    sun.Sun.Azimuth = SunAzimuthAt(path, sun.Sky.CosAltitude, w, t);
+    sun.Sky.Direct = DirectAt(atmosphere, sun.Sky.SinAltitude);
+    return sun;
 }
 
-Real6 SurfaceRadiationAt(const TFacadeSky& sky, Real6 t) {
-    const THourAngle w = HourAngleAt(t);
-    const Real6 altitude = SunAltitudeAt(sky.Path, w);
-    if (altitude < MinSunAltitude) return 0.0;
-    // One sine and cosine of the altitude serve the azimuth, the incidence and the radiation.
-    const double sinAltitude = std::sin(altitude);
-    const double cosAltitude = std::cos(altitude);
-    const TSun sun{altitude, SunAzimuthAt(sky.Path, cosAltitude, w, t)};
+Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t) {
+    const TSunAtTime sun =
+        SunAtTime(SunPathOf(state.SunDeclination), AtmosphereOf(input, state), t);
+    return SurfaceRadiationOf(FacadeAspectOf(input.Facade), sun);
+}
+
+Real6 SurfaceRadiationOf(const TFacadeAspect& aspect, const TSunAtTime& sun) {
+    if (!sun.SunUp) return 0.0;
     TRadiation rad;
-    rad.Direct = DirectAt(sky.Atmosphere, sinAltitude);
-    rad.Diffuse = DiffuseAt(sky.Aspect, sinAltitude, rad.Direct);
-    return SurfaceRadiationOf(IncidenceCosine(sky.Aspect, sun, sinAltitude, cosAltitude), rad);
+    rad.Direct = sun.Sky.Direct;
+    rad.Diffuse = DiffuseAt(aspect, sun.Sky.SinAltitude, rad.Direct);
+    const Real6 cosIncidence =
+        IncidenceCosine(aspect, sun.Sun, sun.Sky.SinAltitude, sun.Sky.CosAltitude);
+    return IncidentRadiation(cosIncidence, rad);
 }
 
 Real6 SurfaceRadiationAtHour(const Input& input, const CalcState& state, int hour) {
     return SurfaceRadiationAtHour(
-        FacadeSunHourOf(input, state, FacadeAspectOf(input.Facade), hour));
+        FacadeSunHourAt(input, state, FacadeAspectOf(input.Facade), hour));
 }
 
 Real6 SurfaceRadiationAtHour(const TFacadeSunHour& sun) {
     if (!sun.SunUp) return 0.0;
-    return SurfaceRadiationOf(sun.CosIncidence, sun.Radiation);
+    return IncidentRadiation(sun.CosIncidence, sun.Radiation);
 }
 
 } // namespace dvor

@@ -20,13 +20,6 @@ struct TAtmosphere {
     double Extinction = 0.0; // the extinction coefficient times the month's pollution
 };
 
-// What the radiation on the current facade takes at every time of the room's day.
-struct TFacadeSky {
-    TSunPath Path;
-    TAtmosphere Atmosphere;
-    TFacadeAspect Aspect;
-};
-
 // The sun on the current facade at one whole solar hour. CosIncidence and Radiation are set
 // while the sun stands at least at MinSunAltitude.
 struct TFacadeSunHour {
@@ -56,19 +49,21 @@ void PrepareSky(const Input& input, CalcState& state);
 // the same values worked out.
 TSunSky SkyAtWholeHour(const Input& input, const CalcState& state, int hour);
 
-// RadiationAt for the sun of a whole solar hour that stands at least at MinSunAltitude.
-TRadiation RadiationAtWholeHour(const Input& input, const CalcState& state, int hour);
-
 TAtmosphere AtmosphereOf(const Input& input, const CalcState& state);
-TFacadeSky FacadeSkyOf(const Input& input, const CalcState& state);
 
-// The whole solar hours 0 to 24 on the facade of the aspect.
+// The sun at solar time t on the day's path, with its sky in the atmosphere.
+TSunAtTime SunAtTime(const TSunPath& path, const TAtmosphere& atmosphere, Real6 t);
+
+// One whole solar hour 0 to 24 on the facade of the aspect, and all of them.
+TFacadeSunHour FacadeSunHourAt(const Input& input, const CalcState& state,
+                               const TFacadeAspect& aspect, int hour);
 TFacadeSunHours FacadeSunHoursOf(const Input& input, const CalcState& state,
                                  const TFacadeAspect& aspect);
 
 // Total radiation on the current facade's surface at solar time t, W/m2, without shading.
 Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t);
-Real6 SurfaceRadiationAt(const TFacadeSky& sky, Real6 t);
+// The same on the facade of the aspect for the sun at some time.
+Real6 SurfaceRadiationOf(const TFacadeAspect& aspect, const TSunAtTime& sun);
 
 // The same at a whole solar hour 0 to 24, with the sun taken from the room's whole hours.
 Real6 SurfaceRadiationAtHour(const Input& input, const CalcState& state, int hour);

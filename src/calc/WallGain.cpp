@@ -1,10 +1,12 @@
 #include "calc/WallGain.h"
 
 #include "calc/AirTemperature.h"
+#include "calc/FacadeCalculation.h"
 #include "calc/SolarRadiation.h"
 #include "calc/WindowGain.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace dvor {
 
@@ -51,15 +53,61 @@ TWallDay WallDay(const Input& input, const CalcState& state, const TFacadeSunHou
     return day;
 }
 
+Real6 LaggedTime(CalcHour hour, Real6 timeLag) {
+    return hour - timeLag; // can lie days back for a thick wall
+}
+
+TLaggedDayKey LaggedDayKeyOf(const Input& input, const CalcState& state) {
+    TLaggedDayKey key;
+    key.TimeLag = WallTimeLag(input.Wall);
+    key.Declination = state.SunDeclination;
+    key.SiteAltitude = input.Room.Altitude;
+    key.Pollution = state.PollutionZ;
+    key.TeMax = state.TeMax;
+    key.Month = input.Room.Month;
+    key.FirstHour = FirstHour(state);
+    key.LastHour = LastHour(state);
+    return key;
+}
+
+TLaggedDay LaggedDayOf(const Input& input, const CalcState& state) {
+    TLaggedDay day;
+    day.Key = LaggedDayKeyOf(input, state);
+    const TSunPath path = SunPathOf(state.SunDeclination);
+    const TAtmosphere atmosphere = AtmosphereOf(input, state);
+    const Real6 amplitude = TeAmplitude(input);
+    for (int hour = day.Key.FirstHour; hour <= day.Key.LastHour; ++hour) {
+        const Real6 t = LaggedTime(static_cast<CalcHour>(hour), day.Key.TimeLag);
+        TLaggedHour& h = day.Hours[static_cast<std::size_t>(hour)];
+        h.Sun = SunAtTime(path, atmosphere, t);
+        h.OutdoorTemp = OutdoorTempAt(state.TeMax, amplitude, t);
+    }
+    return day;
+}
+
+const TLaggedDay* PreparedLaggedDay(const CalcState& state, const TLaggedDayKey& key) {
+    for (const std::shared_ptr<const TLaggedDay>& day : state.LaggedDays)
+        if (day && day->Key == key) return day.get();
+    return nullptr;
+}
+
+void PrepareLaggedDay(const Input& input, CalcState& state) {
+    if (input.Wall.Thickness <= 0.0) return; // a wall without hours
+    if (PreparedLaggedDay(state, LaggedDayKeyOf(input, state)) != nullptr) return;
+    state.LaggedDays[state.NextLaggedDay] =
+        std::make_shared<const TLaggedDay>(LaggedDayOf(input, state));
+    state.NextLaggedDay = (state.NextLaggedDay + 1) % state.LaggedDays.size();
+}
+
 TWallHour WallHour(const Input& input, const CalcState& state, const TWallDay& day,
-                   const TFacadeSky& sky, Real6 teAmplitude, CalcHour hour) {
+                   const TFacadeAspect& aspect, const TLaggedHour& lagged, CalcHour hour) {
     const TWallData& wall = input.Wall;
     const std::size_t h = hour;
 
     TWallHour w;
-    w.LaggedTime = hour - day.TimeLag; // can lie days back for a thick wall
-    w.Radiation = SurfaceRadiationAt(sky, w.LaggedTime);
-    w.OutdoorTemp = OutdoorTempAt(state.TeMax, teAmplitude, w.LaggedTime);
+    w.LaggedTime = LaggedTime(hour, day.TimeLag);
+    w.Radiation = SurfaceRadiationOf(aspect, lagged.Sun);
+    w.OutdoorTemp = lagged.OutdoorTemp;
     w.SolAirTemp = (wall.Absorptivity * w.Radiation) / kOutsideCoef + w.OutdoorTemp;
     // The indoor temperature is that of the hour itself, not of the lagged time.
     w.Ti = state.TiTable[h];

@@ -28,9 +28,23 @@ Real6 SolAirMean(const Input& input, const CalcState& state, const TFacadeSunHou
 TWallDay WallDay(const Input& input, const CalcState& state, const TFacadeSunHours& sunHours,
                  Real6 teAmplitude);
 
-// The outer wall at one calculation hour (Qsk), with the sky on its facade and TeAmplitude.
+// The solar time the heat wave that reaches the room at the hour left the outside surface.
+Real6 LaggedTime(CalcHour hour, Real6 timeLag);
+
+// The sun and outdoor air at the current wall's lagged times: what they belong to, the values
+// worked out, and the room's prepared ones (null when it has none for the key).
+TLaggedDayKey LaggedDayKeyOf(const Input& input, const CalcState& state);
+TLaggedDay LaggedDayOf(const Input& input, const CalcState& state);
+const TLaggedDay* PreparedLaggedDay(const CalcState& state, const TLaggedDayKey& key);
+
+// Adds the current outer wall's lagged day to the room's, replacing the oldest, unless the room
+// has it already.
+void PrepareLaggedDay(const Input& input, CalcState& state);
+
+// The outer wall at one calculation hour (Qsk) on the facade of the aspect, with the sun and
+// the outdoor air of the hour's lagged time.
 TWallHour WallHour(const Input& input, const CalcState& state, const TWallDay& day,
-                   const TFacadeSky& sky, Real6 teAmplitude, CalcHour hour);
+                   const TFacadeAspect& aspect, const TLaggedHour& lagged, CalcHour hour);
 
 // The inner wall at one calculation hour (Qsk).
 TInnerWallHour InnerWallHour(const Input& input, const CalcState& state, CalcHour hour);

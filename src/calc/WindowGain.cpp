@@ -81,29 +81,19 @@ TWindowConductionHour WindowConductionHour(const Input& input, const CalcState& 
 
 TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHour hour) {
     const TFacadeAspect aspect = FacadeAspectOf(input.Facade);
-    TFacadeSunHour sun;
-    sun.Sun = SunAtWholeHour(state, hour);
-    sun.Sky = SkyAtWholeHour(input, state, hour);
-    sun.SunUp = sun.Sun.Altitude >= MinSunAltitude;
-    if (sun.SunUp) {
-        sun.CosIncidence =
-            IncidenceCosine(aspect, sun.Sun, sun.Sky.SinAltitude, sun.Sky.CosAltitude);
-        sun.Radiation = RadiationAtWholeHour(input, state, hour);
-    }
-    return WindowSunHour(input, aspect, sun);
+    return WindowSunHour(input, aspect, FacadeSunHourAt(input, state, aspect, hour));
 }
 
 TWindowSunHour WindowSunHour(const Input& input, const TFacadeAspect& aspect,
                              const TFacadeSunHour& sun) {
-    const TWindowData& w = input.Window;
-    const Real6 count = static_cast<double>(w.WindowCount);
-
     TWindowSunHour s;
     s.Sun = sun.Sun;
     if (!sun.SunUp) {
         s.Qor = 0.0; // no diffuse part either
         return s;
     }
+    const TWindowData& w = input.Window;
+    const Real6 count = static_cast<double>(w.WindowCount);
     s.SunUp = true;
     s.AzimuthDifference = std::fabs(s.Sun.Azimuth - aspect.Normal);
     s.CosIncidence = sun.CosIncidence;

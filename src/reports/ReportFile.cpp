@@ -40,9 +40,10 @@ void ReportFile::Write(std::string_view bytes) {
     if (target_ == Target::Closed && result_.Ok())
         result_ = FileResult::Failure(FileStep::Write, EBADF);
     if (!result_.Ok()) return;
-    // A whole piece or more with nothing waiting goes to a descriptor as it is, uncopied.
-    if (target_ == Target::Descriptor && buffer_.empty() && bytes.size() >= kPieceSize) {
-        result_ = WriteAll(fd_, bytes);
+    // A whole piece or more goes to a descriptor as it is, after what waits, uncopied.
+    if (target_ == Target::Descriptor && bytes.size() >= kPieceSize) {
+        Flush();
+        if (result_.Ok()) result_ = WriteAll(fd_, bytes);
         return;
     }
     buffer_.append(bytes);

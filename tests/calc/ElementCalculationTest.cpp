@@ -139,4 +139,42 @@ TEST(ElementCalculation, RoomsCalculatedSideBySideGiveTheSameTables) {
     }
 }
 
+// The room's current element holds nothing of the element before it, also outside its own
+// hours: its breakdown is that of the element calculated alone.
+TEST(ElementCalculation, TheBreakdownHoldsNothingOfTheElementBefore) {
+    struct Step {
+        int operFrom;
+        int operTo;
+        bool outer;
+    };
+    struct Case {
+        Step before;
+        Step element;
+    };
+    const Case cases[] = {
+        {{1, 24, true}, {9, 15, false}}, {{1, 24, false}, {9, 15, true}},
+        {{1, 24, true}, {9, 15, true}},  {{6, 18, true}, {1, 24, true}},
+        {{1, 24, true}, {20, 8, true}}, // an empty range
+    };
+    for (const Case& c : cases) {
+        auto inputOf = [](const Step& step) {
+            Input input = ExampleInput();
+            input.Room.OperFrom = step.operFrom;
+            input.Room.OperTo = step.operTo;
+            input.Window.ShadeDepthH = 0.4;
+            input.Wall.Thickness = 0.3;
+            return input;
+        };
+        const Input input = inputOf(c.element);
+        CalcState room = CalculatedFacade(inputOf(c.before), c.before.outer);
+        PrepareRoom(input, room);
+        ClearFacadeTables(room);
+        CalcFacade(input, room, c.element.outer);
+        const TElementResult alone = CalcElement(input, PreparedRoom(input), c.element.outer);
+        EXPECT_EQ(room.FacadeBreakdown, alone.Breakdown)
+            << c.before.operFrom << "-" << c.before.operTo << " then " << c.element.operFrom << "-"
+            << c.element.operTo << (c.element.outer ? " facade" : " inner wall");
+    }
+}
+
 } // namespace

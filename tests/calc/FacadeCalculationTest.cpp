@@ -298,4 +298,68 @@ TEST(FacadeCalculation, TheSharedSkyFollowsTheSiteAndThePollution) {
     }
 }
 
+// The walls of a room that share a time lag share the sun and outdoor air at their lagged
+// times; a wall after any change of what those depend on gives, bit for bit, the breakdown of
+// the same wall in a fresh room.
+TEST(FacadeCalculation, WallsOfOneThicknessGiveWhatAFreshRoomGives) {
+    struct Case {
+        const char* name;
+        void (*change)(Input&);
+    };
+    const Case cases[] = {
+        {"nothing", [](Input&) {}},
+        {"facade azimuth", [](Input& in) { in.Facade.Azimuth = 250.0; }},
+        {"facade slope", [](Input& in) { in.Facade.Slope = 30.0; }},
+        {"absorptivity", [](Input& in) { in.Wall.Absorptivity = 0.9; }},
+        {"thickness", [](Input& in) { in.Wall.Thickness = 0.3; }},
+        {"month", [](Input& in) { in.Room.Month = 8; }},
+        {"site altitude", [](Input& in) { in.Room.Altitude = 900.0; }},
+        {"pollution", [](Input& in) { in.Parameters.Pollution[6] = 5.0; }},
+        {"later operating start", [](Input& in) { in.Room.OperFrom = 9; }},
+        {"earlier operating start", [](Input& in) { in.Room.OperFrom = 2; }},
+        {"later operating end", [](Input& in) { in.Room.OperTo = 24; }},
+        {"earlier operating end", [](Input& in) { in.Room.OperTo = 12; }},
+    };
+    for (const Case& c : cases) {
+        Input first = ExampleInput();
+        first.Room.OperFrom = 6;
+        first.Room.OperTo = 18;
+        first.Wall.Thickness = 0.45;
+        Input second = first;
+        c.change(second);
+        const CalcState fresh = CalculatedFacade(second);
+
+        CalcState room = CalculatedFacade(first);
+        PrepareRoom(second, room);
+        ClearFacadeTables(room);
+        CalcFacade(second, room, true);
+        EXPECT_EQ(room.FacadeBreakdown, fresh.FacadeBreakdown) << c.name;
+        EXPECT_EQ(room.FacadeQcelk, fresh.FacadeQcelk) << c.name;
+    }
+}
+
+// More time lags than the room keeps: the oldest give way, and a wall of any of them still
+// gives what a fresh room gives, also when its room was prepared for another wall.
+TEST(FacadeCalculation, ManyWallThicknessesGiveWhatAFreshRoomGives) {
+    CalcState room;
+    ClearRoomTables(room);
+    Input input = ExampleInput();
+    const std::size_t count = 2 * CalcState::kLaggedDays + 3;
+    for (std::size_t pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < count; ++i) {
+            input.Wall.Thickness = 0.05 + 0.03 * static_cast<double>(i % (count / 2 + 1));
+            PrepareRoom(input, room);
+            ClearFacadeTables(room);
+            CalcFacade(input, room, true);
+            const CalcState fresh = CalculatedFacade(input);
+            EXPECT_EQ(room.FacadeBreakdown, fresh.FacadeBreakdown) << pass << ", " << i;
+        }
+    }
+    Input other = input;
+    other.Wall.Thickness = 0.5;
+    ClearFacadeTables(room);
+    CalcFacade(other, room, true); // the room was last prepared for the wall before
+    EXPECT_EQ(room.FacadeBreakdown, CalculatedFacade(other).FacadeBreakdown);
+}
+
 } // namespace

@@ -84,13 +84,17 @@ TEST(ReportFile, ADescriptorReceivesTheBytesAndStaysOpen) {
     ASSERT_GE(fd, 0);
     ReportFile file;
     file.OpenDescriptor(fd, "out");
+    // Large pieces go out as they come, small ones wait: the order stays.
     const std::string big(10000, 'x');
+    const std::string other(5000, 'y');
     file.Write(big);
+    file.Write("head");
+    file.Write(other);
     file.Write("end");
     ASSERT_TRUE(file.Close().Ok());
     EXPECT_EQ(::write(fd, "!", 1), 1); // still open
     ::close(fd);
-    EXPECT_EQ(ReadText(path), big + "end!");
+    EXPECT_EQ(ReadText(path), big + "head" + other + "end!");
 }
 
 // A report written to a full device stops at the write that failed and hands the failure
