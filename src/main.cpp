@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace dvor {
@@ -47,7 +48,15 @@ int RunOnScreen(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Every command line with an argument beginning with "--" is the batch mode's, also
     // --help and --version; the others belong to the program on the screen.
-    if (dvor::IsBatchCommandLine(argc, argv))
+    if (dvor::IsBatchCommandLine(argc, argv)) {
+        // A batch run takes its memory in pieces of up to some hundred kilobytes and gives it
+        // back only at its end: the heap grows in steps of a megabyte, each a system call,
+        // and keeps what is freed, so that a room's large tables are not mapped afresh each
+        // time.
+        mallopt(M_TOP_PAD, 1 << 20);
+        mallopt(M_TRIM_THRESHOLD, 4 << 20);
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
         return dvor::RunBatchCommandLine(argc, argv, dvor::BatchIo{STDOUT_FILENO, std::cerr});
+    }
     return dvor::RunOnScreen(argc, argv);
 }
