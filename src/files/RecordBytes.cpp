@@ -42,7 +42,7 @@ const std::uint8_t* RecordReader::Take(std::size_t n) {
 std::string RecordReader::LString(int n) {
     const std::uint8_t* p = Take(static_cast<std::size_t>(n) + 1);
     const std::size_t len = std::min<std::size_t>(p[0], static_cast<std::size_t>(n));
-    return CodePage::ToUtf8(std::string(reinterpret_cast<const char*>(p + 1), len));
+    return CodePage::ToUtf8(std::string_view(reinterpret_cast<const char*>(p + 1), len));
 }
 
 std::int32_t RecordReader::Int32() {

@@ -9,12 +9,6 @@
 
 namespace dvor {
 
-namespace {
-
-constexpr double kFractionScale = 549755813888.0; // 2^39
-
-} // namespace
-
 Real6::Bytes Real6::ToBytes() const {
     Bytes b{};
     if (value_ == 0.0) return b;
@@ -36,9 +30,12 @@ Real6 Real6::FromBytes(const std::uint8_t* b) {
     for (int i = 0; i < 5; ++i)
         f |= std::uint64_t{b[1 + i]} << (8 * i);
     f &= (std::uint64_t{1} << kFractionBits) - 1;
-    const double s = 1.0 + static_cast<double>(f) / kFractionScale;
-    const double v = std::ldexp(s, b[0] - kBias);
-    r.value_ = (b[5] & 0x80) ? -v : v;
+    // (1 + f / 2^39) * 2^(b[0] - 129) is a normal double for every exponent byte: its bits
+    // are the exponent, the fraction moved up to the double's 52 bits, and the sign.
+    constexpr int kDoubleBias = 1023;
+    const std::uint64_t exponent = static_cast<std::uint64_t>(b[0] - kBias + kDoubleBias);
+    const std::uint64_t sign = (b[5] & 0x80) ? std::uint64_t{1} << 63 : 0;
+    r.value_ = std::bit_cast<double>(sign | (exponent << 52) | (f << (52 - kFractionBits)));
     return r;
 }
 

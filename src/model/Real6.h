@@ -47,23 +47,23 @@ inline double Real6::Nearest(double d) {
     constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
     constexpr int kDropped = 52 - kFractionBits;
     constexpr int kDoubleBias = 1023;
+    // The smallest Real6, exponent -128 (biased 1), and the largest, exponent 126 (biased 255)
+    // with every fraction bit set.
+    constexpr std::uint64_t kSmallest = std::uint64_t{1 - kBias + kDoubleBias} << 52;
+    constexpr std::uint64_t kLargest = (std::uint64_t{255 - kBias + kDoubleBias} << 52) |
+                                       (((std::uint64_t{1} << kFractionBits) - 1) << kDropped);
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
     const std::uint64_t sign = bits & kSignBit;
-    std::uint64_t magnitude = bits & ~kSignBit;
+    const std::uint64_t magnitude = bits & ~kSignBit;
+    const std::uint64_t rounded =
+        (magnitude + (std::uint64_t{1} << (kDropped - 1))) & ~((std::uint64_t{1} << kDropped) - 1);
+    // Nearly always the rounded value lies in the Real6 range; one unsigned comparison tells.
+    if (rounded - kSmallest <= kLargest - kSmallest) return std::bit_cast<double>(sign | rounded);
+
     if (magnitude == 0 || magnitude > kInfinity) return 0.0; // zero and NaN
-
-    // The largest Real6: exponent 126 (biased 255), every fraction bit set.
-    const double largest =
-        std::bit_cast<double>((std::uint64_t{126 + kDoubleBias} << 52) |
-                              (((std::uint64_t{1} << kFractionBits) - 1) << kDropped));
-    if (magnitude == kInfinity) return sign ? -largest : largest;
-
-    magnitude += std::uint64_t{1} << (kDropped - 1);
-    magnitude &= ~((std::uint64_t{1} << kDropped) - 1);
-    const int exponent = static_cast<int>(magnitude >> 52) - kDoubleBias;
-    if (exponent + kBias < 1) return 0.0; // underflow
-    if (exponent + kBias > 255) return sign ? -largest : largest;
-    return std::bit_cast<double>(sign | magnitude);
+    if (rounded < kSmallest) return 0.0;                     // underflow, without a sign
+    const double largest = std::bit_cast<double>(kLargest);  // infinity and overflow
+    return sign ? -largest : largest;
 }
 
 // A constant of the calculation, held as its nearest Real6.

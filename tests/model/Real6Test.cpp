@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -84,6 +85,27 @@ TEST(Real6, EveryByteImageRoundTripsBitForBit) {
         const Real6 r = Real6::FromBytes(b.data());
         EXPECT_EQ(r.ToBytes(), b);
         EXPECT_EQ(Real6::Nearest(r.Value()), r.Value());
+    }
+}
+
+// The value of a byte image by its definition: (1 + fraction / 2^39) * 2^(exponent byte - 129),
+// negative with the top bit of the last byte; the smallest and largest exponents included.
+TEST(Real6, ByteImagesHoldTheValueTheirFieldsDefine) {
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        Real6::Bytes b;
+        for (auto& x : b)
+            x = static_cast<std::uint8_t>(rng());
+        b[0] = i < 3 ? static_cast<std::uint8_t>(std::array{1, 129, 255}[i]) : b[0];
+        if (b[0] == 0) continue;
+        std::uint64_t fraction = 0;
+        for (int k = 0; k < 5; ++k)
+            fraction |= std::uint64_t{b[1 + k]} << (8 * k);
+        fraction &= (std::uint64_t{1} << 39) - 1;
+        const double magnitude =
+            std::ldexp(1.0 + std::ldexp(static_cast<double>(fraction), -39), b[0] - 129);
+        EXPECT_EQ(Real6::FromBytes(b.data()).Value(), (b[5] & 0x80) ? -magnitude : magnitude)
+            << int{b[0]};
     }
 }
 
