@@ -41,8 +41,8 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
     // and outdoor air at the wall's lagged times, which the room may have for its time lag.
     const TFacadeAspect aspect = FacadeAspectOf(input.Facade);
     const bool hasMean = input.Wall.Thickness != 0.0;
-    TFacadeSunHours sunHours;
-    if (hasMean || b.HasWindows) sunHours = FacadeSunHoursOf(input, room, aspect);
+    const TFacadeSunHours sunHours =
+        hasMean || b.HasWindows ? FacadeSunHoursOf(input, room, aspect) : TFacadeSunHours{};
     const Real6 teAmplitude = TeAmplitude(input);
     std::optional<TLaggedDay> ownLaggedDay;
     const TLaggedDay* lagged = nullptr;
