@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace dvor {
 
@@ -255,12 +256,13 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
 
     // CLI11 records every value in the order it was read.
     std::size_t nextFile = 0, nextInner = 0;
+    o.items.reserve(files.size() + inner.size());
     for (const CLI::Option* opt : app.parse_order()) {
         if (opt == filesOption && nextFile < files.size()) {
             if (nextFile == 0)
-                o.roomFile = files[nextFile];
+                o.roomFile = std::move(files[nextFile]);
             else
-                o.items.emplace_back(files[nextFile]);
+                o.items.emplace_back(std::move(files[nextFile]));
             ++nextFile;
         } else if (opt == innerOption && nextInner < inner.size()) {
             const std::optional<InnerWallItem> wall = ParseInnerWall(inner[nextInner++]);

@@ -18,7 +18,8 @@ class JsonWriter {
   public:
     explicit JsonWriter(std::string& out) : out_(out) {}
 
-    JsonWriter& Key(const char* key) {
+    // Inlined: a key is mostly a literal, and copying it becomes a few moves.
+    [[gnu::always_inline]] JsonWriter& Key(const char* key) {
         char buffer[64];
         char* p = Separated(buffer);
         *p++ = '"';
