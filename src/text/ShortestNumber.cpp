@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace dvor {
 
 namespace {
@@ -55,6 +59,42 @@ int DigitCount(std::uint64_t value) {
     return guess + (value >= kPowers[guess] ? 1 : 0);
 }
 
+#if defined(__SSE2__) && defined(__x86_64__)
+
+// The 16 digits of high and low < 10^8, leading zeros included, stored at p. Each value is
+// split into two groups of four digits; each group is set in four 16-bit lanes, which are
+// divided by 1000, 100, 10 and 1 at once (a multiplication and a shift, exact for a group of
+// four digits): the group's first one, two, three and four digits. Each digit is then its
+// prefix less ten times the prefix before it.
+void SixteenDigits(char* p, std::uint32_t high, std::uint32_t low) {
+    const std::uint64_t groups = (high / 10000) | (std::uint64_t{high % 10000} << 16) |
+                                 (std::uint64_t{low / 10000} << 32) |
+                                 (std::uint64_t{low % 10000} << 48);
+    // Four times each group, for the precision of the first multiplication.
+    __m128i four = _mm_slli_epi16(_mm_cvtsi64_si128(static_cast<long long>(groups)), 2);
+    four = _mm_unpacklo_epi16(four, four);
+    const __m128i highGroups = _mm_unpacklo_epi32(four, four);
+    const __m128i lowGroups = _mm_unpackhi_epi32(four, four);
+    // g / 10^k = ((4g * m) >> 16) >> s, with (m, s) = (8389, 9), (5243, 5), (13108, 3),
+    // (32768, 1); the second shift is a multiplication by 2^(16 - s).
+    const __m128i multipliers =
+        _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768);
+    const __m128i shifts =
+        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768);
+    const auto digits = [&](__m128i group) {
+        const __m128i prefixes = _mm_mulhi_epu16(_mm_mulhi_epu16(group, multipliers), shifts);
+        // Ten times the prefix before, shifted within each group's 64 bits (the fourth is
+        // shifted out).
+        const __m128i before = _mm_slli_epi64(_mm_mullo_epi16(prefixes, _mm_set1_epi16(10)), 16);
+        return _mm_sub_epi16(prefixes, before);
+    };
+    const __m128i text =
+        _mm_add_epi8(_mm_packus_epi16(digits(highGroups), digits(lowGroups)), _mm_set1_epi8('0'));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), text);
+}
+
+#else
+
 // The eight digits of value < 10^8, leading zeros included, stored at p. The value is split
 // into two halves of four digits, four pairs and eight digits side by side in the lanes of
 // one 64-bit word; each division (by 10000, 100, 10) is a multiplication and a shift, exact
@@ -71,12 +111,18 @@ void EightDigits(char* p, std::uint32_t value) {
     std::memcpy(p, &word, 8);
 }
 
+void SixteenDigits(char* p, std::uint32_t high, std::uint32_t low) {
+    EightDigits(p, high);
+    EightDigits(p + 8, low);
+}
+
+#endif
+
 // All 17 digit places of significand < 10^17, leading zeros included, at p.
 void SeventeenDigits(char* p, std::uint64_t significand) {
     const auto upper = static_cast<std::uint32_t>(significand / 100000000);
     *p = static_cast<char>('0' + upper / 100000000);
-    EightDigits(p + 1, upper % 100000000);
-    EightDigits(p + 9, static_cast<std::uint32_t>(significand % 100000000));
+    SixteenDigits(p + 1, upper % 100000000, static_cast<std::uint32_t>(significand % 100000000));
 }
 
 void Move(char* to, const char* from) {
