@@ -48,7 +48,6 @@ void CalcDeclination(const Input& input, CalcState& state) {
 TSunPath SunPathOf(Real6 declination) {
     const double d = declination;
     TSunPath path;
-    path.Declination = declination;
     path.SinTerm = std::sin(DegToRad * kLatitude) * std::sin(DegToRad * d);
     path.CosTerm = std::cos(DegToRad * kLatitude) * std::cos(DegToRad * d);
     path.CosDeclination = std::cos(DegToRad * d);

@@ -12,7 +12,6 @@ inline constexpr double DegToRad = 0.017453292519945762;
 
 // The terms of the sun's position that hold for the whole day of one declination.
 struct TSunPath {
-    Real6 Declination;    // degrees
     double SinTerm = 0.0; // sin(latitude) sin(declination)
     double CosTerm = 0.0; // cos(latitude) cos(declination)
     double CosDeclination = 0.0;
