@@ -67,14 +67,18 @@ int DigitCount(std::uint64_t value) {
 // four digits): the group's first one, two, three and four digits. Each digit is then its
 // prefix less ten times the prefix before it.
 void SixteenDigits(char* p, std::uint32_t high, std::uint32_t low) {
-    const std::uint64_t groups = (high / 10000) | (std::uint64_t{high % 10000} << 16) |
-                                 (std::uint64_t{low / 10000} << 32) |
-                                 (std::uint64_t{low % 10000} << 48);
+    // The two values in 64-bit lanes, divided by 10000 (x * 0xd1b71759 >> 45, exact below
+    // 2^32): the first group of each in the lower 16 bits of its lane, the second above it.
+    const __m128i values = _mm_set_epi64x(low, high);
+    const __m128i firsts =
+        _mm_srli_epi64(_mm_mul_epu32(values, _mm_set1_epi32(static_cast<int>(0xd1b71759))), 45);
+    const __m128i seconds = _mm_sub_epi32(values, _mm_mul_epu32(firsts, _mm_set1_epi32(10000)));
     // Four times each group, for the precision of the first multiplication.
-    __m128i four = _mm_slli_epi16(_mm_cvtsi64_si128(static_cast<long long>(groups)), 2);
-    four = _mm_unpacklo_epi16(four, four);
-    const __m128i highGroups = _mm_unpacklo_epi32(four, four);
-    const __m128i lowGroups = _mm_unpackhi_epi32(four, four);
+    const __m128i groups = _mm_slli_epi16(_mm_or_si128(firsts, _mm_slli_epi64(seconds, 16)), 2);
+    const __m128i highPairs = _mm_unpacklo_epi16(groups, groups);
+    const __m128i lowPairs = _mm_unpackhi_epi16(groups, groups);
+    const __m128i highGroups = _mm_unpacklo_epi32(highPairs, highPairs);
+    const __m128i lowGroups = _mm_unpacklo_epi32(lowPairs, lowPairs);
     // g / 10^k = ((4g * m) >> 16) >> s, with (m, s) = (8389, 9), (5243, 5), (13108, 3),
     // (32768, 1); the second shift is a multiplication by 2^(16 - s).
     const __m128i multipliers =
