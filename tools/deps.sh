@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when any is missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config clang libclang-rt-14-dev libncurses-dev
+packages=(build-essential cmake pkg-config clang libclang-rt-14-dev lld libncurses-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libfmt-dev
   tmux hyperfine cups-client cups-daemon libcairo2-dev libfontconfig-dev fontconfig
   fonts-dejavu-core poppler-utils libxml2-utils)

@@ -1,6 +1,7 @@
 #include "calc/ProjectCalculation.h"
 
 #include "calc/FacadeCalculation.h"
+#include "calc/RoomTotals.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,7 +19,7 @@ void CalculateElement(RoomResult& r, bool outer, const ElementCalculated& calcul
     ClearFacadeTables(r.calc);
     CalcFacade(r.input, r.calc, outer);
     if (calculated) calculated(r.input, r.calc, outer);
-    IncludeFacadeInRoom(r.facades, r.input, r.calc, outer);
+    IncludeFacadeInRoomSums(r.facades, r.input, r.calc, outer);
 }
 
 // An outer facade takes the facade's name and orientation, its window and its wall; the
@@ -73,6 +74,7 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
             TakeInnerWall(input, e);
         CalculateElement(r, e.IsFacade(), calculated);
     }
+    if (!room.Elements.empty()) CalcRoomResults(r.input, r.calc); // once, after the last element
     return r;
 }
 

@@ -49,13 +49,20 @@ std::int32_t NumberFacade(Input& input, bool outerFacade) {
 }
 
 bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade) {
+    if (!IncludeFacadeInRoomSums(room, input, calc, outerFacade)) return false;
+    CalcRoomResults(input, calc);
+    return true;
+}
+
+bool IncludeFacadeInRoomSums(RoomFacades& room, const Input& input, CalcState& calc,
+                             bool outerFacade) {
     if (!AddFacadeEntry(room, input, outerFacade)) return false;
     TFacadeListEntry& entry = room.FacadeList.back();
     entry.Qor = calc.FacadeQor;
     entry.Qok = calc.FacadeQok;
     entry.Qsk = calc.FacadeQsk;
     if (room.KeepBreakdowns) room.Breakdowns.back() = calc.FacadeBreakdown;
-    AddFacadeToRoom(input, calc);
+    AddTablesToRoomSums(calc, calc.FacadeQor, calc.FacadeQok, calc.FacadeQsk);
     return true;
 }
 

@@ -73,4 +73,9 @@ std::int32_t NumberFacade(Input& input, bool outerFacade);
 // when the room already holds MaxFacades elements.
 bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade);
 
+// The same without the room results: a room built from all its elements at once works them
+// out once, after the last (CalcRoomResults).
+bool IncludeFacadeInRoomSums(RoomFacades& room, const Input& input, CalcState& calc,
+                             bool outerFacade);
+
 } // namespace dvor

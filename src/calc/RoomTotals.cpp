@@ -47,6 +47,12 @@ void CalcInternalLoads(const Input& input, CalcState& state) {
 
 void AddTablesToRoom(const Input& input, CalcState& state, const THourTable& qor,
                      const THourTable& qok, const THourTable& qsk) {
+    AddTablesToRoomSums(state, qor, qok, qsk);
+    CalcRoomResults(input, state);
+}
+
+void AddTablesToRoomSums(CalcState& state, const THourTable& qor, const THourTable& qok,
+                         const THourTable& qsk) {
     for (int hour = FirstHour(state); hour <= LastHour(state); ++hour) {
         const auto h = static_cast<std::size_t>(hour);
         state.RoomQor[h] = state.RoomQor[h] + qor[h];
@@ -55,7 +61,6 @@ void AddTablesToRoom(const Input& input, CalcState& state, const THourTable& qor
         state.RoomQcelk[h] =
             ((state.RoomQor[h] + state.RoomQok[h]) + state.RoomQsk[h]) + state.RoomQvnitr[h];
     }
-    CalcRoomResults(input, state);
 }
 
 void AddFacadeToRoom(const Input& input, CalcState& state) {

@@ -16,6 +16,9 @@ void CalcInternalLoads(const Input& input, CalcState& state);
 void AddTablesToRoom(const Input& input, CalcState& state, const THourTable& qor,
                      const THourTable& qok, const THourTable& qsk);
 
+// Only the sums of AddTablesToRoom, leaving the room results as they were.
+void AddTablesToRoomSums(CalcState& state, const THourTable& qor, const THourTable& qok,
+                         const THourTable& qsk);
 // AddTablesToRoom with the current element's tables.
 void AddFacadeToRoom(const Input& input, CalcState& state);
 

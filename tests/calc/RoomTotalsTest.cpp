@@ -1,4 +1,5 @@
 #include "CalcTestInput.h"
+#include "calc/RoomFacades.h"
 
 #include <gtest/gtest.h>
 
@@ -249,3 +250,42 @@ TEST(RoomTotals, TwoFacadesAreSummedAndTheInternalLoadsCountOnce) {
 }
 
 } // namespace
+
+// A room built from its elements at once adds their sums and works out its results after the
+// last: the same room, maximum and accumulation as with the results after every element.
+TEST(RoomTotals, ResultsOnceAfterTheLastElementAreThoseAfterEach) {
+    Input input = ExampleInput();
+    input.Room.SurroundMass = 8000.0; // with the accumulation
+    input.Room.OperFrom = 7;
+    input.Room.OperTo = 19;
+    input.Loads.Persons = 3.0;
+    input.Loads.PersonsFrom = 7;
+    input.Loads.PersonsTo = 19;
+    CalcState each;
+    CalcState once;
+    RoomFacades eachList;
+    RoomFacades onceList;
+    StartRoom(input, each, eachList);
+    StartRoom(input, once, onceList);
+    for (const double azimuth : {90.0, 180.0, 270.0}) {
+        input.Facade.Azimuth = azimuth;
+        ++input.Facade.CalcNumber;
+        for (CalcState* state : {&each, &once}) {
+            PrepareRoom(input, *state);
+            ClearFacadeTables(*state);
+            CalcFacade(input, *state, true);
+        }
+        ASSERT_TRUE(IncludeFacadeInRoom(eachList, input, each, true));
+        ASSERT_TRUE(IncludeFacadeInRoomSums(onceList, input, once, true));
+    }
+    ASSERT_TRUE(each.AccumulationOn);
+    EXPECT_NE(each.RoomMaxLoad, once.RoomMaxLoad); // not worked out yet
+    CalcRoomResults(input, once);
+    EXPECT_EQ(once.RoomQcelk, each.RoomQcelk);
+    EXPECT_EQ(once.RoomMaxLoad, each.RoomMaxLoad);
+    EXPECT_EQ(once.RoomMaxHour, each.RoomMaxHour);
+    EXPECT_EQ(once.AccumReduction, each.AccumReduction);
+    EXPECT_EQ(once.DesignLoad, each.DesignLoad);
+    EXPECT_EQ(once.DesignHour, each.DesignHour);
+    EXPECT_EQ(onceList.FacadeList, eachList.FacadeList);
+}
