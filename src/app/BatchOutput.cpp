@@ -12,12 +12,15 @@ namespace dvor {
 
 namespace {
 
-void ClockHours(JsonWriter& w, const CalcState& calc) {
+// The array of the clock hours, the same for the room and each of its elements.
+std::string ClockHoursJson(const CalcState& calc) {
     std::array<double, 25> hours{};
     std::size_t count = 0;
     for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
         hours[count++] = ClockHour(calc, static_cast<std::uint8_t>(h)); // written as integers
-    w.Key("hours").Numbers(hours.data(), count);
+    std::string text;
+    JsonWriter(text).Numbers(hours.data(), count);
+    return text;
 }
 
 void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTable& table) {
@@ -28,12 +31,12 @@ void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTab
     w.Key(key).Numbers(values.data(), count);
 }
 
-void RoomObject(JsonWriter& w, const BatchRoom& room, bool explain) {
+void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours, bool explain) {
     const CalcState& c = room.calc;
     w.Key("room").Begin('{');
     w.Key("month").Integer(room.input.Room.Month);
     w.Key("summer_time").Bool(c.SummerTime);
-    ClockHours(w, c);
+    w.Key("hours").Raw(hours);
     Table(w, "Qor", c, c.RoomQor);
     Table(w, "Qok", c, c.RoomQok);
     Table(w, "Qsk", c, c.RoomQsk);
@@ -57,12 +60,12 @@ void RoomObject(JsonWriter& w, const BatchRoom& room, bool explain) {
 }
 
 void ElementObject(JsonWriter& w, const Input& input, const CalcState& c, bool outer,
-                   bool explain) {
+                   const std::string& hours, bool explain) {
     w.Begin('{');
     w.Key("number").Integer(input.Facade.CalcNumber);
     w.Key("name").String(input.Facade.FacadeName); // UTF-8 already
     w.Key("kind").String(outer ? "outer" : "inner");
-    ClockHours(w, c);
+    w.Key("hours").Raw(hours);
     Table(w, "Qor", c, c.FacadeQor);
     Table(w, "Qok", c, c.FacadeQok);
     Table(w, "Qsk", c, c.FacadeQsk);
@@ -92,10 +95,11 @@ std::vector<TExplanation> ExplainRoom(const BatchRoom& room) {
 
 void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain) {
     JsonWriter w(out);
-    RoomObject(w, room, explain);
+    const std::string hours = ClockHoursJson(room.calc);
+    RoomObject(w, room, hours, explain);
     w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
-        ElementObject(w, e.input, e.calc, e.outer, explain);
+        ElementObject(w, e.input, e.calc, e.outer, hours, explain);
     w.End(']');
 }
 
@@ -107,13 +111,14 @@ FacadesJson::FacadesJson(bool explain) : explain_(explain) {
 void FacadesJson::Add(const Input& input, const CalcState& calc, bool outer) {
     JsonWriter w(objects_);
     if (!objects_.empty()) objects_ += ',';
-    ElementObject(w, input, calc, outer, explain_);
+    if (hours_.empty()) hours_ = ClockHoursJson(calc); // the room's hours, as every element's
+    ElementObject(w, input, calc, outer, hours_, explain_);
 }
 
 std::string FacadesJson::Head(const BatchRoom& room) const {
     std::string out = "{";
     JsonWriter w(out);
-    RoomObject(w, room, explain_);
+    RoomObject(w, room, ClockHoursJson(room.calc), explain_);
     w.Key("facades");
     out += '[';
     return out;

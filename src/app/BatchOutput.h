@@ -44,6 +44,7 @@ class FacadesJson {
 
   private:
     bool explain_;
+    std::string hours_;   // the clock hours' array, written once
     std::string objects_; // the element objects separated by commas
 };
 
