@@ -84,6 +84,21 @@ std::vector<std::string> JoinChartElement(int argc, const char* const argv[]) {
     return args;
 }
 
+// Whether an argument names the option as CLI11 reads it: "--name" or "--name=VALUE"; a
+// short option "-o" also as "-oVALUE". Any argument may be checked, also the program's name
+// and the values: an option set up in vain changes nothing.
+bool Names(const std::vector<std::string>& args, std::string_view name) {
+    return std::any_of(args.begin(), args.end(), [name](std::string_view arg) {
+        if (!arg.starts_with(name)) return false;
+        if (name.size() == 2) return true; // a short option
+        return arg.size() == name.size() || arg[name.size()] == '=';
+    });
+}
+
+bool Given(const CLI::Option* option) {
+    return option != nullptr && option->count() > 0;
+}
+
 // The chart options and the formats that go with them; false for a combination that makes
 // no sense.
 bool ApplyChartOptions(BatchOptions& o, const std::string& chart, bool hasOutput) {
@@ -171,35 +186,44 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     std::vector<std::string> args = JoinChartElement(argc, argv);
     CLI::App app("VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548", "dvor35");
     app.set_help_flag();
-    // CLI11 looks each argument up in the order the options were added: the ones a long
-    // command line repeats come first.
+    // Setting up an option is most of CLI11's work on a short command line. An option that
+    // no argument names can match no argument, and reads as one that was not given: only the
+    // named ones are set up. The ones a long command line repeats come first, as CLI11 looks
+    // each argument up in the order the options were added.
+    const auto option = [&](const char* name, auto& variable) {
+        return Names(args, name) ? app.add_option(name, variable) : nullptr;
+    };
+    const auto flag = [&](const char* name, bool& variable) {
+        if (Names(args, name)) app.add_flag(name, variable);
+    };
     std::vector<std::string> inner;
-    CLI::Option* innerOption = app.add_option("--inner", inner)->allow_extra_args(false);
+    CLI::Option* innerOption = option("--inner", inner);
+    if (innerOption) innerOption->allow_extra_args(false);
     std::vector<std::string> files;
     CLI::Option* filesOption = app.add_option("files", files);
-    app.add_flag("--help", o.help);
-    app.add_flag("--version", o.version);
-    app.add_flag("--batch", o.batch);
-    CLI::Option* configOption = app.add_option("--config", o.config);
+    flag("--help", o.help);
+    flag("--version", o.version);
+    flag("--batch", o.batch);
+    CLI::Option* configOption = option("--config", o.config);
     std::string report = "room";
     std::string format = "report";
-    app.add_option("--report", report)
-        ->check(CLI::IsMember({"room", "facades", "all", "months", "building"}));
-    app.add_option("--format", format)
-        ->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
-    CLI::Option* outOption = app.add_option("-o", o.outFile);
-    app.add_flag("--explain", o.explain);
+    if (CLI::Option* r = option("--report", report))
+        r->check(CLI::IsMember({"room", "facades", "all", "months", "building"}));
+    if (CLI::Option* f = option("--format", format))
+        f->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
+    CLI::Option* outOption = option("-o", o.outFile);
+    flag("--explain", o.explain);
     std::string chart, size, printFormat;
-    CLI::Option* chartOption = app.add_option("--chart", chart);
-    CLI::Option* sizeOption = app.add_option("--size", size);
-    app.add_flag("--print", o.print);
-    CLI::Option* printFormatOption =
-        app.add_option("--print-format", printFormat)->check(CLI::IsMember({"raw", "pdf"}));
-    CLI::Option* projectOption = app.add_option("--project", o.projectFile);
+    CLI::Option* chartOption = option("--chart", chart);
+    CLI::Option* sizeOption = option("--size", size);
+    flag("--print", o.print);
+    CLI::Option* printFormatOption = option("--print-format", printFormat);
+    if (printFormatOption) printFormatOption->check(CLI::IsMember({"raw", "pdf"}));
+    CLI::Option* projectOption = option("--project", o.projectFile);
     std::string months;
-    CLI::Option* monthsOption = app.add_option("--months", months);
-    app.add_option("--threads", o.threads);
-    app.add_flag("--to-project", o.toProject);
+    CLI::Option* monthsOption = option("--months", months);
+    option("--threads", o.threads);
+    flag("--to-project", o.toProject);
     try {
         // CLI11 takes the arguments from the back of the list, without the program's name.
         std::reverse(args.begin(), args.end());
@@ -209,24 +233,24 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
         return Usage();
     }
     if (o.help || o.version) return o;
-    o.configNamed = configOption->count() > 0;
-    if (!o.batch || (outOption->count() && o.outFile.empty())) return Usage();
-    const bool project = projectOption->count() > 0;
+    o.configNamed = Given(configOption);
+    if (!o.batch || (Given(outOption) && o.outFile.empty())) return Usage();
+    const bool project = Given(projectOption);
     if (project ? !files.empty() || !inner.empty() || o.toProject || o.projectFile.empty()
                 : files.empty())
         return project ? ProjectUsage() : Usage();
     // A project is written as reports (also as PDF), JSON or CSV, or drawn as its month and
     // building charts; the room's charts, the printer and the explanation are a room's.
     const bool drawn = format == "pdf" || format == "svg" || format == "png" ||
-                       chartOption->count() || sizeOption->count();
-    const bool roomOnly = o.print || printFormatOption->count() || o.explain;
+                       Given(chartOption) || Given(sizeOption);
+    const bool roomOnly = o.print || Given(printFormatOption) || o.explain;
     const bool projectChart = chart == "months" || chart == "building";
     if (o.toProject && (drawn || roomOnly)) return Usage();
-    if (project && (roomOnly || (chartOption->count() && !projectChart))) return ProjectUsage();
+    if (project && (roomOnly || (Given(chartOption) && !projectChart))) return ProjectUsage();
     // The month sweep and the project reports are the project's.
-    if (!project && (monthsOption->count() || report == "months" || report == "building"))
+    if (!project && (Given(monthsOption) || report == "months" || report == "building"))
         return Usage();
-    if (monthsOption->count() && !(o.months = ParseMonthList(months))) return ProjectUsage();
+    if (Given(monthsOption) && !(o.months = ParseMonthList(months))) return ProjectUsage();
 
     o.report = report == "all"        ? ReportKind::All
                : report == "facades"  ? ReportKind::Facades
@@ -241,7 +265,7 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
                                  : OutputFormat::Report;
     // From here on a project's command line is told the project's usage.
     const BatchError usage = project ? ProjectUsage() : Usage();
-    if (!ApplyChartOptions(o, chart, outOption->count() > 0)) return usage;
+    if (!ApplyChartOptions(o, chart, Given(outOption))) return usage;
     if (!size.empty()) {
         const std::optional<ChartSize> parsed = ParseSize(size);
         if (!parsed) return usage;
@@ -249,7 +273,7 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     }
     if (!printFormat.empty()) o.printFormat = ParsePrintFormat(printFormat);
     // The printer is the output: no file, and the report in its text form or as PDF.
-    if (o.print && (outOption->count() || o.chart != BatchChartKind::None ||
+    if (o.print && (Given(outOption) || o.chart != BatchChartKind::None ||
                     (o.format != OutputFormat::Report && o.format != OutputFormat::Pdf)))
         return usage;
     if (!o.print && o.printFormat) return usage;

@@ -348,6 +348,43 @@ TEST_F(BatchTest, HelpAndVersion) {
     EXPECT_EQ(r.err, "");
 }
 
+// The forms of an option with its value attached read as the separate ones; a name that is
+// only the beginning of an option's is not that option.
+TEST_F(BatchTest, OptionsAreReadInEveryFormTheirNamesTake) {
+    const struct {
+        std::vector<std::string> attached, separate;
+    } same[] = {
+        {{"--batch", "--format=csv", "ROOM.DAT"}, {"--batch", "--format", "csv", "ROOM.DAT"}},
+        {{"--batch", "--report=all", "ROOM.DAT", "EAST.DAT"},
+         {"--batch", "--report", "all", "ROOM.DAT", "EAST.DAT"}},
+        {{"--batch", "--format", "json", "ROOM.DAT", "--inner=1.8,20,3,3"},
+         {"--batch", "--format", "json", "ROOM.DAT", "--inner", "1.8,20,3,3"}},
+        {{"--batch=true", "--explain=false", "--format=json", "ROOM.DAT"},
+         {"--batch", "--format", "json", "ROOM.DAT"}},
+        {{"--batch", "--", "ROOM.DAT", "EAST.DAT"}, {"--batch", "ROOM.DAT", "EAST.DAT"}},
+    };
+    for (const auto& c : same) {
+        const Result attached = Run(c.attached);
+        EXPECT_EQ(attached.status, 0) << c.attached[1];
+        EXPECT_EQ(attached.out, Run(c.separate).out) << c.attached[1];
+    }
+    const Result joined = Run({"--batch", "-o" + Path("joined.txt"), "ROOM.DAT"});
+    EXPECT_EQ(joined.status, 0);
+    EXPECT_EQ(joined.out, "");
+    EXPECT_TRUE(FileExists(Path("joined.txt")));
+
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"--batch", "--form", "json", "ROOM.DAT"},
+          {"--batch", "--formats=json", "ROOM.DAT"},
+          {"--batch", "--config", "--report", "all", "ROOM.DAT"},
+          {"--batch", "ROOM.DAT", "--", "--inner", "1.8,20,3,3"},
+          {"--batch", "-x", "ROOM.DAT"}}) {
+        const Result r = Run(wrong);
+        EXPECT_EQ(r.status, 2) << wrong[1];
+        EXPECT_EQ(r.out, "") << wrong[1];
+    }
+}
+
 TEST_F(BatchTest, TheCommandLineBelongsToTheBatchModeWithADoubleDash) {
     const auto is = [](std::vector<const char*> argv) {
         argv.insert(argv.begin(), "dvor35");
