@@ -41,8 +41,9 @@ class Real6 {
 inline double Real6::Nearest(double d) {
     // Works on the bits of the double, inline: the calculation converts to Real6 after nearly
     // every step, so this has to be cheap. A double has 52 fraction bits, a Real6 39; adding half
-    // of the lowest kept bit to the magnitude and cutting the 13 dropped bits rounds to nearest
-    // with ties away from zero, and a carry out of the fraction moves into the exponent.
+    // of the lowest kept bit and cutting the 13 dropped bits rounds the magnitude to nearest with
+    // ties away from zero, and a carry out of the fraction moves into the exponent. The sign bit
+    // rides along: the carry of a finite magnitude never reaches it.
     constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
     constexpr std::uint64_t kInfinity = std::uint64_t{0x7FF} << 52;
     constexpr int kDropped = 52 - kFractionBits;
@@ -52,18 +53,21 @@ inline double Real6::Nearest(double d) {
     constexpr std::uint64_t kSmallest = std::uint64_t{1 - kBias + kDoubleBias} << 52;
     constexpr std::uint64_t kLargest = (std::uint64_t{255 - kBias + kDoubleBias} << 52) |
                                        (((std::uint64_t{1} << kFractionBits) - 1) << kDropped);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDropped - 1);
+    constexpr std::uint64_t kKept = ~((std::uint64_t{1} << kDropped) - 1);
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
-    const std::uint64_t sign = bits & kSignBit;
-    const std::uint64_t magnitude = bits & ~kSignBit;
-    const std::uint64_t rounded =
-        (magnitude + (std::uint64_t{1} << (kDropped - 1))) & ~((std::uint64_t{1} << kDropped) - 1);
-    // Nearly always the rounded value lies in the Real6 range; one unsigned comparison tells.
-    if (rounded - kSmallest <= kLargest - kSmallest) return std::bit_cast<double>(sign | rounded);
+    const std::uint64_t rounded = (bits + kHalf) & kKept;
+    // Nearly always the rounded value lies in the Real6 range; one unsigned comparison of its
+    // magnitude, shifted past the sign, tells. A NaN whose carry reached the sign or wrapped
+    // round lands far outside.
+    if ((rounded << 1) - (kSmallest << 1) <= (kLargest - kSmallest) << 1)
+        return std::bit_cast<double>(rounded);
 
-    if (magnitude == 0 || magnitude > kInfinity) return 0.0; // zero and NaN
-    if (rounded < kSmallest) return 0.0;                     // underflow, without a sign
-    const double largest = std::bit_cast<double>(kLargest);  // infinity and overflow
-    return sign ? -largest : largest;
+    const std::uint64_t magnitude = bits & ~kSignBit;
+    if (magnitude == 0 || magnitude > kInfinity) return 0.0;   // zero and NaN
+    if (((magnitude + kHalf) & kKept) < kSmallest) return 0.0; // underflow, without a sign
+    const double largest = std::bit_cast<double>(kLargest);    // infinity and overflow
+    return (bits & kSignBit) != 0 ? -largest : largest;
 }
 
 // A constant of the calculation, held as its nearest Real6.

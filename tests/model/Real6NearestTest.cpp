@@ -63,6 +63,12 @@ TEST(Real6Nearest, AgreesAtTheRoundingBoundaryOfEveryExponent) {
     const double specials[] = {INFINITY, -INFINITY, NAN, 0.0, -0.0, 5e-324, -5e-324, 1e300, -1e300};
     for (double d : specials)
         ExpectSameBits(d);
+    // NaNs whose rounding carry runs into the sign bit or past it.
+    for (std::uint64_t bits :
+         {std::uint64_t{0x7FFFFFFFFFFFFFFF}, std::uint64_t{0x7FFFFFFFFFFFF000},
+          std::uint64_t{0xFFFFFFFFFFFFFFFF}, std::uint64_t{0xFFFFFFFFFFFFF000},
+          std::uint64_t{0x7FF0000000000001}, std::uint64_t{0xFFF0000000001000}})
+        ExpectSameBits(std::bit_cast<double>(bits));
 }
 
 } // namespace
