@@ -46,6 +46,7 @@ struct CalcState {
     // 0 to 24, which the windows and the wall's daily mean both ask for. SunHours belongs to
     // SunHoursDeclination; CalcDeclination refills it when the declination changes.
     Real6 SunDeclination; // degrees
+    std::int32_t DeclinationMonth = 0; // the month SunDeclination was worked out for, else 0
     std::array<TSun, 25> SunHours{};
     Real6 SunHoursDeclination;
     bool SunHoursValid = false;
@@ -83,6 +84,25 @@ struct CalcState {
     THourTable LightQ{};
     THourTable TechQ{};
     THourTable OtherQ{};
+    // The values the four internal load tables, RoomQvnitr and PersonHeat were filled from: the
+    // elements of one room share them, so PrepareRoom refills them only when one of these
+    // changed. A load writes only its own hours, so the tables also hold what came before;
+    // ClearRoomTables drops the mark, and so must whatever else writes these tables.
+    struct TInternalLoadsKey {
+        Real6 Persons;
+        Real6 LightPower;
+        Real6 LightSimult;
+        Real6 LightResidual;
+        Real6 TechLoad;
+        Real6 OtherLoad;
+        std::array<std::int32_t, 8> Hours{}; // from and to of persons, light, technology, other
+        Real6 IndoorTemp;
+        bool SummerTime = false;
+
+        bool operator==(const TInternalLoadsKey&) const = default;
+    };
+    TInternalLoadsKey InternalLoadsKey;
+    bool InternalLoadsValid = false;
 
     // Room results and the accumulation.
     Real6 PersonHeat; // W per person at the indoor temperature

@@ -156,6 +156,7 @@ void ClearRoomTables(CalcState& state) {
     ClearHourTable(state.OtherQ);
     ClearHourTable(state.RoomQvnitr);
     ClearHourTable(state.RoomQcelk);
+    state.InternalLoadsValid = false;
 }
 
 TElementResult CalcElement(const Input& input, const CalcState& room, bool outerFacade) {

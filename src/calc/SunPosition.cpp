@@ -41,7 +41,11 @@ bool SunHoursFit(const CalcState& state) {
 }
 
 void CalcDeclination(const Input& input, CalcState& state) {
-    state.SunDeclination = std::cos((DegToRad * 30.0) * input.Room.Month) * -23.5;
+    // The declination follows the month alone, so the elements of a room work it out once.
+    if (state.DeclinationMonth == 0 || state.DeclinationMonth != input.Room.Month) {
+        state.SunDeclination = std::cos((DegToRad * 30.0) * input.Room.Month) * -23.5;
+        state.DeclinationMonth = input.Room.Month;
+    }
     if (!SunHoursFit(state)) FillSunHours(state);
 }
 

@@ -111,6 +111,102 @@ TEST(InternalLoads, ALoadOutsideTheOperatingTimeReachesNoTotal) {
     EXPECT_EQ(state.RoomMaxLoad.Value(), MaxOfTable(state, state.FacadeQcelk).Value.Value());
 }
 
+// Every internal load on, at hours of its own, in a March room.
+Input AllLoadsInput() {
+    Input input = RoomInput(3);
+    input.Loads.Persons = 2.0;
+    input.Loads.PersonsFrom = 8;
+    input.Loads.PersonsTo = 16;
+    input.Loads.LightPower = 500.0;
+    input.Loads.LightSimult = 0.8;
+    input.Loads.LightResidual = 0.5;
+    input.Loads.LightFrom = 9;
+    input.Loads.LightTo = 17;
+    input.Loads.TechLoad = 300.0;
+    input.Loads.TechFrom = 10;
+    input.Loads.TechTo = 18;
+    input.Loads.OtherLoad = 40.0;
+    input.Loads.OtherFrom = 11;
+    input.Loads.OtherTo = 13;
+    return input;
+}
+
+void ExpectSameLoads(const CalcState& state, const CalcState& reference) {
+    EXPECT_EQ(state.PersonHeat.Value(), reference.PersonHeat.Value());
+    EXPECT_EQ(state.PersonsQ, reference.PersonsQ);
+    EXPECT_EQ(state.LightQ, reference.LightQ);
+    EXPECT_EQ(state.TechQ, reference.TechQ);
+    EXPECT_EQ(state.OtherQ, reference.OtherQ);
+    EXPECT_EQ(state.RoomQvnitr, reference.RoomQvnitr);
+}
+
+// The elements of a room share its internal loads; when something they come from changes
+// between two elements, the second gets the tables a room gets that fills them anew over what
+// the first left (a load writes only its own hours, so each change here reaches further).
+TEST(InternalLoads, AChangeBetweenElementsRefillsTheTables) {
+    struct Case {
+        const char* name;
+        void (*change)(Input&);
+    };
+    const Case cases[] = {
+        {"persons", [](Input& in) { in.Loads.Persons = 3.0; }},
+        {"persons from", [](Input& in) { in.Loads.PersonsFrom = 6; }},
+        {"persons to", [](Input& in) { in.Loads.PersonsTo = 20; }},
+        {"light power", [](Input& in) { in.Loads.LightPower = 600.0; }},
+        {"light simultaneity", [](Input& in) { in.Loads.LightSimult = 0.6; }},
+        {"light residual", [](Input& in) { in.Loads.LightResidual = 0.7; }},
+        {"light from", [](Input& in) { in.Loads.LightFrom = 7; }},
+        {"light to", [](Input& in) { in.Loads.LightTo = 22; }},
+        {"technology", [](Input& in) { in.Loads.TechLoad = 350.0; }},
+        {"technology from", [](Input& in) { in.Loads.TechFrom = 2; }},
+        {"technology to", [](Input& in) { in.Loads.TechTo = 24; }},
+        {"other load", [](Input& in) { in.Loads.OtherLoad = 45.0; }},
+        {"other from", [](Input& in) { in.Loads.OtherFrom = 5; }},
+        {"other to", [](Input& in) { in.Loads.OtherTo = 15; }},
+        {"indoor temperature", [](Input& in) { in.Room.IndoorTemp = 24.0; }},
+        {"summer month, hours one earlier", [](Input& in) { in.Room.Month = 7; }},
+    };
+    const Input before = AllLoadsInput();
+    const CalcState first = PreparedRoom(before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input after = before;
+        c.change(after);
+        // The reference starts from the first element's tables, without its mark.
+        CalcState reference;
+        reference.PersonsQ = first.PersonsQ;
+        reference.LightQ = first.LightQ;
+        reference.TechQ = first.TechQ;
+        reference.OtherQ = first.OtherQ;
+        PrepareRoom(after, reference);
+        ASSERT_NE(reference.RoomQvnitr, first.RoomQvnitr); // the change does change the loads
+
+        CalcState state = first;
+        PrepareRoom(after, state);
+        ExpectSameLoads(state, reference);
+    }
+}
+
+// Cleared room tables and loads switched off and on again are filled anew for the same loads.
+TEST(InternalLoads, ClearedOrSwitchedOffTablesAreFilledAgain) {
+    const Input input = AllLoadsInput();
+    const CalcState fresh = PreparedRoom(input);
+    ASSERT_NE(fresh.RoomQvnitr, THourTable{});
+
+    CalcState cleared = fresh;
+    ClearRoomTables(cleared);
+    PrepareRoom(input, cleared);
+    ExpectSameLoads(cleared, fresh);
+
+    Input off = input;
+    off.Parameters.Options = 0;
+    CalcState switched = fresh;
+    PrepareRoom(off, switched);
+    ASSERT_EQ(switched.RoomQvnitr, THourTable{});
+    PrepareRoom(input, switched);
+    ExpectSameLoads(switched, fresh);
+}
+
 // A room whose tables are filled by hand: radiation 100 W at every operating hour with a peak
 // at hour 12, convection and wall loads that differ by hour, internal loads of 50 W.
 CalcState AccumulationRoom(int month, double peakRadiation, double surroundMass) {
