@@ -44,5 +44,10 @@ done | grep -v -e '^0x' -e "'" | awk '!seen[$0]++' > "$dir/functions"
 valgrind --tool=lackey --trace-mem=yes --log-file="$dir/lackey" "$program" $args --format json \
     > /dev/null 2>&1
 python3 "$(dirname "$0")/data_symbols.py" "$program" "$dir/lackey" > "$dir/data"
-cat "$dir/functions" "$dir/data" > "$out"
-echo "$(wc -l < "$dir/functions") functions and $(wc -l < "$dir/data") data symbols in $out"
+# Valgrind runs its own copies of the C library's string functions, so they are missing above:
+# every variant the library may choose for the processor, which lie together, is added.
+nm --defined-only "$program" | awk '$2 ~ /^[tT]$/ {print $3}' |
+    grep -E '^(__)?(mem|str|stp|wmem|wcs|raw)[a-z0-9]*_(sse2|ssse3|sse4|avx|evex|erms|unaligned|movbe|rtm)' |
+    sort > "$dir/strings"
+cat "$dir/functions" "$dir/strings" "$dir/data" > "$out"
+echo "$(wc -l < "$dir/functions") functions, $(wc -l < "$dir/strings") string functions and $(wc -l < "$dir/data") data symbols in $out"
