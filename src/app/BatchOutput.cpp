@@ -3,6 +3,7 @@
 #include "app/ExplainJson.h"
 #include "app/JsonWriter.h"
 #include "calc/FacadeCalculation.h"
+#include "reports/ReportFile.h"
 #include "text/NumberFormat.h"
 
 #include <array>
@@ -59,20 +60,36 @@ void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours, 
     w.End('}');
 }
 
-void ElementObject(JsonWriter& w, const Input& input, const CalcState& c, bool outer,
-                   const std::string& hours, bool explain) {
+ElementJson ElementJsonOf(const Input& input, const CalcState& c, bool outer, bool explain) {
+    ElementJson e{input.Facade.CalcNumber,
+                  input.Facade.FacadeName,
+                  outer,
+                  c.FacadeQor,
+                  c.FacadeQok,
+                  c.FacadeQsk,
+                  c.FacadeQcelk,
+                  c.FacadeMaxLoad,
+                  c.FacadeMaxHour,
+                  {}};
+    if (explain) e.explain = ExplainJson(ExplainElement(input, c));
+    return e;
+}
+
+// The element's object; room holds the calculation hours.
+void ElementObject(JsonWriter& w, const ElementJson& e, const CalcState& room,
+                   const std::string& hours) {
     w.Begin('{');
-    w.Key("number").Integer(input.Facade.CalcNumber);
-    w.Key("name").String(input.Facade.FacadeName); // UTF-8 already
-    w.Key("kind").String(outer ? "outer" : "inner");
+    w.Key("number").Integer(e.number);
+    w.Key("name").String(e.name); // UTF-8 already
+    w.Key("kind").String(e.outer ? "outer" : "inner");
     w.Key("hours").Raw(hours);
-    Table(w, "Qor", c, c.FacadeQor);
-    Table(w, "Qok", c, c.FacadeQok);
-    Table(w, "Qsk", c, c.FacadeQsk);
-    Table(w, "Qcelk", c, c.FacadeQcelk);
-    w.Key("max_load").Number(c.FacadeMaxLoad);
-    w.Key("max_hour").Integer(c.FacadeMaxHour);
-    if (explain) w.Key("explain").Raw(ExplainJson(ExplainElement(input, c)));
+    Table(w, "Qor", room, e.Qor);
+    Table(w, "Qok", room, e.Qok);
+    Table(w, "Qsk", room, e.Qsk);
+    Table(w, "Qcelk", room, e.Qcelk);
+    w.Key("max_load").Number(e.maxLoad);
+    w.Key("max_hour").Integer(e.maxHour);
+    if (!e.explain.empty()) w.Key("explain").Raw(e.explain);
     w.End('}');
 }
 
@@ -99,33 +116,36 @@ void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain
     RoomObject(w, room, hours, explain);
     w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
-        ElementObject(w, e.input, e.calc, e.outer, hours, explain);
+        ElementObject(w, ElementJsonOf(e.input, e.calc, e.outer, explain), room.calc, hours);
     w.End(']');
 }
 
-FacadesJson::FacadesJson(bool explain) : explain_(explain) {
-    // An element's object is some 1.7 KB; the list of a full room fits without growing.
-    objects_.reserve(static_cast<std::size_t>(MaxFacades) * 1800);
+FacadesJson::FacadesJson(std::size_t elements, bool explain) : explain_(explain) {
+    elements_.reserve(elements);
 }
 
 void FacadesJson::Add(const Input& input, const CalcState& calc, bool outer) {
-    JsonWriter w(objects_);
-    if (!objects_.empty()) objects_ += ',';
-    if (hours_.empty()) hours_ = ClockHoursJson(calc); // the room's hours, as every element's
-    ElementObject(w, input, calc, outer, hours_, explain_);
+    elements_.push_back(ElementJsonOf(input, calc, outer, explain_));
 }
 
-std::string FacadesJson::Head(const BatchRoom& room) const {
-    std::string out = "{";
-    JsonWriter w(out);
-    RoomObject(w, room, ClockHoursJson(room.calc), explain_);
-    w.Key("facades");
-    out += '[';
-    return out;
-}
-
-const char* FacadesJson::Tail() {
-    return "]}\n";
+FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
+    const std::string hours = ClockHoursJson(room.calc);
+    std::string piece = "{";
+    JsonWriter head(piece);
+    RoomObject(head, room, hours, explain_);
+    head.Key("facades");
+    piece += '[';
+    file.Write(piece);
+    // One element at a time through the same piece of memory.
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        piece.clear();
+        if (i > 0) piece += ',';
+        JsonWriter w(piece);
+        ElementObject(w, elements_[i], room.calc, hours);
+        file.Write(piece);
+    }
+    file.Write("]}\n");
+    return file.Result();
 }
 
 std::string BatchJson(const BatchRoom& room, bool explain) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "calc/RoomResult.h"
+#include "files/FileResult.h"
 #include "reports/Explanation.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace dvor {
+
+class ReportFile;
 
 // The results of a batch run, and the machine-readable forms of them.
 
@@ -30,22 +34,34 @@ std::vector<TExplanation> ExplainRoom(const BatchRoom& room);
 // longer document can hold them.
 void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain = false);
 
-// The same JSON object built while the room is calculated, with no copy of the elements: each
-// element's object as it is done, then the room's in front of them. Head(room), Objects() and
-// Tail() in that order are the bytes of BatchJson.
+// What the JSON object of an element shows: its number, name, kind, tables and maximum, and
+// with explain its chain at each calculation hour, already as JSON.
+struct ElementJson {
+    std::int32_t number = 0;
+    std::string name;
+    bool outer = true;
+    THourTable Qor{};
+    THourTable Qok{};
+    THourTable Qsk{};
+    THourTable Qcelk{};
+    Real6 maxLoad;
+    std::uint8_t maxHour = 0;
+    std::string explain; // empty unless explained
+};
+
+// The same JSON object built while the room is calculated, with no copy of the elements' whole
+// state: what each element's object shows as it is done, then the room's object in front of
+// them. Write gives the bytes of BatchJson.
 class FacadesJson {
   public:
-    explicit FacadesJson(bool explain);
+    FacadesJson(std::size_t elements, bool explain);
 
     void Add(const Input& input, const CalcState& calc, bool outer);
-    std::string Head(const BatchRoom& room) const;
-    const std::string& Objects() const { return objects_; }
-    static const char* Tail();
+    FileResult Write(ReportFile& file, const BatchRoom& room) const;
 
   private:
     bool explain_;
-    std::string hours_;   // the clock hours' array, written once
-    std::string objects_; // the element objects separated by commas
+    std::vector<ElementJson> elements_;
 };
 
 // The room's hourly table: a header line, then one row per clock hour with three decimals;

@@ -53,16 +53,13 @@ FileResult WriteReportsAsCalculated(ReportFile& file, ReportKind report, const D
 }
 
 FileResult WriteJsonAsCalculated(ReportFile& file, const DatRoom& dat, bool explain) {
-    FacadesJson facades(explain);
+    FacadesJson facades(dat.room.Elements.size(), explain);
     const BatchRoom room =
         CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month,
                               [&](const Input& input, const CalcState& calc, bool outer) {
                                   facades.Add(input, calc, outer);
                               });
-    file.Write(facades.Head(room));
-    file.Write(facades.Objects());
-    file.Write(FacadesJson::Tail());
-    return file.Result();
+    return facades.Write(file, room);
 }
 
 // Printing and drawing read the elements in any order: the room keeps a copy of each.
