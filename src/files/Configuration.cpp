@@ -6,6 +6,7 @@
 #include "model/Input.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dvor {
 
@@ -28,9 +29,8 @@ std::array<std::uint8_t, kConfigurationSize> EncodeParameters(const TParameters&
 }
 
 TParameters DecodeParameters(std::span<const std::uint8_t> bytes) {
-    RecordReader in(bytes.data(), bytes.size());
     Input holder;
-    ReadFields(in, holder, StoredFields(StoredIn::Configuration));
+    ReadRecord(bytes, holder, StoredIn::Configuration);
     return holder.Parameters;
 }
 
@@ -48,18 +48,19 @@ ConfigOutcome ReadConfiguration(TParameters& parameters, const std::string& file
             FileResult::Failure(step, 0),
             Centred(FileMessage::Kind::Error, "CHYBA PRI CTENI KONFIGURACNIHO SOUBORU")};
     };
-    const std::optional<std::uintmax_t> size = FileSize(fileName);
-    if (!FileExists(fileName) || (size && *size == 0)) {
+    std::array<std::uint8_t, kConfigurationSize> bytes;
+    const FilePrefix prefix = ReadFilePrefixIfPresent(fileName, bytes);
+    if (prefix.missingOrEmpty) {
         if (name == ConfigName::Named) return failed(FileStep::Name);
         SetParameterDefaults(parameters);
         return {};
     }
-    const auto bytes = ReadFilePrefix(fileName, kConfigurationSize);
-    if (!bytes) return failed(FileStep::Read);
-    if (bytes->size() != kConfigurationSize) return failed(FileStep::Content);
-    const TParameters read = DecodeParameters(*bytes);
-    if (!ValidateParameters(read)) return failed(FileStep::Content);
-    parameters = read;
+    if (!prefix.size) return failed(FileStep::Read);
+    if (*prefix.size != kConfigurationSize) return failed(FileStep::Content);
+    // Read into a record of its own, range-checked on the way, before it replaces anything.
+    Input read;
+    if (!ReadRecord(bytes, read, StoredIn::Configuration)) return failed(FileStep::Content);
+    parameters = read.Parameters;
     return {};
 }
 

@@ -26,34 +26,70 @@ std::optional<std::uintmax_t> FileSize(const std::string& path) {
 
 namespace {
 
-// Reads up to maxBytes from the start of an open file.
-std::optional<std::vector<std::uint8_t>> ReadPrefix(int fd, std::size_t maxBytes) {
-    std::vector<std::uint8_t> bytes(maxBytes);
+// Reads up to the buffer's size from the start of an open file.
+std::optional<std::size_t> ReadPrefix(int fd, std::span<std::uint8_t> buffer) {
     std::size_t got = 0;
-    while (got < maxBytes) {
-        const ssize_t n = ::pread(fd, bytes.data() + got, maxBytes - got, static_cast<off_t>(got));
+    while (got < buffer.size()) {
+        const ssize_t n =
+            ::pread(fd, buffer.data() + got, buffer.size() - got, static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
-    bytes.resize(got);
+    return got;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadPrefix(int fd, std::size_t maxBytes) {
+    std::vector<std::uint8_t> bytes(maxBytes);
+    const std::optional<std::size_t> got = ReadPrefix(fd, std::span(bytes));
+    if (!got) return std::nullopt;
+    bytes.resize(*got);
     return bytes;
+}
+
+// Not blocking at the open, and only regular files: a named pipe or a device given as an
+// input file must not hang the program.
+int OpenForReading(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
 }
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
-                                                        std::size_t maxBytes) {
-    // Not blocking at the open, and only regular files: a named pipe or a device given as an
-    // input file must not hang the program.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+std::optional<std::size_t> ReadFilePrefix(const std::string& path, std::span<std::uint8_t> buffer) {
+    const int fd = OpenForReading(path);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes = ReadPrefix(fd, maxBytes);
+    std::optional<std::size_t> got;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) got = ReadPrefix(fd, buffer);
     ::close(fd);
+    return got;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
+                                                        std::size_t maxBytes) {
+    std::vector<std::uint8_t> bytes(maxBytes);
+    const std::optional<std::size_t> got = ReadFilePrefix(path, std::span(bytes));
+    if (!got) return std::nullopt;
+    bytes.resize(*got);
     return bytes;
+}
+
+FilePrefix ReadFilePrefixIfPresent(const std::string& path, std::span<std::uint8_t> buffer) {
+    if (path.empty()) return {true, std::nullopt};
+    const int fd = OpenForReading(path);
+    // A file that cannot be opened is missing only if stat does not find it either.
+    if (fd < 0) return {!FileExists(path), std::nullopt};
+    FilePrefix prefix;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (st.st_size == 0)
+            prefix.missingOrEmpty = true;
+        else
+            prefix.size = ReadPrefix(fd, buffer);
+    }
+    ::close(fd);
+    return prefix;
 }
 
 std::optional<FileIdentity> IdentityOf(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -25,6 +26,17 @@ std::optional<std::uintmax_t> FileSize(const std::string& path);
 // or cannot be opened or read.
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
                                                         std::size_t maxBytes);
+// The same into a buffer of the caller: the number of bytes read, at most the buffer's size.
+std::optional<std::size_t> ReadFilePrefix(const std::string& path, std::span<std::uint8_t> buffer);
+
+// The start of a file that may be missing: missingOrEmpty when stat finds no file of that name
+// or a regular file of size 0 (FileExists and FileSize would say so), else what ReadFilePrefix
+// reads. Where the file is there, one open and one fstat tell it all.
+struct FilePrefix {
+    bool missingOrEmpty = false;
+    std::optional<std::size_t> size;
+};
+FilePrefix ReadFilePrefixIfPresent(const std::string& path, std::span<std::uint8_t> buffer);
 
 // Which file a name stands for (symbolic links followed): the same device and inode is the
 // same file, whatever the name.

@@ -6,6 +6,8 @@
 #include "text/QuotedName.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace dvor {
 
@@ -53,8 +55,7 @@ std::array<std::uint8_t, TInputFileRecord::Size> TInputFileRecord::Encode() cons
 
 TInputFileRecord TInputFileRecord::Decode(std::span<const std::uint8_t> bytes) {
     TInputFileRecord r;
-    RecordReader in(bytes.data(), std::min(bytes.size(), Size));
-    ReadFields(in, r.data, StoredFields(StoredIn::InputFile));
+    ReadRecord(bytes.first(std::min(bytes.size(), Size)), r.data, StoredIn::InputFile);
     return r;
 }
 
@@ -63,10 +64,11 @@ bool ValidateInputRecord(const TInputFileRecord& record) {
 }
 
 std::optional<TInputFileRecord> ReadInputRecord(const std::string& fileName) {
-    const auto bytes = ReadFilePrefix(fileName, TInputFileRecord::Size);
-    if (!bytes || bytes->size() != TInputFileRecord::Size) return std::nullopt;
-    TInputFileRecord record = TInputFileRecord::Decode(*bytes);
-    if (!ValidateInputRecord(record)) return std::nullopt;
+    std::array<std::uint8_t, TInputFileRecord::Size> bytes;
+    if (ReadFilePrefix(fileName, bytes) != bytes.size()) return std::nullopt;
+    // The range check goes along with the reading, into a record of its own.
+    std::optional<TInputFileRecord> record(std::in_place);
+    if (!ReadRecord(bytes, record->data, StoredIn::InputFile)) return std::nullopt;
     return record;
 }
 

@@ -3,7 +3,6 @@
 #include "text/CodePage.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace dvor {
 
@@ -32,34 +31,10 @@ void RecordWriter::Real(Real6 v) {
     bytes_.insert(bytes_.end(), b.begin(), b.end());
 }
 
-const std::uint8_t* RecordReader::Take(std::size_t n) {
-    if (n > size_ - std::min(pos_, size_)) throw std::out_of_range("record too short");
-    const std::uint8_t* p = data_ + pos_;
-    pos_ += n;
-    return p;
-}
-
-std::string RecordReader::LString(int n) {
-    const std::uint8_t* p = Take(static_cast<std::size_t>(n) + 1);
+void LStringAt(const std::uint8_t* p, int n, std::string& utf8) {
     const std::size_t len = std::min<std::size_t>(p[0], static_cast<std::size_t>(n));
-    return CodePage::ToUtf8(std::string_view(reinterpret_cast<const char*>(p + 1), len));
-}
-
-std::int32_t RecordReader::Int32() {
-    const std::uint8_t* p = Take(4);
-    std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= std::uint32_t{p[i]} << (8 * i);
-    return static_cast<std::int32_t>(u);
-}
-
-std::uint16_t RecordReader::Word() {
-    const std::uint8_t* p = Take(2);
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-Real6 RecordReader::Real() {
-    return Real6::FromBytes(Take(6));
+    utf8.clear();
+    CodePage::AppendAsUtf8(utf8, std::string_view(reinterpret_cast<const char*>(p + 1), len));
 }
 
 } // namespace dvor

@@ -23,22 +23,15 @@ class RecordWriter {
     std::vector<std::uint8_t> bytes_;
 };
 
-// Reads fields from a buffer that the caller has checked to be long enough for the record.
-class RecordReader {
-  public:
-    RecordReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    // A length byte above n is read as n.
-    std::string LString(int n);
-    std::int32_t Int32();
-    std::uint16_t Word();
-    Real6 Real();
-    std::size_t Offset() const { return pos_; }
-
-  private:
-    const std::uint8_t* Take(std::size_t n);
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
+// The fields of a record, read at a place that the caller has checked to lie inside it.
+inline std::int32_t Int32At(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) |
+                                     (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24));
+}
+inline std::uint16_t WordAt(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+// A text of n characters into utf8; a length byte above n is read as n.
+void LStringAt(const std::uint8_t* p, int n, std::string& utf8);
 
 } // namespace dvor

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
+#include <utility>
 
 namespace dvor {
 
@@ -13,129 +15,148 @@ using K = FieldKind;
 using R = RecordKind;
 using S = StoredIn;
 
-template <auto Record, auto Value> FieldRef Member(Input& in, int) {
-    return &(in.*Record.*Value);
+// The accessor of a member of type T goes into the slot of T's kind.
+template <typename T> constexpr FieldStorage StorageOf(T* (*at)(Input&, int)) {
+    FieldStorage s;
+    if constexpr (std::is_same_v<T, std::string>)
+        s.text = at;
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        s.integer = at;
+    else if constexpr (std::is_same_v<T, Real6>)
+        s.real = at;
+    else
+        s.word = at;
+    return s;
 }
 
-template <auto Record, auto Values> FieldRef Element(Input& in, int index) {
-    return &(in.*Record.*Values).at(static_cast<std::size_t>(index));
+template <auto Record, auto Value> constexpr FieldStorage Member() {
+    using T = std::remove_cvref_t<decltype(std::declval<Input&>().*Record.*Value)>;
+    return StorageOf<T>(+[](Input& in, int) -> T* { return &(in.*Record.*Value); });
+}
+
+template <auto Record, auto Values> constexpr FieldStorage Element() {
+    using T =
+        typename std::remove_cvref_t<decltype(std::declval<Input&>().*Record.*Values)>::value_type;
+    return StorageOf<T>(+[](Input& in, int index) -> T* {
+        return &(in.*Record.*Values).at(static_cast<std::size_t>(index));
+    });
 }
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(FieldId::Count);
 
 constexpr std::array<FieldDesc, kFieldCount> kFields = {{
     {"JobName", R::Job, K::Text, 60, 0, 0, 0, 0, 1, S::InputFile,
-     Member<&Input::Job, &TJobData::JobName>},
+     Member<&Input::Job, &TJobData::JobName>()},
     {"JobNumber", R::Job, K::Text, 20, 0, 0, 0, 0, 1, S::InputFile,
-     Member<&Input::Job, &TJobData::JobNumber>},
+     Member<&Input::Job, &TJobData::JobNumber>()},
     {"RoomName", R::Room, K::Text, 20, 0, 0, 0, 0, 1, S::InputFile,
-     Member<&Input::Room, &TRoomData::RoomName>},
+     Member<&Input::Room, &TRoomData::RoomName>()},
     {"Month", R::Room, K::Int, 2, 0, 0, 1, 12, 1, S::InputFile,
-     Member<&Input::Room, &TRoomData::Month>},
+     Member<&Input::Room, &TRoomData::Month>()},
     {"IndoorTemp", R::Room, K::Real, 4, 3, 1, 0, 60, 1, S::InputFile,
-     Member<&Input::Room, &TRoomData::IndoorTemp>},
+     Member<&Input::Room, &TRoomData::IndoorTemp>()},
     {"IndoorRise", R::Room, K::Real, 5, 3, 1, -20, 20, 1, S::InputFile,
-     Member<&Input::Room, &TRoomData::IndoorRise>},
+     Member<&Input::Room, &TRoomData::IndoorRise>()},
     {"OperFrom", R::Room, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
-     Member<&Input::Room, &TRoomData::OperFrom>},
+     Member<&Input::Room, &TRoomData::OperFrom>()},
     {"OperTo", R::Room, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
-     Member<&Input::Room, &TRoomData::OperTo>},
+     Member<&Input::Room, &TRoomData::OperTo>()},
     {"Altitude", R::Room, K::Real, 7, 7, 1, 0, 10000, 1, S::InputFile,
-     Member<&Input::Room, &TRoomData::Altitude>},
+     Member<&Input::Room, &TRoomData::Altitude>()},
     {"CleanCorr", R::Room, K::Real, 4, 3, 2, 0, 2, 1, S::InputFile,
-     Member<&Input::Room, &TRoomData::CleanCorr>},
+     Member<&Input::Room, &TRoomData::CleanCorr>()},
     {"SurroundMass", R::Room, K::Real, 9, 7, 1, 0, 9999999, 1, S::InputFile,
-     Member<&Input::Room, &TRoomData::SurroundMass>},
+     Member<&Input::Room, &TRoomData::SurroundMass>()},
     {"Overshoot", R::Room, K::Int, 2, 0, 0, 0, 10, 1, S::InputFile,
-     Member<&Input::Room, &TRoomData::Overshoot>},
+     Member<&Input::Room, &TRoomData::Overshoot>()},
     {"CalcNumber", R::Facade, K::Int, 3, 0, 0, 0, 999, 1, S::Nothing,
-     Member<&Input::Facade, &TFacadeData::CalcNumber>},
+     Member<&Input::Facade, &TFacadeData::CalcNumber>()},
     {"FacadeName", R::Facade, K::Text, 30, 0, 0, 0, 0, 1, S::InputFile,
-     Member<&Input::Facade, &TFacadeData::FacadeName>},
+     Member<&Input::Facade, &TFacadeData::FacadeName>()},
     {"Azimuth", R::Facade, K::Real, 5, 3, 1, 0, 360, 1, S::InputFile,
-     Member<&Input::Facade, &TFacadeData::Azimuth>},
+     Member<&Input::Facade, &TFacadeData::Azimuth>()},
     {"Slope", R::Facade, K::Real, 5, 3, 1, 0, 180, 1, S::InputFile,
-     Member<&Input::Facade, &TFacadeData::Slope>},
+     Member<&Input::Facade, &TFacadeData::Slope>()},
     {"WindowCount", R::Window, K::Int, 3, 0, 0, 0, 999, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::WindowCount>},
+     Member<&Input::Window, &TWindowData::WindowCount>()},
     {"ShadingCoef", R::Window, K::Real, 4, 3, 2, 0, 1, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::ShadingCoef>},
+     Member<&Input::Window, &TWindowData::ShadingCoef>()},
     {"WindowU", R::Window, K::Real, 5, 4, 2, 0, 99, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::WindowU>},
+     Member<&Input::Window, &TWindowData::WindowU>()},
     {"GlassWidth", R::Window, K::Real, 6, 3, 2, 0, 500, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::GlassWidth>},
+     Member<&Input::Window, &TWindowData::GlassWidth>()},
     {"GlassHeight", R::Window, K::Real, 6, 3, 2, 0, 500, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::GlassHeight>},
+     Member<&Input::Window, &TWindowData::GlassHeight>()},
     {"ShadeDistH", R::Window, K::Real, 5, 2, 2, 0, 90, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::ShadeDistH>},
+     Member<&Input::Window, &TWindowData::ShadeDistH>()},
     {"ShadeDistV", R::Window, K::Real, 5, 2, 2, 0, 90, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::ShadeDistV>},
+     Member<&Input::Window, &TWindowData::ShadeDistV>()},
     {"ShadeDepthH", R::Window, K::Real, 5, 1, 2, 0, 90, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::ShadeDepthH>},
+     Member<&Input::Window, &TWindowData::ShadeDepthH>()},
     {"ShadeDepthV", R::Window, K::Real, 5, 1, 2, 0, 90, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::ShadeDepthV>},
+     Member<&Input::Window, &TWindowData::ShadeDepthV>()},
     {"FrameWidthH", R::Window, K::Real, 4, 1, 2, 0, 1, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::FrameWidthH>},
+     Member<&Input::Window, &TWindowData::FrameWidthH>()},
     {"FrameWidthV", R::Window, K::Real, 4, 1, 2, 0, 1, 1, S::InputFile,
-     Member<&Input::Window, &TWindowData::FrameWidthV>},
+     Member<&Input::Window, &TWindowData::FrameWidthV>()},
     {"Thickness", R::Wall, K::Real, 4, 1, 2, 0, 9, 1, S::InputFile,
-     Member<&Input::Wall, &TWallData::Thickness>},
+     Member<&Input::Wall, &TWallData::Thickness>()},
     {"Absorptivity", R::Wall, K::Real, 4, 3, 2, 0, 1, 1, S::InputFile,
-     Member<&Input::Wall, &TWallData::Absorptivity>},
+     Member<&Input::Wall, &TWallData::Absorptivity>()},
     {"WallU", R::Wall, K::Real, 5, 4, 2, 0, 99, 1, S::InputFile,
-     Member<&Input::Wall, &TWallData::WallU>},
+     Member<&Input::Wall, &TWallData::WallU>()},
     {"WallWidth", R::Wall, K::Real, 6, 3, 2, 0, 999, 1, S::InputFile,
-     Member<&Input::Wall, &TWallData::WallWidth>},
+     Member<&Input::Wall, &TWallData::WallWidth>()},
     {"WallHeight", R::Wall, K::Real, 6, 3, 2, 0, 999, 1, S::InputFile,
-     Member<&Input::Wall, &TWallData::WallHeight>},
+     Member<&Input::Wall, &TWallData::WallHeight>()},
     {"CalcNumber", R::InnerWall, K::Int, 3, 0, 0, 0, 999, 1, S::Nothing,
-     Member<&Input::InnerWall, &TInnerWallData::CalcNumber>},
+     Member<&Input::InnerWall, &TInnerWallData::CalcNumber>()},
     {"FacadeName", R::InnerWall, K::Text, 30, 0, 0, 0, 0, 1, S::Nothing,
-     Member<&Input::InnerWall, &TInnerWallData::FacadeName>},
+     Member<&Input::InnerWall, &TInnerWallData::FacadeName>()},
     {"WallU", R::InnerWall, K::Real, 5, 4, 2, 0, 99, 1, S::Nothing,
-     Member<&Input::InnerWall, &TInnerWallData::WallU>},
+     Member<&Input::InnerWall, &TInnerWallData::WallU>()},
     {"TempBehind", R::InnerWall, K::Real, 5, 3, 1, -30, 30, 1, S::Nothing,
-     Member<&Input::InnerWall, &TInnerWallData::TempBehind>},
+     Member<&Input::InnerWall, &TInnerWallData::TempBehind>()},
     {"WallWidth", R::InnerWall, K::Real, 6, 3, 2, 0, 999, 1, S::Nothing,
-     Member<&Input::InnerWall, &TInnerWallData::WallWidth>},
+     Member<&Input::InnerWall, &TInnerWallData::WallWidth>()},
     {"WallHeight", R::InnerWall, K::Real, 6, 3, 2, 0, 999, 1, S::Nothing,
-     Member<&Input::InnerWall, &TInnerWallData::WallHeight>},
+     Member<&Input::InnerWall, &TInnerWallData::WallHeight>()},
     {"Persons", R::Loads, K::Real, 6, 4, 1, 0, 9999, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::Persons>},
+     Member<&Input::Loads, &TInternalLoadsData::Persons>()},
     {"PersonsFrom", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::PersonsFrom>},
+     Member<&Input::Loads, &TInternalLoadsData::PersonsFrom>()},
     {"PersonsTo", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::PersonsTo>},
+     Member<&Input::Loads, &TInternalLoadsData::PersonsTo>()},
     {"LightPower", R::Loads, K::Real, 8, 6, 1, 0, 999999, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::LightPower>},
+     Member<&Input::Loads, &TInternalLoadsData::LightPower>()},
     {"LightSimult", R::Loads, K::Real, 4, 3, 2, 0, 1, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::LightSimult>},
+     Member<&Input::Loads, &TInternalLoadsData::LightSimult>()},
     {"LightResidual", R::Loads, K::Real, 4, 3, 2, 0, 1, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::LightResidual>},
+     Member<&Input::Loads, &TInternalLoadsData::LightResidual>()},
     {"LightFrom", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::LightFrom>},
+     Member<&Input::Loads, &TInternalLoadsData::LightFrom>()},
     {"LightTo", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::LightTo>},
+     Member<&Input::Loads, &TInternalLoadsData::LightTo>()},
     {"TechLoad", R::Loads, K::Real, 8, 6, 1, 0, 999999, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::TechLoad>},
+     Member<&Input::Loads, &TInternalLoadsData::TechLoad>()},
     {"TechFrom", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::TechFrom>},
+     Member<&Input::Loads, &TInternalLoadsData::TechFrom>()},
     {"TechTo", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::TechTo>},
+     Member<&Input::Loads, &TInternalLoadsData::TechTo>()},
     {"OtherText", R::Loads, K::Text, 40, 0, 0, 0, 0, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::OtherText>},
+     Member<&Input::Loads, &TInternalLoadsData::OtherText>()},
     {"OtherLoad", R::Loads, K::Real, 8, 6, 1, 0, 999999, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::OtherLoad>},
+     Member<&Input::Loads, &TInternalLoadsData::OtherLoad>()},
     {"OtherFrom", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::OtherFrom>},
+     Member<&Input::Loads, &TInternalLoadsData::OtherFrom>()},
     {"OtherTo", R::Loads, K::Int, 2, 0, 0, 1, 24, 1, S::InputFile,
-     Member<&Input::Loads, &TInternalLoadsData::OtherTo>},
+     Member<&Input::Loads, &TInternalLoadsData::OtherTo>()},
     {"Pollution", R::Parameters, K::Real, 3, 1, 1, 1, 9, 12, S::Configuration,
-     Element<&Input::Parameters, &TParameters::Pollution>},
+     Element<&Input::Parameters, &TParameters::Pollution>()},
     {"PageLength", R::Parameters, K::Int, 3, 0, 0, 45, 100, 1, S::Configuration,
-     Member<&Input::Parameters, &TParameters::PageLength>},
+     Member<&Input::Parameters, &TParameters::PageLength>()},
     {"Options", R::Parameters, K::CheckBoxes, 0, 0, 0, 0, 3, 1, S::Configuration,
-     Member<&Input::Parameters, &TParameters::Options>},
+     Member<&Input::Parameters, &TParameters::Options>()},
 }};
 
 constexpr std::array<FieldId, kFieldCount> AllIds() {
@@ -172,6 +193,20 @@ constexpr bool RecordsAreConsecutive() {
 }
 static_assert(RecordsAreConsecutive());
 
+// Each field's member has the type of its kind.
+constexpr bool StorageMatchesKind() {
+    for (const FieldDesc& d : kFields) {
+        const FieldStorage& s = d.storage;
+        const bool match = d.kind == K::Text   ? s.text != nullptr
+                           : d.kind == K::Int  ? s.integer != nullptr
+                           : d.kind == K::Real ? s.real != nullptr
+                                               : s.word != nullptr;
+        if (!match) return false;
+    }
+    return true;
+}
+static_assert(StorageMatchesKind());
+
 constexpr const char* kRecordNames[] = {"Job",  "Room",      "Facade", "Window",
                                         "Wall", "InnerWall", "Loads",  "Parameters"};
 static_assert(std::size(kRecordNames) == static_cast<std::size_t>(RecordKind::Count));
@@ -183,14 +218,34 @@ const FieldDesc& Describe(FieldId id) {
 }
 
 FieldRef Field(Input& in, FieldId id, int index) {
-    return Describe(id).storage(in, index);
+    const FieldDesc& d = Describe(id);
+    switch (d.kind) {
+    case FieldKind::Text:
+        return d.storage.text(in, index);
+    case FieldKind::Int:
+        return d.storage.integer(in, index);
+    case FieldKind::Real:
+        return d.storage.real(in, index);
+    case FieldKind::CheckBoxes:
+        break;
+    }
+    return d.storage.word(in, index);
 }
 
 double NumberOf(const Input& input, FieldId id, int index) {
-    const FieldRef ref = Field(const_cast<Input&>(input), id, index);
-    if (auto p = std::get_if<std::int32_t*>(&ref)) return **p;
-    if (auto p = std::get_if<Real6*>(&ref)) return **p;
-    if (auto p = std::get_if<std::uint16_t*>(&ref)) return **p;
+    // The accessors hand out writable members; nothing is written through them here.
+    Input& in = const_cast<Input&>(input);
+    const FieldDesc& d = Describe(id);
+    switch (d.kind) {
+    case FieldKind::Text:
+        break;
+    case FieldKind::Int:
+        return *d.storage.integer(in, index);
+    case FieldKind::Real:
+        return *d.storage.real(in, index);
+    case FieldKind::CheckBoxes:
+        return *d.storage.word(in, index);
+    }
     return 0.0;
 }
 

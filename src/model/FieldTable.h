@@ -86,6 +86,15 @@ enum class StoredIn { Nothing, InputFile, Configuration };
 // A reference to the live value of a field in an input.
 using FieldRef = std::variant<std::string*, std::int32_t*, Real6*, std::uint16_t*>;
 
+// The member of an input that holds a field's value, typed: only the accessor of the field's
+// kind is set. Readers of whole records resolve a field once through it, with no variant.
+struct FieldStorage {
+    std::string* (*text)(Input& input, int index) = nullptr;
+    std::int32_t* (*integer)(Input& input, int index) = nullptr;
+    Real6* (*real)(Input& input, int index) = nullptr;
+    std::uint16_t* (*word)(Input& input, int index) = nullptr; // the check boxes
+};
+
 struct FieldDesc {
     const char* name; // the member's name in its record, e.g. "Azimuth"
     RecordKind record;
@@ -97,7 +106,7 @@ struct FieldDesc {
     double max;
     int count; // values in the field: 12 for Pollution (one per month), 1 for the others
     StoredIn stored;
-    FieldRef (*storage)(Input& input, int index); // the member of input that holds the value
+    FieldStorage storage; // the member of input that holds the value
 };
 
 const FieldDesc& Describe(FieldId id);

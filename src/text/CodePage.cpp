@@ -1,5 +1,6 @@
 #include "text/CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -22,6 +23,37 @@ constexpr std::array<char32_t, 128> kUpper = {
     0x00FD, 0x00DD, 0x0163, 0x00B4, 0x00AD, 0x02DD, 0x02DB, 0x02C7, 0x02D8, 0x00A7, 0x00F7, 0x00B8,
     0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0,
 };
+
+// The UTF-8 form of each upper byte, worked out once: every character of the page lies
+// below U+10000, so two or three bytes.
+struct Utf8Form {
+    std::array<char, 3> bytes{};
+    std::size_t size = 0;
+};
+
+constexpr std::array<Utf8Form, 128> UpperUtf8() {
+    std::array<Utf8Form, 128> forms{};
+    for (std::size_t i = 0; i < kUpper.size(); ++i) {
+        const char32_t ch = kUpper[i];
+        Utf8Form& f = forms[i];
+        if (ch < 0x800) {
+            f.bytes = {static_cast<char>(0xC0 | (ch >> 6)), static_cast<char>(0x80 | (ch & 0x3F))};
+            f.size = 2;
+        } else {
+            f.bytes = {static_cast<char>(0xE0 | (ch >> 12)),
+                       static_cast<char>(0x80 | ((ch >> 6) & 0x3F)),
+                       static_cast<char>(0x80 | (ch & 0x3F))};
+            f.size = 3;
+        }
+    }
+    return forms;
+}
+
+constexpr std::array<Utf8Form, 128> kUpperUtf8 = UpperUtf8();
+
+bool IsUpper(char c) {
+    return static_cast<std::uint8_t>(c) >= 0x80;
+}
 
 } // namespace
 
@@ -46,15 +78,22 @@ bool Holds(char32_t ch) {
 
 std::string ToUtf8(std::string_view dosBytes) {
     std::string out;
-    out.reserve(dosBytes.size());
-    for (char c : dosBytes) {
-        const auto b = static_cast<std::uint8_t>(c);
-        if (b < 0x80)
-            out.push_back(c);
-        else
-            AppendUtf8(out, ToUnicode(b));
-    }
+    AppendAsUtf8(out, dosBytes);
     return out;
+}
+
+void AppendAsUtf8(std::string& out, std::string_view dosBytes) {
+    out.reserve(out.size() + dosBytes.size());
+    // Texts are mostly ASCII: each run below 0x80 is copied whole.
+    auto pos = dosBytes.begin();
+    while (pos != dosBytes.end()) {
+        const auto upper = std::find_if(pos, dosBytes.end(), IsUpper);
+        out.append(pos, upper);
+        if (upper == dosBytes.end()) break;
+        const Utf8Form& form = kUpperUtf8[static_cast<std::uint8_t>(*upper) - 0x80];
+        out.append(form.bytes.data(), form.size);
+        pos = upper + 1;
+    }
 }
 
 std::string FromUtf8(std::string_view utf8) {

@@ -26,6 +26,8 @@ bool Holds(char32_t ch);
 // Whole texts. Control bytes (below 32) pass through unchanged both ways, because the
 // message texts carry the centring byte 3 and the line break 13.
 std::string ToUtf8(std::string_view dosBytes);
+// The same, appended to out.
+void AppendAsUtf8(std::string& out, std::string_view dosBytes);
 std::string FromUtf8(std::string_view utf8);
 
 // Decodes one UTF-8 character at pos and advances pos; invalid sequences give U+FFFD and

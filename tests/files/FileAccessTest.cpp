@@ -56,6 +56,42 @@ TEST(FileAccess, FailuresAreReported) {
     EXPECT_EQ(*FileSize(dir.File("five")), 5u);
 }
 
+// The one open of a file that may be missing says what FileExists and FileSize say of it.
+TEST(FileAccess, ReadingAFileThatMayBeMissingTellsMissingAndEmptyApart) {
+    TempDir dir;
+    TempDir::Write(dir.File("empty"), {});
+    TempDir::Write(dir.File("five"), {1, 2, 3, 4, 5});
+    std::filesystem::create_symlink(dir.File("none"), dir.File("dangling"));
+    std::filesystem::create_symlink(dir.File("five"), dir.File("link"));
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        bool missingOrEmpty;
+        std::optional<std::size_t> size;
+    };
+    const Case cases[] = {
+        {"", true, std::nullopt},
+        {dir.File("none"), true, std::nullopt},
+        {dir.File("none/deeper"), true, std::nullopt},
+        {dir.File("five/deeper"), true, std::nullopt}, // not a directory
+        {dir.File("dangling"), true, std::nullopt},
+        {dir.File("empty"), true, std::nullopt},
+        {dir.File("five"), false, 3},
+        {dir.File("link"), false, 3},
+        {dir.Path().string(), false, std::nullopt}, // a directory is there but no file
+        {dir.File("fifo"), false, std::nullopt},    // neither hangs nor is read
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<std::uintmax_t> size = FileSize(c.path);
+        EXPECT_EQ(!FileExists(c.path) || (size && *size == 0), c.missingOrEmpty);
+        std::uint8_t buffer[3];
+        const FilePrefix prefix = ReadFilePrefixIfPresent(c.path, buffer);
+        EXPECT_EQ(prefix.missingOrEmpty, c.missingOrEmpty);
+        EXPECT_EQ(prefix.size, c.size);
+    }
+}
+
 TEST(FileAccess, DevicesAreWrittenInPlaceAndNeverReplaced) {
     EXPECT_EQ(FileResultText(WriteFileAtomically("/dev/full", "abc")),
               "write: No space left on device");

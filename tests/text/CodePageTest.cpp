@@ -84,6 +84,24 @@ TEST(CodePage, TextsConvertBothWays) {
     EXPECT_EQ(CodePage::FromUtf8("\xE2\x82\xAC"), "?");
 }
 
+// Whole texts give what their bytes give one by one, with runs of ASCII at the start, in the
+// middle and at the end or none at all, and are appended after what the text held.
+TEST(CodePage, WholeTextsAreTheirBytesOneByOne) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    const std::string cases[] = {"", "abc", all, "\xA6\xD4", "a\x80", "\x80z", "Zd\xA0r nad S"};
+    for (const std::string& dos : cases) {
+        std::string expected = "prefix ";
+        for (char c : dos)
+            CodePage::AppendUtf8(expected, CodePage::ToUnicode(static_cast<std::uint8_t>(c)));
+        std::string out = "prefix ";
+        CodePage::AppendAsUtf8(out, dos);
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(CodePage::ToUtf8(dos), expected.substr(7));
+    }
+}
+
 TEST(Utf8, EncodesAndDecodesAtEveryLengthBoundary) {
     const char32_t points[] = {0x00,   0x41,   0x7F,   0x80,   0x7FF,   0x800,
                                0xD7FF, 0xE000, 0xFFFD, 0xFFFF, 0x10000, 0x10FFFF};

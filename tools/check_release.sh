@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The Release program (static, linked in the start-up layout) against the tested build: the
+# same bytes, messages and exit status for a small project in every form, and for a refused one.
+#
+#   tools/check_release.sh TESTED_PROGRAM RELEASE_PROGRAM
+set -euo pipefail
+tested=$1
+release=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+cat > "$dir/project.json" <<'JSON'
+{
+  "format": "dvor35-project",
+  "version": 1,
+  "rooms": [
+    { "JobName": "Kontrola", "RoomName": "1.01", "Month": 7, "OperFrom": 8, "OperTo": 18,
+      "SurroundMass": 12000, "Persons": 4, "LightPower": 800,
+      "Elements": [
+        { "Kind": "facade", "FacadeName": "Jih", "Azimuth": 180, "WindowCount": 2,
+          "GlassWidth": 1.8, "Thickness": 0.45 },
+        { "Kind": "inner", "FacadeName": "Chodba", "WallU": 1.8, "TempBehind": 28 } ] },
+    { "RoomName": "1.02", "Month": 6, "OperFrom": 6, "OperTo": 22,
+      "Elements": [
+        { "Kind": "facade", "FacadeName": "Zapad", "Azimuth": 270, "WindowCount": 1,
+          "ShadeDepthH": 0.6, "Thickness": 0.3 },
+        { "Kind": "facade", "FacadeName": "Strecha", "Azimuth": 0, "Slope": 0,
+          "WindowCount": 0, "Thickness": 0.25 } ] }
+  ]
+}
+JSON
+printf '{"format": "dvor35-project", "version": 1, "rooms": [{"Colour": 1}]}' > "$dir/bad.json"
+
+same() { # arguments of one run
+    set +e
+    "$tested" "$@" > "$dir/tested.out" 2> "$dir/tested.err"
+    local a=$?
+    "$release" "$@" > "$dir/release.out" 2> "$dir/release.err"
+    local b=$?
+    set -e
+    if [ $a != $b ] || ! cmp -s "$dir/tested.out" "$dir/release.out" ||
+        ! cmp -s "$dir/tested.err" "$dir/release.err"; then
+        echo "the Release program differs: $*" >&2
+        exit 1
+    fi
+}
+for format in json csv report; do
+    same --batch --project "$dir/project.json" --months all --format "$format"
+done
+same --batch --project "$dir/project.json" --format report --report all --explain
+same --batch --project "$dir/project.json" --report building
+same --batch --project "$dir/bad.json"
+same --version
+echo "Release program: same output as the tested build"
