@@ -45,7 +45,7 @@ struct CalcState {
     // The sun of the room's month: its declination and its position at the whole solar hours
     // 0 to 24, which the windows and the wall's daily mean both ask for. SunHours belongs to
     // SunHoursDeclination; CalcDeclination refills it when the declination changes.
-    Real6 SunDeclination; // degrees
+    Real6 SunDeclination;              // degrees
     std::int32_t DeclinationMonth = 0; // the month SunDeclination was worked out for, else 0
     std::array<TSun, 25> SunHours{};
     Real6 SunHoursDeclination;
