@@ -65,10 +65,12 @@ bool ValidateInputRecord(const TInputFileRecord& record) {
 
 std::optional<TInputFileRecord> ReadInputRecord(const std::string& fileName) {
     std::array<std::uint8_t, TInputFileRecord::Size> bytes;
-    if (ReadFilePrefix(fileName, bytes) != bytes.size()) return std::nullopt;
+    // The one record is returned in place, so it is not copied on the way out.
+    std::optional<TInputFileRecord> record;
+    if (ReadFilePrefix(fileName, bytes) != bytes.size()) return record;
     // The range check goes along with the reading, into a record of its own.
-    std::optional<TInputFileRecord> record(std::in_place);
-    if (!ReadRecord(bytes, record->data, StoredIn::InputFile)) return std::nullopt;
+    record.emplace();
+    if (!ReadRecord(bytes, record->data, StoredIn::InputFile)) record.reset();
     return record;
 }
 

@@ -169,21 +169,67 @@ constexpr std::array<FieldId, kFieldCount> AllIds() {
 constexpr std::array<FieldId, kFieldCount> kAllIds = AllIds();
 
 // The ids of a file in their order; the unused tail stays unread.
-struct FileLayout {
+struct FileIds {
     std::array<FieldId, kFieldCount> ids{};
     std::size_t size = 0;
 };
 
-constexpr FileLayout LayoutOf(StoredIn file) {
-    FileLayout layout;
+constexpr FileIds IdsOf(StoredIn file) {
+    FileIds layout;
     for (std::size_t i = 0; i < kFieldCount; ++i)
         if (kFields[i].stored == file) layout.ids[layout.size++] = static_cast<FieldId>(i);
     return layout;
 }
 
-constexpr FileLayout kInputFileLayout = LayoutOf(StoredIn::InputFile);
-constexpr FileLayout kConfigurationLayout = LayoutOf(StoredIn::Configuration);
-constexpr FileLayout kUnstoredLayout = LayoutOf(StoredIn::Nothing);
+constexpr FileIds kInputFileIds = IdsOf(StoredIn::InputFile);
+constexpr FileIds kConfigurationIds = IdsOf(StoredIn::Configuration);
+constexpr FileIds kUnstoredIds = IdsOf(StoredIn::Nothing);
+
+// The bytes of one value in a record.
+constexpr std::size_t StoredBytes(FieldKind kind, int maxLen) {
+    switch (kind) {
+    case K::Text:
+        return static_cast<std::size_t>(maxLen) + 1;
+    case K::Int:
+        return 4;
+    case K::Real:
+        return 6;
+    case K::CheckBoxes:
+        break;
+    }
+    return 2;
+}
+
+constexpr std::size_t ValueCount(const FileIds& file) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < file.size; ++i)
+        n += static_cast<std::size_t>(kFields[static_cast<std::size_t>(file.ids[i])].count);
+    return n;
+}
+
+// The values of a file's record: each field's values in turn, one after the other.
+template <const FileIds& File> constexpr std::array<StoredValue, ValueCount(File)> ValuesOf() {
+    std::array<StoredValue, ValueCount(File)> values{};
+    std::size_t n = 0;
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < File.size; ++i) {
+        const FieldDesc& d = kFields[static_cast<std::size_t>(File.ids[i])];
+        for (int month = 0; month < d.count; ++month) {
+            values[n++] = {d.kind, offset, d.maxLen, d.min, d.max, month, d.storage};
+            offset += StoredBytes(d.kind, d.maxLen);
+        }
+    }
+    return values;
+}
+
+constexpr std::size_t RecordSize(std::span<const StoredValue> values) {
+    if (values.empty()) return 0;
+    return values.back().offset + StoredBytes(values.back().kind, values.back().maxLen);
+}
+
+constexpr auto kInputFileValues = ValuesOf<kInputFileIds>();
+constexpr auto kConfigurationValues = ValuesOf<kConfigurationIds>();
+constexpr auto kUnstoredValues = ValuesOf<kUnstoredIds>();
 
 // The fields of one record are consecutive ids, so a record kind is a slice of kAllIds.
 constexpr bool RecordsAreConsecutive() {
@@ -270,10 +316,22 @@ std::optional<FieldId> FindField(RecordKind kind, std::string_view name) {
 }
 
 std::span<const FieldId> StoredFields(StoredIn file) {
-    const FileLayout& layout = file == StoredIn::InputFile       ? kInputFileLayout
-                               : file == StoredIn::Configuration ? kConfigurationLayout
-                                                                 : kUnstoredLayout;
-    return std::span<const FieldId>(layout.ids).first(layout.size);
+    const FileIds& ids = file == StoredIn::InputFile       ? kInputFileIds
+                         : file == StoredIn::Configuration ? kConfigurationIds
+                                                           : kUnstoredIds;
+    return std::span<const FieldId>(ids.ids).first(ids.size);
+}
+
+RecordLayout LayoutOf(StoredIn file) {
+    switch (file) {
+    case StoredIn::InputFile:
+        return {kInputFileValues, RecordSize(kInputFileValues)};
+    case StoredIn::Configuration:
+        return {kConfigurationValues, RecordSize(kConfigurationValues)};
+    case StoredIn::Nothing:
+        break;
+    }
+    return {kUnstoredValues, RecordSize(kUnstoredValues)};
 }
 
 bool InRange(FieldId id, double value) {

@@ -2,6 +2,7 @@
 
 #include "model/Input.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -128,6 +129,28 @@ std::optional<FieldId> FindField(RecordKind kind, std::string_view name);
 
 // The fields a file stores, in the order in which it stores them.
 std::span<const FieldId> StoredFields(StoredIn file);
+
+// One value of a file's binary record: its field's kind, text length, range and member, and
+// where its bytes lie. A text takes a length byte and its stored length, an integer 4 bytes
+// (int32), a real 6 (Real6) and the check boxes 2 (a word); a field of several values gives
+// each of them in turn.
+struct StoredValue {
+    FieldKind kind = FieldKind::Text;
+    std::size_t offset = 0;
+    int maxLen = 0;
+    double min = 0;
+    double max = 0;
+    int index = 0; // the month of Pollution, 0 for the others
+    FieldStorage storage;
+};
+
+// A file's record, its values in order and its size in bytes, worked out from the table when
+// the program is compiled.
+struct RecordLayout {
+    std::span<const StoredValue> values;
+    std::size_t size = 0;
+};
+RecordLayout LayoutOf(StoredIn file);
 
 // True when every numeric field of the list lies in its range (Pollution: all twelve).
 bool FieldsInRange(const Input& input, std::span<const FieldId> fields);

@@ -87,7 +87,7 @@ TEST(RecordLayout, SizesAreThoseOfTheFiles) {
 // it back into its own member, nothing else changed.
 TEST(RecordLayout, EveryValueIsReadBackFromWhereTheWriterPutsIt) {
     for (StoredIn file : {StoredIn::InputFile, StoredIn::Configuration}) {
-        const RecordLayout& layout = LayoutOf(file);
+        const RecordLayout layout = LayoutOf(file);
         const std::vector<Slot> slots = Slots(file);
         const Input base = InRangeInput();
         const std::vector<std::uint8_t> baseBytes = Written(base, file);
@@ -185,7 +185,7 @@ std::string ByteByByte(const std::vector<std::uint8_t>& bytes, std::size_t from,
 // Every text field at length 0, one short of its limit, at it and with a length byte above
 // it, filled with every byte of the page: control bytes, ASCII and the upper half.
 TEST(RecordLayout, TextsAreReadToTheirLengthWithEveryByteOfThePage) {
-    const RecordLayout& layout = LayoutOf(StoredIn::InputFile);
+    const RecordLayout layout = LayoutOf(StoredIn::InputFile);
     const std::vector<Slot> slots = Slots(StoredIn::InputFile);
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const StoredValue& v = layout.values[k];
