@@ -135,16 +135,21 @@ FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
     RoomObject(head, room, hours, explain_);
     head.Key("facades");
     piece += '[';
-    file.Write(piece);
-    // One element at a time through the same piece of memory.
+    // The elements through the same piece of memory, some at a time: a few writes of the
+    // whole, and no copy of it.
+    constexpr std::size_t kPiece = 16 * 1024;
+    piece.reserve(kPiece + 4096);
     for (std::size_t i = 0; i < elements_.size(); ++i) {
-        piece.clear();
         if (i > 0) piece += ',';
         JsonWriter w(piece);
         ElementObject(w, elements_[i], room.calc, hours);
-        file.Write(piece);
+        if (piece.size() >= kPiece) {
+            file.Write(piece);
+            piece.clear();
+        }
     }
-    file.Write("]}\n");
+    piece += "]}\n";
+    file.Write(piece);
     return file.Result();
 }
 
