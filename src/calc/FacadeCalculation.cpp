@@ -57,7 +57,9 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
     else if (hasMean)
         b.WallDay.SolAirMean = SolAirMean(input, room, sunHours, teAmplitude);
     b.OpeningArea = b.HasWindows ? WindowOpeningArea(input) : Real6(0.0);
-    for (int hour = FirstHour(room); hour <= LastHour(room); ++hour) {
+    const TWindowGlass glass = WindowGlassOf(input.Window);
+    const int last = LastHour(room);
+    for (int hour = FirstHour(room); hour <= last; ++hour) {
         const auto h = static_cast<std::size_t>(hour);
         const auto calcHour = static_cast<CalcHour>(hour);
         TElementHour& e = b.Hours[h];
@@ -71,7 +73,7 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
         if (b.HasWindows) {
             e.WindowConduction = WindowConductionHour(input, room, b.OpeningArea, calcHour);
             out.Qok[h] = e.WindowConduction.Qok;
-            e.WindowSun = WindowSunHour(input, aspect, sunHours[h]);
+            e.WindowSun = WindowSunHour(input, aspect, glass, sunHours[h]);
             out.Qor[h] = e.WindowSun.Qor;
         } else {
             e.WindowConduction = {};
@@ -87,7 +89,8 @@ void CalcInnerWallHours(const Input& input, const CalcState& room, const TElemen
     b.HasWindows = false;
     b.OpeningArea = 0.0;
     b.WallDay = {};
-    for (int hour = FirstHour(room); hour <= LastHour(room); ++hour) {
+    const int last = LastHour(room);
+    for (int hour = FirstHour(room); hour <= last; ++hour) {
         const auto h = static_cast<std::size_t>(hour);
         TElementHour& e = b.Hours[h];
         e.WindowSun = {};
@@ -170,9 +173,11 @@ void CalcFacade(const Input& input, CalcState& state, bool outerFacade) {
     // The breakdown is the element's alone, also outside its hours: a room keeps it with the
     // element's tables, and nothing of an earlier element may come along. The element writes
     // every part of its own hours, so only the others are cleared.
-    for (int hour = 0; hour < static_cast<int>(state.FacadeBreakdown.Hours.size()); ++hour)
-        if (hour < FirstHour(state) || hour > LastHour(state))
-            state.FacadeBreakdown.Hours[static_cast<std::size_t>(hour)] = {};
+    const int first = FirstHour(state);
+    const int last = LastHour(state);
+    for (std::size_t h = 0; h < state.FacadeBreakdown.Hours.size(); ++h)
+        if (static_cast<int>(h) < first || static_cast<int>(h) > last)
+            state.FacadeBreakdown.Hours[h] = {};
     CalcElementInto(input, state, outerFacade,
                     {state.FacadeQor, state.FacadeQok, state.FacadeQsk, state.FacadeQcelk,
                      state.FacadeBreakdown});

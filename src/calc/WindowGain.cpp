@@ -43,6 +43,13 @@ Real6 WindowOpeningArea(const Input& input) {
            static_cast<double>(w.WindowCount);
 }
 
+TWindowGlass WindowGlassOf(const TWindowData& window) {
+    TWindowGlass glass;
+    glass.Count = static_cast<double>(window.WindowCount);
+    glass.GlassArea = (window.GlassWidth * window.GlassHeight) * glass.Count;
+    return glass;
+}
+
 TWindowShadow CalcWindowShadow(const Input& input, const TSun& sun, Real6 dA) {
     const double hs = sun.Altitude;
     TSunSky sky;
@@ -81,11 +88,12 @@ TWindowConductionHour WindowConductionHour(const Input& input, const CalcState& 
 
 TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHour hour) {
     const TFacadeAspect aspect = FacadeAspectOf(input.Facade);
-    return WindowSunHour(input, aspect, FacadeSunHourAt(input, state, aspect, hour));
+    return WindowSunHour(input, aspect, WindowGlassOf(input.Window),
+                         FacadeSunHourAt(input, state, aspect, hour));
 }
 
 TWindowSunHour WindowSunHour(const Input& input, const TFacadeAspect& aspect,
-                             const TFacadeSunHour& sun) {
+                             const TWindowGlass& glass, const TFacadeSunHour& sun) {
     TWindowSunHour s;
     s.Sun = sun.Sun;
     if (!sun.SunUp) {
@@ -93,7 +101,7 @@ TWindowSunHour WindowSunHour(const Input& input, const TFacadeAspect& aspect,
         return s;
     }
     const TWindowData& w = input.Window;
-    const Real6 count = static_cast<double>(w.WindowCount);
+    const Real6 count = glass.Count;
     s.SunUp = true;
     s.AzimuthDifference = std::fabs(s.Sun.Azimuth - aspect.Normal);
     s.CosIncidence = sun.CosIncidence;
@@ -112,7 +120,7 @@ TWindowSunHour WindowSunHour(const Input& input, const TFacadeAspect& aspect,
     s.Transmission = kTauNormal - Power(s.IncidenceDegrees / 100.0, 5.0) * kTauFall;
     s.SunlitIntensity =
         ((s.Radiation.Direct * c) * s.Transmission) + s.Radiation.Diffuse * kDiffuseShare;
-    s.GlassArea = (w.GlassWidth * w.GlassHeight) * count;
+    s.GlassArea = glass.GlassArea;
     // The cleanliness correction applies to the sunlit glass only.
     s.Qor = (((s.SunlitArea * s.SunlitIntensity) * input.Room.CleanCorr) +
              (((s.GlassArea - s.SunlitArea) * s.Radiation.Diffuse) * kDiffuseShare)) *

@@ -15,6 +15,13 @@ double DiffuseShare();
 // Area of all window openings including frames, m2.
 Real6 WindowOpeningArea(const Input& input);
 
+// The glass of an element's windows, the same at every hour.
+struct TWindowGlass {
+    Real6 Count;     // of the windows
+    Real6 GlassArea; // m2, of all windows
+};
+TWindowGlass WindowGlassOf(const TWindowData& window);
+
 // The shadows on one window for the sun in front of the glass; dA is the difference of the
 // sun's and the facade's azimuths.
 TWindowShadow CalcWindowShadow(const Input& input, const TSun& sun, Real6 dA);
@@ -28,8 +35,9 @@ TWindowConductionHour WindowConductionHour(const Input& input, const CalcState& 
 
 // The sun through the windows at one calculation hour (Qor).
 TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHour hour);
-// The same with the facade's aspect and its sun of the hour worked out.
+// The same with the facade's aspect, the windows' glass and the facade's sun of the hour
+// worked out.
 TWindowSunHour WindowSunHour(const Input& input, const TFacadeAspect& aspect,
-                             const TFacadeSunHour& sun);
+                             const TWindowGlass& glass, const TFacadeSunHour& sun);
 
 } // namespace dvor
