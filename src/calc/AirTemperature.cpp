@@ -52,11 +52,11 @@ void CalcTiTable(const Input& input, CalcState& state) {
 }
 
 void CalcAirTables(const Input& input, CalcState& state) {
-    CalcTeMax(input, state);
-    const CalcState::TAirTablesKey key{state.TeMax,           input.Room.Month,
+    const CalcState::TAirTablesKey key{input.Room.Month,      input.Room.Altitude,
                                        FirstHour(state),      LastHour(state),
                                        input.Room.IndoorRise, input.Room.IndoorTemp};
     if (state.AirTablesValid && state.AirTablesKey == key) return;
+    CalcTeMax(input, state);
     CalcTeTable(input, state);
     CalcTiTable(input, state);
     state.AirTablesKey = key;

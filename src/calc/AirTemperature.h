@@ -19,7 +19,7 @@ void CalcTeTable(const Input& input, CalcState& state);
 // TiTable over the calculation hours; needs TeTable.
 void CalcTiTable(const Input& input, CalcState& state);
 
-// TeMax, then TeTable and TiTable unless they still belong to the room's values.
+// TeMax, TeTable and TiTable unless they still belong to the room's values.
 void CalcAirTables(const Input& input, CalcState& state);
 
 // The outdoor temperature at any solar time t; needs TeMax.

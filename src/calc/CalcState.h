@@ -27,11 +27,11 @@ struct CalcState {
     Real6 TeMax; // degrees C, daily maximum at solar time 15
     THourTable TeTable{};
     THourTable TiTable{};
-    // The values TeTable and TiTable were filled from: the elements of one room share them, so
-    // PrepareRoom refills the tables only when one of these changed.
+    // The values TeMax, TeTable and TiTable were worked out from: the elements of one room share
+    // them, so PrepareRoom works them out again only when one of these changed.
     struct TAirTablesKey {
-        Real6 TeMax;
-        std::int32_t Month = 0; // of the daily swing
+        std::int32_t Month = 0; // of the seasonal factor and the daily swing
+        Real6 SiteAltitude;
         int FirstHour = 0;
         int LastHour = -1;
         Real6 IndoorRise;

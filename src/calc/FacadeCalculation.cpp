@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
+#include <memory>
 
 namespace dvor {
 
@@ -44,11 +44,15 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
     const TFacadeSunHours sunHours =
         hasMean || b.HasWindows ? FacadeSunHoursOf(input, room, aspect) : TFacadeSunHours{};
     const Real6 teAmplitude = TeAmplitude(input);
-    std::optional<TLaggedDay> ownLaggedDay;
+    // Only a room not prepared for this wall leaves it to work out its own lagged day.
+    std::unique_ptr<const TLaggedDay> ownLaggedDay;
     const TLaggedDay* lagged = nullptr;
     if (b.HasWall) {
         lagged = PreparedLaggedDay(room, LaggedDayKeyOf(input, room));
-        if (lagged == nullptr) lagged = &ownLaggedDay.emplace(LaggedDayOf(input, room));
+        if (lagged == nullptr) {
+            ownLaggedDay = std::make_unique<const TLaggedDay>(LaggedDayOf(input, room));
+            lagged = ownLaggedDay.get();
+        }
     }
     // A wall of negative thickness has its daily mean but no hours.
     b.WallDay = {};
