@@ -34,26 +34,16 @@ bool KeepsElements(const ProjectRun& run) {
 }
 
 // Reports into memory: the bytes are the code page's, as in a file.
-template <class Write> void AppendReports(std::string& out, Write write) {
-    ReportFile file;
-    file.OpenDevice(
-        [&out](std::string_view bytes) {
-            out.append(bytes);
-            return FileResult::Success();
-        },
-        "memory");
-    write(file);
-    (void)file.Close();
-}
-
 void AppendRoomReports(std::string& out, const RoomResult& r, ProjectReport report) {
-    AppendReports(out, [&](ReportFile& file) {
-        if (report != ProjectReport::Room)
-            for (const ElementResult& e : r.elements)
-                (void)WriteFacadeReport(file, e.input, e.calc, e.outer);
-        if (report != ProjectReport::Facades)
-            (void)WriteRoomReport(file, r.input, r.calc, r.facades);
-    });
+    (void)CollectReport(
+        [&](ReportFile& file) {
+            if (report != ProjectReport::Room)
+                for (const ElementResult& e : r.elements)
+                    (void)WriteFacadeReport(file, e.input, e.calc, e.outer);
+            if (report == ProjectReport::Facades) return file.Result();
+            return WriteRoomReport(file, r.input, r.calc, r.facades);
+        },
+        out);
 }
 
 // A CSV field: quoted when it holds a comma or a quote.
@@ -126,9 +116,12 @@ RoomOutput ProduceRoom(const ProjectRoom& room, const TParameters& parameters,
     if (run.report == ProjectReport::Building) return o;
     if (run.format == ProjectFormat::Json) o.text = JsonRoom(room, o.months, monthObjects);
     if (run.format == ProjectFormat::Report && run.report == ProjectReport::Months) {
-        AppendReports(o.text, [&](ReportFile& file) {
-            (void)WriteMonthsReport(file, room.Job, room.Room, o.months, parameters.PageLength);
-        });
+        (void)CollectReport(
+            [&](ReportFile& file) {
+                return WriteMonthsReport(file, room.Job, room.Room, o.months,
+                                         parameters.PageLength);
+            },
+            o.text);
     }
     return o;
 }
@@ -209,10 +202,12 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
     for (std::size_t i = 0; i < months.size(); ++i)
         rooms.push_back({prepared.project.Rooms[i].Room.RoomName, months[i]});
     std::string out;
-    AppendReports(out, [&](ReportFile& file) {
-        (void)WriteBuildingReport(file, prepared.project.Rooms.front().Job, load, rooms,
-                                  prepared.parameters.PageLength);
-    });
+    (void)CollectReport(
+        [&](ReportFile& file) {
+            return WriteBuildingReport(file, prepared.project.Rooms.front().Job, load, rooms,
+                                       prepared.parameters.PageLength);
+        },
+        out);
     return out;
 }
 

@@ -7,18 +7,6 @@
 
 namespace dvor {
 
-bool CollectReport(const std::function<FileResult(ReportFile&)>& write, std::string& bytes) {
-    ReportFile file;
-    file.OpenDevice(
-        [&bytes](std::string_view b) {
-            bytes.append(b);
-            return FileResult::Success();
-        },
-        "lp");
-    const bool written = write(file).Ok();
-    return file.Close().Ok() && written;
-}
-
 PrintOutcome SendReport(Printer& printer, std::string_view reportBytes, PrintFormat format,
                         int pageLength, std::string* error) {
     SpoolResult spooled;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/FileResult.h"
+#include "reports/ReportFile.h"
 #include "sys/Printer.h"
 
 #include <functional>
@@ -8,8 +9,6 @@
 #include <string_view>
 
 namespace dvor {
-
-class ReportFile;
 
 // Printing a report, the same for the screen's print commands and the batch mode's --print.
 
@@ -19,10 +18,6 @@ inline constexpr const char* kPrintingText = "TISKNU ...";
 
 // The variable that chooses the print format, "raw" (the default) or "pdf".
 inline constexpr const char* kPrintFormatVariable = "DVOR35_PRINT";
-
-// The report's bytes as its writer produces them for a file: the code page, CR LF and the
-// form feeds. False when the writer failed.
-bool CollectReport(const std::function<FileResult(ReportFile&)>& write, std::string& bytes);
 
 enum class PrintOutcome {
     Printed,    // the spooler confirmed the job

@@ -79,4 +79,16 @@ FileResult ReportFile::Close() {
     return result_;
 }
 
+bool CollectReport(const std::function<FileResult(ReportFile&)>& write, std::string& bytes) {
+    ReportFile file;
+    file.OpenDevice(
+        [&bytes](std::string_view piece) {
+            bytes.append(piece);
+            return FileResult::Success();
+        },
+        "memory");
+    const bool written = write(file).Ok();
+    return file.Close().Ok() && written;
+}
+
 } // namespace dvor

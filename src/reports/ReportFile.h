@@ -62,4 +62,8 @@ class ReportFile {
     FileResult result_;
 };
 
+// The report's bytes as write produces them for a file (the code page, CR LF and the form
+// feeds), appended to bytes; false when the writer or the close failed.
+bool CollectReport(const std::function<FileResult(ReportFile&)>& write, std::string& bytes);
+
 } // namespace dvor

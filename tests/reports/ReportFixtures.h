@@ -268,19 +268,11 @@ inline ReportCase Room50Case() {
     return c;
 }
 
-// The bytes a report writes, collected from a device stream.
+// The bytes a report writes, collected as for a file, marked when the write or the close
+// failed.
 inline std::string Collect(const std::function<FileResult(ReportFile&)>& write) {
     std::string bytes;
-    ReportFile file;
-    file.OpenDevice(
-        [&](std::string_view piece) {
-            bytes.append(piece);
-            return FileResult::Success();
-        },
-        "memory");
-    const bool written = write(file).Ok();
-    const bool closed = file.Close().Ok();
-    if (!written || !closed) bytes.insert(0, "<failed>");
+    if (!CollectReport(write, bytes)) bytes.insert(0, "<failed>");
     return bytes;
 }
 
