@@ -23,8 +23,18 @@ Real6 IncidentRadiation(Real6 cosIncidence, const TRadiation& rad) {
     return rad.Direct * cosIncidence + rad.Diffuse;
 }
 
+// (H - a) / (H + a): the site's altitude a shortens the path through the atmosphere.
+double PathRatioAt(double siteAltitude) {
+    return (kAtmosphereHeight - siteAltitude) / (kAtmosphereHeight + siteAltitude);
+}
+
+// The relative air mass: the path ratio over the sine of the sun's altitude.
+Real6 AirMassOf(double pathRatio, double sinAltitude) {
+    return pathRatio / sinAltitude;
+}
+
 Real6 DirectAt(const TAtmosphere& atmosphere, double sinAltitude) {
-    const Real6 m = atmosphere.PathRatio / sinAltitude; // the relative air mass
+    const Real6 m = AirMassOf(atmosphere.PathRatio, sinAltitude);
     return std::exp(atmosphere.Extinction * Power(m, kAirMassExponent)) * kSolarConstant;
 }
 
@@ -69,15 +79,12 @@ Real6 Power(Real6 x, Real6 y) {
 }
 
 Real6 RelativeAirMass(Real6 siteAltitude, Real6 sunAltitude) {
-    const double altitude = siteAltitude;
-    return ((kAtmosphereHeight - altitude) / (kAtmosphereHeight + altitude)) /
-           std::sin(sunAltitude);
+    return AirMassOf(PathRatioAt(siteAltitude), std::sin(sunAltitude));
 }
 
 TAtmosphere AtmosphereOf(const Input& input, const CalcState& state) {
-    const double altitude = input.Room.Altitude;
     const double z = state.PollutionZ;
-    return {(kAtmosphereHeight - altitude) / (kAtmosphereHeight + altitude), kExtinction * z};
+    return {PathRatioAt(input.Room.Altitude), kExtinction * z};
 }
 
 TRadiation RadiationAt(const Input& input, const CalcState& state, Real6 sunAltitude) {
