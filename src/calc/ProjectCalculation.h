@@ -20,8 +20,8 @@ namespace dvor {
 // calculated on several threads at once.
 
 // Whether a room's result keeps a copy of the state after each element (for the facade
-// reports and the element tables of the JSON form) and each element's breakdown in its facade
-// list, or only the room's totals.
+// reports and the element tables of the JSON form) or only the room's totals. Either way the
+// facade list keeps no breakdowns: a kept copy holds its element's.
 enum class KeepElements { No, Yes };
 
 // Called after each element's calculation, before it goes into the room: input then holds the

@@ -68,9 +68,8 @@ void StartRoom(const Input& input, CalcState& calc, RoomFacades& room);
 std::int32_t NumberFacade(Input& input, bool outerFacade);
 
 // Adds the current facade to the room: its list entry with its tables and (when the room keeps
-// them) its breakdown, then its
-// tables into the room tables and the room results (AddFacadeToRoom). False, with nothing changed,
-// when the room already holds MaxFacades elements.
+// them) its breakdown, then its tables into the room tables and the room results. False, with
+// nothing changed, when the room already holds MaxFacades elements.
 bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade);
 
 // The same without the room results: a room built from all its elements at once works them

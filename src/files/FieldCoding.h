@@ -15,9 +15,8 @@ namespace dvor {
 void WriteFields(RecordWriter& out, const Input& input, std::span<const FieldId> fields);
 
 // Reads the file's record from bytes into input, value by value as LayoutOf places them,
-// checking the range of each number as it
-// reads it (as FieldsInRange does): false when one lies outside. Throws std::out_of_range
-// when bytes are shorter than the record.
+// checking the range of each number as it reads it (as FieldsInRange does): false when one
+// lies outside. Throws std::out_of_range when bytes are shorter than the record.
 bool ReadRecord(std::span<const std::uint8_t> bytes, Input& input, StoredIn file);
 
 } // namespace dvor

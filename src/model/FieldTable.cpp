@@ -214,8 +214,8 @@ template <const FileIds& File> constexpr std::array<StoredValue, ValueCount(File
     std::size_t offset = 0;
     for (std::size_t i = 0; i < File.size; ++i) {
         const FieldDesc& d = kFields[static_cast<std::size_t>(File.ids[i])];
-        for (int month = 0; month < d.count; ++month) {
-            values[n++] = {d.kind, offset, d.maxLen, d.min, d.max, month, d.storage};
+        for (int index = 0; index < d.count; ++index) {
+            values[n++] = {d.kind, offset, d.maxLen, d.min, d.max, index, d.storage};
             offset += StoredBytes(d.kind, d.maxLen);
         }
     }
