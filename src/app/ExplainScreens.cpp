@@ -46,8 +46,8 @@ void Open(TProgram& program, TExplainWindow::Kind kind, const TExplanation& expl
 // included (its breakdown and tables), read with the records it was calculated from.
 std::optional<TExplanation> ExplainKeptElement(const Session& s, int place, CalcHour hour) {
     const std::vector<RoomElement>& kept = s.memory.elements;
-    if (place < 0 || place >= s.room.FacadeCount || place >= MaxFacades ||
-        static_cast<int>(kept.size()) != s.room.FacadeCount ||
+    if (place < 0 || place >= s.room.FacadeCount() || place >= MaxFacades ||
+        static_cast<int>(kept.size()) != s.room.FacadeCount() ||
         s.room.Breakdowns.size() != kept.size())
         return std::nullopt;
     const auto at = static_cast<std::size_t>(place);

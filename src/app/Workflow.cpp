@@ -7,7 +7,7 @@ namespace dvor {
 
 bool Workflow::FacadeLimitReached() {
     // The count is a signed 8-bit number: 50 and above refuse.
-    if (static_cast<std::int8_t>(room_.FacadeCount) < MaxFacades) return false;
+    if (room_.FacadeCount() < MaxFacades) return false;
     ui_.Error(WorkflowMessage::TooManyFacades);
     return true;
 }

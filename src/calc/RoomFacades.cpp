@@ -20,15 +20,13 @@ TFacadeListEntry MakeFacadeListEntry(const TFacadeData& facade, bool outerFacade
 void ClearFacadeList(RoomFacades& room) {
     room.FacadeList.clear();
     room.Breakdowns.clear();
-    room.FacadeCount = 0;
 }
 
 bool AddFacadeEntry(RoomFacades& room, const Input& input, bool outerFacade) {
-    if (room.FacadeCount < 0 || room.FacadeCount >= MaxFacades) return false;
+    if (room.FacadeCount() >= MaxFacades) return false;
     if (room.FacadeList.empty()) room.FacadeList.reserve(MaxFacades);
     room.FacadeList.push_back(MakeFacadeListEntry(input.Facade, outerFacade));
     if (room.KeepBreakdowns) room.Breakdowns.emplace_back(); // beside its entry, empty as well
-    ++room.FacadeCount;
     return true;
 }
 

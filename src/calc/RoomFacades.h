@@ -36,9 +36,9 @@ struct TFacadeListEntry {
 };
 
 struct RoomFacades {
-    // Entry n - 1 holds the n-th facade added; FacadeCount is the number of entries.
+    // Entry n - 1 holds the n-th facade added.
     std::vector<TFacadeListEntry> FacadeList;
-    std::int8_t FacadeCount = 0;
+    int FacadeCount() const { return static_cast<int>(FacadeList.size()); }
     // Beside each entry of an element included, the values its tables were filled from, which
     // the explanation of a listed element reads. A room that is never explained (a batch run
     // without explanations) turns them off: they are six times the size of the rest.
@@ -50,10 +50,10 @@ struct RoomFacades {
 // facade record already carries the inner wall's name and number (see NumberFacade).
 TFacadeListEntry MakeFacadeListEntry(const TFacadeData& facade, bool outerFacade);
 
-// No entries and no breakdowns, FacadeCount 0; KeepBreakdowns stays.
+// No entries and no breakdowns; KeepBreakdowns stays.
 void ClearFacadeList(RoomFacades& room);
 
-// Fills the next entry from the current facade and raises FacadeCount. A full list takes
+// Fills the next entry from the current facade. A full list takes
 // nothing and answers false (the commands that would add a 51st facade are refused before).
 bool AddFacadeEntry(RoomFacades& room, const Input& input, bool outerFacade);
 

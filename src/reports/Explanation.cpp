@@ -254,9 +254,7 @@ TExplanation ExplainRoomElementHour(const Input& input, const CalcState& calc,
 TExplanation ExplainRoomHour(const Input& input, const CalcState& calc, const RoomFacades& room,
                              CalcHour hour) {
     TExplanation x = HourOf(calc, hour);
-    const int count = room.FacadeCount < 0 ? 0 : room.FacadeCount;
-    for (int n = 0; n < count && n < MaxFacades; ++n) {
-        const TFacadeListEntry& e = room.FacadeList[static_cast<std::size_t>(n)];
+    for (const TFacadeListEntry& e : room.FacadeList) {
         GroupBuilder(x, "elements", ElementTitle(e))
             .Num("number", "Cislo vypoctu", e.CalcNumber, kNone, 0)
             .Text("name", "Nazev", e.Name)

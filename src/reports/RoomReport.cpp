@@ -49,9 +49,8 @@ void WriteFacadeList(ReportWriter& out, const RoomFacades& room) {
     out.Line(Underscores(18));
     out.Line("Cislo vypoctu  Nazev fasady                     Orientace   Sklon");
     out.Line(Underscores(65));
-    const int count = room.FacadeCount < 0 ? 0 : room.FacadeCount;
-    for (int n = 0; n < count && n < MaxFacades; ++n) {
-        const TFacadeListTexts e = FacadeListTexts(room.FacadeList[static_cast<std::size_t>(n)]);
+    for (const TFacadeListEntry& entry : room.FacadeList) {
+        const TFacadeListTexts e = FacadeListTexts(entry);
         out.Line(e.Number + "          " + FitText(e.Name, 30) + "    " + e.Azimuth + "    " +
                  e.Slope);
     }

@@ -137,7 +137,7 @@ TEST_F(ExplainScreensTest, AnElementOfTheRoomShowsTheChainItsCalculationShowed) 
     keys.Key(kbEsc).Key(kbEsc);
     Run();
     EXPECT_EQ(keys.DryReads(), 0);
-    ASSERT_EQ(session.room.FacadeCount, 2);
+    ASSERT_EQ(session.room.FacadeCount(), 2);
     EXPECT_FALSE(facadeAfter.empty());
     EXPECT_NE(facadeAfter, innerAfter);
     EXPECT_EQ(facadeFromRoom, facadeAfter);

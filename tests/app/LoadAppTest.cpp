@@ -106,7 +106,7 @@ TEST_F(LoadAppTest, ScreenAndBatchModeAgreeOnTheRoom) {
     const std::string shown = screen.Text();
     app.Done();
     EXPECT_EQ(keys.DryReads(), 0);
-    ASSERT_EQ(session.room.FacadeCount, 1);
+    ASSERT_EQ(session.room.FacadeCount(), 1);
     EXPECT_NE(shown.find("Vysledky cele mistnosti"), std::string::npos) << shown;
 
     const CapturedBatch run = RunBatchCaptured({"--batch", "--format", "json", "ROOM.DAT"});

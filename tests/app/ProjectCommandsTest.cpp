@@ -66,7 +66,7 @@ TEST_F(ProjectFixture, AnOpenedRoomGetsAFacadeAndReplacesItselfInTheProject) {
     EXPECT_EQ(s.input.Room.RoomName, "1.01");
     EXPECT_EQ(s.input.Room.Month, 7);
     ASSERT_EQ(s.memory.elements.size(), 2u);
-    EXPECT_EQ(s.room.FacadeCount, 2);
+    EXPECT_EQ(s.room.FacadeCount(), 2);
     EXPECT_EQ(s.input.Facade.CalcNumber, 2); // the next facade is number 3
     const std::vector<std::string> shown = {"facade window", "room window"};
     EXPECT_EQ(ui.log, shown);

@@ -85,7 +85,7 @@ TEST(RandomKeys, TheProgramSurvivesAndKeepsItsRecordsValid) {
             const std::string& text = *std::get<std::string*>(Field(session.input, id));
             EXPECT_EQ(CutText(text, d.maxLen), text) << d.name;
         }
-        EXPECT_LE(session.room.FacadeCount, MaxFacades);
+        EXPECT_LE(session.room.FacadeCount(), MaxFacades);
         for (int h = 0; h <= 24; ++h)
             EXPECT_TRUE(std::isfinite(session.calc.RoomQcelk[h].Value()));
     }

@@ -106,7 +106,7 @@ void ExpectSameRoom(const ScreenRoom& a, const ScreenRoom& b) {
     EXPECT_EQ(a.calc.DesignLoad, b.calc.DesignLoad);
     EXPECT_EQ(a.calc.DesignHour, b.calc.DesignHour);
     EXPECT_EQ(a.calc.AccumReduction, b.calc.AccumReduction);
-    EXPECT_EQ(a.room.FacadeCount, b.room.FacadeCount);
+    EXPECT_EQ(a.room.FacadeCount(), b.room.FacadeCount());
     EXPECT_EQ(a.room.FacadeList, b.room.FacadeList);
 }
 

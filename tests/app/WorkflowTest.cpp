@@ -38,7 +38,7 @@ TEST_F(WorkflowTest, TypicalFirstFacadeRunsEveryDialogInOrderAndAddsIt) {
     EXPECT_FALSE(state.NewRoom);
     EXPECT_TRUE(state.FacadeAdded);
     EXPECT_TRUE(state.FacadeWindowOpen);
-    EXPECT_EQ(room.FacadeCount, 1);
+    EXPECT_EQ(room.FacadeCount(), 1);
     EXPECT_EQ(input.Facade.CalcNumber, 1);
     for (TCommand c :
          {cmAddFacade, cmPrintFacade, cmSaveFacade, cmInnerWall, cmPrintRoom, cmSaveRoom})
@@ -139,7 +139,7 @@ TEST_F(WorkflowTest, InnerWallListEntryAndNumbering) {
         return true;
     }};
     flow.InnerWallCommand();
-    ASSERT_EQ(room.FacadeCount, 2);
+    ASSERT_EQ(room.FacadeCount(), 2);
     EXPECT_EQ(room.FacadeList[1].CalcNumber, 10);
     EXPECT_EQ(room.FacadeList[1].Name, "Chodba");
     EXPECT_FALSE(room.FacadeList[1].OuterFacade);
@@ -158,11 +158,11 @@ TEST_F(WorkflowTest, DeclinedFacadeCanBeAddedLaterAndReAddingAsks) {
     flow.RoomCalcCommand();
     EXPECT_TRUE(state.FacadeDeclined);
     EXPECT_FALSE(ui.enabled.count(cmPrintRoom));
-    EXPECT_EQ(room.FacadeCount, 0);
+    EXPECT_EQ(room.FacadeCount(), 0);
 
     ui.log.clear();
     flow.AddFacadeCommand();
-    EXPECT_EQ(room.FacadeCount, 1);
+    EXPECT_EQ(room.FacadeCount(), 1);
     EXPECT_EQ(ui.log, std::vector<std::string>{"room window"});
     EXPECT_TRUE(ui.enabled.count(cmPrintRoom));
     const double sum = calc.RoomQcelk[12];
@@ -172,7 +172,7 @@ TEST_F(WorkflowTest, DeclinedFacadeCanBeAddedLaterAndReAddingAsks) {
     flow.AddFacadeCommand();
     EXPECT_EQ(ui.log.front(), "? " + std::string(MessageText(WorkflowMessage::AlreadyIncluded)));
     EXPECT_EQ(ui.log.back(), "room window");
-    EXPECT_EQ(room.FacadeCount, 1);
+    EXPECT_EQ(room.FacadeCount(), 1);
     EXPECT_EQ(calc.RoomQcelk[12].Value(), sum);
 }
 
@@ -196,7 +196,7 @@ TEST_F(WorkflowTest, CancelledJobDialogWithAFacadeWindowContinuesThePreviousRoom
     const StepOutcome outcome = flow.RoomCalcCommand();
     EXPECT_EQ(outcome, StepOutcome::Cancelled);
     EXPECT_FALSE(state.NewRoom);
-    EXPECT_EQ(room.FacadeCount, 1);
+    EXPECT_EQ(room.FacadeCount(), 1);
 }
 
 TEST_F(WorkflowTest, FiftyFacadesRefuseFurtherOnes) {
@@ -205,14 +205,14 @@ TEST_F(WorkflowTest, FiftyFacadesRefuseFurtherOnes) {
         state.FacadeReported = true;
         flow.NextFacadeCommand();
     }
-    ASSERT_EQ(room.FacadeCount, MaxFacades);
+    ASSERT_EQ(room.FacadeCount(), MaxFacades);
     ui.log.clear();
     flow.NextFacadeCommand();
     flow.InnerWallCommand();
     flow.AddFacadeCommand();
     EXPECT_EQ(ui.Count("! " + std::string(MessageText(WorkflowMessage::TooManyFacades))), 3);
     EXPECT_EQ(ui.log.size(), 3u);
-    EXPECT_EQ(room.FacadeCount, MaxFacades);
+    EXPECT_EQ(room.FacadeCount(), MaxFacades);
 }
 
 TEST_F(WorkflowTest, CancelledWindowDialogClearsTheFacadeTablesAndDisablesItsReports) {
@@ -232,7 +232,7 @@ TEST_F(WorkflowTest, CancelledWindowDialogClearsTheFacadeTablesAndDisablesItsRep
 TEST_F(WorkflowTest, AddAfterAFacadeCancelledInItsFirstDialogAsksAndKeepsTheInnerWall) {
     flow.RoomCalcCommand();
     flow.InnerWallCommand(); // yes to the unsaved-facade question, yes to include
-    ASSERT_EQ(room.FacadeCount, 2);
+    ASSERT_EQ(room.FacadeCount(), 2);
     const double withWall = calc.RoomQsk[8].Value();
     ui.steps = {cancel}; // Esc in the facade dialog
     ASSERT_EQ(flow.NextFacadeCommand(), StepOutcome::Cancelled);
@@ -242,11 +242,11 @@ TEST_F(WorkflowTest, AddAfterAFacadeCancelledInItsFirstDialogAsksAndKeepsTheInne
     ui.log.clear();
     flow.AddFacadeCommand();
     EXPECT_EQ(ui.log.front(), "? " + std::string(MessageText(WorkflowMessage::AlreadyIncluded)));
-    EXPECT_EQ(room.FacadeCount, 2);
+    EXPECT_EQ(room.FacadeCount(), 2);
     EXPECT_EQ(calc.RoomQsk[8].Value(), withWall);
 
     flow.AddFacadeCommand(); // yes this time
-    ASSERT_EQ(room.FacadeCount, 3);
+    ASSERT_EQ(room.FacadeCount(), 3);
     EXPECT_EQ(room.FacadeList[2], room.FacadeList[1]);
     EXPECT_FALSE(room.FacadeList[2].OuterFacade);
 }
@@ -271,10 +271,10 @@ TEST_F(WorkflowTest, AddAfterAFacadeCancelledInTheWindowDialogIsDisabledAndAddsN
         } else {
             u.answers = {false}; // "Ne" to the include question
             f.RoomCalcCommand();
-            ASSERT_EQ(rf.FacadeCount, 0);
+            ASSERT_EQ(rf.FacadeCount(), 0);
             ASSERT_TRUE(u.enabled.count(cmAddFacade));
         }
-        const std::int8_t count = rf.FacadeCount;
+        const std::int8_t count = rf.FacadeCount();
         const auto list = rf.FacadeList;
         const THourTable total = cs.RoomQcelk;
         // Enter on the dialogs up to the window dialog, Esc there.
@@ -288,7 +288,7 @@ TEST_F(WorkflowTest, AddAfterAFacadeCancelledInTheWindowDialogIsDisabledAndAddsN
         u.log.clear();
         f.AddFacadeCommand();
         EXPECT_TRUE(u.log.empty());
-        EXPECT_EQ(rf.FacadeCount, count);
+        EXPECT_EQ(rf.FacadeCount(), count);
         EXPECT_EQ(rf.FacadeList, list);
         EXPECT_EQ(cs.RoomQcelk, total);
     }
@@ -303,7 +303,7 @@ TEST_F(WorkflowTest, NewRoomWithItsFacadeCancelledHasNothingToAdd) {
     ASSERT_EQ(flow.RoomCalcCommand(), StepOutcome::Cancelled);
     EXPECT_FALSE(ui.enabled.count(cmAddFacade));
     flow.AddFacadeCommand();
-    EXPECT_EQ(room.FacadeCount, 0);
+    EXPECT_EQ(room.FacadeCount(), 0);
 }
 
 TEST(LoadPeriods, TheFirstReversedPeriodIsNamed) {

@@ -142,7 +142,7 @@ TEST(ProjectCalculation, SummaryPlacesTheRoomAtItsClockHours) {
 // that went into the room; the room keeps no second copy of the breakdowns.
 TEST(ProjectCalculation, EveryElementKeepsItsBreakdownWithItsCopy) {
     const RoomResult r = CalculateRoomForMonth(SouthRoom(), TParameters{}, 7, KeepElements::Yes);
-    ASSERT_EQ(r.facades.FacadeCount, 2);
+    ASSERT_EQ(r.facades.FacadeCount(), 2);
     ASSERT_EQ(r.elements.size(), 2u);
     EXPECT_TRUE(r.facades.Breakdowns.empty());
     for (std::size_t e = 0; e < 2; ++e) {

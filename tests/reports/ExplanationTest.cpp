@@ -190,7 +190,7 @@ void ExpectRoomRecombines(const Input& in, const CalcState& c, const RoomFacades
             if (i.Key == "Qsk") qsk += i.Value, qskSize += std::fabs(i.Value);
         }
     }
-    EXPECT_EQ(elements, room.FacadeCount);
+    EXPECT_EQ(elements, room.FacadeCount());
     EXPECT_NEAR(Item(x, "sum", "Qor"), qor, 1e-9 * std::max(qorSize, 1e-3));
     EXPECT_NEAR(Item(x, "sum", "Qok"), qok, 1e-9 * std::max(qokSize, 1e-3));
     EXPECT_NEAR(Item(x, "sum", "Qsk"), qsk, 1e-9 * std::max(qskSize, 1e-3));

@@ -55,17 +55,17 @@ TEST(RoomFacades, TheListHoldsAtMostFiftyEntries) {
         input.Facade.CalcNumber = n;
         ASSERT_TRUE(AddFacadeEntry(room, input, n % 2 == 0));
     }
-    EXPECT_EQ(room.FacadeCount, 50);
+    EXPECT_EQ(room.FacadeCount(), 50);
     EXPECT_EQ(room.FacadeList[49].CalcNumber, 50);
     EXPECT_FALSE(AddFacadeEntry(room, input, true));
-    EXPECT_EQ(room.FacadeCount, 50);
+    EXPECT_EQ(room.FacadeCount(), 50);
 
     CalcState calc;
     EXPECT_FALSE(IncludeFacadeInRoom(room, input, calc, true)); // nothing is summed either
     EXPECT_EQ(calc.RoomQcelk, THourTable{});
 
     ClearFacadeList(room);
-    EXPECT_EQ(room.FacadeCount, 0);
+    EXPECT_EQ(room.FacadeCount(), 0);
     EXPECT_TRUE(room.FacadeList.empty());
     EXPECT_TRUE(room.Breakdowns.empty());
 }
@@ -84,7 +84,7 @@ TEST(RoomFacades, ARoomWithoutBreakdownsKeepsTheListAndTheSums) {
     calc.FacadeQcelk[9] = 5.0;
     input.Facade.CalcNumber = 1;
     ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true));
-    EXPECT_EQ(room.FacadeCount, 1);
+    EXPECT_EQ(room.FacadeCount(), 1);
     EXPECT_EQ(room.FacadeList[0].Qor[9], 5.0);
     EXPECT_TRUE(room.Breakdowns.empty());
     EXPECT_EQ(calc.RoomQor[9], 5.0);
@@ -104,7 +104,7 @@ TEST(RoomFacades, StartRoomClearsTheRoomAndSetsAccumulation) {
     input.Room.SurroundMass = 5000.0;
     StartRoom(input, calc, room);
     EXPECT_TRUE(calc.AccumulationOn);
-    EXPECT_EQ(room.FacadeCount, 0);
+    EXPECT_EQ(room.FacadeCount(), 0);
     EXPECT_EQ(calc.RoomQor, THourTable{});
     EXPECT_EQ(calc.RoomQcelk, THourTable{});
     EXPECT_EQ(calc.PersonsQ, THourTable{});
@@ -138,7 +138,7 @@ TEST(RoomFacades, IncludingAFacadeAddsItsEntryAndItsTables) {
     ASSERT_EQ(room.Breakdowns.size(), 1u);
     EXPECT_EQ(room.Breakdowns[0], calc.FacadeBreakdown);       // what the tables came from
     ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true)); // added twice, summed twice
-    EXPECT_EQ(room.FacadeCount, 2);
+    EXPECT_EQ(room.FacadeCount(), 2);
     EXPECT_EQ(room.Breakdowns.size(), 2u);
     EXPECT_EQ(room.FacadeList[1].CalcNumber, 4);
     EXPECT_EQ(calc.RoomQor[9], 180.0);
