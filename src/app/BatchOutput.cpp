@@ -153,15 +153,6 @@ FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
     return file.Result();
 }
 
-std::string BatchJson(const BatchRoom& room, bool explain) {
-    std::string out;
-    out.reserve(1024 + 2200 * (room.elements.size() + 1));
-    out += '{';
-    AppendRoomJsonMembers(out, room, explain);
-    out += "}\n";
-    return out;
-}
-
 std::string BatchCsv(const BatchRoom& room) {
     const CalcState& c = room.calc;
     std::string out = "hour,Qor,Qok,Qsk,Qvnitr,Qcelk\n";

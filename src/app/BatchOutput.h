@@ -18,20 +18,17 @@ class ReportFile;
 using BatchElement = ElementResult;
 using BatchRoom = RoomResult;
 
-// One JSON object with the room's hourly tables and results and those of every element, each
-// array over the calculation hours in order, the hours given as clock hours. Numbers are in
-// shortest round-trip form; the accumulation fields are null when the room has none. Ends
-// with a line feed. With explain, the room and each element carry the array "explain" of
-// their chain at each calculation hour (see ExplainJson).
-std::string BatchJson(const BatchRoom& room, bool explain = false);
-
 // The chain of an element (its records and the state its calculation left), and of the room,
 // at each calculation hour in order.
 std::vector<TExplanation> ExplainElement(const Input& input, const CalcState& calc);
 std::vector<TExplanation> ExplainRoom(const BatchRoom& room);
 
-// The two members of that object, "room" and "facades", appended to out without braces, so a
-// longer document can hold them.
+// The JSON form of a room: the members "room", with the room's hourly tables and results, and
+// "facades", those of every element kept, appended to out without braces so a longer document
+// can hold them. Each array runs over the calculation hours in order, the hours given as clock
+// hours; numbers are in shortest round-trip form; the accumulation fields are null when the
+// room has none. With explain, the room and each element carry the array "explain" of their
+// chain at each calculation hour (see ExplainJson).
 void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain = false);
 
 // What the JSON object of an element shows: its number, name, kind, tables and maximum, and
@@ -49,9 +46,9 @@ struct ElementJson {
     std::string explain; // empty unless explained
 };
 
-// The same JSON object built while the room is calculated, with no copy of the elements' whole
-// state: what each element's object shows as it is done, then the room's object in front of
-// them. Write gives the bytes of BatchJson.
+// The single-room batch mode's JSON document, those members in braces and a line feed, built
+// while the room is calculated with no copy of the elements' whole state: what each element's
+// object shows as it is done, then the room's object in front of them.
 class FacadesJson {
   public:
     FacadesJson(std::size_t elements, bool explain);

@@ -605,7 +605,10 @@ TEST_F(BatchTest, JsonIsThatOfTheInteractiveProgramsRoom) {
         if (explain) options.push_back("--explain");
         const Result r = Run(options);
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.out, BatchJson(ref, explain)) << explain;
+        std::string whole = "{";
+        AppendRoomJsonMembers(whole, ref, explain);
+        whole += "}\n";
+        EXPECT_EQ(r.out, whole) << explain;
     }
 }
 
