@@ -3,6 +3,7 @@
 #include "model/Records.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace dvor {
@@ -32,6 +33,8 @@ struct ProjectRoom {
     TRoomData Room;
     TInternalLoadsData Loads;
     std::vector<RoomElement> Elements;
+    // The floor area in m2 when it is known (typed or imported), for the loads per area.
+    std::optional<double> FloorArea;
 };
 
 inline constexpr int MaxRoomElements = 50;
@@ -40,6 +43,8 @@ struct Project {
     // Nothing: the parameters come from the configuration, as for a single room.
     std::optional<TParameters> Parameters;
     std::vector<ProjectRoom> Rooms;
+    // Who made the calculation, for the documents' title page; empty when not given.
+    std::string Author;
 };
 
 // An outer facade element from the facade-side records of an input.
