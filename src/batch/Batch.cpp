@@ -6,6 +6,7 @@
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
 #include "batch/ProjectBatch.h"
+#include "batch/VariantBatch.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 #include "model/Version.h"
@@ -64,6 +65,8 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
             io.err << (*faults)[i] << '\n';
         return kBatchInputError;
     }
+    if (o.variants || o.advise)
+        return RunProjectStudy(o, std::get<PreparedProject>(prepared), io);
     ReportFile file;
     if (o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
         o.format == OutputFormat::Png) {
@@ -125,6 +128,7 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     }
     if (!o.projectFile.empty()) return RunProject(o, io);
     if (o.toProject) return WriteRoomAsProject(o, io);
+    if (o.advise) return RunRoomAdvice(o, io);
     return RunRoom(o, io);
 }
 

@@ -29,7 +29,8 @@ BatchError Usage() {
 BatchError ProjectUsage() {
     return {"pouziti: dvor35 --batch --project FILE.json [--months LIST] [--config FILE] "
             "[--report room|facades|all|months|building] [--format report|json|csv|pdf] "
-            "[--chart months|building --format svg|png|pdf] [--threads N] [-o FILE]",
+            "[--chart months|building --format svg|png|pdf] [--variants [NAME ...]] [--advise] "
+            "[--threads N] [-o FILE]",
             kBatchInputError};
 }
 
@@ -139,6 +140,10 @@ std::string BatchHelpText() {
            "         dvor35 --batch --project FILE.json [--months LIST] [--config FILE]\n"
            "                [--report room|facades|all|months|building]\n"
            "                [--format report|json|csv] [--threads N] [-o FILE]\n"
+           "         dvor35 --batch --project FILE.json --variants [NAME ...]\n"
+           "                [--months LIST] [--format report|json|csv|pdf] [-o FILE]\n"
+           "         dvor35 --batch --advise [--months LIST] [--format report|json|csv]\n"
+           "                [-o FILE] (--project FILE.json | ROOM.DAT [ITEM ...])\n"
            "         dvor35 --batch --to-project ROOM.DAT [ITEM ...] [-o FILE]\n"
            "         dvor35 --help | --version\n"
            "\n"
@@ -168,6 +173,10 @@ std::string BatchHelpText() {
            "  --report months   pro kazdou mistnost maxima mesicu, rozhodujici mesic\n"
            "  --report building soucasna zatez budovy po mesicich a hodinach\n"
            "  --threads N       pocet vlaken vypoctu projektu (vychozi vsechna jadra)\n"
+           "  --variants [NAME] varianty projektu (vychozi vsechny) vedle zakladu: mistnosti,\n"
+           "                    budova a rozdil; mesice LIST (vychozi vsechny)\n"
+           "  --advise          co nejvic snizi navrhovou zatez: kazda paka prepocitana,\n"
+           "                    pro mistnost a pro budovu; mesice LIST (vychozi vsechny)\n"
            "  --to-project      vstupni soubory mistnosti a prvku zapise jako projekt\n"
            "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
            "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
@@ -224,6 +233,11 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     CLI::Option* monthsOption = option("--months", months);
     option("--threads", o.threads);
     flag("--to-project", o.toProject);
+    // The variants and the advisor.
+    std::vector<std::string> variantNames;
+    CLI::Option* variantsOption = option("--variants", variantNames);
+    if (variantsOption) variantsOption->expected(0, -1);
+    flag("--advise", o.advise);
     try {
         // CLI11 takes the arguments from the back of the list, without the program's name.
         std::reverse(args.begin(), args.end());
@@ -248,9 +262,25 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     if (o.toProject && (drawn || roomOnly)) return Usage();
     if (project && (roomOnly || (Given(chartOption) && !projectChart))) return ProjectUsage();
     // The month sweep and the project reports are the project's.
-    if (!project && (Given(monthsOption) || report == "months" || report == "building"))
+    if (!project && ((Given(monthsOption) && !o.advise) || report == "months" ||
+                     report == "building"))
         return Usage();
     if (Given(monthsOption) && !(o.months = ParseMonthList(months))) return ProjectUsage();
+    // The variants are a project's; the advisor a project's or a room's. Both are written as
+    // reports, JSON or CSV, the variants also as PDF, and neither goes with another report.
+    // Without a name CLI11 gives an empty one; no variant has an empty name.
+    if (Given(variantsOption)) {
+        std::erase(variantNames, std::string());
+        o.variants = std::move(variantNames);
+    }
+    if (o.variants || o.advise) {
+        const bool pdf = format == "pdf" && o.variants && !o.advise;
+        if ((o.variants && (!project || o.advise)) || report != "room" || o.toProject ||
+            roomOnly || Given(chartOption) || Given(sizeOption) ||
+            (drawn && !pdf))
+            return project ? ProjectUsage() : Usage();
+        if (pdf && !Given(outOption)) return ProjectUsage();
+    }
 
     o.report = report == "all"        ? ReportKind::All
                : report == "facades"  ? ReportKind::Facades

@@ -47,6 +47,9 @@ struct BatchOptions {
     ChartSize size;
     bool print = false;
     std::optional<PrintFormat> printFormat; // from --print-format
+    // The design variants compared (--variants [NAME ...]; no names: all), and the advisor.
+    std::optional<std::vector<std::string>> variants;
+    bool advise = false;
 };
 
 // An error of the run: its one line for standard error and the exit status.

@@ -1,6 +1,7 @@
 #include "files/ProjectFile.h"
 
 #include "files/FileAccess.h"
+#include "files/ProjectVariants.h"
 #include "model/FieldTable.h"
 #include "model/Input.h"
 #include "text/CodePage.h"
@@ -376,7 +377,8 @@ void ReadHeader(const Json& doc, Faults& faults) {
                                    " is not a version this program reads (" +
                                    std::to_string(kProjectVersion) + ")");
     for (const auto& [key, value] : doc.items())
-        if (key != "format" && key != "version" && key != "parameters" && key != "rooms")
+        if (key != "format" && key != "version" && key != "parameters" && key != "rooms" &&
+            key != "variants")
             faults.Add(Child("", key), "unknown field");
 }
 
@@ -448,6 +450,14 @@ ProjectReadResult ParseProject(std::string_view bytes) {
         for (std::size_t i = 0; i < rooms->size() && faults.Count() < kMaxProjectFaults; ++i)
             if (auto room = ReadRoom((*rooms)[i], Child("/rooms", i), faults))
                 project.Rooms.push_back(std::move(*room));
+    }
+
+    // The variants come with their own text; they are checked against sound rooms only.
+    if (const auto v = doc.find("variants"); v != doc.end() && faults.Count() == 0) {
+        VariantsRead variants = ReadVariants(v->dump(), {}, project.Rooms);
+        for (const VariantFault& f : variants.faults)
+            faults.Add(f.pointer, f.what);
+        project.Variants = std::move(variants.variants);
     }
 
     if (faults.Count() == 0)
@@ -532,6 +542,11 @@ std::string ProjectJson(const Project& project) {
         rooms.push_back(std::move(r));
     }
     doc["rooms"] = std::move(rooms);
+    if (!project.Variants.empty()) {
+        std::string variants;
+        AppendVariantsJson(variants, project.Variants);
+        doc["variants"] = Json::parse(variants);
+    }
     return doc.dump(2) + "\n";
 }
 

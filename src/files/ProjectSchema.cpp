@@ -1,6 +1,7 @@
 #include "files/ProjectSchema.h"
 
 #include "files/ProjectFile.h"
+#include "files/ProjectVariants.h"
 #include "model/FieldTable.h"
 #include "model/Project.h"
 
@@ -122,6 +123,8 @@ std::string ProjectSchemaJson() {
         {"room", roomObject},
         {"facade", Element("facade", {RecordKind::Facade, RecordKind::Window, RecordKind::Wall})},
         {"inner", inner}};
+    schema["properties"]["variants"] = {{"$ref", "#/$defs/variants"}};
+    schema["$defs"]["variants"] = Json::parse(VariantsSchemaJson());
     return schema.dump(2) + "\n";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "model/Variants.h"
 
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ struct Project {
     std::vector<ProjectRoom> Rooms;
     // Who made the calculation, for the documents' title page; empty when not given.
     std::string Author;
+    // The design variants, calculated beside the rooms as they are.
+    std::vector<Variant> Variants;
 };
 
 // An outer facade element from the facade-side records of an input.

@@ -57,6 +57,11 @@ std::string JsonRoom(const ProjectRoom& room, const std::vector<RoomMonth>& mont
 void AppendBuildingJson(std::string& out, const BuildingLoad& b) {
     JsonWriter w(out);
     w.Key("building").Begin('{');
+    WriteBuildingMembers(w, b);
+    w.End('}');
+}
+
+void WriteBuildingMembers(JsonWriter& w, const BuildingLoad& b) {
     w.Key("months").Begin('[');
     for (const BuildingMonth& m : b.months) {
         std::array<double, 24> hours{}, loads{};
@@ -82,7 +87,6 @@ void AppendBuildingJson(std::string& out, const BuildingLoad& b) {
         w.Key("diversity").Number(b.diversity);
     else
         w.Key("diversity").Null();
-    w.End('}');
 }
 
 std::string BuildingCsv(const BuildingLoad& b) {

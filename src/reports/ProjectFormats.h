@@ -28,6 +28,10 @@ std::string JsonRoom(const ProjectRoom& room, const std::vector<RoomMonth>& mont
 // The member "building": each month's hourly load, peak and sums, then the building's peak.
 void AppendBuildingJson(std::string& out, const BuildingLoad& b);
 
+class JsonWriter;
+// The members of that object, for an object of another name.
+void WriteBuildingMembers(JsonWriter& w, const BuildingLoad& b);
+
 // The building's hourly load of each month's operating hours.
 std::string BuildingCsv(const BuildingLoad& b);
 

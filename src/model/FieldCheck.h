@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/FieldTable.h"
+
+#include <optional>
+#include <string>
+
+namespace dvor {
+
+// Whether a value may stand in a field, worded as the project file's faults are: a number
+// finite, whole for an integer field and within the field's range; a text within the field's
+// length and the code page of the files. Nothing when the value is sound.
+std::optional<std::string> NumberFault(FieldId id, double number);
+std::optional<std::string> TextFault(FieldId id, const std::string& text);
+// A text of at most maxChars characters, as a text field.
+std::optional<std::string> TextFault(const std::string& text, int maxChars);
+
+// A number as the faults show it: the shortest decimal that reads back to it.
+std::string FaultNumber(double value);
+
+} // namespace dvor

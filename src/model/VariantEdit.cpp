@@ -1,0 +1,155 @@
+#include "model/VariantEdit.h"
+
+#include "model/FieldCheck.h"
+#include "model/FieldTable.h"
+#include "model/Input.h"
+
+#include <algorithm>
+
+namespace dvor {
+
+namespace {
+
+std::string ChangePointer(std::size_t change) {
+    return "/changes/" + std::to_string(change);
+}
+
+std::string FieldPointer(std::size_t change, const FieldChange& f) {
+    return ChangePointer(change) + "/" + OperationKey(f.operation) + "/" + Describe(f.field).name;
+}
+
+std::string InRoom(const ProjectRoom& room) {
+    return " (room \"" + room.Room.RoomName + "\")";
+}
+
+// The records the change edits, put into a scratch input and back.
+void Load(Input& in, const ProjectRoom& room, const RoomElement* element) {
+    in.Job = room.Job;
+    in.Room = room.Room;
+    in.Loads = room.Loads;
+    if (element != nullptr) {
+        in.Facade = element->Facade;
+        in.Window = element->Window;
+        in.Wall = element->Wall;
+        in.InnerWall = element->Inner;
+    }
+}
+
+void Store(const Input& in, ProjectRoom& room, RoomElement* element) {
+    if (element == nullptr) {
+        room.Job = in.Job;
+        room.Room = in.Room;
+        room.Loads = in.Loads;
+    } else if (element->IsFacade()) {
+        element->Facade = in.Facade;
+        element->Window = in.Window;
+        element->Wall = in.Wall;
+    } else {
+        element->Inner = in.InnerWall;
+    }
+}
+
+// One field of the scratch input changed; the fault when the result may not stand.
+std::optional<std::string> ChangeField(Input& in, const FieldChange& f) {
+    const FieldRef ref = Field(in, f.field);
+    if (auto text = std::get_if<std::string*>(&ref)) {
+        if (f.operation != ChangeOperation::Set) return std::string("a text cannot be changed so");
+        **text = f.text;
+        return std::nullopt;
+    }
+    const double old = NumberOf(in, f.field);
+    const double value = f.operation == ChangeOperation::Set     ? f.number
+                         : f.operation == ChangeOperation::Scale ? old * f.number
+                                                                 : old + f.number;
+    if (auto fault = NumberFault(f.field, value)) return fault;
+    if (auto p = std::get_if<Real6*>(&ref))
+        **p = Real6(value);
+    else if (auto p = std::get_if<std::int32_t*>(&ref))
+        **p = static_cast<std::int32_t>(value);
+    else if (auto p = std::get_if<std::uint16_t*>(&ref))
+        **p = static_cast<std::uint16_t>(value);
+    return std::nullopt;
+}
+
+// The room as the reader would refuse it after the changes: hours reversed, or a facade with
+// nothing to calculate.
+std::optional<std::string> RoomFault(const ProjectRoom& room) {
+    if (OperatingTimeReversed(room.Room)) return std::string("OperTo smaller than OperFrom");
+    if (LoadHoursReversed(room.Loads)) return std::string("a load period ends before it starts");
+    for (const RoomElement& e : room.Elements)
+        if (e.IsFacade() && e.Window.WindowCount == 0 && e.Wall.Thickness == 0.0)
+            return "nothing to calculate in \"" + e.Facade.FacadeName +
+                   "\": WindowCount and Thickness are 0";
+    return std::nullopt;
+}
+
+} // namespace
+
+bool SelectsRoom(const VariantChange& change, const ProjectRoom& room) {
+    return change.allRooms || std::find(change.rooms.begin(), change.rooms.end(),
+                                        room.Room.RoomName) != change.rooms.end();
+}
+
+bool SelectsElement(const VariantChange& change, const RoomElement& element) {
+    switch (change.target) {
+    case ChangeTarget::Room:
+        return false;
+    case ChangeTarget::Inner:
+        return !element.IsFacade();
+    case ChangeTarget::Facade:
+        if (!element.IsFacade()) return false;
+        if (change.azimuth && !InDegreeRange(*change.azimuth, element.Facade.Azimuth, true))
+            return false;
+        if (change.slope && !InDegreeRange(*change.slope, element.Facade.Slope, false))
+            return false;
+        return true;
+    }
+    return false;
+}
+
+EditedProject ApplyVariantChanges(const Project& base, const Variant& variant) {
+    EditedProject out{base, {}};
+    out.project.Variants.clear();
+    for (std::size_t c = 0; c < variant.changes.size(); ++c) {
+        const VariantChange& change = variant.changes[c];
+        if (!change.allRooms)
+            for (std::size_t n = 0; n < change.rooms.size(); ++n)
+                if (std::none_of(base.Rooms.begin(), base.Rooms.end(), [&](const ProjectRoom& r) {
+                        return r.Room.RoomName == change.rooms[n];
+                    }))
+                    out.faults.push_back({ChangePointer(c) + "/rooms/" + std::to_string(n),
+                                          "no room of this name"});
+        std::vector<bool> faulted(change.fields.size(), false);
+        std::size_t selected = 0;
+        const auto edit = [&](ProjectRoom& room, RoomElement* element) {
+            ++selected;
+            Input in;
+            Load(in, room, element);
+            for (std::size_t f = 0; f < change.fields.size(); ++f)
+                if (auto fault = ChangeField(in, change.fields[f]); fault && !faulted[f]) {
+                    faulted[f] = true;
+                    out.faults.push_back(
+                        {FieldPointer(c, change.fields[f]), *fault + InRoom(room)});
+                }
+            Store(in, room, element);
+        };
+        for (ProjectRoom& room : out.project.Rooms) {
+            if (!SelectsRoom(change, room)) continue;
+            if (change.target == ChangeTarget::Room) {
+                edit(room, nullptr);
+                continue;
+            }
+            for (RoomElement& e : room.Elements)
+                if (SelectsElement(change, e)) edit(room, &e);
+        }
+        if (selected == 0) out.faults.push_back({ChangePointer(c), "selects nothing"});
+    }
+    for (const ProjectRoom& room : out.project.Rooms)
+        if (auto fault = RoomFault(room)) {
+            out.faults.push_back({"", *fault + InRoom(room)});
+            break;
+        }
+    return out;
+}
+
+} // namespace dvor

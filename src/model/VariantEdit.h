@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/Project.h"
+#include "model/Variants.h"
+
+#include <string>
+#include <vector>
+
+namespace dvor {
+
+// A variant applied to a project: the rooms of the project with the variant's changes made,
+// every changed value checked as the project file's reader checks a value. The project
+// given stays as it is.
+
+// A fault of a variant: the JSON pointer of what is wrong, relative to the variant's object
+// ("/changes/0/scale/LightPower"), and what is wrong.
+struct VariantFault {
+    std::string pointer;
+    std::string what;
+};
+
+struct EditedProject {
+    Project project; // the variants of the copy are dropped
+    std::vector<VariantFault> faults;
+};
+
+// The project with the variant's changes, in their order. A change that selects no element
+// is a fault, and so is a room name it lists that the project lacks; a changed value outside
+// its field's range or not whole in an integer field, and a room whose hours come to end
+// before they start or whose facade comes to hold nothing to calculate. One fault per field
+// of a change, naming the first room where it arises.
+EditedProject ApplyVariantChanges(const Project& base, const Variant& variant);
+
+// True when the change selects the room by its name.
+bool SelectsRoom(const VariantChange& change, const ProjectRoom& room);
+// True when the change selects the element of a selected room.
+bool SelectsElement(const VariantChange& change, const RoomElement& element);
+
+} // namespace dvor

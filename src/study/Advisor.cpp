@@ -1,0 +1,178 @@
+#include "study/Advisor.h"
+
+#include "calc/OrderedParallel.h"
+#include "model/VariantEdit.h"
+#include "reports/VariantFormats.h"
+#include "study/RoomsByMonths.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dvor {
+
+namespace {
+
+const std::string& NameOf(const RoomElement& e) {
+    return e.IsFacade() ? e.Facade.FacadeName : e.Inner.FacadeName;
+}
+
+void Rank(std::vector<LeverEffect>& levers) {
+    std::stable_sort(levers.begin(), levers.end(), [](const LeverEffect& a, const LeverEffect& b) {
+        return a.reduction > b.reduction;
+    });
+}
+
+// A room with its levers, and for the building each lever pulled on all its elements.
+struct RoomStudy {
+    RoomAdvice advice;
+    std::vector<RoomMonth> base;
+    std::array<std::optional<std::vector<RoomMonth>>, kLevers.size()> everywhere;
+};
+
+LeverEffect Effect(Lever lever, int element, const std::string& name, const RoomMonth& before,
+                   const RoomMonth& after) {
+    const double reduction = before.designValue - after.designValue;
+    return {lever, element, name, reduction, PercentOf(reduction, before.designValue), after.month,
+            after.designHour};
+}
+
+RoomStudy StudyRoom(const ProjectRoom& room, const TParameters& parameters,
+                    const std::vector<int>& months, bool everywhere) {
+    RoomStudy s;
+    s.base = MonthsOfRoom(room, parameters, months);
+    const RoomMonth& before = GoverningOf(s.base);
+    s.advice.name = room.Room.RoomName;
+    s.advice.governingMonth = before.month;
+    s.advice.designValue = before.designValue;
+    // How many elements each lever was pulled on, and the months after the one pull.
+    std::array<int, kLevers.size()> pulls{};
+    for (std::size_t i = 0; i < room.Elements.size(); ++i)
+        for (std::size_t l = 0; l < kLevers.size(); ++l) {
+            if (!IsElementLever(kLevers[l])) continue;
+            ProjectRoom changed = room;
+            if (!PullLever(changed, kLevers[l], i)) continue;
+            std::vector<RoomMonth> after = MonthsOfRoom(changed, parameters, months);
+            s.advice.levers.push_back(Effect(kLevers[l], static_cast<int>(i + 1),
+                                             NameOf(room.Elements[i]), before, GoverningOf(after)));
+            if (everywhere && ++pulls[l] == 1) s.everywhere[l] = std::move(after);
+        }
+    for (std::size_t l = 0; l < kLevers.size(); ++l) {
+        if (IsElementLever(kLevers[l])) continue;
+        ProjectRoom changed = room;
+        if (!PullRoomLever(changed, kLevers[l])) continue;
+        std::vector<RoomMonth> after = MonthsOfRoom(changed, parameters, months);
+        s.advice.levers.push_back(Effect(kLevers[l], 0, {}, before, GoverningOf(after)));
+        if (everywhere) s.everywhere[l] = std::move(after);
+    }
+    // A lever pulled on several elements is calculated once more with all of them.
+    if (everywhere)
+        for (std::size_t l = 0; l < kLevers.size(); ++l)
+            if (pulls[l] > 1) {
+                ProjectRoom changed = room;
+                PullLeverEverywhere(changed, kLevers[l]);
+                s.everywhere[l] = MonthsOfRoom(changed, parameters, months);
+            }
+    Rank(s.advice.levers);
+    return s;
+}
+
+} // namespace
+
+RoomAdvice AdviseRoom(const ProjectRoom& room, const TParameters& parameters,
+                      const std::optional<std::vector<int>>& months) {
+    return StudyRoom(room, parameters, StudyMonths(months), false).advice;
+}
+
+Advice AdviseProject(const Project& project, const TParameters& parameters,
+                     const std::optional<std::vector<int>>& months, unsigned threads) {
+    const std::vector<int> studied = StudyMonths(months);
+    const std::size_t count = project.Rooms.size();
+    Advice advice;
+    if (count == 0) return advice;
+    advice.job = project.Rooms.front().Job;
+    std::vector<std::vector<RoomMonth>> base(count);
+    std::array<std::vector<std::optional<std::vector<RoomMonth>>>, kLevers.size()> pulled;
+    for (auto& p : pulled)
+        p.resize(count);
+    OrderedParallel(
+        count, threads == 0 ? AllCores() : threads,
+        [&](std::size_t i) { return StudyRoom(project.Rooms[i], parameters, studied, true); },
+        [&](std::size_t i, RoomStudy&& s) {
+            advice.rooms.push_back(std::move(s.advice));
+            base[i] = std::move(s.base);
+            for (std::size_t l = 0; l < kLevers.size(); ++l)
+                pulled[l][i] = std::move(s.everywhere[l]);
+            return true;
+        });
+
+    BuildingAdvice b;
+    const BuildingLoad before = CoincidentLoad(base);
+    b.peakLoad = before.peakLoad;
+    b.peakMonth = before.peakMonth;
+    b.peakHour = before.peakHour;
+    for (std::size_t l = 0; l < kLevers.size(); ++l) {
+        if (std::none_of(pulled[l].begin(), pulled[l].end(),
+                         [](const auto& m) { return m.has_value(); }))
+            continue;
+        std::vector<std::vector<RoomMonth>> rooms(count);
+        for (std::size_t i = 0; i < count; ++i)
+            rooms[i] = pulled[l][i] ? *pulled[l][i] : base[i];
+        const BuildingLoad after = CoincidentLoad(rooms);
+        const double reduction = before.peakLoad - after.peakLoad;
+        b.levers.push_back({kLevers[l], 0, {}, reduction, PercentOf(reduction, before.peakLoad),
+                            after.peakMonth, after.peakHour});
+    }
+    Rank(b.levers);
+    advice.building = std::move(b);
+    return advice;
+}
+
+std::optional<Variant> LeverVariant(const Project& project, const std::string& room, Lever lever,
+                                    int element) {
+    Variant v;
+    VariantChange c;
+    c.allRooms = room.empty();
+    if (!room.empty()) c.rooms = {room};
+    c.target = IsElementLever(lever) ? ChangeTarget::Facade : ChangeTarget::Room;
+    const FieldId field = LeverField(lever);
+    const auto found = std::find_if(project.Rooms.begin(), project.Rooms.end(),
+                                    [&](const ProjectRoom& r) { return r.Room.RoomName == room; });
+    if (element > 0) {
+        if (found == project.Rooms.end() ||
+            static_cast<std::size_t>(element) > found->Elements.size())
+            return std::nullopt;
+        const RoomElement& e = found->Elements[static_cast<std::size_t>(element - 1)];
+        if (!e.IsFacade()) return std::nullopt;
+        // The element is told by its orientation: the change selects the facades of the room
+        // that face the same way.
+        c.azimuth = DegreeRange{e.Facade.Azimuth, e.Facade.Azimuth};
+        c.slope = DegreeRange{e.Facade.Slope, e.Facade.Slope};
+    }
+    switch (lever) {
+    case Lever::ShadingCoef:
+        c.fields.push_back({ChangeOperation::Add, field, -0.1, {}});
+        break;
+    case Lever::Overhang:
+        c.fields.push_back({ChangeOperation::Add, field, 0.5, {}});
+        break;
+    case Lever::Fin:
+        c.fields.push_back({ChangeOperation::Add, field, 0.3, {}});
+        break;
+    default:
+        c.fields.push_back({ChangeOperation::Scale, field, LeverValue(lever, 1.0), {}});
+        break;
+    }
+    if (lever == Lever::ShadingCoef && element > 0) {
+        const RoomElement& e = found->Elements[static_cast<std::size_t>(element - 1)];
+        c.fields.back() = {ChangeOperation::Set, field, Real6(LeverValue(lever, e.Window.ShadingCoef)), {}};
+    }
+    v.name = CutText(std::string(LeverText(lever)) +
+                         (room.empty() ? std::string(", vse") : ", " + room) +
+                         (element > 0 ? " " + std::to_string(element) : std::string()),
+                     kVariantNameLength);
+    v.changes.push_back(std::move(c));
+    if (!ApplyVariantChanges(project, v).faults.empty()) return std::nullopt;
+    return v;
+}
+
+} // namespace dvor
