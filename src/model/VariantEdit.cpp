@@ -5,6 +5,7 @@
 #include "model/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dvor {
 
@@ -58,9 +59,14 @@ std::optional<std::string> ChangeField(Input& in, const FieldChange& f) {
         return std::nullopt;
     }
     const double old = NumberOf(in, f.field);
-    const double value = f.operation == ChangeOperation::Set     ? f.number
-                         : f.operation == ChangeOperation::Scale ? old * f.number
-                                                                 : old + f.number;
+    double value = f.operation == ChangeOperation::Set     ? f.number
+                   : f.operation == ChangeOperation::Scale ? old * f.number
+                                                           : old + f.number;
+    // A worked-out real is what it would be typed as: 0.6 times 2 is 1.2, not the digits the
+    // nearest Real6 of 0.6 makes of it.
+    if (f.operation != ChangeOperation::Set && Describe(f.field).kind == FieldKind::Real &&
+        std::isfinite(value))
+        value = Real6::Shortest(Real6::Nearest(value));
     if (auto fault = NumberFault(f.field, value)) return fault;
     if (auto p = std::get_if<Real6*>(&ref))
         **p = Real6(value);

@@ -19,7 +19,7 @@ constexpr double kMargin = 50.0; // pt
 constexpr double kRowHeight = 13.0;
 constexpr double kTextSize = 8.5;
 // The variants beside the base in one table of rooms.
-constexpr std::size_t kVariantsPerTable = 4;
+constexpr std::size_t kVariantsPerTable = 3;
 
 struct Rgb {
     double r, g, b;
@@ -223,7 +223,7 @@ double DrawHours(Page& p, const VariantComparison& c, double y) {
     return ly + 20;
 }
 
-// The rooms' design values, the base and up to four variants beside it, over as many pages
+// The rooms' design values, the base and up to three variants beside it, over as many pages
 // as they take; the first on the current page from y.
 void DrawRooms(PdfDocument& pdf, Page& p, const VariantComparison& c, double y) {
     const double left = kMargin, right = kA4Width - kMargin, bottom = kA4Height - kMargin;
