@@ -68,6 +68,12 @@ inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hod
 // The PDF of the room.
 inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
 
+// The design variants and the advisor.
+inline constexpr THelpContext hcVariants = 81;      // item and window "Varianty"
+inline constexpr THelpContext hcVariantRooms = 82;  // the window of one variant's rooms
+inline constexpr THelpContext hcVariantDialog = 83; // the dialog "Nova varianta"
+inline constexpr THelpContext hcAdvice = 84;        // items and window "Doporuceni"
+
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
 inline constexpr THelpContext hcKeys = 40; // the keys of the program
@@ -78,7 +84,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 47> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 51> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -126,6 +132,10 @@ inline constexpr std::array<THelpContextName, 47> HelpContextNames{{
     {"hcExplainHour", hcExplainHour},
     {"hcExplainRoomHour", hcExplainRoomHour},
     {"hcSaveRoomPdf", hcSaveRoomPdf},
+    {"hcVariants", hcVariants},
+    {"hcVariantRooms", hcVariantRooms},
+    {"hcVariantDialog", hcVariantDialog},
+    {"hcAdvice", hcAdvice},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {

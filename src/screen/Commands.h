@@ -49,6 +49,13 @@ inline constexpr TCommand cmProjectRooms = 135;
 inline constexpr TCommand cmBuildingOverview = 136;
 inline constexpr TCommand cmProjectRoomOpen = 137;
 inline constexpr TCommand cmProjectRoomDelete = 138;
+// The design variants and the advisor.
+inline constexpr TCommand cmProjectVariants = 139;
+inline constexpr TCommand cmVariantCompare = 140;
+inline constexpr TCommand cmVariantAdd = 141;
+inline constexpr TCommand cmRoomAdvice = 142;
+inline constexpr TCommand cmBuildingAdvice = 143;
+inline constexpr TCommand cmAdviceToVariant = 144;
 
 // The room report with its chart as PDF.
 inline constexpr TCommand cmSaveRoomPdf = 150;

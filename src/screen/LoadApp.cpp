@@ -27,6 +27,7 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
     : TApplication(screen, input), s_(session), services_(std::move(services)),
       ui_(*this, session, services_.fs), workflow_(s_.input, s_.calc, s_.room, s_.flow, ui_),
       screens_(*this, session, ui_), projects_(*this, session, ui_, screens_),
+      variants_(*this, session, ui_),
       explain_(*this, session), files_(s_, ui_, services_.printer), help_(services_.fs) {
     InitViews();
     workflow_.RememberElementsIn(s_.memory);
@@ -73,7 +74,8 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
              TMenuItem::Separator(), TMenuItem("~N~acist zadani", cmLoadInput, 0, hcInputFile),
              TMenuItem("~Z~apis zadani", cmSaveInput, 0, hcInputFile), TMenuItem::Separator(),
              TMenuItem("P~r~vky mistnosti", cmRoomElements, 0, hcElementsItem),
-             TMenuItem("Prehled m~e~sicu", cmMonthOverview, 0, hcMonthsItem)}),
+             TMenuItem("Prehled m~e~sicu", cmMonthOverview, 0, hcMonthsItem),
+             TMenuItem("~D~oporuceni", cmRoomAdvice, 0, hcAdvice)}),
         TSubMenu(
             "Vy~p~is", hcOutputMenu,
             {TMenuItem("~T~iskarna-cela mistnost", cmPrintRoom, kbShiftF6, hcPrintRoom, "Shift-F6"),
@@ -91,7 +93,9 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
              TMenuItem::Separator(),
              TMenuItem("~P~ridat mistnost do projektu", cmAddRoomToProject, 0, hcAddRoomToProject),
              TMenuItem("~M~istnosti projektu", cmProjectRooms, 0, hcProjectRoomsItem),
-             TMenuItem("Prehled ~b~udovy", cmBuildingOverview, 0, hcBuildingItem)}),
+             TMenuItem("Prehled ~b~udovy", cmBuildingOverview, 0, hcBuildingItem),
+             TMenuItem::Separator(), TMenuItem("~V~arianty", cmProjectVariants, 0, hcVariants),
+             TMenuItem("~D~oporuceni", cmBuildingAdvice, 0, hcAdvice)}),
         TSubMenu("~O~kno", hcWindowMenu,
                  {TMenuItem("~P~resun", cmResize, kbCtrlF5, hcMoveWindow, "Ctrl-F5"),
                   TMenuItem("~Z~avrit", cmClose, kbAltF5, hcCloseWindow, "Alt-F5"),
@@ -190,7 +194,7 @@ void TLoadApp::HandleEvent(TEvent& event) {
         break;
     default:
         if (!screens_.HandleCommand(event) && !projects_.HandleCommand(event) &&
-            !explain_.HandleCommand(event))
+            !variants_.HandleCommand(event) && !explain_.HandleCommand(event))
             return;
         break;
     }

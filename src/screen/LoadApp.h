@@ -6,6 +6,7 @@
 #include "screen/ProjectScreens.h"
 #include "screen/RoomScreens.h"
 #include "screen/Session.h"
+#include "screen/VariantScreens.h"
 #include "screen/ShowHelp.h"
 #include "screen/Workflow.h"
 #include "tv/Application.h"
@@ -64,6 +65,7 @@ class TLoadApp : public TApplication {
     Workflow workflow_;
     RoomScreens screens_;
     ProjectScreens projects_;
+    VariantScreens variants_;
     ExplainScreens explain_;
     FileCommands files_;
     HelpService help_;

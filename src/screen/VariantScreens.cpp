@@ -1,0 +1,348 @@
+#include "screen/VariantScreens.h"
+
+#include "dialogs/VariantDialog.h"
+#include "files/HelpContexts.h"
+#include "model/VariantEdit.h"
+#include "reports/ReportText.h"
+#include "reports/VariantFormats.h"
+#include "results/ListWindow.h"
+#include "screen/Commands.h"
+#include "screen/RoomScreens.h"
+#include "study/Advisor.h"
+#include "study/ProjectRooms.h"
+#include "study/VariantStudy.h"
+#include "term/Keys.h"
+#include "text/NumberFormat.h"
+#include "tv/DeskTop.h"
+#include "tv/Program.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace dvor {
+
+namespace {
+
+std::string Cell(const std::string& text, std::size_t width) {
+    std::string out = FitText(text, static_cast<int>(width));
+    return out;
+}
+
+std::string Number(double value, int width, int decimals) {
+    return FixedField(value, width, decimals);
+}
+
+std::string SignedPercent(double difference, double base) {
+    std::string text = FixedText(PercentOf(difference, base), 1);
+    if (difference > 0.0) text = "+" + text;
+    text += " %";
+    return std::string(text.size() < 9 ? 9 - text.size() : 0, ' ') + text;
+}
+
+TListContent VariantsContent(const VariantComparison& c) {
+    TListContent content;
+    content.header = {" varianta                         budova [W] mesic  hod  rozdil [W]       %"};
+    const BuildingLoad& base = c.base.building;
+    const auto row = [&](const std::string& name, const BuildingLoad& b, bool variant) {
+        std::string line = " " + Cell(name, 32) + Number(b.peakLoad, 11, 0) + " " +
+                           Cell(MonthName(b.peakMonth).substr(0, 5), 5) + Number(b.peakHour, 5, 0);
+        if (variant)
+            line += Number(b.peakLoad - base.peakLoad, 12, 0) +
+                    SignedPercent(b.peakLoad - base.peakLoad, base.peakLoad);
+        return line;
+    };
+    content.rows.push_back(row("zaklad", base, false));
+    for (const VariantOutcome& v : c.variants)
+        content.rows.push_back(row(v.name, v.outcome.building, true));
+    content.footer = " Enter-mistnosti varianty  Ins-nova varianta  Esc-zavrit";
+    return content;
+}
+
+TListContent ComparisonContent(const VariantComparison& c, std::size_t v) {
+    TListContent content;
+    content.header = {" mistnost              zaklad [W] mesic   varianta [W] mesic  rozdil [W]       %"};
+    const ProjectOutcome& o = c.variants[v].outcome;
+    for (std::size_t r = 0; r < c.roomNames.size(); ++r) {
+        const RoomMonth& b = GoverningOf(c.base.rooms[r]);
+        const RoomMonth& m = GoverningOf(o.rooms[r]);
+        content.rows.push_back(" " + Cell(c.roomNames[r], 20) + Number(b.designValue, 12, 0) +
+                               " " + Cell(MonthName(b.month).substr(0, 5), 5) +
+                               Number(m.designValue, 15, 0) + " " +
+                               Cell(MonthName(m.month).substr(0, 5), 5) +
+                               Number(m.designValue - b.designValue, 12, 0) +
+                               SignedPercent(m.designValue - b.designValue, b.designValue));
+    }
+    const BuildingLoad& bb = c.base.building;
+    const BuildingLoad& vb = o.building;
+    content.rows.push_back(" " + Cell("budova (soucasne)", 20) + Number(bb.peakLoad, 12, 0) + " " +
+                           Cell(MonthName(bb.peakMonth).substr(0, 5), 5) +
+                           Number(vb.peakLoad, 15, 0) + " " +
+                           Cell(MonthName(vb.peakMonth).substr(0, 5), 5) +
+                           Number(vb.peakLoad - bb.peakLoad, 12, 0) +
+                           SignedPercent(vb.peakLoad - bb.peakLoad, bb.peakLoad));
+    content.footer = " Esc-zavrit";
+    return content;
+}
+
+TListContent AdviceContent(const std::vector<LeverEffect>& levers, int monthBefore,
+                           const std::string& heading) {
+    TListContent content;
+    content.header = {" " + heading,
+                      "  #  paka                           prvek            snizeni [W]      %  mesic"};
+    const std::size_t shown = std::min(levers.size(), kAdviceListed);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const LeverEffect& e = levers[i];
+        const std::string element =
+            e.element > 0 ? std::to_string(e.element) + " " + e.elementName : std::string();
+        content.rows.push_back(Number(static_cast<double>(i + 1), 3, 0) + "  " +
+                               Cell(LeverText(e.lever), 30) + " " + Cell(element, 15) +
+                               Number(e.reduction, 13, 0) + Number(e.percent, 7, 1) + "  " +
+                               (e.month != monthBefore ? MonthName(e.month) : std::string()));
+    }
+    content.footer = " Enter-paka jako varianta projektu  Esc-zavrit";
+    return content;
+}
+
+// "0.35", "*0.6" or "+0.5" (also "-0.1"); nothing for another text.
+std::optional<FieldChange> ValueOf(std::string text, FieldId field) {
+    FieldChange f{ChangeOperation::Set, field, 0.0, {}};
+    if (Describe(field).kind == FieldKind::Text) {
+        f.text = text;
+        return f;
+    }
+    std::replace(text.begin(), text.end(), ',', '.');
+    if (!text.empty() && text[0] == '*') {
+        f.operation = ChangeOperation::Scale;
+        text.erase(0, 1);
+    } else if (!text.empty() && text[0] == '+') {
+        f.operation = ChangeOperation::Add;
+        text.erase(0, 1);
+    } else if (text.size() > 1 && text[0] == '-') {
+        f.operation = ChangeOperation::Add;
+    }
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    f.number = f.operation == ChangeOperation::Set && Describe(field).kind == FieldKind::Real
+                   ? Real6(value).Value()
+                   : value;
+    return f;
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+void VariantScreens::Say(const std::string& text) {
+    ui_.Show(FileMessage{FileMessage::Kind::Error, std::string(1, kCentre) + text});
+}
+
+void VariantScreens::OpenVariants() {
+    const Project& p = s_.project.project;
+    if (p.Rooms.empty()) {
+        ui_.Error(WorkflowMessage::NoProjectRooms);
+        return;
+    }
+    TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Variants);
+    TListContent content;
+    auto compared = CompareVariants(p, s_.input.Parameters, {}, std::nullopt, 0);
+    if (auto* c = std::get_if<VariantComparison>(&compared)) {
+        content = VariantsContent(*c);
+    } else if (p.Variants.empty()) {
+        // The base alone, as the building's overview has it.
+        VariantComparison base;
+        base.base.building = BuildingMonths(p, s_.input.Parameters);
+        content = VariantsContent(base);
+    } else {
+        Say(std::get<std::vector<std::string>>(compared).front());
+        return;
+    }
+    auto window = std::make_unique<TListWindow>(
+        TListWindow::Kind::Variants, CentredWindow(program_, 80, 16), "Varianty", content,
+        std::vector<TListKey>{{Keys::kbEnter, cmVariantCompare}, {Keys::kbIns, cmVariantAdd}},
+        hcVariants);
+    const int focused = open ? open->List()->Focused() : 0;
+    if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
+        w->List()->FocusRow(focused);
+}
+
+void VariantScreens::Refresh() {
+    // The list is made again only when a variant was added; the commands that change the
+    // project reopen it themselves.
+}
+
+void VariantScreens::OpenComparison(std::size_t row) {
+    const Project& p = s_.project.project;
+    if (row == 0 || row > p.Variants.size()) return; // the base row has nothing to compare
+    auto compared = CompareVariants(p, s_.input.Parameters, {p.Variants[row - 1].name},
+                                    std::nullopt, 0);
+    if (auto* faults = std::get_if<std::vector<std::string>>(&compared)) {
+        Say(faults->front());
+        return;
+    }
+    const VariantComparison& c = std::get<VariantComparison>(compared);
+    TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::VariantRooms);
+    auto window = std::make_unique<TListWindow>(
+        TListWindow::Kind::VariantRooms, WideWindow(program_), "Varianta: " + c.variants[0].name,
+        ComparisonContent(c, 0), std::vector<TListKey>{}, hcVariantRooms);
+    ReplaceWindow(program_, open, std::move(window));
+}
+
+void VariantScreens::AddVariant() {
+    Project& p = s_.project.project;
+    if (p.Rooms.empty()) {
+        ui_.Error(WorkflowMessage::NoProjectRooms);
+        return;
+    }
+    VariantForm form;
+    form.name = "Varianta " + std::to_string(p.Variants.size() + 1);
+    while (EditVariantForm(program_, form)) {
+        Variant v;
+        v.name = Trimmed(form.name);
+        VariantChange c;
+        const std::string rooms = Trimmed(form.rooms);
+        c.allRooms = rooms == "*" || rooms.empty();
+        if (!c.allRooms)
+            for (std::size_t start = 0; start <= rooms.size();) {
+                const std::size_t comma = std::min(rooms.find(',', start), rooms.size());
+                if (const std::string name = Trimmed(rooms.substr(start, comma - start));
+                    !name.empty())
+                    c.rooms.push_back(name);
+                start = comma + 1;
+            }
+        const std::string kind = Trimmed(form.kind);
+        std::optional<FieldId> field;
+        if (kind == "facade" || kind == "inner" || kind == "room") {
+            c.target = kind == "facade" ? ChangeTarget::Facade
+                       : kind == "inner" ? ChangeTarget::Inner
+                                         : ChangeTarget::Room;
+            field = FieldOfTarget(c.target, Trimmed(form.field));
+        }
+        std::optional<FieldChange> change;
+        if (field) change = ValueOf(Trimmed(form.value), *field);
+        std::string fault;
+        if (v.name.empty())
+            fault = "CHYBI NAZEV VARIANTY";
+        else if (std::any_of(p.Variants.begin(), p.Variants.end(),
+                             [&](const Variant& x) { return x.name == v.name; }))
+            fault = "VARIANTA TOHO NAZVU UZ JE";
+        else if (!field)
+            fault = "NEZNAME POLE " + Trimmed(form.field) + " PRVKU " + kind;
+        else if (!change)
+            fault = "SPATNA HODNOTA " + Trimmed(form.value);
+        if (fault.empty()) {
+            c.fields.push_back(*change);
+            v.changes.push_back(std::move(c));
+            const EditedProject edited = ApplyVariantChanges(p, v);
+            if (edited.faults.empty()) {
+                p.Variants.push_back(std::move(v));
+                s_.project.changed = true;
+                OpenVariants();
+                return;
+            }
+            fault = edited.faults.front().pointer + ": " + edited.faults.front().what;
+        }
+        Say(fault);
+    }
+}
+
+void VariantScreens::OpenAdvice(bool building) {
+    advice_ = {};
+    std::string heading;
+    std::vector<LeverEffect> levers;
+    int monthBefore = 0;
+    if (building) {
+        if (s_.project.project.Rooms.empty()) {
+            ui_.Error(WorkflowMessage::NoProjectRooms);
+            return;
+        }
+        advice_ = AdviseProject(s_.project.project, s_.input.Parameters, std::nullopt, 0);
+        adviceRoom_.clear();
+        const BuildingAdvice& b = *advice_.building;
+        levers = b.levers;
+        monthBefore = b.peakMonth;
+        heading = "budova: soucasna max. zatez " + FixedText(b.peakLoad, 0) + " W, " +
+                  MonthName(b.peakMonth) + " " + std::to_string(b.peakHour) + " hod";
+    } else {
+        if (s_.memory.elements.empty()) {
+            ui_.Error(WorkflowMessage::RoomNotSavedCalc);
+            return;
+        }
+        const ProjectRoom room = RoomOfInput(s_.input, s_.memory.elements);
+        advice_.job = room.Job;
+        advice_.rooms.push_back(AdviseRoom(room, s_.input.Parameters, std::nullopt));
+        adviceRoom_ = room.Room.RoomName;
+        const RoomAdvice& r = advice_.rooms.front();
+        levers = r.levers;
+        monthBefore = r.governingMonth;
+        heading = "mistnost " + r.name + ": zatez pro dimenzovani " + FixedText(r.designValue, 0) +
+                  " W, " + MonthName(r.governingMonth);
+    }
+    TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Advice);
+    auto window = std::make_unique<TListWindow>(
+        TListWindow::Kind::Advice, WideWindow(program_), kAdviceTitle,
+        AdviceContent(levers, monthBefore, heading),
+        std::vector<TListKey>{{Keys::kbEnter, cmAdviceToVariant}}, hcAdvice);
+    ReplaceWindow(program_, open, std::move(window));
+}
+
+void VariantScreens::LeverToVariant(std::size_t row) {
+    const std::vector<LeverEffect>& levers =
+        advice_.building ? advice_.building->levers
+                         : (advice_.rooms.empty() ? std::vector<LeverEffect>{}
+                                                  : advice_.rooms.front().levers);
+    if (row >= levers.size()) return;
+    const LeverEffect& e = levers[row];
+    Project& p = s_.project.project;
+    std::optional<Variant> v = LeverVariant(p, adviceRoom_, e.lever, e.element);
+    if (!v) {
+        Say(adviceRoom_.empty() || std::any_of(p.Rooms.begin(), p.Rooms.end(),
+                                               [&](const ProjectRoom& r) {
+                                                   return r.Room.RoomName == adviceRoom_;
+                                               })
+                ? "PAKU NELZE ZAPSAT JAKO VARIANTU"
+                : "MISTNOST NENI V PROJEKTU");
+        return;
+    }
+    const std::string name = v->name;
+    for (int n = 2; std::any_of(p.Variants.begin(), p.Variants.end(),
+                                [&](const Variant& x) { return x.name == v->name; });
+         ++n)
+        v->name = CutText(name, kVariantNameLength - 4) + " (" + std::to_string(n) + ")";
+    p.Variants.push_back(std::move(*v));
+    s_.project.changed = true;
+    OpenVariants();
+}
+
+bool VariantScreens::HandleCommand(const TEvent& event) {
+    if (event.what != evCommand) return false;
+    const auto row = static_cast<std::size_t>(std::max(0, event.message.infoInt));
+    switch (event.message.command) {
+    case cmProjectVariants:
+        OpenVariants();
+        return true;
+    case cmVariantCompare:
+        OpenComparison(row);
+        return true;
+    case cmVariantAdd:
+        AddVariant();
+        return true;
+    case cmRoomAdvice:
+        OpenAdvice(false);
+        return true;
+    case cmBuildingAdvice:
+        OpenAdvice(true);
+        return true;
+    case cmAdviceToVariant:
+        LeverToVariant(row);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace dvor
