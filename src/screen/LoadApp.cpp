@@ -201,6 +201,7 @@ void TLoadApp::HandleEvent(TEvent& event) {
     ClearEvent(event);
     screens_.Refresh();
     projects_.Refresh();
+    variants_.Refresh();
 }
 
 void TLoadApp::EditParametersCommand() {

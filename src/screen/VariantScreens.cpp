@@ -141,6 +141,20 @@ void VariantScreens::Say(const std::string& text) {
     ui_.Show(FileMessage{FileMessage::Kind::Error, std::string(1, kCentre) + text});
 }
 
+TListContent VariantScreens::Content() {
+    const Project& p = s_.project.project;
+    auto compared = CompareVariants(p, s_.input.Parameters, {}, std::nullopt, 0);
+    if (auto* c = std::get_if<VariantComparison>(&compared)) return VariantsContent(*c);
+    // Without variants the base alone, as the building's overview has it; a variant that
+    // cannot be applied (the rooms changed under it) names its fault in the footer.
+    VariantComparison base;
+    base.base.building = BuildingMonths(p, s_.input.Parameters);
+    TListContent content = VariantsContent(base);
+    if (!p.Variants.empty())
+        content.footer = " " + std::get<std::vector<std::string>>(compared).front();
+    return content;
+}
+
 void VariantScreens::OpenVariants() {
     const Project& p = s_.project.project;
     if (p.Rooms.empty()) {
@@ -148,19 +162,7 @@ void VariantScreens::OpenVariants() {
         return;
     }
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Variants);
-    TListContent content;
-    auto compared = CompareVariants(p, s_.input.Parameters, {}, std::nullopt, 0);
-    if (auto* c = std::get_if<VariantComparison>(&compared)) {
-        content = VariantsContent(*c);
-    } else if (p.Variants.empty()) {
-        // The base alone, as the building's overview has it.
-        VariantComparison base;
-        base.base.building = BuildingMonths(p, s_.input.Parameters);
-        content = VariantsContent(base);
-    } else {
-        Say(std::get<std::vector<std::string>>(compared).front());
-        return;
-    }
+    const TListContent content = Content();
     auto window = std::make_unique<TListWindow>(
         TListWindow::Kind::Variants, CentredWindow(program_, 80, 16), "Varianty", content,
         std::vector<TListKey>{{Keys::kbEnter, cmVariantCompare}, {Keys::kbIns, cmVariantAdd}},
@@ -171,8 +173,15 @@ void VariantScreens::OpenVariants() {
 }
 
 void VariantScreens::Refresh() {
-    // The list is made again only when a variant was added; the commands that change the
-    // project reopen it themselves.
+    // The list follows the project, as the building's overview does; the comparison and the
+    // advice are what they were when asked for.
+    if (FindListWindow(*program_.DeskTop(), TListWindow::Kind::Variants) == nullptr) return;
+    if (s_.project.project.Rooms.empty()) {
+        program_.DeskTop()->Delete(FindListWindow(*program_.DeskTop(), TListWindow::Kind::Variants));
+        return;
+    }
+    TListWindow* w = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Variants);
+    w->List()->SetContent(Content());
 }
 
 void VariantScreens::OpenComparison(std::size_t row) {
@@ -269,7 +278,7 @@ void VariantScreens::OpenAdvice(bool building) {
                   MonthName(b.peakMonth) + " " + std::to_string(b.peakHour) + " hod";
     } else {
         if (s_.memory.elements.empty()) {
-            ui_.Error(WorkflowMessage::RoomNotSavedCalc);
+            Say("MISTNOST NEMA ZADNY PRVEK");
             return;
         }
         const ProjectRoom room = RoomOfInput(s_.input, s_.memory.elements);

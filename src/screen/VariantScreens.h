@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/AdviceFormats.h"
+#include "results/ListWindow.h"
 #include "screen/CommandUi.h"
 #include "screen/Session.h"
 #include "tv/Event.h"
@@ -25,6 +26,7 @@ class VariantScreens {
     void Refresh();
 
   private:
+    TListContent Content();
     void OpenVariants();
     void OpenComparison(std::size_t variant);
     void AddVariant();

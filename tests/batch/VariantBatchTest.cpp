@@ -1,5 +1,8 @@
 #include "batch/Batch.h"
 
+#include "files/Configuration.h"
+#include "files/InputFile.h"
+#include "model/Input.h"
 #include "support/CapturedBatch.h"
 #include "support/TempDir.h"
 
@@ -265,6 +268,53 @@ TEST_F(VariantBatchTest, AdvisorForAProjectRanksTheLevers) {
     ASSERT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(csv.out.rfind("room,lever,element,element_name,reduction,percent,month\n", 0), 0u);
     EXPECT_NE(csv.out.find("\n1.01,glass_narrower,1,Jih,"), std::string::npos);
+}
+
+// The advisor for a room from its files gives the room's levers, no building, and the same
+// levers as the room written as a project.
+TEST_F(VariantBatchTest, AdvisorForARoomFromItsFiles) {
+    Input in;
+    in.Job.JobName = "Skola";
+    in.Room.RoomName = "Ucebna";
+    in.Room.SurroundMass = 8000.0;
+    in.Facade.FacadeName = "Jih";
+    in.Window.WindowCount = 2;
+    in.Loads.LightPower = 400.0;
+    const auto bytes = TInputFileRecord::FromInput(in).Encode();
+    const std::string room = dir_.File("ROOM.DAT");
+    TempDir::Write(room, {bytes.begin(), bytes.end()});
+    const auto config = EncodeParameters(TParameters{});
+    const std::string cfg = dir_.File("DEFAULTS.CFG");
+    TempDir::Write(cfg, {config.begin(), config.end()});
+
+    const CapturedBatch files = RunBatchCaptured(
+        {"--batch", "--config", cfg.c_str(), "--advise", "--format", "json", room.c_str()});
+    ASSERT_EQ(files.status, 0) << files.err;
+    const json a = json::parse(files.out);
+    ASSERT_EQ(a["rooms"].size(), 1u);
+    EXPECT_FALSE(a.contains("building"));
+    EXPECT_EQ(a["rooms"][0]["name"], "Ucebna");
+    ASSERT_FALSE(a["rooms"][0]["levers"].empty());
+
+    const std::string project = dir_.File("room.json");
+    ASSERT_EQ(RunBatchCaptured({"--batch", "--config", cfg.c_str(), "--to-project", room.c_str(),
+                                "-o", project.c_str()})
+                  .status,
+              0);
+    const CapturedBatch p = RunBatchCaptured({"--batch", "--config", cfg.c_str(), "--project",
+                                              project.c_str(), "--advise", "--format", "json"});
+    ASSERT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(json::parse(p.out)["rooms"][0], a["rooms"][0]);
+
+    // The report lists the room; a room's advisor takes no variants.
+    const CapturedBatch report =
+        RunBatchCaptured({"--batch", "--config", cfg.c_str(), "--advise", room.c_str()});
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("MISTNOST: Ucebna"), std::string::npos);
+    EXPECT_EQ(RunBatchCaptured({"--batch", "--config", cfg.c_str(), "--advise", "--variants",
+                                room.c_str()})
+                  .status,
+              kBatchInputError);
 }
 
 } // namespace

@@ -118,6 +118,13 @@ TEST_F(VariantsE2e, ALeverBecomesAVariant) {
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor(", vse")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor(" %")) << tmux.Screen();
+    tmux.Keys("M-j");
+    tmux.Keys("u"); // saved
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+    const nlohmann::json saved = nlohmann::json::parse(std::ifstream(File("BUDOVA.JSON")));
+    ASSERT_EQ(saved["variants"].size(), 1u) << saved.dump();
+    EXPECT_EQ(saved["variants"][0]["changes"][0]["rooms"], "*");
 }
 
 } // namespace
