@@ -262,8 +262,8 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     if (o.toProject && (drawn || roomOnly)) return Usage();
     if (project && (roomOnly || (Given(chartOption) && !projectChart))) return ProjectUsage();
     // The month sweep and the project reports are the project's.
-    if (!project && ((Given(monthsOption) && !o.advise) || report == "months" ||
-                     report == "building"))
+    if (!project &&
+        ((Given(monthsOption) && !o.advise) || report == "months" || report == "building"))
         return Usage();
     if (Given(monthsOption) && !(o.months = ParseMonthList(months))) return ProjectUsage();
     // The variants are a project's; the advisor a project's or a room's. Both are written as
@@ -275,9 +275,8 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     }
     if (o.variants || o.advise) {
         const bool pdf = format == "pdf" && o.variants && !o.advise;
-        if ((o.variants && (!project || o.advise)) || report != "room" || o.toProject ||
-            roomOnly || Given(chartOption) || Given(sizeOption) ||
-            (drawn && !pdf))
+        if ((o.variants && (!project || o.advise)) || report != "room" || o.toProject || roomOnly ||
+            Given(chartOption) || Given(sizeOption) || (drawn && !pdf))
             return project ? ProjectUsage() : Usage();
         if (pdf && !Given(outOption)) return ProjectUsage();
     }

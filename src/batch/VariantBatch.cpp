@@ -45,8 +45,8 @@ int RunProjectStudy(const BatchOptions& o, const PreparedProject& prepared, cons
             o, AdviseProject(prepared.project, prepared.parameters, o.months, o.threads),
             pageLength, io);
 
-    auto compared = CompareVariants(prepared.project, prepared.parameters, *o.variants, o.months,
-                                    o.threads);
+    auto compared =
+        CompareVariants(prepared.project, prepared.parameters, *o.variants, o.months, o.threads);
     if (const auto* faults = std::get_if<std::vector<std::string>>(&compared))
         return Refuse(*faults, io);
     const VariantComparison& c = std::get<VariantComparison>(compared);

@@ -36,8 +36,8 @@ bool EditVariantForm(TProgram& program, VariantForm& form) {
     Line(d, 6, "~D~ruh prvku", 6);
     Line(d, 8, "~P~ole", 20);
     Line(d, 10, "~H~odnota", 20);
-    d.Insert(std::make_unique<TStaticText>(
-        TRect(2, 11, 56, 12), "druh: facade, inner, room; hodnota: 0.35, *0.6, +0.5"));
+    d.Insert(std::make_unique<TStaticText>(TRect(2, 11, 56, 12),
+                                           "druh: facade, inner, room; hodnota: 0.35, *0.6, +0.5"));
     d.Insert(std::make_unique<TButton>(TRect(15, 13, 25, 15), "~O~k", cmOK, bfDefault));
     d.Insert(std::make_unique<TButton>(TRect(32, 13, 42, 15), "Zrus", cmCancel, bfNormal));
     first->Select();

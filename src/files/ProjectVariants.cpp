@@ -151,9 +151,8 @@ class Reader {
 
     // [from, to] in the field's range; to not below from except for an azimuth, which may
     // run through north.
-    std::optional<DegreeRange> ReadRange(const Json& object, const std::string& at,
-                                         const char* key, FieldId field, ChangeTarget target,
-                                         bool wraps) {
+    std::optional<DegreeRange> ReadRange(const Json& object, const std::string& at, const char* key,
+                                         FieldId field, ChangeTarget target, bool wraps) {
         const auto range = object.find(key);
         if (range == object.end()) return std::nullopt;
         const std::string here = Child(at, key);
@@ -391,9 +390,8 @@ std::string VariantsSchemaJson() {
                          {"minProperties", 1},
                          {"description", "field names of the kind's records, as in the rooms"},
                          {"additionalProperties", {{"type", {"number", "string"}}}}};
-    Json factors = {{"type", "object"},
-                    {"minProperties", 1},
-                    {"additionalProperties", {{"type", "number"}}}};
+    Json factors = {
+        {"type", "object"}, {"minProperties", 1}, {"additionalProperties", {{"type", "number"}}}};
     Json range = [](double max) {
         return Json{{"type", "array"},
                     {"minItems", 2},
@@ -412,19 +410,21 @@ std::string VariantsSchemaJson() {
              {{{"const", "*"}},
               {{"type", "array"},
                {"minItems", 1},
-               {"items", {{"type", "string"}, {"maxLength", Describe(FieldId::RoomName).maxLen}}}}}}}},
+               {"items",
+                {{"type", "string"}, {"maxLength", Describe(FieldId::RoomName).maxLen}}}}}}}},
           {"kind", {{"enum", {"facade", "inner", "room"}}}},
           {"azimuth", range},
           {"slope", slope},
           {"set", fieldsObject},
           {"scale", factors},
           {"add", factors}}}};
-    Json variant = {{"type", "object"},
-                    {"additionalProperties", false},
-                    {"required", {"name", "changes"}},
-                    {"properties",
-                     {{"name", {{"type", "string"}, {"minLength", 1}, {"maxLength", kVariantNameLength}}},
-                      {"changes", {{"type", "array"}, {"minItems", 1}, {"items", change}}}}}};
+    Json variant = {
+        {"type", "object"},
+        {"additionalProperties", false},
+        {"required", {"name", "changes"}},
+        {"properties",
+         {{"name", {{"type", "string"}, {"minLength", 1}, {"maxLength", kVariantNameLength}}},
+          {"changes", {{"type", "array"}, {"minItems", 1}, {"items", change}}}}}};
     Json schema = {{"type", "array"}, {"items", variant}};
     return schema.dump();
 }

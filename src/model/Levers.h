@@ -11,11 +11,21 @@ namespace dvor {
 // The levers a designer pulls to lower a room's load, each a small fixed step: on an outer
 // facade with windows the shading, an overhang, a fin, the glass width and the window's U;
 // on an outer wall its U; on the room its lighting, its equipment and its surrounding mass.
-enum class Lever { ShadingCoef, Overhang, Fin, GlassNarrower, WindowU, WallU, Lighting, Equipment, Mass };
+enum class Lever {
+    ShadingCoef,
+    Overhang,
+    Fin,
+    GlassNarrower,
+    WindowU,
+    WallU,
+    Lighting,
+    Equipment,
+    Mass
+};
 
 inline constexpr std::array<Lever, 9> kLevers = {
-    Lever::ShadingCoef, Lever::Overhang,  Lever::Fin,       Lever::GlassNarrower, Lever::WindowU,
-    Lever::WallU,       Lever::Lighting,  Lever::Equipment, Lever::Mass};
+    Lever::ShadingCoef, Lever::Overhang, Lever::Fin,       Lever::GlassNarrower, Lever::WindowU,
+    Lever::WallU,       Lever::Lighting, Lever::Equipment, Lever::Mass};
 
 // The lever's key in the JSON and CSV forms, e.g. "glass_narrower".
 const char* LeverKey(Lever lever);

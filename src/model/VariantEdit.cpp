@@ -123,8 +123,8 @@ EditedProject ApplyVariantChanges(const Project& base, const Variant& variant) {
                 if (std::none_of(base.Rooms.begin(), base.Rooms.end(), [&](const ProjectRoom& r) {
                         return r.Room.RoomName == change.rooms[n];
                     }))
-                    out.faults.push_back({ChangePointer(c) + "/rooms/" + std::to_string(n),
-                                          "no room of this name"});
+                    out.faults.push_back(
+                        {ChangePointer(c) + "/rooms/" + std::to_string(n), "no room of this name"});
         std::vector<bool> faulted(change.fields.size(), false);
         std::size_t selected = 0;
         const auto edit = [&](ProjectRoom& room, RoomElement* element) {

@@ -183,9 +183,10 @@ double DrawHours(Page& p, const VariantComparison& c, double y) {
     // A round scale: 1, 2 or 5 times a power of ten per step, five steps or so.
     const double raw = top > 0 ? top / 5 : 1;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    const double step = raw / power <= 1 ? power : raw / power <= 2 ? 2 * power
-                                               : raw / power <= 5   ? 5 * power
-                                                                    : 10 * power;
+    const double step = raw / power <= 1   ? power
+                        : raw / power <= 2 ? 2 * power
+                        : raw / power <= 5 ? 5 * power
+                                           : 10 * power;
     const double scaleTop = std::ceil(top / step) * step;
     const double bottom = y + height;
     for (double v = 0; v <= scaleTop + step / 2; v += step) {
@@ -239,7 +240,8 @@ void DrawRooms(PdfDocument& pdf, Page& p, const VariantComparison& c, double y) 
             p.Text("mistnost", left, y, kTextSize, kGrey);
             p.Text("zaklad", left + nameWidth + baseWidth, y, kTextSize, kGrey, true);
             for (std::size_t v = first; v < last; ++v) {
-                const double cx = left + nameWidth + baseWidth + column * static_cast<double>(v - first + 1);
+                const double cx =
+                    left + nameWidth + baseWidth + column * static_cast<double>(v - first + 1);
                 p.Text(p.Fitted(c.variants[v].name, column - 6, kTextSize), cx, y, kTextSize,
                        SeriesColour(v + 1), true);
             }
@@ -264,7 +266,8 @@ void DrawRooms(PdfDocument& pdf, Page& p, const VariantComparison& c, double y) 
                    left + nameWidth + baseWidth, y, kTextSize, kBlack, true);
             for (std::size_t v = first; v < last; ++v) {
                 const RoomMonth& m = GoverningOf(c.variants[v].outcome.rooms[r]);
-                const double cx = left + nameWidth + baseWidth + column * static_cast<double>(v - first + 1);
+                const double cx =
+                    left + nameWidth + baseWidth + column * static_cast<double>(v - first + 1);
                 const double d = m.designValue - b.designValue;
                 p.Text(FixedText(m.designValue, 0) + " " + MonthName(m.month).substr(0, 3) + " " +
                            SignedPercent(d, b.designValue),
@@ -287,11 +290,11 @@ void DrawVariantsSection(PdfDocument& pdf, const VariantComparison& c, const Mon
     double y = kMargin + 10;
     p.Text("Varianty projektu", kMargin, y, 16);
     y += 16;
-    p.Text(c.job.JobName + (c.job.JobNumber.empty() ? "" : "  (" + c.job.JobNumber + ")"),
-           kMargin, y, 9, kGrey);
+    p.Text(c.job.JobName + (c.job.JobNumber.empty() ? "" : "  (" + c.job.JobNumber + ")"), kMargin,
+           y, 9, kGrey);
     y += 12;
-    p.Text(std::to_string(c.roomNames.size()) + " mistnosti, " +
-               std::to_string(c.variants.size()) + " variant",
+    p.Text(std::to_string(c.roomNames.size()) + " mistnosti, " + std::to_string(c.variants.size()) +
+               " variant",
            kMargin, y, 9, kGrey);
     y += 24;
     y = DrawPeaks(p, c, y);

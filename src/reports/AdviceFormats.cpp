@@ -45,9 +45,9 @@ void WriteList(ReportPager& out, const std::vector<LeverEffect>& levers, int mon
     const std::size_t shown = std::min(levers.size(), kAdviceListed);
     for (std::size_t i = 0; i < shown; ++i) {
         const LeverEffect& e = levers[i];
-        out.Line(Int(static_cast<std::int64_t>(i + 1), 4) + "  " + LeftPart(LeverText(e.lever), 29) +
-                 " " + LeftPart(ElementText(e), 14) + Fix(e.reduction, 8, 0) +
-                 Fix(e.percent, 7, 1));
+        out.Line(Int(static_cast<std::int64_t>(i + 1), 4) + "  " +
+                 LeftPart(LeverText(e.lever), 29) + " " + LeftPart(ElementText(e), 14) +
+                 Fix(e.reduction, 8, 0) + Fix(e.percent, 7, 1));
         if (e.month != monthBefore) out.Line("      rozhodujici mesic pak: " + MonthName(e.month));
     }
     out.Line("");

@@ -2,8 +2,8 @@
 
 #include "reports/JsonWriter.h"
 #include "reports/ProjectFormats.h"
-#include "reports/ReportParts.h"
 #include "reports/ReportPager.h"
+#include "reports/ReportParts.h"
 #include "reports/ReportText.h"
 #include "text/CodePage.h"
 #include "text/NumberFormat.h"
@@ -47,10 +47,9 @@ void WriteOutcome(ReportPager& out, const VariantComparison& c, const ProjectOut
     out.Line(variant ? "mistnost           mesic    hod  zatez [W]  rozdil [W]  rozdil [%]"
                      : "mistnost           mesic    hod  zatez [W]");
     out.Line(Underscores(65));
-    const auto line = [&](const std::string& name, int month, int hour, double value,
-                          double base) {
-        F text = Name(name, 18) + " " + FitText(MonthName(month), 9) + Int(hour, 3) +
-                 Fix(value, 11, 0);
+    const auto line = [&](const std::string& name, int month, int hour, double value, double base) {
+        F text =
+            Name(name, 18) + " " + FitText(MonthName(month), 9) + Int(hour, 3) + Fix(value, 11, 0);
         if (variant) text += Signed(value - base, 12) + Percent(value - base, base);
         out.Line(text);
     };
@@ -76,8 +75,8 @@ void WriteHourTables(ReportPager& out, const VariantComparison& c) {
     const int month = c.base.building.peakMonth;
     const BuildingMonth* base = MonthOfBuilding(c.base.building, month);
     if (base == nullptr) return;
-    const std::size_t hours = static_cast<std::size_t>(
-        std::count(base->operating.begin(), base->operating.end(), true));
+    const std::size_t hours =
+        static_cast<std::size_t>(std::count(base->operating.begin(), base->operating.end(), true));
     for (std::size_t first = 0; first == 0 || first < c.variants.size();
          first += kColumnsPerTable) {
         const std::size_t last = std::min(c.variants.size(), first + kColumnsPerTable);
@@ -196,8 +195,8 @@ void AppendCsv(std::string& out, const VariantComparison& c, const std::string& 
                const ProjectOutcome& o) {
     const bool isBase = &o == &c.base;
     const auto tail = [](double value, double base) {
-        return "," + FixedText(value - base, 3) + "," + FixedText(PercentOf(value - base, base), 3) +
-               "\n";
+        return "," + FixedText(value - base, 3) + "," +
+               FixedText(PercentOf(value - base, base), 3) + "\n";
     };
     for (std::size_t r = 0; r < o.rooms.size(); ++r) {
         const RoomMonth& g = GoverningOf(o.rooms[r]);
@@ -216,9 +215,8 @@ void AppendCsv(std::string& out, const VariantComparison& c, const std::string& 
     if (m == nullptr || bm == nullptr) return;
     for (std::size_t h = 1; h <= 24; ++h)
         if (bm->operating[h])
-            out += CsvText(variant) + ",hour,," + std::to_string(month) + "," +
-                   std::to_string(h) + "," + FixedText(m->load[h], 3) +
-                   tail(m->load[h], bm->load[h]);
+            out += CsvText(variant) + ",hour,," + std::to_string(month) + "," + std::to_string(h) +
+                   "," + FixedText(m->load[h], 3) + tail(m->load[h], bm->load[h]);
 }
 
 } // namespace

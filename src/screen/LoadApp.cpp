@@ -27,8 +27,8 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
     : TApplication(screen, input), s_(session), services_(std::move(services)),
       ui_(*this, session, services_.fs), workflow_(s_.input, s_.calc, s_.room, s_.flow, ui_),
       screens_(*this, session, ui_), projects_(*this, session, ui_, screens_),
-      variants_(*this, session, ui_),
-      explain_(*this, session), files_(s_, ui_, services_.printer), help_(services_.fs) {
+      variants_(*this, session, ui_), explain_(*this, session), files_(s_, ui_, services_.printer),
+      help_(services_.fs) {
     InitViews();
     workflow_.RememberElementsIn(s_.memory);
     DisableCommands({cmAddFacade, cmPrintRoom, cmSaveRoom, cmSaveRoomPdf, cmPrintFacade,

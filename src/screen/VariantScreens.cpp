@@ -41,7 +41,8 @@ std::string SignedPercent(double difference, double base) {
 
 TListContent VariantsContent(const VariantComparison& c) {
     TListContent content;
-    content.header = {" varianta                         budova [W] mesic  hod  rozdil [W]       %"};
+    content.header = {
+        " varianta                         budova [W] mesic  hod  rozdil [W]       %"};
     const BuildingLoad& base = c.base.building;
     const auto row = [&](const std::string& name, const BuildingLoad& b, bool variant) {
         std::string line = " " + Cell(name, 32) + Number(b.peakLoad, 11, 0) + " " +
@@ -60,13 +61,14 @@ TListContent VariantsContent(const VariantComparison& c) {
 
 TListContent ComparisonContent(const VariantComparison& c, std::size_t v) {
     TListContent content;
-    content.header = {" mistnost              zaklad [W] mesic   varianta [W] mesic  rozdil [W]       %"};
+    content.header = {
+        " mistnost              zaklad [W] mesic   varianta [W] mesic  rozdil [W]       %"};
     const ProjectOutcome& o = c.variants[v].outcome;
     for (std::size_t r = 0; r < c.roomNames.size(); ++r) {
         const RoomMonth& b = GoverningOf(c.base.rooms[r]);
         const RoomMonth& m = GoverningOf(o.rooms[r]);
-        content.rows.push_back(" " + Cell(c.roomNames[r], 20) + Number(b.designValue, 12, 0) +
-                               " " + Cell(MonthName(b.month).substr(0, 5), 5) +
+        content.rows.push_back(" " + Cell(c.roomNames[r], 20) + Number(b.designValue, 12, 0) + " " +
+                               Cell(MonthName(b.month).substr(0, 5), 5) +
                                Number(m.designValue, 15, 0) + " " +
                                Cell(MonthName(m.month).substr(0, 5), 5) +
                                Number(m.designValue - b.designValue, 12, 0) +
@@ -74,12 +76,11 @@ TListContent ComparisonContent(const VariantComparison& c, std::size_t v) {
     }
     const BuildingLoad& bb = c.base.building;
     const BuildingLoad& vb = o.building;
-    content.rows.push_back(" " + Cell("budova (soucasne)", 20) + Number(bb.peakLoad, 12, 0) + " " +
-                           Cell(MonthName(bb.peakMonth).substr(0, 5), 5) +
-                           Number(vb.peakLoad, 15, 0) + " " +
-                           Cell(MonthName(vb.peakMonth).substr(0, 5), 5) +
-                           Number(vb.peakLoad - bb.peakLoad, 12, 0) +
-                           SignedPercent(vb.peakLoad - bb.peakLoad, bb.peakLoad));
+    content.rows.push_back(
+        " " + Cell("budova (soucasne)", 20) + Number(bb.peakLoad, 12, 0) + " " +
+        Cell(MonthName(bb.peakMonth).substr(0, 5), 5) + Number(vb.peakLoad, 15, 0) + " " +
+        Cell(MonthName(vb.peakMonth).substr(0, 5), 5) + Number(vb.peakLoad - bb.peakLoad, 12, 0) +
+        SignedPercent(vb.peakLoad - bb.peakLoad, bb.peakLoad));
     content.footer = " Esc-zavrit";
     return content;
 }
@@ -87,8 +88,9 @@ TListContent ComparisonContent(const VariantComparison& c, std::size_t v) {
 TListContent AdviceContent(const std::vector<LeverEffect>& levers, int monthBefore,
                            const std::string& heading) {
     TListContent content;
-    content.header = {" " + heading,
-                      "  #  paka                           prvek            snizeni [W]      %  mesic"};
+    content.header = {
+        " " + heading,
+        "  #  paka                           prvek            snizeni [W]      %  mesic"};
     const std::size_t shown = std::min(levers.size(), kAdviceListed);
     for (std::size_t i = 0; i < shown; ++i) {
         const LeverEffect& e = levers[i];
@@ -177,7 +179,8 @@ void VariantScreens::Refresh() {
     // advice are what they were when asked for.
     if (FindListWindow(*program_.DeskTop(), TListWindow::Kind::Variants) == nullptr) return;
     if (s_.project.project.Rooms.empty()) {
-        program_.DeskTop()->Delete(FindListWindow(*program_.DeskTop(), TListWindow::Kind::Variants));
+        program_.DeskTop()->Delete(
+            FindListWindow(*program_.DeskTop(), TListWindow::Kind::Variants));
         return;
     }
     TListWindow* w = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Variants);
@@ -187,8 +190,8 @@ void VariantScreens::Refresh() {
 void VariantScreens::OpenComparison(std::size_t row) {
     const Project& p = s_.project.project;
     if (row == 0 || row > p.Variants.size()) return; // the base row has nothing to compare
-    auto compared = CompareVariants(p, s_.input.Parameters, {p.Variants[row - 1].name},
-                                    std::nullopt, 0);
+    auto compared =
+        CompareVariants(p, s_.input.Parameters, {p.Variants[row - 1].name}, std::nullopt, 0);
     if (auto* faults = std::get_if<std::vector<std::string>>(&compared)) {
         Say(faults->front());
         return;
@@ -226,7 +229,7 @@ void VariantScreens::AddVariant() {
         const std::string kind = Trimmed(form.kind);
         std::optional<FieldId> field;
         if (kind == "facade" || kind == "inner" || kind == "room") {
-            c.target = kind == "facade" ? ChangeTarget::Facade
+            c.target = kind == "facade"  ? ChangeTarget::Facade
                        : kind == "inner" ? ChangeTarget::Inner
                                          : ChangeTarget::Room;
             field = FieldOfTarget(c.target, Trimmed(form.field));
@@ -301,9 +304,9 @@ void VariantScreens::OpenAdvice(bool building) {
 
 void VariantScreens::LeverToVariant(std::size_t row) {
     const std::vector<LeverEffect>& levers =
-        advice_.building ? advice_.building->levers
-                         : (advice_.rooms.empty() ? std::vector<LeverEffect>{}
-                                                  : advice_.rooms.front().levers);
+        advice_.building
+            ? advice_.building->levers
+            : (advice_.rooms.empty() ? std::vector<LeverEffect>{} : advice_.rooms.front().levers);
     if (row >= levers.size()) return;
     const LeverEffect& e = levers[row];
     Project& p = s_.project.project;

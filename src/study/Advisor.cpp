@@ -32,8 +32,8 @@ struct RoomStudy {
 LeverEffect Effect(Lever lever, int element, const std::string& name, const RoomMonth& before,
                    const RoomMonth& after) {
     const double reduction = before.designValue - after.designValue;
-    return {lever, element, name, reduction, PercentOf(reduction, before.designValue), after.month,
-            after.designHour};
+    return {lever,       element,         name, reduction, PercentOf(reduction, before.designValue),
+            after.month, after.designHour};
 }
 
 RoomStudy StudyRoom(const ProjectRoom& room, const TParameters& parameters,
@@ -119,8 +119,13 @@ Advice AdviseProject(const Project& project, const TParameters& parameters,
             rooms[i] = pulled[l][i] ? *pulled[l][i] : base[i];
         const BuildingLoad after = CoincidentLoad(rooms);
         const double reduction = before.peakLoad - after.peakLoad;
-        b.levers.push_back({kLevers[l], 0, {}, reduction, PercentOf(reduction, before.peakLoad),
-                            after.peakMonth, after.peakHour});
+        b.levers.push_back({kLevers[l],
+                            0,
+                            {},
+                            reduction,
+                            PercentOf(reduction, before.peakLoad),
+                            after.peakMonth,
+                            after.peakHour});
     }
     Rank(b.levers);
     advice.building = std::move(b);
@@ -164,7 +169,8 @@ std::optional<Variant> LeverVariant(const Project& project, const std::string& r
     }
     if (lever == Lever::ShadingCoef && element > 0) {
         const RoomElement& e = found->Elements[static_cast<std::size_t>(element - 1)];
-        c.fields.back() = {ChangeOperation::Set, field, Real6(LeverValue(lever, e.Window.ShadingCoef)), {}};
+        c.fields.back() = {
+            ChangeOperation::Set, field, Real6(LeverValue(lever, e.Window.ShadingCoef)), {}};
     }
     v.name = CutText(std::string(LeverText(lever)) +
                          (room.empty() ? std::string(", vse") : ", " + room) +

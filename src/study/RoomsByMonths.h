@@ -22,7 +22,6 @@ std::vector<RoomMonth> MonthsOfRoom(const ProjectRoom& room, const TParameters& 
 // one pool. threads 0: all cores.
 std::vector<std::vector<RoomMonth>> RoomsByMonths(std::span<const ProjectRoom* const> rooms,
                                                   const TParameters& parameters,
-                                                  const std::vector<int>& months,
-                                                  unsigned threads);
+                                                  const std::vector<int>& months, unsigned threads);
 
 } // namespace dvor

@@ -18,8 +18,8 @@ AppliedVariant ApplyVariant(const Project& project, std::size_t variant) {
 
 std::variant<VariantComparison, std::vector<std::string>>
 CompareVariants(const Project& project, const TParameters& parameters,
-                const std::vector<std::string>& names, const std::optional<std::vector<int>>& months,
-                unsigned threads) {
+                const std::vector<std::string>& names,
+                const std::optional<std::vector<int>>& months, unsigned threads) {
     if (project.Variants.empty()) return std::vector<std::string>{"PROJEKT NEMA ZADNE VARIANTY"};
     std::vector<std::size_t> chosen;
     for (const std::string& name : names) {

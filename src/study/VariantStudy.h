@@ -27,7 +27,7 @@ AppliedVariant ApplyVariant(const Project& project, std::size_t variant);
 // variants, a variant that cannot be applied. threads 0: all cores.
 std::variant<VariantComparison, std::vector<std::string>>
 CompareVariants(const Project& project, const TParameters& parameters,
-                const std::vector<std::string>& names, const std::optional<std::vector<int>>& months,
-                unsigned threads);
+                const std::vector<std::string>& names,
+                const std::optional<std::vector<int>>& months, unsigned threads);
 
 } // namespace dvor

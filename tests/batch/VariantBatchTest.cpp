@@ -56,9 +56,8 @@ struct PlainRun {
 };
 
 PlainRun RunPlain(const std::string& path) {
-    const CapturedBatch r =
-        RunBatchCaptured({"--batch", "--project", path.c_str(), "--months", "all", "--format",
-                          "json"});
+    const CapturedBatch r = RunBatchCaptured(
+        {"--batch", "--project", path.c_str(), "--months", "all", "--format", "json"});
     EXPECT_EQ(r.status, 0) << r.err;
     const json j = json::parse(r.out);
     PlainRun out{j["building"], {}};
@@ -67,7 +66,8 @@ PlainRun RunPlain(const std::string& path) {
         double design = 0.0;
         for (const json& m : room["months"])
             if (m["month"] == month)
-                design = m["room"]["accumulation"] ? m["room"]["design_load"] : m["room"]["max_load"];
+                design =
+                    m["room"]["accumulation"] ? m["room"]["design_load"] : m["room"]["max_load"];
         out.rooms[room["name"]] = {month, design};
     }
     return out;
@@ -82,9 +82,8 @@ TEST_F(VariantBatchTest, AVariantEqualsTheProjectEditedByHand) {
       { "name": "LED", "changes": [ { "rooms": ["1.01", "1.02"], "kind": "room",
                                       "scale": { "LightPower": 0.5 } } ] }])";
     const std::string withVariants = Write("v.json", Project("\"ShadingCoef\": 0.6", variant));
-    const CapturedBatch r =
-        RunBatchCaptured({"--batch", "--project", withVariants.c_str(), "--variants", "--format",
-                          "json"});
+    const CapturedBatch r = RunBatchCaptured(
+        {"--batch", "--project", withVariants.c_str(), "--variants", "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const json j = json::parse(r.out);
     ASSERT_EQ(j["variants"].size(), 2u);
@@ -143,8 +142,8 @@ TEST_F(VariantBatchTest, NamedVariantsAndRefusals) {
 
     // The variants are a project's, and go with no other report.
     EXPECT_EQ(RunBatchCaptured({"--batch", "--variants", "x.DAT"}).status, kBatchInputError);
-    EXPECT_EQ(RunBatchCaptured({"--batch", "--project", path.c_str(), "--variants", "--report",
-                                "building"})
+    EXPECT_EQ(RunBatchCaptured(
+                  {"--batch", "--project", path.c_str(), "--variants", "--report", "building"})
                   .status,
               kBatchInputError);
 }
@@ -182,7 +181,8 @@ TEST_F(VariantBatchTest, HalfTheGlassWidthHalvesTheSunlitGain) {
           "parameters": { "Options": 0 },
           "rooms": [ { "RoomName": "S", "Month": 7, "Elements": [
             { "Kind": "facade", "FacadeName": "Jih", "Azimuth": 180, "WindowCount": 1,
-              "GlassWidth": )") + width +
+              "GlassWidth": )") +
+                         width +
                          R"(, "GlassHeight": 1.5, "FrameWidthH": 0, "FrameWidthV": 0,
               "Thickness": 0 } ] } ] })");
     };
@@ -208,8 +208,8 @@ TEST_F(VariantBatchTest, HalfTheGlassWidthHalvesTheSunlitGain) {
     const PlainRun before = RunPlain(room("2"));
     const PlainRun after = RunPlain(narrower);
     const std::string path = room("2");
-    const CapturedBatch advice = RunBatchCaptured(
-        {"--batch", "--project", path.c_str(), "--advise", "--format", "json"});
+    const CapturedBatch advice =
+        RunBatchCaptured({"--batch", "--project", path.c_str(), "--advise", "--format", "json"});
     ASSERT_EQ(advice.status, 0) << advice.err;
     const json a = json::parse(advice.out);
     bool found = false;
@@ -257,14 +257,15 @@ TEST_F(VariantBatchTest, AdvisorForAProjectRanksTheLevers) {
     ASSERT_FALSE(a["building"]["levers"].empty());
     EXPECT_TRUE(a["building"]["levers"][0].contains("peak_month"));
 
-    const CapturedBatch report = RunBatchCaptured({"--batch", "--project", path.c_str(), "--advise"});
+    const CapturedBatch report =
+        RunBatchCaptured({"--batch", "--project", path.c_str(), "--advise"});
     ASSERT_EQ(report.status, 0) << report.err;
     EXPECT_NE(report.out.find("Co nejvic snizi navrhovou zatez"), std::string::npos);
     EXPECT_NE(report.out.find("sklo o 10 % uzsi"), std::string::npos);
     EXPECT_NE(report.out.find("1 Jih"), std::string::npos);
 
-    const CapturedBatch csv = RunBatchCaptured(
-        {"--batch", "--project", path.c_str(), "--advise", "--format", "csv"});
+    const CapturedBatch csv =
+        RunBatchCaptured({"--batch", "--project", path.c_str(), "--advise", "--format", "csv"});
     ASSERT_EQ(csv.status, 0) << csv.err;
     EXPECT_EQ(csv.out.rfind("room,lever,element,element_name,reduction,percent,month\n", 0), 0u);
     EXPECT_NE(csv.out.find("\n1.01,glass_narrower,1,Jih,"), std::string::npos);
@@ -311,8 +312,8 @@ TEST_F(VariantBatchTest, AdvisorForARoomFromItsFiles) {
         RunBatchCaptured({"--batch", "--config", cfg.c_str(), "--advise", room.c_str()});
     ASSERT_EQ(report.status, 0) << report.err;
     EXPECT_NE(report.out.find("MISTNOST: Ucebna"), std::string::npos);
-    EXPECT_EQ(RunBatchCaptured({"--batch", "--config", cfg.c_str(), "--advise", "--variants",
-                                room.c_str()})
+    EXPECT_EQ(RunBatchCaptured(
+                  {"--batch", "--config", cfg.c_str(), "--advise", "--variants", room.c_str()})
                   .status,
               kBatchInputError);
 }

@@ -1,5 +1,5 @@
-#include "files/ProjectFile.h"
 #include "files/ProjectVariants.h"
+#include "files/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,8 @@ TEST(ProjectVariants, FaultsNameTheirPointer) {
          "/variants/0: OperTo smaller than OperFrom (room \"1.01\")"},
         {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","azimuth":[170,190],
             "set":{"WindowCount":0,"Thickness":0}}]}])",
-         "/variants/0: nothing to calculate in \"Jih\": WindowCount and Thickness are 0 (room \"1.01\")"},
+         "/variants/0: nothing to calculate in \"Jih\": WindowCount and Thickness are 0 (room "
+         "\"1.01\")"},
         {R"({"name":"A"})", "/variants: an array expected"},
         {R"([{"name":"A","nam":"B","changes":[{"rooms":"*","kind":"room","set":{"LightPower":1}}]}])",
          "/variants/0/nam: unknown field"},
@@ -117,8 +118,7 @@ TEST(ProjectVariants, ParseFaultIsPlacedFromTheOrigin) {
     ASSERT_EQ(r.faults.size(), 1u);
     EXPECT_EQ(r.faults[0].pointer, "line 13, column 3");
     EXPECT_EQ(r.faults[0].what, "not JSON");
-    const VariantsRead twice =
-        ReadVariants(R"([{"name":"A","name":"B","changes":[]}])", {}, {});
+    const VariantsRead twice = ReadVariants(R"([{"name":"A","name":"B","changes":[]}])", {}, {});
     ASSERT_FALSE(twice.faults.empty());
     EXPECT_EQ(twice.faults[0].pointer, "/variants/0/name");
     EXPECT_EQ(twice.faults[0].what, "given twice");

@@ -1,5 +1,5 @@
-#include "study/Advisor.h"
 #include "study/VariantStudy.h"
+#include "study/Advisor.h"
 
 #include "reports/AdviceFormats.h"
 #include "reports/VariantFormats.h"
@@ -127,7 +127,8 @@ TEST(Advisor, LeverAsVariantGivesTheSameReduction) {
     const RoomAdvice advice = AdviseRoom(p.Rooms[2], TParameters{}, std::nullopt);
     ASSERT_FALSE(advice.levers.empty());
     for (const LeverEffect& e : advice.levers) {
-        const std::optional<Variant> v = LeverVariant(p, p.Rooms[2].Room.RoomName, e.lever, e.element);
+        const std::optional<Variant> v =
+            LeverVariant(p, p.Rooms[2].Room.RoomName, e.lever, e.element);
         ASSERT_TRUE(v) << LeverKey(e.lever);
         Project with = p;
         with.Variants = {*v};
