@@ -55,6 +55,7 @@ std::optional<std::string> ChangeField(Input& in, const FieldChange& f) {
     const FieldRef ref = Field(in, f.field);
     if (auto text = std::get_if<std::string*>(&ref)) {
         if (f.operation != ChangeOperation::Set) return std::string("a text cannot be changed so");
+        if (auto fault = TextFault(f.field, f.text)) return fault;
         **text = f.text;
         return std::nullopt;
     }

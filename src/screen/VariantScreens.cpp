@@ -2,6 +2,7 @@
 
 #include "dialogs/VariantDialog.h"
 #include "files/HelpContexts.h"
+#include "model/FieldCheck.h"
 #include "model/VariantEdit.h"
 #include "reports/ReportText.h"
 #include "reports/VariantFormats.h"
@@ -239,6 +240,8 @@ void VariantScreens::AddVariant() {
         std::string fault;
         if (v.name.empty())
             fault = "CHYBI NAZEV VARIANTY";
+        else if (const auto bad = TextFault(v.name, kVariantNameLength))
+            fault = "NAZEV VARIANTY: " + *bad;
         else if (std::any_of(p.Variants.begin(), p.Variants.end(),
                              [&](const Variant& x) { return x.name == v.name; }))
             fault = "VARIANTA TOHO NAZVU UZ JE";

@@ -318,4 +318,20 @@ TEST_F(VariantBatchTest, AdvisorForARoomFromItsFiles) {
               kBatchInputError);
 }
 
+// The thread count changes no byte of the comparison or of the advice.
+TEST_F(VariantBatchTest, ThreadCountChangesNoByte) {
+    const std::string variants = R"([{ "name": "A", "changes": [ { "rooms": "*", "kind": "facade",
+        "scale": { "GlassWidth": 0.5 } } ] }])";
+    const std::string path = Write("v.json", Project("\"ShadingCoef\": 0.6", variants));
+    for (const char* what : {"--variants", "--advise"})
+        for (const char* format : {"report", "json", "csv"}) {
+            const CapturedBatch one = RunBatchCaptured(
+                {"--batch", "--project", path.c_str(), what, "--format", format, "--threads", "1"});
+            const CapturedBatch many = RunBatchCaptured(
+                {"--batch", "--project", path.c_str(), what, "--format", format, "--threads", "7"});
+            ASSERT_EQ(one.status, 0) << one.err;
+            EXPECT_EQ(one.out, many.out) << what << " " << format;
+        }
+}
+
 } // namespace
