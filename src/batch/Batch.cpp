@@ -43,14 +43,11 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
     run.months = o.months;
     run.config = o.config;
     run.configNamed = o.configNamed;
-    run.report = o.report == ReportKind::Facades    ? ProjectReport::Facades
-                 : o.report == ReportKind::All      ? ProjectReport::All
-                 : o.report == ReportKind::Months   ? ProjectReport::Months
-                 : o.report == ReportKind::Building ? ProjectReport::Building
-                                                    : ProjectReport::Room;
-    run.format = o.format == OutputFormat::Json  ? ProjectFormat::Json
-                 : o.format == OutputFormat::Csv ? ProjectFormat::Csv
-                                                 : ProjectFormat::Report;
+    run.report = o.report;
+    // The drawn formats draw the reports' text.
+    run.format = o.format == OutputFormat::Json || o.format == OutputFormat::Csv
+                     ? o.format
+                     : OutputFormat::Report;
     run.threads = o.threads;
     return run;
 }

@@ -3,6 +3,7 @@
 #include "batch/Batch.h"
 #include "files/Configuration.h"
 #include "render/ChartFile.h"
+#include "study/OutputChoice.h"
 #include "sys/Printer.h"
 
 #include <optional>
@@ -21,9 +22,7 @@ struct InnerWallItem {
 // A further element: an input file loaded as a facade, or an inner wall.
 using BatchItem = std::variant<std::string, InnerWallItem>;
 
-enum class ReportKind { Room, Facades, All, Months, Building };
 enum class BatchChartKind { None, Room, Facade, Months, Building };
-enum class OutputFormat { Report, Json, Csv, Pdf, Svg, Png };
 
 struct BatchOptions {
     bool help = false;

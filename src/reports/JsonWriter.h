@@ -14,9 +14,16 @@ namespace dvor {
 
 // The JSON text is written directly: a room of 50 elements has some six thousand numbers,
 // and building a document tree of them first would cost more than the whole calculation.
+//
+// A long document may be written in pieces, each by a writer of its own: a piece that goes on
+// after a value of the same array or object starts with JsonPlace::AfterValue, so its first
+// value is preceded by the comma.
+enum class JsonPlace { First, AfterValue };
+
 class JsonWriter {
   public:
-    explicit JsonWriter(std::string& out) : out_(out) {}
+    explicit JsonWriter(std::string& out, JsonPlace place = JsonPlace::First)
+        : out_(out), first_(place == JsonPlace::First) {}
 
     // Inlined: a key is mostly a literal, and copying it becomes a few moves.
     [[gnu::always_inline]] JsonWriter& Key(const char* key) {
@@ -71,7 +78,8 @@ class JsonWriter {
         Separate();
         out_ += value ? "true" : "false";
     }
-    // A value already in JSON form.
+    // A value already in JSON form, or several, separated by their commas, that another
+    // writer wrote.
     void Raw(const std::string& json) {
         Separate();
         out_ += json;
@@ -117,7 +125,7 @@ class JsonWriter {
     }
 
     std::string& out_;
-    bool first_ = true;
+    bool first_;
 };
 
 } // namespace dvor

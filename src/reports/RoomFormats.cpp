@@ -112,6 +112,10 @@ std::vector<TExplanation> ExplainRoom(const BatchRoom& room) {
 
 void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain) {
     JsonWriter w(out);
+    WriteRoomJsonMembers(w, room, explain);
+}
+
+void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room, bool explain) {
     const std::string hours = ClockHoursJson(room.calc);
     RoomObject(w, room, hours, explain);
     w.Key("facades").Begin('[');
@@ -130,25 +134,27 @@ void FacadesJson::Add(const Input& input, const CalcState& calc, bool outer) {
 
 FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
     const std::string hours = ClockHoursJson(room.calc);
-    std::string piece = "{";
+    std::string piece;
     JsonWriter head(piece);
+    head.Begin('{');
     RoomObject(head, room, hours, explain_);
-    head.Key("facades");
-    piece += '[';
+    head.Key("facades").Begin('[');
     // The elements through the same piece of memory, some at a time: a few writes of the
     // whole, and no copy of it.
     constexpr std::size_t kPiece = 16 * 1024;
     piece.reserve(kPiece + 4096);
     for (std::size_t i = 0; i < elements_.size(); ++i) {
-        if (i > 0) piece += ',';
-        JsonWriter w(piece);
+        JsonWriter w(piece, i > 0 ? JsonPlace::AfterValue : JsonPlace::First);
         ElementObject(w, elements_[i], room.calc, hours);
         if (piece.size() >= kPiece) {
             file.Write(piece);
             piece.clear();
         }
     }
-    piece += "]}\n";
+    JsonWriter tail(piece, JsonPlace::AfterValue);
+    tail.End(']');
+    tail.End('}');
+    piece += '\n';
     file.Write(piece);
     return file.Result();
 }

@@ -10,6 +10,7 @@
 
 namespace dvor {
 
+class JsonWriter;
 class ReportFile;
 
 // The results of a batch run, and the machine-readable forms of them.
@@ -30,6 +31,7 @@ std::vector<TExplanation> ExplainRoom(const BatchRoom& room);
 // room has none. With explain, the room and each element carry the array "explain" of their
 // chain at each calculation hour (see ExplainJson).
 void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain = false);
+void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room, bool explain = false);
 
 // What the JSON object of an element shows: its number, name, kind, tables and maximum, and
 // with explain its chain at each calculation hour, already as JSON.

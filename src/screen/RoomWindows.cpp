@@ -52,17 +52,17 @@ TListContent ElementsContent(const Input& input, const std::vector<RoomElement>&
 TListContent MonthsContent(const MonthSweep& sweep, int currentMonth) {
     TListContent c;
     c.header = {"   Mesic        Maximum  hod   Navrh. zatez  hod"};
-    for (const MonthResult& r : sweep.months) {
+    for (const RoomMonth& r : sweep.months) {
         std::string row = r.month == sweep.governing ? "*" : " ";
         row += r.month == currentMonth ? ">" : " ";
         row += " " + PadText(MonthName(r.month), 9) + WattsField(r.maxLoad, 10) + " " +
                IntField(r.maxHour, 4);
         if (r.accumulation)
-            row += "   " + WattsField(r.designLoad, 10) + " " + IntField(r.designHour, 4);
+            row += "   " + WattsField(r.designValue, 10) + " " + IntField(r.designHour, 4);
         c.rows.push_back(row);
     }
-    const MonthResult& g = sweep.months[static_cast<std::size_t>(sweep.governing - 1)];
-    c.footer = "* rozhoduje " + MonthName(g.month) + ": " + FixedText(g.DesignValue(), 0) +
+    const RoomMonth& g = sweep.months[static_cast<std::size_t>(sweep.governing - 1)];
+    c.footer = "* rozhoduje " + MonthName(g.month) + ": " + FixedText(g.designValue, 0) +
                " W   Enter vypocet mesice  Esc zavrit";
     return c;
 }
