@@ -69,10 +69,7 @@ int RunKeptRoom(const BatchOptions& o, const BatchIo& io, const DatRoom& dat) {
         CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month, KeepElements::Yes);
     if (o.print) return PrintReports(o, room, io);
     auto document = DrawnDocument(o, room);
-    if (const auto* error = std::get_if<BatchError>(&document)) {
-        io.err << error->line << '\n';
-        return error->status;
-    }
+    if (const auto* error = std::get_if<BatchError>(&document)) return Tell(*error, io);
     OpenOutput(file, o, io);
     const FileResult written = WriteText(file, std::get<std::string>(document));
     return FinishOutput(file, written, io);
@@ -82,10 +79,7 @@ int RunKeptRoom(const BatchOptions& o, const BatchIo& io, const DatRoom& dat) {
 
 int RunRoom(const BatchOptions& o, const BatchIo& io) {
     const auto read = ReadDatRoom(o);
-    if (const auto* error = std::get_if<BatchError>(&read)) {
-        io.err << error->line << '\n';
-        return error->status;
-    }
+    if (const auto* error = std::get_if<BatchError>(&read)) return Tell(*error, io);
     const DatRoom& dat = std::get<DatRoom>(read);
     if (o.print || o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
         o.format == OutputFormat::Png)

@@ -1,5 +1,6 @@
 #include "batch/ProjectBatch.h"
 
+#include "files/ProjectFile.h"
 #include "reports/ProjectFormats.h"
 #include "reports/FacadeReport.h"
 #include "reports/ProjectReports.h"
@@ -121,6 +122,16 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
 }
 
 } // namespace
+
+BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
+    auto prepared = PrepareProject(run);
+    if (auto* project = std::get_if<PreparedProject>(&prepared)) return std::move(*project);
+    const auto& faults = std::get<std::vector<std::string>>(prepared);
+    std::string lines;
+    for (std::size_t i = 0; i < faults.size() && i < kMaxProjectFaults; ++i)
+        lines += (i > 0 ? "\n" : "") + faults[i];
+    return BatchError{lines};
+}
 
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
                               const ProjectRun& run) {
