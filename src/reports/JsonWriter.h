@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace dvor {
@@ -30,11 +31,14 @@ class JsonWriter {
         char buffer[64];
         char* p = Separated(buffer);
         *p++ = '"';
-        while (*key != '\0' && p < buffer + sizeof buffer - 2) // keys are short: no call
-            *p++ = *key++;
-        if (*key != '\0') { // the rest of a long one
+        // The length of a literal is known to the compiler: the copy becomes a few moves.
+        const std::size_t length = std::strlen(key);
+        if (length <= sizeof buffer - 4) {
+            std::memcpy(p, key, length);
+            p += length;
+        } else { // a long one after what is in the buffer
             Append(buffer, p);
-            out_ += key;
+            out_.append(key, length);
             p = buffer;
         }
         *p++ = '"';
