@@ -23,7 +23,7 @@ void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report)
         [&](ReportFile& file) {
             if (report != ReportKind::Room)
                 for (const ElementResult& e : r.elements)
-                    (void)WriteFacadeReport(file, e.input, e.calc, e.outer);
+                    (void)WriteFacadeReport(file, e.input, e.calc, e.kind);
             if (report == ReportKind::Facades) return file.Result();
             return WriteRoomReport(file, r.input, r.calc, r.facades);
         },

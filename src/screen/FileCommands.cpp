@@ -154,7 +154,7 @@ bool FileCommands::PrinterReady() {
 
 FileResult FileCommands::WriteReport(Kind kind, ReportFile& file) const {
     if (kind == Kind::Room) return WriteRoomReport(file, s_.input, s_.calc, s_.room);
-    return WriteFacadeReport(file, s_.input, s_.calc, s_.flow.OuterFacade);
+    return WriteFacadeReport(file, s_.input, s_.calc, s_.flow.Element());
 }
 
 void FileCommands::Print(Kind kind) {

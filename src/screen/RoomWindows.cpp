@@ -38,7 +38,7 @@ TListContent ElementsContent(const Input& input, const std::vector<RoomElement>&
     for (const RoomElement& e : elements) {
         TFacadeData listed = e.Facade;
         listed.CalcNumber = ElementNumber(e);
-        const TFacadeListTexts entry = FacadeListTexts(MakeFacadeListEntry(listed, e.IsFacade()));
+        const TFacadeListTexts entry = FacadeListTexts(MakeFacadeListEntry(listed, e.Kind));
         const ElementPeak peak = PeakOfElement(input, e);
         c.rows.push_back(" " + entry.Number + " " + PadText(ElementName(e), 22) + " " +
                          PadText(e.IsFacade() ? "fasada" : "vnitrni", 7) + " " + entry.Azimuth +

@@ -47,7 +47,7 @@ std::vector<RoomElement> SavedElements(const Input& in) {
     inner.InnerWall = {2, "", 1.8, 29.0, 4.0, 3.0};
     inner.Facade.CalcNumber = 2;
     inner.Facade.FacadeName = "";
-    return {CaptureElement(facade, true), CaptureElement(inner, false)};
+    return {CaptureElement(facade, ElementKind::Facade), CaptureElement(inner, ElementKind::Inner)};
 }
 
 // Each month of the sweep equals the batch mode's room saved with that month typed.
