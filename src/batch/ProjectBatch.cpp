@@ -38,33 +38,34 @@ RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
     if (run.report == ReportKind::Building) return hooks;
     switch (run.format) {
     case OutputFormat::Json:
-        hooks.month = [](std::string& piece, const ProjectRoom&, const RoomResult& r) {
+        hooks.month = [](std::string& piece, std::size_t, const RoomResult& r) {
             AppendJsonMonth(piece, r);
         };
-        hooks.room = [&project](std::string& piece, const ProjectRoom& room,
+        // The month objects go into the room's object, which follows the room before it.
+        hooks.room = [&project](std::string& piece, std::size_t room,
                                 const std::vector<RoomMonth>& months) {
-            const bool first = &room == &project.Rooms.front();
             std::string object;
-            AppendJsonRoom(object, first ? JsonPlace::First : JsonPlace::AfterValue, room, months,
-                           piece);
+            AppendJsonRoom(object, room == 0 ? JsonPlace::First : JsonPlace::AfterValue,
+                           project.Rooms[room], months, piece);
             piece = std::move(object);
         };
         break;
     case OutputFormat::Csv:
-        hooks.month = [](std::string& piece, const ProjectRoom& room, const RoomResult& r) {
-            AppendCsvRows(piece, room.Room.RoomName, r);
+        hooks.month = [&project](std::string& piece, std::size_t room, const RoomResult& r) {
+            AppendCsvRows(piece, project.Rooms[room].Room.RoomName, r);
         };
         break;
     default:
         if (run.report != ReportKind::Months) {
-            hooks.month = [report = run.report](std::string& piece, const ProjectRoom&,
+            hooks.month = [report = run.report](std::string& piece, std::size_t,
                                                 const RoomResult& r) {
                 AppendRoomReports(piece, r, report);
             };
             break;
         }
-        hooks.room = [&parameters](std::string& piece, const ProjectRoom& room,
-                                   const std::vector<RoomMonth>& months) {
+        hooks.room = [&parameters, &project](std::string& piece, std::size_t index,
+                                             const std::vector<RoomMonth>& months) {
+            const ProjectRoom& room = project.Rooms[index];
             (void)CollectReport(
                 [&](ReportFile& file) {
                     return WriteMonthsReport(file, room.Job, room.Room, months,

@@ -12,8 +12,9 @@ struct RoomPiece {
     std::vector<RoomMonth> months;
 };
 
-RoomPiece CalculateRoom(const ProjectRoom& room, const TParameters& parameters,
+RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParameters& parameters,
                         const ProjectMonthsRun& run, const RoomPieceHooks& hooks) {
+    const ProjectRoom& room = project.Rooms[index];
     RoomPiece piece;
     const std::vector<int> own{room.Room.Month};
     const std::vector<int>& months = run.months ? *run.months : own;
@@ -21,9 +22,9 @@ RoomPiece CalculateRoom(const ProjectRoom& room, const TParameters& parameters,
     for (const int month : months) {
         const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep);
         piece.months.push_back(SummariseRoomMonth(result));
-        if (hooks.month) hooks.month(piece.text, room, result);
+        if (hooks.month) hooks.month(piece.text, index, result);
     }
-    if (hooks.room) hooks.room(piece.text, room, piece.months);
+    if (hooks.room) hooks.room(piece.text, index, piece.months);
     return piece;
 }
 
@@ -44,7 +45,7 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     result.rooms.resize(rooms.size());
     OrderedParallel(
         rooms.size(), run.threads == 0 ? AllCores() : run.threads,
-        [&](std::size_t i) { return CalculateRoom(rooms[i], parameters, run, hooks); },
+        [&](std::size_t i) { return CalculateRoom(project, i, parameters, run, hooks); },
         [&](std::size_t i, RoomPiece&& piece) {
             result.rooms[i] = std::move(piece.months);
             return !hooks.write || hooks.write(i, piece.text);

@@ -15,14 +15,13 @@ namespace dvor {
 // and the building's coincident load over them.
 
 // What a front end makes of each room while it is calculated: a piece of text built in the
-// worker, then written on the calling thread in the project's order. Any hook may be empty.
+// worker, then written on the calling thread in the project's order. Any hook may be empty;
+// a room is told by its index in the project.
 struct RoomPieceHooks {
     // In the worker, after each month of the room, in the order of the months.
-    std::function<void(std::string& piece, const ProjectRoom& room, const RoomResult& month)>
-        month;
+    std::function<void(std::string& piece, std::size_t room, const RoomResult& month)> month;
     // In the worker, after the room's last month, with what is kept of each month.
-    std::function<void(std::string& piece, const ProjectRoom& room,
-                       const std::vector<RoomMonth>& months)>
+    std::function<void(std::string& piece, std::size_t room, const std::vector<RoomMonth>& months)>
         room;
     // On the calling thread, room by room in the project's order; false stops the run (the
     // rooms not yet started are then not calculated).
