@@ -69,6 +69,9 @@ void FileCommands::TakeLoadedInput(const Input& loaded, LoadAs as) {
         ui_.DisableCommands({cmAddFacade, cmPrintFacade, cmSaveFacade});
     } else {
         s_.flow.NewRoom = true;
+        // The loaded room is not the project's room any more: its changes stay out of it.
+        s_.memory.projectRoom.reset();
+        s_.memory.edited = false;
         ui_.DisableCommands(
             {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
     }

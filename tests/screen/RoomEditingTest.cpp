@@ -167,7 +167,9 @@ TEST(RoomEditingTest, EditingTheSecondOfThreeFacadesEqualsAFreshRoomWithTheEdite
     ScreenRoom fresh;
     fresh.Build({South, WestEdited, Roof});
     ExpectSameRoom(edited, fresh);
-    EXPECT_EQ(edited.input.Facade.CalcNumber, 3); // the next facade is still number 4
+    // The facade shown keeps its own number; the next facade is still number 4.
+    EXPECT_EQ(edited.input.Facade.CalcNumber, 2);
+    EXPECT_EQ(edited.memory.runningNumber, 3);
     EXPECT_EQ(edited.memory.elements[1].Facade.Azimuth, 240.0);
     EXPECT_FALSE(edited.state.RoomReported);
 }
