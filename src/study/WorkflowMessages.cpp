@@ -77,7 +77,7 @@ std::string ProjectLoadingText(const std::string& fileName, int percent) {
 }
 
 std::string HangupProjectSavedText(const std::string& path) {
-    return "PROJEKT Z PRERUSENE PRACE JE ULOZEN V SOUBORU\r" + path;
+    return "PRI PRERUSENI SPOJENI BYL PROJEKT\rULOZEN DO SOUBORU\r" + path;
 }
 
 std::string HangupSaveFailedText(const std::string& path, const std::string& reason) {

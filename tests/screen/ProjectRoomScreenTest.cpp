@@ -1,6 +1,7 @@
 // A room of a project opened on the real screen and changed there: what reaches the project
 // file on every way out, the numbers its elements keep, and the months looked at.
 #include "screen/LoadApp.h"
+#include "files/InputFile.h"
 #include "files/ProjectFile.h"
 #include "sys/PosixFileSystem.h"
 #include "term/Keys.h"
@@ -218,6 +219,77 @@ TEST_F(ProjectRoomScreen, TheMonthOverviewShowsAMonthAndChangesTheRoomOnlyOnItsK
     EXPECT_EQ(session.project.project.Rooms.front().Room.Month, 1);
     EXPECT_TRUE(Shows(chosen, "Vysledky cele mistnosti")) << chosen;
     EXPECT_FALSE(Shows(chosen, "Vysledky cele mistnosti - ")) << chosen;
+}
+
+} // namespace
+
+namespace {
+
+// The program on a room file, in a directory where VORKAN.JSON holds another project: the
+// room goes into a new project, and the terminal hangs up. The project takes a free name; the
+// next start says which.
+TEST_F(ProjectRoomScreen, AHangupKeepsAVorkanJsonThatIsThere) {
+    std::ofstream("VORKAN.JSON", std::ios::binary) << kFourFacades;
+    {
+        ASSERT_TRUE(WriteInputFile(Input{}, "ROOM.DAT").result.Ok());
+        keys.Key(kbEnter); // the data message
+        keys.Key(kbEnter).Key(kbEnter).Key(kbEnter); // job, room, loads
+        keys.Tab().Type("Jih").Key(kbEnter);         // the facade
+        keys.Key(kbEnter).Type("2").Key(kbEnter);    // wall; two windows
+        keys.Key(kbEnter);                           // include it
+        keys.Key(Alt('J')).Key('p', U'p').Key(kbEnter);
+        keys.Push({TermEventKind::Hangup, 0, 0, 0, 0});
+        TLoadApp app(screen, keys, session, AppServices{printer, fs, shell, {}, {}}, {"ROOM.DAT"});
+        app.Run();
+        app.Done();
+    }
+    EXPECT_EQ(Slurp("VORKAN.JSON"), kFourFacades);
+    const ProjectReadResult saved = ReadProjectFile("VORKAN1.JSON");
+    ASSERT_TRUE(saved.project);
+    ASSERT_EQ(saved.project->Rooms.size(), 1u);
+    EXPECT_EQ(saved.project->Rooms[0].Elements[0].Facade.FacadeName, "Jih");
+
+    keys = ScriptedInput{};
+    session = Session{};
+    std::string start;
+    Look(start);
+    keys.Key(kbEnter).Key(kbEnter).Key(kbAltX);
+    TLoadApp next(screen, keys, session, AppServices{printer, fs, shell, {}, {}}, {});
+    next.Run();
+    next.Done();
+    EXPECT_TRUE(Shows(start, "PRI PRERUSENI SPOJENI BYL PROJEKT")) << start;
+    EXPECT_TRUE(Shows(start, "VORKAN1.JSON")) << start;
+}
+
+// A project of some megabytes: its reading shows its progress, and Esc gives it up with
+// nothing changed; a signal while it is read ends the program without it.
+TEST_F(ProjectRoomScreen, ALargeProjectShowsItsProgressAndEscOrASignalGivesItUp) {
+    std::string big = R"({"format": "dvor35-project", "version": 1, "rooms": [)";
+    const std::string room = R"({ "RoomName": "R", "Month": 7, "Elements": [ { "Kind": "facade",
+      "FacadeName": "Jih", "Azimuth": 180, "WindowCount": 2 } ] })";
+    while (big.size() < (3u << 20))
+        big += room + ",";
+    big.back() = ']';
+    big += "}\n";
+    for (const bool signal : {false, true}) {
+        SCOPED_TRACE(signal ? "signal" : "Esc");
+        std::ofstream("doc.json", std::ios::binary) << big;
+        keys = ScriptedInput{};
+        session = Session{};
+        std::string loading, after;
+        Look(loading);
+        if (signal)
+            keys.Terminate();
+        else
+            keys.Key(kbEsc);
+        Look(after);
+        Run();
+        EXPECT_TRUE(Shows(loading, "Nacitam projekt doc.json ... ")) << loading;
+        EXPECT_TRUE(Shows(loading, " %")) << loading;
+        EXPECT_TRUE(session.project.project.Rooms.empty());
+        EXPECT_TRUE(session.project.fileName.empty());
+        EXPECT_FALSE(Shows(after, "Mistnosti projektu")) << after;
+    }
 }
 
 } // namespace
