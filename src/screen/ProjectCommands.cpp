@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <thread>
 #include <new>
 #include <sys/stat.h>
 
@@ -95,6 +98,23 @@ Loaded ReadInChunks(CommandUi& ui, const std::string& path, std::string& bytes) 
     return result;
 }
 
+// The bytes parsed on a thread of their own while the terminal is watched: nothing when Esc
+// or a signal gave the reading up. The thread then finishes alone and drops its result.
+std::optional<ProjectReadResult> ParseWatched(CommandUi& ui, std::string bytes) {
+    std::promise<ProjectReadResult> promise;
+    std::future<ProjectReadResult> parsed = promise.get_future();
+    std::thread([text = std::move(bytes), done = std::move(promise)]() mutable {
+        try {
+            done.set_value(ParseProject(text));
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    }).detach();
+    while (parsed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (ui.WaitCancelled()) return std::nullopt;
+    return parsed.get();
+}
+
 // The backup a save in place keeps beside the file (NAME.BAK), when it holds a project and was
 // written shortly before the file last changed: a save cut short left the file as it is.
 std::optional<std::string> BackupOfCutSave(const std::string& path) {
@@ -157,19 +177,21 @@ void ProjectCommands::OpenProject() {
 
 bool ProjectCommands::OpenProjectFile(const std::string& path) {
     std::string bytes;
-    Loaded loaded = Loaded::NotRead;
-    {
-        loaded = ReadInChunks(ui_, path, bytes);
-        if (loaded == Loaded::Whole) {
-            ProjectReadResult parsed = ParseProject(bytes);
-            bytes = std::string();
-            ui_.EndWait();
-            return TakeProject(path, std::move(parsed));
-        }
+    const Loaded loaded = ReadInChunks(ui_, path, bytes);
+    if (loaded == Loaded::NotRead) {
         ui_.EndWait();
+        return TakeProject(path, ReadProjectFile(path));
     }
-    if (loaded == Loaded::GivenUp) return false;
-    return TakeProject(path, ReadProjectFile(path));
+    std::optional<ProjectReadResult> parsed;
+    if (loaded == Loaded::Whole) {
+        try {
+            parsed = ParseWatched(ui_, std::move(bytes));
+        } catch (const std::bad_alloc&) {
+            parsed = ProjectReadResult{std::nullopt, {"not enough memory to read it"}};
+        }
+    }
+    ui_.EndWait();
+    return parsed && TakeProject(path, std::move(*parsed));
 }
 
 bool ProjectCommands::TakeProject(const std::string& path, ProjectReadResult read) {
