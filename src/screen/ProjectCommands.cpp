@@ -36,13 +36,6 @@ std::string NameOf(const std::string& path) {
     return QuotedName(std::filesystem::path(path).filename().string());
 }
 
-// A file of that name that is there and is no regular file (a named pipe, a directory, a
-// device): a save onto it is refused.
-bool NoRegularFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-}
-
 // The name the save dialog offers for the project's file: its name alone when it lies in the
 // working directory, where the dialog starts, else the whole path.
 std::string OfferedName(const std::string& fileName) {
@@ -239,13 +232,17 @@ bool ProjectCommands::SaveProject() {
 bool ProjectCommands::SaveProjectAs() {
     std::string name = Of(s_).fileName;
     if (!ui_.PromptFileName("Ulozit projekt jako", name, "*.JSON", OfferedName(name))) return false;
-    // A named pipe or a directory cannot take the project: no question that offers it.
-    if (NoRegularFile(name)) {
-        ui_.Show(Error("NEPOVEDLO SE ZAPSAT! " + QuotedName(name) + "\r" +
+    switch (AskToReplace(ui_, name)) {
+    case Replace::Refused:
+        // A named pipe or a directory cannot take the project: no question offers it.
+        ui_.Show(Error("NEPOVEDLO SE ZAPSAT! " + name + "\r" +
                        FileResultText(FileResult::Failure(FileStep::Refused, 0))));
         return false;
+    case Replace::Declined:
+        return false;
+    case Replace::Write:
+        break;
     }
-    if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return false;
     return WriteTo(name);
 }
 
