@@ -174,6 +174,37 @@ TEST(RoomEditingTest, EditingTheSecondOfThreeFacadesEqualsAFreshRoomWithTheEdite
     EXPECT_FALSE(edited.state.RoomReported);
 }
 
+// After the first of three facades was edited, the record shows it with its number 1; a new
+// facade given up in its first dialog leaves it so, and the next one is number 4; an inner
+// wall follows the running number too.
+TEST(RoomEditingTest, TheElementShownKeepsItsNumberAndNewOnesFollowTheLast) {
+    ScreenRoom r;
+    r.Build({South, West, Roof});
+    r.ui.steps = {ok, ok, ok};
+    ASSERT_TRUE(r.editing.EditElement(0));
+    EXPECT_EQ(r.input.Facade.CalcNumber, 1);
+    EXPECT_EQ(r.input.Facade.FacadeName, "Jih");
+
+    r.ui.answers = {true};
+    r.ui.steps = {[](Input& in) {
+        EXPECT_EQ(in.Facade.CalcNumber, 4); // the number the dialog offers
+        return false;
+    }};
+    EXPECT_EQ(r.flow.NextFacadeCommand(), StepOutcome::Cancelled);
+    EXPECT_EQ(r.input.Facade.CalcNumber, 1);
+    EXPECT_EQ(r.input.Facade.FacadeName, "Jih");
+
+    r.ui.answers = {true, true};
+    r.ui.steps = {[](Input& in) {
+                      in.InnerWall.FacadeName = "Chodba";
+                      return true;
+                  }};
+    ASSERT_EQ(r.flow.InnerWallCommand(), StepOutcome::Done);
+    ASSERT_EQ(r.memory.elements.size(), 4u);
+    EXPECT_EQ(ElementNumber(r.memory.elements[3]), 4);
+    EXPECT_EQ(r.input.Facade.CalcNumber, 4);
+}
+
 TEST(RoomEditingTest, ACancelledEditChangesNothing) {
     ScreenRoom r;
     r.Build({South, West});
