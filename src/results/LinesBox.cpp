@@ -25,9 +25,8 @@ void ShowLinesBox(TProgram& program, const std::string& title,
     content.rows = lines;
     // More lines than rows: the key line says how to reach the others.
     if (rows + 7 > height) content.footer = "Sipky, PgUp, PgDn - dalsi radky";
-    auto* list = box.Insert(std::make_unique<TListView>(TRect(2, 2, width - 2, height - 4),
-                                                        std::move(content),
-                                                        std::vector<TListKey>{}));
+    auto* list = box.Insert(std::make_unique<TListView>(
+        TRect(2, 2, width - 2, height - 4), std::move(content), std::vector<TListKey>{}));
     const int x = (width - 10) / 2;
     box.Insert(std::make_unique<TButton>(TRect(x, height - 3, x + 10, height - 1), "O~K~", cmOK,
                                          bfDefault));

@@ -125,9 +125,9 @@ bool AppUi::ShowMonthResults() {
     if (!s_.monthShown) return ShowRoomResults();
     CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Element);
     CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Room);
-    const bool shown = ShowResults(program_, TResultsWindow::Kind::Room,
-                                   BuildRoomResultLines(s_.monthShown->calc), roomWindow_,
-                                   MonthResultsTitle(s_.monthShown->month));
+    const bool shown =
+        ShowResults(program_, TResultsWindow::Kind::Room, BuildRoomResultLines(s_.monthShown->calc),
+                    roomWindow_, MonthResultsTitle(s_.monthShown->month));
     if (shown) {
         roomWindow_->chartCommand = cmRoomChart;
         roomWindow_->SetHourCommand(cmExplainRoomHour);
@@ -182,8 +182,8 @@ void AppUi::DisableWindowClose() {
     program_.DisableCommand(cmClose);
 }
 
-bool AppUi::PromptFileName(const std::string& title, std::string& name,
-                           const std::string& wildcard, const std::string& offered) {
+bool AppUi::PromptFileName(const std::string& title, std::string& name, const std::string& wildcard,
+                           const std::string& offered) {
     return dvor::PromptFileName(program_, fs_, title, name, wildcard, history_, offered);
 }
 

@@ -1,20 +1,20 @@
 #include "screen/ProjectCommands.h"
 
-#include "screen/FileCommands.h"
-#include "study/ProjectRooms.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
+#include "screen/FileCommands.h"
+#include "study/ProjectRooms.h"
 #include "text/QuotedName.h"
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <future>
-#include <thread>
 #include <new>
 #include <sys/stat.h>
+#include <thread>
 
 namespace dvor {
 
@@ -69,7 +69,8 @@ Loaded ReadInChunks(CommandUi& ui, const std::string& path, std::string& bytes) 
     Loaded result = Loaded::Whole;
     std::string chunk(kLoadChunk, '\0');
     for (;;) {
-        const int percent = static_cast<int>(std::min<std::uintmax_t>(99, bytes.size() * 100 / *size));
+        const int percent =
+            static_cast<int>(std::min<std::uintmax_t>(99, bytes.size() * 100 / *size));
         if (percent != shown) {
             ui.BeginWait(ProjectLoadingText(name, percent));
             shown = percent;
@@ -84,8 +85,10 @@ Loaded ReadInChunks(CommandUi& ui, const std::string& path, std::string& bytes) 
         if (got < chunk.size()) break;
     }
     if (result == Loaded::Whole) {
-        if (in.bad()) result = Loaded::NotRead;
-        else ui.BeginWait(ProjectLoadingText(name, 100));
+        if (in.bad())
+            result = Loaded::NotRead;
+        else
+            ui.BeginWait(ProjectLoadingText(name, 100));
     }
     if (result != Loaded::Whole) bytes.clear();
     return result;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "files/ProjectFile.h"
 #include "screen/CommandUi.h"
 #include "screen/RoomEditing.h"
 #include "screen/ScreenProject.h"
 #include "screen/Session.h"
-#include "files/ProjectFile.h"
 
 #include <cstddef>
 #include <string>

@@ -85,7 +85,8 @@ std::string HangupSaveFailedText(const std::string& path, const std::string& rea
 }
 
 std::string UnknownPrintFormatText(const std::string& variable, const std::string& value) {
-    return variable + "=" + value + ":\rNEZNAMY ZPUSOB TISKU (raw nebo pdf),\rTISKNE SE PRIMO (raw)";
+    return variable + "=" + value +
+           ":\rNEZNAMY ZPUSOB TISKU (raw nebo pdf),\rTISKNE SE PRIMO (raw)";
 }
 
 } // namespace dvor

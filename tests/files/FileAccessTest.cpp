@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,8 +159,7 @@ TEST(FileAccess, AKillDuringAnInPlaceWriteLeavesNoZeroBytes) {
     }
     for (;;) {
         struct stat st {};
-        if (::stat(file.c_str(), &st) == 0 &&
-            st.st_size == static_cast<off_t>(content.size())) {
+        if (::stat(file.c_str(), &st) == 0 && st.st_size == static_cast<off_t>(content.size())) {
             ::kill(child, SIGKILL);
             break;
         }

@@ -1,6 +1,6 @@
 #include "screen/ProjectCommands.h"
-#include "study/ProjectRooms.h"
 #include "screen/Workflow.h"
+#include "study/ProjectRooms.h"
 
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -225,9 +225,9 @@ TEST_F(ProjectFileFixture, AHangupNeverReplacesAFileTheProjectWasNotReadFrom) {
     Session next;
     const StartUpResult start = StartSession(next, {});
     ASSERT_EQ(start.messages.size(), 1u);
-    EXPECT_NE(start.messages[0].text.find("PRI PRERUSENI SPOJENI BYL PROJEKT"),
-              std::string::npos);
-    EXPECT_NE(start.messages[0].text.find(dir_.Path().string() + "/VORKAN2.JSON"), std::string::npos)
+    EXPECT_NE(start.messages[0].text.find("PRI PRERUSENI SPOJENI BYL PROJEKT"), std::string::npos);
+    EXPECT_NE(start.messages[0].text.find(dir_.Path().string() + "/VORKAN2.JSON"),
+              std::string::npos)
         << start.messages[0].text;
     // Said once.
     EXPECT_TRUE(StartSession(next, {}).messages.empty());

@@ -1,8 +1,8 @@
 // A room of a project opened on the real screen and changed there: what reaches the project
 // file on every way out, the numbers its elements keep, and the months looked at.
-#include "screen/LoadApp.h"
 #include "files/InputFile.h"
 #include "files/ProjectFile.h"
+#include "screen/LoadApp.h"
 #include "sys/PosixFileSystem.h"
 #include "term/Keys.h"
 #include "term/Screen.h"
@@ -93,10 +93,10 @@ class ProjectRoomScreen : public ::testing::Test {
     void ThreeWindowsOnTheFacade() {
         keys.Key(kbEnter); // the room of the rooms window
         keys.Key(Alt('V')).Key('r', U'r');
-        keys.Key(kbEnter);                    // the facade
-        keys.Key(kbEnter).Key(kbEnter);       // facade, wall
-        keys.Type("3").Key(kbEnter);          // the window count
-        keys.Key(kbEsc);                      // the element list
+        keys.Key(kbEnter);              // the facade
+        keys.Key(kbEnter).Key(kbEnter); // facade, wall
+        keys.Type("3").Key(kbEnter);    // the window count
+        keys.Key(kbEsc);                // the element list
     }
 
     TempDir dir_;
@@ -123,7 +123,10 @@ TEST_F(ProjectRoomScreen, AnEditedRoomReachesTheProjectOnEveryWayOut) {
         {"Ctrl-C", [](ScriptedInput& k) { k.Key(kbCtrlC); }, true},
         {"Novy projekt", [](ScriptedInput& k) { k.Key(Alt('J')).Key('n', U'n'); }, true},
         {"Otevrit projekt", [](ScriptedInput& k) { k.Key(Alt('J')).Key('o', U'o'); }, true},
-        {"hang-up", [](ScriptedInput& k) { k.Push({TermEventKind::Hangup, 0, 0, 0, 0}); },
+        {"hang-up",
+         [](ScriptedInput& k) {
+             k.Push({TermEventKind::Hangup, 0, 0, 0, 0});
+         },
          false},
     };
     for (const Case& c : cases) {
@@ -232,7 +235,7 @@ TEST_F(ProjectRoomScreen, AHangupKeepsAVorkanJsonThatIsThere) {
     std::ofstream("VORKAN.JSON", std::ios::binary) << kFourFacades;
     {
         ASSERT_TRUE(WriteInputFile(Input{}, "ROOM.DAT").result.Ok());
-        keys.Key(kbEnter); // the data message
+        keys.Key(kbEnter);                           // the data message
         keys.Key(kbEnter).Key(kbEnter).Key(kbEnter); // job, room, loads
         keys.Tab().Type("Jih").Key(kbEnter);         // the facade
         keys.Key(kbEnter).Type("2").Key(kbEnter);    // wall; two windows

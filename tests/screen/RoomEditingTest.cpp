@@ -196,9 +196,9 @@ TEST(RoomEditingTest, TheElementShownKeepsItsNumberAndNewOnesFollowTheLast) {
 
     r.ui.answers = {true, true};
     r.ui.steps = {[](Input& in) {
-                      in.InnerWall.FacadeName = "Chodba";
-                      return true;
-                  }};
+        in.InnerWall.FacadeName = "Chodba";
+        return true;
+    }};
     ASSERT_EQ(r.flow.InnerWallCommand(), StepOutcome::Done);
     ASSERT_EQ(r.memory.elements.size(), 4u);
     EXPECT_EQ(ElementNumber(r.memory.elements[3]), 4);
