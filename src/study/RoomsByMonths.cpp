@@ -1,15 +1,11 @@
 #include "study/RoomsByMonths.h"
 
-#include "calc/OrderedParallel.h"
+#include "study/ProjectMonths.h"
 
 namespace dvor {
 
 std::vector<int> StudyMonths(const std::optional<std::vector<int>>& asked) {
-    if (asked) return *asked;
-    std::vector<int> all;
-    for (int m = 1; m <= 12; ++m)
-        all.push_back(m);
-    return all;
+    return asked ? *asked : AllMonths();
 }
 
 std::vector<RoomMonth> MonthsOfRoom(const ProjectRoom& room, const TParameters& parameters,
@@ -26,15 +22,12 @@ std::vector<std::vector<RoomMonth>> RoomsByMonths(std::span<const ProjectRoom* c
                                                   const TParameters& parameters,
                                                   const std::vector<int>& months,
                                                   unsigned threads) {
-    std::vector<std::vector<RoomMonth>> out(rooms.size());
-    OrderedParallel(
-        rooms.size(), threads == 0 ? AllCores() : threads,
-        [&](std::size_t i) { return MonthsOfRoom(*rooms[i], parameters, months); },
-        [&](std::size_t i, std::vector<RoomMonth>&& m) {
-            out[i] = std::move(m);
-            return true;
-        });
-    return out;
+    // The rooms of several projects as the rooms of one, for the one rooms-by-months pool.
+    Project all;
+    all.Rooms.reserve(rooms.size());
+    for (const ProjectRoom* room : rooms)
+        all.Rooms.push_back(*room);
+    return CalculateProjectMonths(all, parameters, {months, threads}).rooms;
 }
 
 } // namespace dvor

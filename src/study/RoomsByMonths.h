@@ -8,8 +8,8 @@
 
 namespace dvor {
 
-// Rooms over months on every core: each room's RoomMonth for each month, in the order of the
-// rooms, the same for any number of threads.
+// Rooms over months for the variants and the advisor: each room's RoomMonth for each month, in
+// the order of the rooms, the same for any number of threads.
 
 // The months of a study: those asked, or all twelve when none were.
 std::vector<int> StudyMonths(const std::optional<std::vector<int>>& asked);
@@ -18,8 +18,8 @@ std::vector<int> StudyMonths(const std::optional<std::vector<int>>& asked);
 std::vector<RoomMonth> MonthsOfRoom(const ProjectRoom& room, const TParameters& parameters,
                                     const std::vector<int>& months);
 
-// Each room over the months; rooms given by pointer, so that several projects' rooms share
-// one pool. threads 0: all cores.
+// Each room over the months, by the project's rooms-by-months function; rooms given by
+// pointer, so that several projects' rooms share one pool. threads 0: all cores.
 std::vector<std::vector<RoomMonth>> RoomsByMonths(std::span<const ProjectRoom* const> rooms,
                                                   const TParameters& parameters,
                                                   const std::vector<int>& months, unsigned threads);
