@@ -4,6 +4,10 @@
 // project is timed by bench/advisor_time.sh (under 2 s).
 //
 //   advisor_bench --write-fixture FILE   writes the project file of 1000 rooms
+//
+// Measured on the shared 15-core machine (load average 20 to 27 from other work): one room
+// 5.5 ms; the project 0.68 s on all cores, 6.6 s on one thread; the whole process with the
+// report 0.73 to 1.7 s (bench/advisor_time.sh, median 1.1 to 1.7 s over its runs).
 
 #include "files/ProjectFile.h"
 #include "model/Project.h"
