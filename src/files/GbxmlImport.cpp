@@ -86,8 +86,8 @@ class Importer {
         for (std::size_t i = 0; i < kept.size(); ++i) {
             RoomBuild& room = *kept[i];
             room.summary.room = names[i];
-            project.Rooms.push_back(RoomOf(room, result.summary.job, names[i]));
             room.summary.elements = static_cast<int>(room.elements.size());
+            project.Rooms.push_back(RoomOf(room, result.summary.job, names[i]));
             result.summary.rooms.push_back(std::move(room.summary));
         }
         for (const std::string& line : told_.Lines())
@@ -209,13 +209,15 @@ class Importer {
             for (const GbxmlOpening& o : surface->openings) {
                 if (o.kind != OpeningKind::Window || o.polygon.size() < 3) continue;
                 std::string names;
+                int count = 0;
                 for (const GbxmlSurface* shade : shades_)
                     if (LiesInFrontOf(shade->polygon, o.polygon))
-                        names += (names.empty() ? "" : ", ") + Named(shade->id, shade->name);
-                if (!names.empty())
+                        names += (count++ == 0 ? "" : ", ") + Named(shade->id, shade->name);
+                if (count > 0)
                     room->summary.notes.push_back(
-                        "window " + Named(o.id, o.name) + " has the shading surface " + names +
-                        " in front of it: enter the overhang or fin depths by hand");
+                        "window " + Named(o.id, o.name) + " lies behind the shading surface" +
+                        (count > 1 ? "s " : " ") + names +
+                        ": enter the overhang or fin depths by hand");
             }
     }
 
