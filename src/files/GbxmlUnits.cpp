@@ -7,10 +7,11 @@ namespace dvor {
 
 namespace {
 
-constexpr double kFoot = 0.3048; // m, exactly
-constexpr double kInch = kFoot / 12.0;
-constexpr double kYard = 3.0 * kFoot;
-constexpr double kMile = 1760.0 * kYard;
+// m, exactly, each written as its own decimal so that no product rounds.
+constexpr double kFoot = 0.3048;
+constexpr double kInch = 0.0254;
+constexpr double kYard = 0.9144;
+constexpr double kMile = 1609.344;
 
 using Unit = std::pair<std::string_view, double>;
 
