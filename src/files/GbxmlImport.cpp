@@ -51,7 +51,11 @@ class Importer {
             return result;
         }
         for (const GbxmlSpace& space : building_.spaces) {
-            if (!spaces_.emplace(space.id, &space).second) continue; // the first of an id
+            if (!spaces_.emplace(space.id, &space).second) {
+                result.summary.notes.push_back("space " + Named(space.id, space.name) +
+                                               ": an earlier space has its id: left out");
+                continue;
+            }
             if (space.conditioned) {
                 rooms_.push_back({&space, {}, {}});
                 rooms_.back().summary.space = space.id;
@@ -66,6 +70,9 @@ class Importer {
         }
         for (std::size_t i = 0; i < rooms_.size(); ++i)
             roomOf_.emplace(rooms_[i].space->id, i);
+        if (building_.elevation && !InRange(FieldId::Altitude, *building_.elevation))
+            result.summary.notes.push_back("Elevation outside the range of Altitude: the room "
+                                           "default taken");
         for (const GbxmlSurface& surface : building_.surfaces)
             Place(surface, result.summary);
         NoteShading();
@@ -280,6 +287,9 @@ class Importer {
         }
         if (space.coolingTemp && InRange(FieldId::IndoorTemp, *space.coolingTemp))
             room.Room.IndoorTemp = *space.coolingTemp;
+        else if (space.coolingTemp)
+            build.summary.notes.push_back("DesignCoolT outside the range of IndoorTemp: the "
+                                          "room default taken");
         if (building_.elevation && InRange(FieldId::Altitude, *building_.elevation))
             room.Room.Altitude = *building_.elevation;
         if (space.area && *space.area > 0) room.FloorArea = *space.area;
