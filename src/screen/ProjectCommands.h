@@ -4,8 +4,10 @@
 #include "screen/RoomEditing.h"
 #include "screen/ScreenProject.h"
 #include "screen/Session.h"
+#include "files/GbxmlImport.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace dvor {
@@ -30,6 +32,13 @@ class ProjectCommands {
     // The project's room becomes the current one and is calculated.
     bool OpenProjectRoom(std::size_t index);
     bool DeleteProjectRoom(std::size_t index);
+    // A gbXML file chosen in the file dialog (*.XML) becomes the project, unsaved, its file
+    // named after the XML file with ".JSON"; answers the import's summary, nothing when the
+    // dialog was cancelled or the file refused (its one line is shown).
+    std::optional<GbxmlSummary> ImportGbxml();
+    std::optional<GbxmlSummary> ImportGbxmlFile(const std::string& path);
+    // A copy of the room after it, under the name and with the turn asked for.
+    bool CopyProjectRoom(std::size_t index);
 
     // False when the user chose to stay: the question about an unsaved project, and its save.
     bool MayEnd();
