@@ -257,9 +257,11 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     flag("--to-project", o.toProject);
     GbxmlArguments gbxml;
     bool gbxmlNamed = option("--import-gbxml", o.gbxmlFile) != nullptr;
-    for (const auto& [name, text] :
-         {std::pair{"--month", &gbxml.month}, {"--hours", &gbxml.hours}, {"--behind", &gbxml.behind},
-          {"--frame", &gbxml.frame}, {"--thickness", &gbxml.thickness}})
+    for (const auto& [name, text] : {std::pair{"--month", &gbxml.month},
+                                     {"--hours", &gbxml.hours},
+                                     {"--behind", &gbxml.behind},
+                                     {"--frame", &gbxml.frame},
+                                     {"--thickness", &gbxml.thickness}})
         gbxmlNamed = (option(name, *text) != nullptr) || gbxmlNamed;
     try {
         // CLI11 takes the arguments from the back of the list, without the program's name.

@@ -151,7 +151,8 @@ class Reader {
         std::size_t materials = 0;
         for (pugi::xml_node layerId : n.children()) {
             if (!IsNamed(layerId, "LayerId")) continue;
-            const pugi::xml_node layer = Named(index_.layers, layerId.attribute("layerIdRef").value());
+            const pugi::xml_node layer =
+                Named(index_.layers, layerId.attribute("layerIdRef").value());
             if (!layer) {
                 allThick = false;
                 continue;
@@ -178,7 +179,8 @@ class Reader {
     pugi::xml_node DesignDay(pugi::xml_node week) {
         for (const std::string_view type : {"CoolingDesignDay", "Weekday", "All"})
             for (pugi::xml_node day : week.children())
-                if (IsNamed(day, "Day") && std::string_view(day.attribute("dayType").value()) == type)
+                if (IsNamed(day, "Day") &&
+                    std::string_view(day.attribute("dayType").value()) == type)
                     if (const pugi::xml_node d =
                             Named(index_.days, day.attribute("dayScheduleIdRef").value()))
                         return d;
@@ -188,7 +190,8 @@ class Reader {
     void ReadSchedule(pugi::xml_node n) {
         const pugi::xml_node year = ChildNamed(n, "YearSchedule");
         const pugi::xml_node weekId = ChildNamed(year, "WeekScheduleId");
-        const pugi::xml_node week = Named(index_.weeks, weekId.attribute("weekScheduleIdRef").value());
+        const pugi::xml_node week =
+            Named(index_.weeks, weekId.attribute("weekScheduleIdRef").value());
         const pugi::xml_node day = DesignDay(week);
         // Value i of the day (from 0) is the clock hour i + 1.
         int index = 0, first = 0, last = 0;
@@ -200,7 +203,8 @@ class Reader {
                 last = index;
             }
         }
-        if (first > 0) out_.scheduleHours.emplace(n.attribute("id").value(), ClockHours{first, last});
+        if (first > 0)
+            out_.scheduleHours.emplace(n.attribute("id").value(), ClockHours{first, last});
     }
 
     void ReadCampus(pugi::xml_node campus) {
@@ -233,7 +237,8 @@ class Reader {
                 s.people = value;
             else if (value && (unit == "SquareMPerPerson" || unit == "SquareFtPerPerson")) {
                 // An area per person: the space's area over it.
-                const double perPerson = *value * (unit == "SquareFtPerPerson" ? 0.3048 * 0.3048 : 1.0);
+                const double perPerson =
+                    *value * (unit == "SquareFtPerPerson" ? 0.3048 * 0.3048 : 1.0);
                 if (s.area && perPerson > 0) s.people = *s.area / perPerson;
             } else if (value)
                 UnknownUnit("PeopleNumber", unit);

@@ -34,7 +34,7 @@ struct GbxmlOpening {
 };
 
 struct GbxmlSurface {
-    std::string id, name, type; // type: the surfaceType
+    std::string id, name, type;      // type: the surfaceType
     std::vector<std::string> spaces; // its AdjacentSpaceIds, in order
     std::string construction;        // the constructionIdRef
     GbxmlRectangle rectangle;
@@ -55,15 +55,15 @@ using ClockHours = std::pair<int, int>;
 struct GbxmlSpace {
     std::string id, name;
     bool conditioned = true;
-    std::optional<double> area;       // m2
-    std::optional<double> people;     // persons
+    std::optional<double> area;                       // m2
+    std::optional<double> people;                     // persons
     std::optional<double> lightPerArea, equipPerArea; // W/m2
-    std::optional<double> coolingTemp; // degrees Celsius, of its zone
+    std::optional<double> coolingTemp;                // degrees Celsius, of its zone
     std::string peopleSchedule, lightSchedule, equipSchedule;
 };
 
 struct GbxmlBuilding {
-    std::string jobName;            // the Building's name, else the Campus's
+    std::string jobName;             // the Building's name, else the Campus's
     std::optional<double> elevation; // m
     double cadAzimuth = 0;           // degrees, added clockwise to every azimuth
     std::vector<GbxmlSpace> spaces;  // in the order of the file

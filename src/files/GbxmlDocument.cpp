@@ -84,8 +84,7 @@ GbxmlLoad LoadGbxmlFile(const std::string& path) {
         return Refused("larger than " + std::to_string(kMaxGbxmlBytes >> 20) + " MB");
     const auto bytes = ReadFilePrefix(path, kMaxGbxmlBytes + 1);
     if (!bytes) return Refused("cannot be read");
-    return LoadGbxml(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    return LoadGbxml(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 std::string_view LocalName(pugi::xml_node node) {

@@ -80,7 +80,6 @@ std::optional<ElementSize> OpeningSize(const GbxmlOpening& o) {
     return SizeKeepingArea(*shape);
 }
 
-
 // A value of the file when it is there and in the field's range, else the record default,
 // told once for the construction or window type.
 Real6 ValueOr(std::optional<double> value, FieldId id, Real6 fallback, const std::string& who,
@@ -115,8 +114,8 @@ TWallData OuterWallOf(const GbxmlSurface& s, const GbxmlBuilding& building,
     const std::string who = ConstructionName(s, c);
     const TWallData defaults;
     TWallData wall;
-    wall.WallU = ValueOr(c ? c->u : std::nullopt, FieldId::WallU, defaults.WallU, who,
-                         "no U-value", told);
+    wall.WallU =
+        ValueOr(c ? c->u : std::nullopt, FieldId::WallU, defaults.WallU, who, "no U-value", told);
     std::optional<double> thickness = c ? c->thickness : std::nullopt;
     if (thickness && *thickness <= 0) thickness.reset();
     wall.Thickness = ValueOr(thickness, FieldId::Thickness, Real6(options.thickness), who,
@@ -188,8 +187,8 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
     const SurfaceGeometry& g = *read.geometry;
     RoomElement base;
     base.Kind = ElementKind::Facade;
-    base.Facade.FacadeName =
-        FieldText(surface.name.empty() ? surface.id : surface.name, Describe(FieldId::FacadeName).maxLen);
+    base.Facade.FacadeName = FieldText(surface.name.empty() ? surface.id : surface.name,
+                                       Describe(FieldId::FacadeName).maxLen);
     base.Facade.Azimuth = Real6(g.azimuth);
     base.Facade.Slope = Real6(g.slope);
     base.Wall = OuterWallOf(surface, building, options, told);
@@ -202,7 +201,8 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
         const std::optional<ElementSize> size = OpeningSize(o);
         const std::string name = Named(o.id, o.name);
         if (!size) {
-            out.openingsLeftOut.push_back({name, "degenerate geometry: a polygon of fewer than three points"});
+            out.openingsLeftOut.push_back(
+                {name, "degenerate geometry: a polygon of fewer than three points"});
             continue;
         }
         if (o.kind == OpeningKind::Door) continue;
@@ -253,7 +253,8 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
     const double ownOpenings = kinds.empty() ? 0.0 : OpeningArea(first.Window);
     if (wallArea < ownOpenings) {
         out.openingsLeftOut.push_back(
-            {Named(surface.id, surface.name), "the openings are larger than the surface: no wall is left"});
+            {Named(surface.id, surface.name),
+             "the openings are larger than the surface: no wall is left"});
         wallArea = ownOpenings;
     }
     first.Wall.WallHeight = Real6(g.height);
@@ -295,8 +296,8 @@ SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& 
             if (const auto size = OpeningSize(o)) airArea += size->width * size->height;
     const GbxmlConstruction* c = ConstructionOf(surface, building);
     TInnerWallData inner;
-    inner.FacadeName =
-        FieldText(surface.name.empty() ? surface.id : surface.name, Describe(FieldId::InnerFacadeName).maxLen);
+    inner.FacadeName = FieldText(surface.name.empty() ? surface.id : surface.name,
+                                 Describe(FieldId::InnerFacadeName).maxLen);
     inner.WallU = ValueOr(c ? c->u : std::nullopt, FieldId::InnerWallU, inner.WallU,
                           ConstructionName(surface, c), "no U-value", told);
     inner.TempBehind = options.behind;
@@ -326,7 +327,8 @@ namespace {
 
 bool Alike(const RoomElement& a, const RoomElement& b) {
     if (a.Kind != b.Kind) return false;
-    if (!a.IsFacade()) return a.Inner.WallU == b.Inner.WallU && a.Inner.TempBehind == b.Inner.TempBehind;
+    if (!a.IsFacade())
+        return a.Inner.WallU == b.Inner.WallU && a.Inner.TempBehind == b.Inner.TempBehind;
     const TWallData& x = a.Wall;
     const TWallData& y = b.Wall;
     if (a.Facade.Azimuth != b.Facade.Azimuth || a.Facade.Slope != b.Facade.Slope ||
@@ -338,7 +340,8 @@ bool Alike(const RoomElement& a, const RoomElement& b) {
 }
 
 // The merged wall is as high as the higher, as wide as keeps the two areas; the windows add.
-template <typename Wall> bool MergeWalls(Wall& into, const Wall& from, FieldId width, FieldId height) {
+template <typename Wall>
+bool MergeWalls(Wall& into, const Wall& from, FieldId width, FieldId height) {
     const double h = std::max<double>(into.WallHeight, from.WallHeight);
     const double area = into.WallWidth * into.WallHeight + from.WallWidth * from.WallHeight;
     const double w = h > 0 ? area / h : 0.0;
@@ -349,7 +352,9 @@ template <typename Wall> bool MergeWalls(Wall& into, const Wall& from, FieldId w
 }
 
 bool Merge(RoomElement& into, const RoomElement& from) {
-    if (!into.IsFacade()) return MergeWalls(into.Inner, from.Inner, FieldId::InnerWallWidth, FieldId::InnerWallHeight);
+    if (!into.IsFacade())
+        return MergeWalls(into.Inner, from.Inner, FieldId::InnerWallWidth,
+                          FieldId::InnerWallHeight);
     const int count = into.Window.WindowCount + from.Window.WindowCount;
     if (!Fits(FieldId::WindowCount, count)) return false;
     TWallData wall = into.Wall;

@@ -8,10 +8,10 @@ namespace dvor {
 
 namespace {
 
-constexpr double kFlat = 0.001;          // m: a polygon lower than this is flat
-constexpr double kBehindAllowed = 0.05;  // m: a shade may start this far inside the plane
-constexpr double kInFront = 0.01;        // m: a shade must reach out at least this far
-constexpr double kFarthestShade = 5.0;   // m
+constexpr double kFlat = 0.001;         // m: a polygon lower than this is flat
+constexpr double kBehindAllowed = 0.05; // m: a shade may start this far inside the plane
+constexpr double kInFront = 0.01;       // m: a shade must reach out at least this far
+constexpr double kFarthestShade = 5.0;  // m
 constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 
 Point3 Minus(const Point3& a, const Point3& b) {
@@ -125,8 +125,7 @@ bool LiesInFrontOf(std::span<const Point3> shade, std::span<const Point3> window
         windowAcross.Add(Dot(d, axes->across));
         windowUp.Add(Dot(d, axes->up));
     }
-    if (out.low < -kBehindAllowed || out.high < kInFront || out.high > kFarthestShade)
-        return false;
+    if (out.low < -kBehindAllowed || out.high < kInFront || out.high > kFarthestShade) return false;
     return shadeAcross.Overlaps(windowAcross, out.high) && shadeUp.Overlaps(windowUp, out.high);
 }
 

@@ -16,8 +16,8 @@ struct Point3 {
 };
 
 struct PolygonShape {
-    double area = 0;        // m2
-    Point3 normal;          // of length 1; straight up for a polygon of no area
+    double area = 0;           // m2
+    Point3 normal;             // of length 1; straight up for a polygon of no area
     double verticalExtent = 0; // m, highest point less lowest
 };
 

@@ -17,8 +17,7 @@ namespace {
 enum class SurfaceRole { Outer, Inner, Ground, Shade, Air, Column, Unknown };
 
 SurfaceRole RoleOf(const std::string& type) {
-    if (type == "ExteriorWall" || type == "Roof" || type == "RaisedFloor" ||
-        type == "ExposedFloor")
+    if (type == "ExteriorWall" || type == "Roof" || type == "RaisedFloor" || type == "ExposedFloor")
         return SurfaceRole::Outer;
     if (type == "InteriorWall" || type == "InteriorFloor" || type == "Ceiling")
         return SurfaceRole::Inner;
@@ -87,7 +86,8 @@ class Importer {
         std::vector<std::string> wanted;
         for (const RoomBuild* room : kept)
             wanted.push_back(room->space->name.empty() ? room->space->id : room->space->name);
-        const std::vector<std::string> names = UniqueNames(wanted, Describe(FieldId::RoomName).maxLen);
+        const std::vector<std::string> names =
+            UniqueNames(wanted, Describe(FieldId::RoomName).maxLen);
 
         Project project;
         for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -172,10 +172,12 @@ class Importer {
         case SurfaceRole::Outer: {
             const GbxmlSpace* owner = s.spaces.empty() ? nullptr : SpaceFor(s.spaces.front());
             if (owner == nullptr)
-                return summary.leftOut.push_back({Named(s.id, s.name), "names no space of the file"});
+                return summary.leftOut.push_back(
+                    {Named(s.id, s.name), "names no space of the file"});
             RoomBuild* room = RoomFor(owner->id);
             if (room == nullptr)
-                return summary.leftOut.push_back({Named(s.id, s.name), "of an unconditioned space"});
+                return summary.leftOut.push_back(
+                    {Named(s.id, s.name), "of an unconditioned space"});
             outer_.push_back({&s, room});
             return Add(*room, s, OuterElements(s, building_, options_, told_));
         }
@@ -221,10 +223,10 @@ class Importer {
                     if (LiesInFrontOf(shade->polygon, o.polygon))
                         names += (count++ == 0 ? "" : ", ") + Named(shade->id, shade->name);
                 if (count > 0)
-                    room->summary.notes.push_back(
-                        "window " + Named(o.id, o.name) + " lies behind the shading surface" +
-                        (count > 1 ? "s " : " ") + names +
-                        ": enter the overhang or fin depths by hand");
+                    room->summary.notes.push_back("window " + Named(o.id, o.name) +
+                                                  " lies behind the shading surface" +
+                                                  (count > 1 ? "s " : " ") + names +
+                                                  ": enter the overhang or fin depths by hand");
             }
     }
 

@@ -49,9 +49,10 @@ std::string GbxmlSummaryText(const GbxmlSummary& summary) {
                       std::to_string(Merged(summary)) + " merged, " +
                       std::to_string(SurfacesLeftOut(summary)) + " surfaces left out\n";
     for (const GbxmlRoomSummary& room : summary.rooms) {
-        out += "room \"" + room.room + "\" (space \"" + room.space + "\"): " +
-               std::to_string(room.elements) + " elements, " + std::to_string(room.merged) +
-               " merged, " + std::to_string(room.leftOut.size()) + " left out\n";
+        out += "room \"" + room.room + "\" (space \"" + room.space +
+               "\"): " + std::to_string(room.elements) + " elements, " +
+               std::to_string(room.merged) + " merged, " + std::to_string(room.leftOut.size()) +
+               " left out\n";
         for (const GbxmlLeftOut& o : room.leftOut)
             out += "  left out " + o.surface + ": " + o.reason + "\n";
         for (const std::string& note : room.notes)

@@ -69,7 +69,7 @@ inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hod
 inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
 
 // The gbXML import and the copy of a project's room.
-inline constexpr THelpContext hcImportGbxml = 81;  // item "Importovat gbXML..."
+inline constexpr THelpContext hcImportGbxml = 81;   // item "Importovat gbXML..."
 inline constexpr THelpContext hcImportSummary = 82; // the window "Vysledek importu"
 inline constexpr THelpContext hcCopyRoom = 83;      // the dialog "Kopirovat mistnost"
 

@@ -3,10 +3,10 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/InputDialogs.h"
 #include "files/HelpContexts.h"
-#include "results/ExplainWindow.h"
-#include "results/ResultsWindow.h"
 #include "model/FieldTable.h"
 #include "model/RoomTurn.h"
+#include "results/ExplainWindow.h"
+#include "results/ResultsWindow.h"
 #include "tv/Button.h"
 #include "tv/DeskTop.h"
 #include "tv/InputLine.h"
@@ -101,7 +101,8 @@ bool AppUi::AskRoomCopy(std::string& name, int& degrees) {
     auto* turnLine = box.Insert(std::make_unique<TInputLine>(TRect(20, 4, 27, 5), 3));
     box.Insert(std::make_unique<TLabel>(TRect(3, 4, 19, 5), "~O~toceni", turnLine));
     box.Insert(std::make_unique<TStaticText>(TRect(28, 4, 47, 5), "st. (0/90/180/270)"));
-    box.Insert(std::make_unique<TStaticText>(TRect(3, 6, 47, 7), "Fasady se otoci ve smeru hodin, strechy ne."));
+    box.Insert(std::make_unique<TStaticText>(TRect(3, 6, 47, 7),
+                                             "Fasady se otoci ve smeru hodin, strechy ne."));
     box.Insert(std::make_unique<TButton>(TRect(11, 8, 23, 10), "~O~k", cmOK, bfDefault));
     box.Insert(std::make_unique<TButton>(TRect(27, 8, 39, 10), "Zrus", cmCancel, bfNormal));
     nameLine->SetText(name);

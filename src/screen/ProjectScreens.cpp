@@ -64,10 +64,10 @@ void ProjectScreens::OpenBuilding() {
 void ProjectScreens::OpenImportSummary(const GbxmlSummary& summary) {
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::ImportSummary);
     const TRect bounds = WideWindow(program_);
-    auto window = std::make_unique<TListWindow>(
-        TListWindow::Kind::ImportSummary, bounds, "Vysledek importu",
-        ImportSummaryContent(summary, bounds.b.x - bounds.a.x - 4), std::vector<TListKey>{},
-        hcImportSummary);
+    auto window =
+        std::make_unique<TListWindow>(TListWindow::Kind::ImportSummary, bounds, "Vysledek importu",
+                                      ImportSummaryContent(summary, bounds.b.x - bounds.a.x - 4),
+                                      std::vector<TListKey>{}, hcImportSummary);
     ReplaceWindow(program_, open, std::move(window));
 }
 
@@ -127,7 +127,8 @@ bool ProjectScreens::HandleCommand(const TEvent& event) {
         return true;
     case cmProjectRoomCopy:
         if (commands_.CopyProjectRoom(row))
-            if (TListWindow* w = FindListWindow(*program_.DeskTop(), TListWindow::Kind::ProjectRooms)) {
+            if (TListWindow* w =
+                    FindListWindow(*program_.DeskTop(), TListWindow::Kind::ProjectRooms)) {
                 w->List()->SetContent(ProjectRoomsContent(s_.project.project, s_.input.Parameters,
                                                           s_.memory.projectRoom));
                 w->List()->FocusRow(static_cast<int>(row) + 1);

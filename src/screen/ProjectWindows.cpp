@@ -23,7 +23,8 @@ void AddWrapped(std::vector<std::string>& rows, const std::string& line, int wid
     std::size_t pos = 0;
     while (pos < line.size()) {
         const std::size_t space = line.find(' ', pos + 1);
-        const std::string word = line.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+        const std::string word =
+            line.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
         if (!row.empty() && CodePage::Length(row) + CodePage::Length(word) > limit) {
             rows.push_back(row);
             row = "     " + word.substr(word.front() == ' ' ? 1 : 0);

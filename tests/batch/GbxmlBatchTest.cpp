@@ -28,7 +28,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 TEST(GbxmlBatch, TheProjectGoesToTheFileAndTheSummaryToStandardError) {
     TempDir dir;
     const std::string out = (dir.Path() / "kancelare.json").string();
-    const CapturedBatch r = RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(), "-o", out.c_str()});
+    const CapturedBatch r =
+        RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(), "-o", out.c_str()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
@@ -46,7 +47,8 @@ TEST(GbxmlBatch, TheProjectGoesToTheFileAndTheSummaryToStandardError) {
 }
 
 TEST(GbxmlBatch, WithoutAnOutputFileTheProjectGoesToStandardOutput) {
-    const CapturedBatch r = RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(), "--format", "json"});
+    const CapturedBatch r =
+        RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(), "--format", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(ParseProject(r.out).project);
     const nlohmann::json summary = nlohmann::json::parse(r.err);
@@ -59,7 +61,8 @@ TEST(GbxmlBatch, AFileThatIsNotGbxmlIsRefusedWithOneLineAndNothingWritten) {
     const std::string html = (dir.Path() / "page.xml").string();
     std::ofstream(html) << "<html><body>Kancelar</body></html>";
     const std::string out = (dir.Path() / "p.json").string();
-    const CapturedBatch r = RunBatchCaptured({"--batch", "--import-gbxml", html.c_str(), "-o", out.c_str()});
+    const CapturedBatch r =
+        RunBatchCaptured({"--batch", "--import-gbxml", html.c_str(), "-o", out.c_str()});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, html + ": not gbXML: the document element is not gbXML\n");
     EXPECT_FALSE(std::filesystem::exists(out));
@@ -72,11 +75,13 @@ TEST(GbxmlBatch, AFileThatIsNotGbxmlIsRefusedWithOneLineAndNothingWritten) {
 TEST(GbxmlBatch, AnOutputThatCannotBeWrittenExitsWithOne) {
     TempDir dir;
     const std::string out = (dir.Path() / "no-such-folder" / "p.json").string();
-    const CapturedBatch r = RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(), "-o", out.c_str()});
+    const CapturedBatch r =
+        RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(), "-o", out.c_str()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("NEPOVEDLO SE ZAPSAT!"), std::string::npos) << r.err;
     // Nor may the output replace the file read.
-    const CapturedBatch same = RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(), "-o", kFixture.c_str()});
+    const CapturedBatch same =
+        RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(), "-o", kFixture.c_str()});
     EXPECT_EQ(same.status, 2);
     EXPECT_NE(same.err.find("VYSTUP BY PREPSAL VSTUPNI SOUBOR"), std::string::npos);
 }
@@ -116,15 +121,18 @@ TEST(GbxmlBatch, ACommandLineThatMakesNoSenseGetsTheImportsUsage) {
     for (const auto& args : wrong) {
         const CapturedBatch r = RunBatchCaptured(args);
         EXPECT_EQ(r.status, 2) << args.back();
-        EXPECT_EQ(r.err.substr(0, 45), "pouziti: dvor35 --batch --import-gbxml FILE.x") << args.back();
+        EXPECT_EQ(r.err.substr(0, 45), "pouziti: dvor35 --batch --import-gbxml FILE.x")
+            << args.back();
         EXPECT_EQ(r.out, "");
     }
 }
 
 TEST(GbxmlBatch, TheHelpNamesTheImport) {
     const CapturedBatch r = RunBatchCaptured({"--help"});
-    EXPECT_NE(r.out.find("         dvor35 --batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M]\n"),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find(
+            "         dvor35 --batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M]\n"),
+        std::string::npos);
     EXPECT_NE(r.out.find("  --import-gbxml F  budovu ze souboru gbXML F zapise jako projekt"),
               std::string::npos);
 }

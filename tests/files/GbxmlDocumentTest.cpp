@@ -65,10 +65,10 @@ TEST(GbxmlDocument, AnExternalEntityNamingALocalFileIsNeitherReadNorShown) {
         std::ofstream out(secret);
         out << "TAJNE-HESLO";
     }
-    const std::string doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE gbXML [<!ENTITY xxe SYSTEM \"file://" +
-                            secret +
-                            "\">]>\n<gbXML><Campus><Building id=\"b\"><Space id=\"s\"><Name>&xxe;"
-                            "</Name></Space></Building></Campus></gbXML>\n";
+    const std::string doc =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE gbXML [<!ENTITY xxe SYSTEM \"file://" + secret +
+        "\">]>\n<gbXML><Campus><Building id=\"b\"><Space id=\"s\"><Name>&xxe;"
+        "</Name></Space></Building></Campus></gbXML>\n";
     const GbxmlImportResult r = ImportGbxml(doc, {});
     EXPECT_FALSE(r.project);
     EXPECT_EQ(r.refusal, "XML with a DOCTYPE (entities are neither expanded nor fetched)");
@@ -111,8 +111,9 @@ TEST(GbxmlDocument, NestingDeeperThanTheLimitIsRefused) {
 }
 
 TEST(GbxmlDocument, Utf16IsReadAsUtf8) {
-    const std::string utf8 = GbxmlDocumentText(GbxmlBuildingText(GbxmlSpaceText("o", "Kancel\xC3\xA1\xC5\x99")) +
-                                               GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 4, 3)));
+    const std::string utf8 = GbxmlDocumentText(
+        GbxmlBuildingText(GbxmlSpaceText("o", "Kancel\xC3\xA1\xC5\x99")) +
+        GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 4, 3)));
     // Little-endian with its byte order mark; every character here is below U+0800.
     std::string utf16 = "\xFF\xFE";
     for (std::size_t pos = 0; pos < utf8.size();) {
@@ -131,14 +132,15 @@ TEST(GbxmlDocument, Utf16IsReadAsUtf8) {
     ASSERT_TRUE(a.project) << a.refusal;
     ASSERT_TRUE(b.project) << b.refusal;
     EXPECT_EQ(b.project->Rooms[0].Room.RoomName, "Kancel\xC3\xA1\xC5\x99");
-    EXPECT_EQ(b.project->Rooms[0].Elements[0].Wall.WallWidth, a.project->Rooms[0].Elements[0].Wall.WallWidth);
+    EXPECT_EQ(b.project->Rooms[0].Elements[0].Wall.WallWidth,
+              a.project->Rooms[0].Elements[0].Wall.WallWidth);
 }
 
 TEST(GbxmlDocument, ElementsAreFoundByTheirLocalNames) {
     std::string prefixed = kOneRoom;
-    for (const std::string name : {"gbXML", "Campus", "Building", "Space", "Name", "Surface",
-                                   "AdjacentSpaceId", "RectangularGeometry", "Azimuth", "Tilt",
-                                   "Width", "Height"}) {
+    for (const std::string name :
+         {"gbXML", "Campus", "Building", "Space", "Name", "Surface", "AdjacentSpaceId",
+          "RectangularGeometry", "Azimuth", "Tilt", "Width", "Height"}) {
         for (std::size_t at = 0; (at = prefixed.find("<" + name, at)) != std::string::npos;)
             prefixed.replace(at, name.size() + 1, "<gb:" + name), at += 4;
         for (std::size_t at = 0; (at = prefixed.find("</" + name, at)) != std::string::npos;)

@@ -173,8 +173,9 @@ std::string OfficeWith(const std::string& surfaces, const std::string& more = ""
 }
 
 TEST(GbxmlImport, NarrowOpeningsKeepAQuarterOfTheirSideAsFrame) {
-    const std::string wall = GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(90, 90, 6, 3),
-                                              GbxmlWindowText("slit", 2.0, 0.034));
+    const std::string wall =
+        GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(90, 90, 6, 3),
+                         GbxmlWindowText("slit", 2.0, 0.034));
     const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
     ASSERT_TRUE(r.project) << r.refusal;
     const TWindowData& w = r.project->Rooms[0].Elements[0].Window;
@@ -203,10 +204,14 @@ TEST(GbxmlImport, AFlatRoofFromItsPolygonIsASquareOfItsArea) {
     const std::string roof =
         "<Surface id=\"r\" surfaceType=\"Roof\"><AdjacentSpaceId spaceIdRef=\"o\"/>"
         "<PlanarGeometry><PolyLoop>"
-        "<CartesianPoint><Coordinate>0</Coordinate><Coordinate>0</Coordinate><Coordinate>3</Coordinate></CartesianPoint>"
-        "<CartesianPoint><Coordinate>6</Coordinate><Coordinate>0</Coordinate><Coordinate>3</Coordinate></CartesianPoint>"
-        "<CartesianPoint><Coordinate>6</Coordinate><Coordinate>4</Coordinate><Coordinate>3</Coordinate></CartesianPoint>"
-        "<CartesianPoint><Coordinate>0</Coordinate><Coordinate>4</Coordinate><Coordinate>3</Coordinate></CartesianPoint>"
+        "<CartesianPoint><Coordinate>0</Coordinate><Coordinate>0</Coordinate><Coordinate>3</"
+        "Coordinate></CartesianPoint>"
+        "<CartesianPoint><Coordinate>6</Coordinate><Coordinate>0</Coordinate><Coordinate>3</"
+        "Coordinate></CartesianPoint>"
+        "<CartesianPoint><Coordinate>6</Coordinate><Coordinate>4</Coordinate><Coordinate>3</"
+        "Coordinate></CartesianPoint>"
+        "<CartesianPoint><Coordinate>0</Coordinate><Coordinate>4</Coordinate><Coordinate>3</"
+        "Coordinate></CartesianPoint>"
         "</PolyLoop></PlanarGeometry></Surface>";
     const GbxmlImportResult r = ImportGbxml(OfficeWith(roof), {});
     ASSERT_TRUE(r.project) << r.refusal;
@@ -221,9 +226,8 @@ TEST(GbxmlImport, AFlatRoofFromItsPolygonIsASquareOfItsArea) {
 }
 
 TEST(GbxmlImport, InnerWallsStandOnlyBetweenAConditionedSpaceAndAnother) {
-    const std::string spaces =
-        GbxmlSpaceText("b", "Kancelar 2") +
-        GbxmlSpaceText("sklad", "Sklad", "conditionType=\"Unconditioned\"");
+    const std::string spaces = GbxmlSpaceText("b", "Kancelar 2") +
+                               GbxmlSpaceText("sklad", "Sklad", "conditionType=\"Unconditioned\"");
     const std::string surfaces =
         GbxmlSurfaceText("to-b", "InteriorWall", "o,b", GbxmlRectangleText(0, 90, 4, 3)) +
         GbxmlSurfaceText("to-sklad", "InteriorWall", "o,sklad", GbxmlRectangleText(0, 90, 5, 3)) +
@@ -273,9 +277,14 @@ TEST(GbxmlImport, NamesAreCutToTheFieldAndEqualOnesTakeASuffix) {
     std::vector<std::string> names;
     for (const ProjectRoom& room : r.project->Rooms)
         names.push_back(room.Room.RoomName);
-    const std::vector<std::string> expected = {
-        "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQR~2", "ABCDEFGHIJKLMNOPQR~3", "Sklad",
-        "Sklad~3",              "Sklad~2",              "bez-jmena",            "B\xC3\xBCro ?"};
+    const std::vector<std::string> expected = {"ABCDEFGHIJKLMNOPQRST",
+                                               "ABCDEFGHIJKLMNOPQR~2",
+                                               "ABCDEFGHIJKLMNOPQR~3",
+                                               "Sklad",
+                                               "Sklad~3",
+                                               "Sklad~2",
+                                               "bez-jmena",
+                                               "B\xC3\xBCro ?"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(r.project->Rooms[0].Job.JobName, "Budova");
 }
@@ -309,7 +318,8 @@ TEST(GbxmlImport, ASpaceThatStillHasTooManyElementsIsRefusedAndTheRestImported) 
         surfaces += GbxmlSurfaceText("s" + std::to_string(i), "ExteriorWall", "o",
                                      GbxmlRectangleText(i, 90, 2, 3));
     surfaces += GbxmlSurfaceText("other", "ExteriorWall", "b", GbxmlRectangleText(0, 90, 2, 3));
-    const GbxmlImportResult r = ImportGbxml(OfficeWith(surfaces, GbxmlSpaceText("b", "Kancelar 2")), {});
+    const GbxmlImportResult r =
+        ImportGbxml(OfficeWith(surfaces, GbxmlSpaceText("b", "Kancelar 2")), {});
     ASSERT_TRUE(r.project) << r.refusal;
     ASSERT_EQ(r.project->Rooms.size(), 1u);
     EXPECT_EQ(r.project->Rooms[0].Room.RoomName, "Kancelar 2");
@@ -329,12 +339,13 @@ TEST(GbxmlImport, AFileWithoutAConditionedSpaceIsRefused) {
 }
 
 TEST(GbxmlImport, APolygonOfTwoPointsIsLeftOutWithItsName) {
-    const std::string wall =
-        "<Surface id=\"bad\" surfaceType=\"ExteriorWall\"><Name>Spatna</Name>"
-        "<AdjacentSpaceId spaceIdRef=\"o\"/><PlanarGeometry><PolyLoop>"
-        "<CartesianPoint><Coordinate>0</Coordinate><Coordinate>0</Coordinate><Coordinate>0</Coordinate></CartesianPoint>"
-        "<CartesianPoint><Coordinate>1</Coordinate><Coordinate>0</Coordinate><Coordinate>0</Coordinate></CartesianPoint>"
-        "</PolyLoop></PlanarGeometry></Surface>";
+    const std::string wall = "<Surface id=\"bad\" surfaceType=\"ExteriorWall\"><Name>Spatna</Name>"
+                             "<AdjacentSpaceId spaceIdRef=\"o\"/><PlanarGeometry><PolyLoop>"
+                             "<CartesianPoint><Coordinate>0</Coordinate><Coordinate>0</"
+                             "Coordinate><Coordinate>0</Coordinate></CartesianPoint>"
+                             "<CartesianPoint><Coordinate>1</Coordinate><Coordinate>0</"
+                             "Coordinate><Coordinate>0</Coordinate></CartesianPoint>"
+                             "</PolyLoop></PlanarGeometry></Surface>";
     const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
     ASSERT_TRUE(r.project) << r.refusal;
     EXPECT_TRUE(LeftOut(r.summary.rooms[0].leftOut, "\"bad\" (Spatna)", "degenerate geometry"));

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
-#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -24,8 +24,8 @@ namespace {
 
 const std::string kShared = std::string(DVOR_SOURCE_DIR) + "/../shared/gbxml";
 
-#define SKIP_WITHOUT_SHARED_FILES()                                                              \
-    if (!std::filesystem::is_directory(kShared))                                                 \
+#define SKIP_WITHOUT_SHARED_FILES()                                                                \
+    if (!std::filesystem::is_directory(kShared))                                                   \
     GTEST_SKIP() << kShared << " is missing: the shared gbXML exports lie beside the checkout"
 
 const char* const kFiles[] = {"11_Jay_St.xml",
@@ -54,7 +54,8 @@ TEST(GbxmlSharedFiles, EveryFileImportsToAProjectTheReaderAcceptsAndCalculates) 
         const ProjectReadResult again = ParseProject(ProjectJson(*r.project));
         ASSERT_TRUE(again.project) << file << ": " << again.faults.front();
         for (const ProjectRoom& room : again.project->Rooms) {
-            const RoomResult result = CalculateRoomForMonth(room, TParameters{}, 7, KeepElements::No);
+            const RoomResult result =
+                CalculateRoomForMonth(room, TParameters{}, 7, KeepElements::No);
             for (double q : result.calc.RoomQcelk)
                 ASSERT_TRUE(std::isfinite(q)) << file << " " << room.Room.RoomName;
         }
@@ -84,7 +85,8 @@ TEST(GbxmlSharedFiles, TheFileInYardsGivesLengthsOfAYardToTheMetreAndEqualAreas)
         for (std::size_t e = 0; e < a[r].Elements.size(); ++e) {
             const TWallData& x = a[r].Elements[e].Wall;
             const TWallData& y = b[r].Elements[e].Wall;
-            for (const auto& [m, yd] : {std::pair{x.WallWidth, y.WallWidth}, {x.WallHeight, y.WallHeight}}) {
+            for (const auto& [m, yd] :
+                 {std::pair{x.WallWidth, y.WallWidth}, {x.WallHeight, y.WallHeight}}) {
                 if (m == 0.0) continue;
                 EXPECT_NEAR(yd / m, 0.9144, 1e-6) << a[r].Room.RoomName;
                 ++lengths;
@@ -136,12 +138,15 @@ Areas FileAreas(const std::string& path) {
     Areas areas;
     for (pugi::xml_node s : root.child("Campus").children("Surface")) {
         const std::string_view type = s.attribute("surfaceType").value();
-        if (type != "ExteriorWall" && type != "Roof" && type != "RaisedFloor" && type != "ExposedFloor")
+        if (type != "ExteriorWall" && type != "Roof" && type != "RaisedFloor" &&
+            type != "ExposedFloor")
             continue;
-        if (!conditioned.count(s.child("AdjacentSpaceId").attribute("spaceIdRef").value())) continue;
+        if (!conditioned.count(s.child("AdjacentSpaceId").attribute("spaceIdRef").value()))
+            continue;
         const pugi::xml_node r = s.child("RectangularGeometry");
         const bool sized = r.child("Tilt") && r.child("Width") && r.child("Height");
-        double net = sized ? r.child("Width").text().as_double() * r.child("Height").text().as_double() * m * m
+        double net = sized ? r.child("Width").text().as_double() *
+                                 r.child("Height").text().as_double() * m * m
                            : PolygonArea(s.child("PlanarGeometry"), m);
         for (pugi::xml_node o : s.children("Opening")) {
             const std::string_view kind = o.attribute("openingType").value();

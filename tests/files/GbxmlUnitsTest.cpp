@@ -10,7 +10,7 @@ TEST(GbxmlUnits, LengthsAndAreasInMetres) {
     const struct {
         const char* unit;
         double metres;
-    } lengths[] = {{"Meters", 1.0},        {"Feet", 0.3048},      {"Inches", 0.0254},
+    } lengths[] = {{"Meters", 1.0},        {"Feet", 0.3048},       {"Inches", 0.0254},
                    {"Yards", 0.9144},      {"Millimeters", 0.001}, {"Centimeters", 0.01},
                    {"Kilometers", 1000.0}, {"Miles", 1609.344}};
     for (const auto& l : lengths) {

@@ -16,8 +16,8 @@ RoomElement Facade(double azimuth, double slope) {
 TEST(RoomTurn, WallsTurnClockwiseAndRoofsStay) {
     ProjectRoom room;
     room.Room.RoomName = "1.01";
-    room.Elements = {Facade(180, 90), Facade(270, 90), Facade(45, 100), Facade(180, 0),
-                     Facade(90, 30), InnerElement(TInnerWallData{})};
+    room.Elements = {Facade(180, 90), Facade(270, 90), Facade(45, 100),
+                     Facade(180, 0),  Facade(90, 30),  InnerElement(TInnerWallData{})};
     const struct {
         int degrees;
         double south, west, steep;

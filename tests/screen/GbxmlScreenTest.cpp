@@ -53,7 +53,8 @@ TEST_F(GbxmlScreen, AFileThatIsNotGbxmlShowsItsLineAndChangesNothing) {
     ui.fileNames = {html};
     EXPECT_FALSE(project.ImportGbxml());
     ASSERT_EQ(ui.log.size(), 2u);
-    EXPECT_NE(ui.log[1].find("SOUBOR gbXML page.xml NELZE IMPORTOVAT\rnot gbXML"), std::string::npos)
+    EXPECT_NE(ui.log[1].find("SOUBOR gbXML page.xml NELZE IMPORTOVAT\rnot gbXML"),
+              std::string::npos)
         << ui.log[1];
     EXPECT_EQ(s.project.project.Rooms.size(), 1u);
 }

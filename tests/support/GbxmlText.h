@@ -49,9 +49,9 @@ inline std::string GbxmlSurfaceText(const std::string& id, const std::string& ty
 
 inline std::string GbxmlWindowText(const std::string& id, double width, double height,
                                    const std::string& type = "FixedWindow") {
-    return "<Opening id=\"" + id + "\" openingType=\"" + type +
-           "\"><RectangularGeometry><Width>" + std::to_string(width) + "</Width><Height>" +
-           std::to_string(height) + "</Height></RectangularGeometry></Opening>";
+    return "<Opening id=\"" + id + "\" openingType=\"" + type + "\"><RectangularGeometry><Width>" +
+           std::to_string(width) + "</Width><Height>" + std::to_string(height) +
+           "</Height></RectangularGeometry></Opening>";
 }
 
 } // namespace dvor
