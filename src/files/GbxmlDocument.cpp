@@ -53,15 +53,19 @@ GbxmlLoad Refused(std::string why) {
 
 } // namespace
 
-GbxmlLoad LoadGbxml(std::string_view bytes) {
-    if (bytes.size() > kMaxGbxmlBytes)
-        return Refused("larger than " + std::to_string(kMaxGbxmlBytes >> 20) + " MB");
-    auto xml = std::make_unique<pugi::xml_document>();
-    // The DOCTYPE is kept as a node only so that it can be refused; pugixml never expands an
-    // entity of it and never fetches anything.
-    const unsigned options = pugi::parse_default | pugi::parse_doctype;
-    const pugi::xml_parse_result parsed =
-        xml->load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
+namespace {
+
+// The DOCTYPE is kept as a node only so that it can be refused; pugixml never expands an
+// entity of it and never fetches anything.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_doctype;
+
+std::string TooLarge() {
+    return "larger than " + std::to_string(kMaxGbxmlBytes >> 20) + " MB";
+}
+
+// The parsed document checked: its DOCTYPE, its depth and its document element.
+GbxmlLoad Checked(std::unique_ptr<pugi::xml_document> xml, const pugi::xml_parse_result& parsed,
+                  std::unique_ptr<std::vector<std::uint8_t>> buffer) {
     if (!parsed)
         return Refused("not XML: " + std::string(parsed.description()) + " at byte " +
                        std::to_string(parsed.offset));
@@ -73,18 +77,33 @@ GbxmlLoad LoadGbxml(std::string_view bytes) {
     const pugi::xml_node root = xml->document_element();
     if (!IsNamed(root, "gbXML")) return Refused("not gbXML: the document element is not gbXML");
     GbxmlLoad load;
-    load.document = GbxmlDocument{std::move(xml), root};
+    load.document = GbxmlDocument{std::move(buffer), std::move(xml), root};
     return load;
+}
+
+} // namespace
+
+GbxmlLoad LoadGbxml(std::string_view bytes) {
+    if (bytes.size() > kMaxGbxmlBytes) return Refused(TooLarge());
+    auto xml = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result parsed =
+        xml->load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
+    return Checked(std::move(xml), parsed, nullptr);
 }
 
 GbxmlLoad LoadGbxmlFile(const std::string& path) {
     const auto size = FileSize(path);
     if (!size) return Refused("cannot be read");
-    if (*size > kMaxGbxmlBytes)
-        return Refused("larger than " + std::to_string(kMaxGbxmlBytes >> 20) + " MB");
-    const auto bytes = ReadFilePrefix(path, kMaxGbxmlBytes + 1);
+    if (*size > kMaxGbxmlBytes) return Refused(TooLarge());
+    auto bytes = ReadFilePrefix(path, kMaxGbxmlBytes + 1);
     if (!bytes) return Refused("cannot be read");
-    return LoadGbxml(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (bytes->size() > kMaxGbxmlBytes) return Refused(TooLarge()); // it grew meanwhile
+    // Parsed where it was read, without a copy of two megabytes; the document keeps the bytes.
+    auto buffer = std::make_unique<std::vector<std::uint8_t>>(std::move(*bytes));
+    auto xml = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result parsed = xml->load_buffer_inplace(
+        buffer->data(), buffer->size(), kParseOptions, pugi::encoding_auto);
+    return Checked(std::move(xml), parsed, std::move(buffer));
 }
 
 std::string_view LocalName(pugi::xml_node node) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dvor {
 
@@ -18,6 +19,8 @@ inline constexpr std::uintmax_t kMaxGbxmlBytes = std::uintmax_t{256} << 20;
 inline constexpr int kMaxGbxmlDepth = 256;
 
 struct GbxmlDocument {
+    // The bytes a file was read into, when the tree was parsed in them: its texts point there.
+    std::unique_ptr<std::vector<std::uint8_t>> bytes;
     std::unique_ptr<pugi::xml_document> xml;
     pugi::xml_node root; // the gbXML element
 };
