@@ -7,7 +7,9 @@
 #include "text/CodePage.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace dvor {
