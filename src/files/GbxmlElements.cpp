@@ -252,9 +252,8 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
         first.Window = kinds.front().window;
     const double ownOpenings = kinds.empty() ? 0.0 : OpeningArea(first.Window);
     if (wallArea < ownOpenings) {
-        out.openingsLeftOut.push_back(
-            {Named(surface.id, surface.name),
-             "the openings are larger than the surface: no wall is left"});
+        out.notes.push_back("surface " + Named(surface.id, surface.name) +
+                            ": the openings are larger than the surface, no wall is left");
         wallArea = ownOpenings;
     }
     first.Wall.WallHeight = Real6(g.height);

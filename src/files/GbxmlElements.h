@@ -31,6 +31,7 @@ struct SurfaceElements {
     std::vector<RoomElement> elements;
     std::string leftOut; // empty when the surface gives elements
     std::vector<GbxmlLeftOut> openingsLeftOut;
+    std::vector<std::string> notes;
 };
 
 // An outer wall, roof or exposed floor: a facade per kind of opening.

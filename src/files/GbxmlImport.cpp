@@ -163,6 +163,8 @@ class Importer {
     void Add(RoomBuild& room, const GbxmlSurface& s, SurfaceElements made) {
         for (GbxmlLeftOut& o : made.openingsLeftOut)
             room.summary.leftOut.push_back(std::move(o));
+        for (std::string& note : made.notes)
+            room.summary.notes.push_back(std::move(note));
         if (!made.leftOut.empty())
             room.summary.leftOut.push_back({Named(s.id, s.name), made.leftOut});
         for (RoomElement& e : made.elements)

@@ -364,4 +364,17 @@ TEST(GbxmlImport, TheSummaryAsJsonHoldsTheSameCounts) {
               "gbXML import: 1 rooms from 1 spaces, 2 elements, 0 merged, 0 surfaces left out\n");
 }
 
+TEST(GbxmlImport, OpeningsLargerThanTheirSurfaceLeaveItNoWall) {
+    const std::string wall =
+        GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 2, 2),
+                         GbxmlWindowText("big", 3.0, 2.0));
+    const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
+    ASSERT_TRUE(r.project) << r.refusal;
+    const ProjectRoom& room = r.project->Rooms[0];
+    EXPECT_NEAR(AreasOf(room).netWall, 0.0, 1e-9);
+    EXPECT_EQ(room.Elements[0].Window.WindowCount, 1);
+    EXPECT_TRUE(r.summary.rooms[0].leftOut.empty());
+    EXPECT_TRUE(Mentions(r.summary.rooms[0].notes, "the openings are larger than the surface"));
+}
+
 } // namespace
