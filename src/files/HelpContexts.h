@@ -69,11 +69,15 @@ inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hod
 // The PDF of the room.
 inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
 
+// The gbXML import and the copy of a project's room.
+inline constexpr THelpContext hcImportGbxml = 81;   // item "Importovat gbXML..."
+inline constexpr THelpContext hcImportSummary = 82; // the window "Vysledek importu"
+inline constexpr THelpContext hcCopyRoom = 83;      // the dialog "Kopirovat mistnost"
 // The design variants and the advisor.
-inline constexpr THelpContext hcVariants = 81;      // item and window "Varianty"
-inline constexpr THelpContext hcVariantRooms = 82;  // the window of one variant's rooms
-inline constexpr THelpContext hcVariantDialog = 83; // the dialog "Nova varianta"
-inline constexpr THelpContext hcAdvice = 84;        // items and window "Doporuceni"
+inline constexpr THelpContext hcVariants = 84;      // item and window "Varianty"
+inline constexpr THelpContext hcVariantRooms = 85;  // the window of one variant's rooms
+inline constexpr THelpContext hcVariantDialog = 86; // the dialog "Nova varianta"
+inline constexpr THelpContext hcAdvice = 87;        // items and window "Doporuceni"
 
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
@@ -85,7 +89,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 52> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 55> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -134,6 +138,9 @@ inline constexpr std::array<THelpContextName, 52> HelpContextNames{{
     {"hcExplainHour", hcExplainHour},
     {"hcExplainRoomHour", hcExplainRoomHour},
     {"hcSaveRoomPdf", hcSaveRoomPdf},
+    {"hcImportGbxml", hcImportGbxml},
+    {"hcImportSummary", hcImportSummary},
+    {"hcCopyRoom", hcCopyRoom},
     {"hcVariants", hcVariants},
     {"hcVariantRooms", hcVariantRooms},
     {"hcVariantDialog", hcVariantDialog},

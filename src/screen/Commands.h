@@ -50,13 +50,16 @@ inline constexpr TCommand cmProjectRooms = 135;
 inline constexpr TCommand cmBuildingOverview = 136;
 inline constexpr TCommand cmProjectRoomOpen = 137;
 inline constexpr TCommand cmProjectRoomDelete = 138;
+inline constexpr TCommand cmImportGbxml = 139;
+// Ins in the project's rooms: a copy of the room, turned when asked.
+inline constexpr TCommand cmProjectRoomCopy = 140;
 // The design variants and the advisor.
-inline constexpr TCommand cmProjectVariants = 139;
-inline constexpr TCommand cmVariantCompare = 140;
-inline constexpr TCommand cmVariantAdd = 141;
-inline constexpr TCommand cmRoomAdvice = 142;
-inline constexpr TCommand cmBuildingAdvice = 143;
-inline constexpr TCommand cmAdviceToVariant = 144;
+inline constexpr TCommand cmProjectVariants = 170;
+inline constexpr TCommand cmVariantCompare = 171;
+inline constexpr TCommand cmVariantAdd = 172;
+inline constexpr TCommand cmRoomAdvice = 173;
+inline constexpr TCommand cmBuildingAdvice = 174;
+inline constexpr TCommand cmAdviceToVariant = 175;
 
 // The room report with its chart as PDF.
 inline constexpr TCommand cmSaveRoomPdf = 150;
