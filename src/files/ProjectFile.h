@@ -23,19 +23,24 @@ inline constexpr std::size_t kMaxProjectFaults = 20;
 struct ProjectReadResult {
     std::optional<Project> project;
     std::vector<std::string> faults;
+    bool notJson = false;     // the bytes are no JSON document (the first fault says why)
+    bool outOfMemory = false; // the memory ran out while the project was read
 };
 
-// Reads a whole document from its bytes; works on the bytes alone. Omitted fields take the
-// records' defaults, the internal loads' hours default to the operating time and an inner
+// Reads a whole document from its bytes; works on the bytes alone, in time linear in their
+// number. A project may have no rooms. Omitted fields take the records' defaults, the internal loads' hours default to the operating time and an inner
 // wall's size to that of the room's first facade. Numbers become the nearest Real6, as when
 // typed; ranges are those of the field table.
 ProjectReadResult ParseProject(std::string_view bytes);
 
-// The file read whole, then parsed; a file that cannot be read gives one fault naming it.
+// The file read whole, then parsed; a file that cannot be read or is larger than 1 GB gives one
+// fault naming it. A file that is no JSON document, beside the backup of a save in place that
+// was cut short, is told so first.
 ProjectReadResult ReadProjectFile(const std::string& path);
 
-// The document of a project, every field written, in the records' order; ends with a line
-// feed. ParseProject reads it back to an equal project.
+// The document of a project, every field written, in the records' order (a room's FloorArea
+// after its fields, the Author last in the parameters, each only when known); ends with a line
+// feed. Indented up to 4 MB, compact above. ParseProject reads it back to an equal project.
 std::string ProjectJson(const Project& project);
 
 // Writes the document, replacing the file atomically.
