@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <unordered_set>
 
 namespace dvor {
@@ -108,7 +107,7 @@ struct Level {
     std::string_view key;          // the member being read, in an object
     // The keys so far, to find one given twice: looked through while the object is short,
     // a hash set once it is long, so that no object takes quadratic time.
-    std::vector<std::size_t> hashes;
+    std::vector<std::uint32_t> tags;
     std::vector<std::string_view> keys;
     std::unordered_set<std::string_view> many;
 };
@@ -226,21 +225,29 @@ class Events {
     Level* Parent() { return depth_ == 0 ? nullptr : &levels_[depth_ - 1]; }
 
     // The value now beginning: its place, its part, its node.
-    std::uint32_t Begin(JsonNode node) {
+    std::uint32_t Begin(const JsonNode& node) {
         Level* parent = Parent();
-        if (parent && !parent->object) ++parent->count;
-        if (parent && parent->object) node.key = parent->key;
-        if (depth_ == 0) out_.root = node.type;
-        if (depth_ == 1 && levels_[0].object) Top(node);
-        if (part_ == Part::None && out_.duplicates.size() < limit_) {
-            if (depth_ == 1 && levels_[0].object && levels_[0].key == "parameters")
-                StartPart(Part::Parameters);
-            else if (depth_ == 2 && levels_[0].object && levels_[0].key == "rooms" &&
-                     !levels_[1].object)
-                StartPart(Part::Room);
+        std::string_view key;
+        if (parent) {
+            if (parent->object)
+                key = parent->key;
+            else
+                ++parent->count;
+        }
+        if (depth_ <= 2) {
+            if (depth_ == 0) out_.root = node.type;
+            if (depth_ == 1 && levels_[0].object) Top(node);
+            if (part_ == Part::None && out_.duplicates.size() < limit_) {
+                if (depth_ == 1 && levels_[0].object && levels_[0].key == "parameters")
+                    StartPart(Part::Parameters);
+                else if (depth_ == 2 && levels_[0].object && levels_[0].key == "rooms" &&
+                         !levels_[1].object)
+                    StartPart(Part::Room);
+            }
         }
         if (part_ == Part::None || (depth_ != partDepth_ && !parent->keep)) return kNoNode;
-        tape_.push_back(node);
+        JsonNode& kept = tape_.emplace_back(node);
+        kept.key = key;
         return static_cast<std::uint32_t>(tape_.size() - 1);
     }
 
@@ -277,7 +284,7 @@ class Events {
         copies_.resize(copiesMark_);
     }
 
-    bool Scalar(JsonNode node) {
+    bool Scalar(const JsonNode& node) {
         const std::uint32_t at = Begin(node);
         if (at != kNoNode) tape_[at].end = at + 1;
         if (part_ != Part::None && depth_ == partDepth_) FinishPart();
@@ -306,7 +313,7 @@ class Events {
         level.node = at;
         level.count = 0;
         level.key = {};
-        level.hashes.clear();
+        level.tags.clear();
         level.keys.clear();
         level.many.clear();
         step_ = Step::Opened;
@@ -327,12 +334,18 @@ class Events {
     void Key(std::string_view key) {
         Level& level = levels_[depth_ - 1];
         constexpr std::size_t kKeysLookedThrough = 64;
-        const std::size_t hash = std::hash<std::string_view>{}(key);
         bool fresh = true;
         if (level.keys.size() < kKeysLookedThrough) {
+            // A key's length and three of its bytes tell most keys apart without a comparison.
+            const std::uint32_t tag =
+                key.empty() ? 0
+                            : static_cast<std::uint32_t>(key.size()) ^
+                                  static_cast<std::uint32_t>(static_cast<unsigned char>(key[0])) << 8 ^
+                                  static_cast<std::uint32_t>(static_cast<unsigned char>(key[key.size() / 2])) << 16 ^
+                                  static_cast<std::uint32_t>(static_cast<unsigned char>(key.back())) << 24;
             for (std::size_t i = 0; i < level.keys.size() && fresh; ++i)
-                fresh = level.hashes[i] != hash || level.keys[i] != key;
-            level.hashes.push_back(hash);
+                fresh = level.tags[i] != tag || level.keys[i] != key;
+            level.tags.push_back(tag);
             level.keys.push_back(key);
         } else {
             if (level.many.empty()) level.many.insert(level.keys.begin(), level.keys.end());

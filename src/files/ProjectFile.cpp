@@ -32,8 +32,36 @@ std::string NumberText(double value) {
 }
 
 // A number as written, to the nearest double, as a C library reads it; the parser has found
-// every number of the document finite.
+// every number of the document finite. The usual short decimal is an exact integer divided by
+// an exact power of ten, one rounding, so that is taken directly.
 double NumberOf(std::string_view text) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    i += negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
+    if (i == text.size() && count <= 19 && digits <= kExact && decimals <= 22) {
+        const double value = static_cast<double>(digits) / kPowers[decimals];
+        return negative ? -value : value;
+    }
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
@@ -124,11 +152,12 @@ std::optional<std::string> TextFault(std::string_view text, int maxChars) {
         return "longer than " + std::to_string(maxChars) + " characters";
     for (std::size_t pos = 0; pos < text.size();) {
         const char32_t ch = CodePage::DecodeUtf8(text, pos);
+        const bool control = ch < 0x20 || ch == 0x7F;
+        if (!control && CodePage::Holds(ch)) continue;
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-        if (ch < 0x20 || ch == 0x7F) return std::string("control character ") + code;
-        if (!CodePage::Holds(ch))
-            return std::string("character ") + code + " is not in the code page of the files";
+        if (control) return std::string("control character ") + code;
+        return std::string("character ") + code + " is not in the code page of the files";
     }
     return std::nullopt;
 }
@@ -375,7 +404,8 @@ class PartReader : public ProjectParts {
   public:
     void Parameters(const JsonTape& tape) override {
         Faults faults{parameterFaults_, {}};
-        const Where where = Where{}.Member("parameters");
+        const Where top;
+        const Where where = top.Member("parameters");
         if (tape[0].type != JsonType::Object) return faults.Add(where, "an object expected");
         Input scratch;
         ReadFields(tape, 0, where, ParameterFields(), scratch, faults);
@@ -399,7 +429,9 @@ class PartReader : public ProjectParts {
     void Room(std::size_t index, const JsonTape& tape) override {
         if (roomFaults_.Full()) return;
         Faults faults{roomFaults_, {index, {}, std::nullopt}};
-        const Where where = Where{}.Member("rooms").Element(index);
+        const Where top;
+        const Where rooms = top.Member("rooms");
+        const Where where = rooms.Element(index);
         if (auto room = ReadRoom(tape, where, faults); room && roomFaults_.Count() == 0)
             project_.Rooms.push_back(std::move(*room));
     }
