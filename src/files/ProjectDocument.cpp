@@ -442,7 +442,8 @@ std::string Events::SyntaxFault(json::error_code ec, std::size_t at) const {
         return where + Found(bytes_, at) + " after the end of the document";
 
     const std::string found = Found(bytes_, at);
-    if (at < bytes_.size() && InsideText(bytes_, at)) {
+    if (InsideText(bytes_, at)) {
+        if (at >= bytes_.size()) return where + "the end of the file inside a text";
         const auto c = static_cast<unsigned char>(bytes_[at]);
         if (at > 0 && bytes_[at - 1] == '\\')
             return where + "'\\" + std::string(1, static_cast<char>(c)) +
@@ -469,9 +470,12 @@ std::string Events::SyntaxFault(json::error_code ec, std::size_t at) const {
         --prev;
     const char before = prev > 0 ? bytes_[prev - 1] : '\0';
     if (depth_ == 0) {
+        const bool blank = std::all_of(bytes_.begin(), bytes_.begin() + static_cast<long>(at),
+                                       [](char c) { return IsSpace(c); });
         if (step_ == Step::Nothing)
-            return where + (at >= bytes_.size() ? std::string("no JSON document")
-                                                : found + " where a JSON value was expected");
+            return where + (blank && at >= bytes_.size()
+                                ? std::string("no JSON document")
+                                : found + " where a JSON value was expected");
         return where + found + " after the end of the document";
     }
     const bool object = levels_[depth_ - 1].object;

@@ -337,7 +337,7 @@ void ReadFloorArea(const JsonTape& tape, const Where& room, ProjectRoom& out, Fa
     const double area = NumberOf(tape[at].text);
     if (!(area > 0.0 && area <= kMaxFloorArea))
         return faults.Add(here, WrittenNumber(tape[at].text) + " m2 is not above 0 and at most " +
-                                    NumberText(kMaxFloorArea));
+                                    std::to_string(static_cast<int>(kMaxFloorArea)));
     out.FloorArea = area;
 }
 
