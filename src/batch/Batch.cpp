@@ -62,6 +62,12 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
     if (const auto* faults = std::get_if<std::vector<std::string>>(&prepared)) {
         for (std::size_t i = 0; i < faults->size() && i < kMaxProjectFaults; ++i)
             io.err << (*faults)[i] << '\n';
+        const bool memory = faults->size() == 1 && faults->front().ends_with(kProjectOutOfMemory);
+        return memory ? kBatchOutputFailed : kBatchInputError;
+    }
+    // An empty project is a project, but there is nothing to calculate.
+    if (std::get<PreparedProject>(prepared).project.Rooms.empty()) {
+        io.err << QuotedName(o.projectFile) << ": the project has no rooms\n";
         return kBatchInputError;
     }
     ReportFile file;

@@ -514,7 +514,7 @@ ProjectReadResult ParseProject(std::string_view bytes) {
     } catch (const std::bad_alloc&) {
         ProjectReadResult result;
         result.outOfMemory = true;
-        result.faults = {"out of memory: the project is too large for the memory available"};
+        result.faults = {std::string(kProjectOutOfMemory)};
         return result;
     }
 }
@@ -549,9 +549,7 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
     try {
         file = ReadWholeFile(path, kMaxProjectBytes);
     } catch (const std::bad_alloc&) {
-        return {std::nullopt, {path + ": out of memory: the project is too large for the memory "
-                                      "available"},
-                false, true};
+        return {std::nullopt, {path + ": " + std::string(kProjectOutOfMemory)}, false, true};
     }
     switch (file.fault) {
     case WholeFile::Fault::None:

@@ -18,6 +18,10 @@ inline constexpr int kProjectVersion = 1;
 // The reader stops collecting faults after this many.
 inline constexpr std::size_t kMaxProjectFaults = 20;
 
+// The fault of a project that did not fit in memory, which the batch mode tells by its exit.
+inline constexpr std::string_view kProjectOutOfMemory =
+    "out of memory: the project is too large for the memory available";
+
 // A project read from bytes: the project when it is sound, else one line per fault, each
 // "JSON pointer: what is wrong", in the order of the document.
 struct ProjectReadResult {
