@@ -105,9 +105,6 @@ class FieldNames {
 
 constexpr std::string_view kFloorArea = "FloorArea";
 constexpr std::string_view kAuthor = "Author";
-// The floor area of a room, m2: above 0, at most that of a very large hall.
-constexpr double kMaxFloorArea = 100000.0;
-constexpr int kMaxAuthorChars = 60;
 // Projects up to this size are written indented, larger ones compact.
 constexpr std::size_t kLargestIndentedProject = std::size_t{4} << 20;
 

@@ -18,6 +18,11 @@ inline constexpr int kProjectVersion = 1;
 // The reader stops collecting faults after this many.
 inline constexpr std::size_t kMaxProjectFaults = 20;
 
+// A room's optional floor area, m2: above 0 and at most that of a very large hall; the
+// parameters' optional Author, a text of at most this many characters.
+inline constexpr double kMaxFloorArea = 100000.0;
+inline constexpr int kMaxAuthorChars = 60;
+
 // The fault of a project that did not fit in memory, which the batch mode tells by its exit.
 inline constexpr std::string_view kProjectOutOfMemory =
     "out of memory: the project is too large for the memory available";

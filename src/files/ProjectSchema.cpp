@@ -90,6 +90,10 @@ std::string ProjectSchemaJson() {
         room[hour].erase("default");
         room[hour]["description"] = "default: the room's OperTo";
     }
+    room["FloorArea"] = {{"type", "number"},
+                         {"exclusiveMinimum", 0},
+                         {"maximum", static_cast<std::int64_t>(kMaxFloorArea)},
+                         {"description", "the floor area in m2; optional"}};
     room["Elements"] = {
         {"type", "array"},
         {"minItems", 1},
@@ -116,9 +120,13 @@ std::string ProjectSchemaJson() {
         {"format", {{"const", kProjectFormat}}},
         {"version", {{"const", kProjectVersion}}},
         {"parameters", {{"$ref", "#/$defs/parameters"}}},
-        {"rooms", {{"type", "array"}, {"minItems", 1}, {"items", {{"$ref", "#/$defs/room"}}}}}};
+        {"rooms", {{"type", "array"}, {"items", {{"$ref", "#/$defs/room"}}}}}};
+    Json parameters = Properties({RecordKind::Parameters});
+    parameters["Author"] = {{"type", "string"},
+                            {"maxLength", kMaxAuthorChars},
+                            {"description", "who made the calculation; optional"}};
     schema["$defs"] = {
-        {"parameters", ObjectOf(Properties({RecordKind::Parameters}))},
+        {"parameters", ObjectOf(parameters)},
         {"room", roomObject},
         {"facade", Element("facade", {RecordKind::Facade, RecordKind::Window, RecordKind::Wall})},
         {"inner", inner}};
