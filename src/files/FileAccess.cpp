@@ -99,8 +99,8 @@ WholeFile ReadWholeFile(const std::string& path, std::uintmax_t maxBytes) {
         // Only the file's own size: no buffer of the largest size is filled for a small file.
         const auto size = static_cast<std::size_t>(st.st_size);
         file.bytes = std::make_unique_for_overwrite<char[]>(size == 0 ? 1 : size);
-        const std::optional<std::size_t> got = ReadPrefix(
-            fd, std::span(reinterpret_cast<std::uint8_t*>(file.bytes.get()), size));
+        const std::optional<std::size_t> got =
+            ReadPrefix(fd, std::span(reinterpret_cast<std::uint8_t*>(file.bytes.get()), size));
         if (!got) {
             file.fault = WholeFile::Fault::Unreadable;
             file.error = errno;

@@ -14,12 +14,12 @@ enum class JsonType : std::uint8_t { Null, Bool, Number, Text, Array, Object };
 
 struct JsonNode {
     JsonType type = JsonType::Null;
-    bool truth = false;      // of a Bool
-    std::uint32_t size = 0;  // the members of an object, the elements of an array
-    std::uint32_t end = 0;   // the index one past its kept descendants
-    std::string_view key;    // its key, as a member of an object (escapes decoded)
-    std::string_view text;   // a text, its escapes decoded; a number as written
-    std::size_t offset = 0;  // where a number starts in the document, in bytes
+    bool truth = false;     // of a Bool
+    std::uint32_t size = 0; // the members of an object, the elements of an array
+    std::uint32_t end = 0;  // the index one past its kept descendants
+    std::string_view key;   // its key, as a member of an object (escapes decoded)
+    std::string_view text;  // a text, its escapes decoded; a number as written
+    std::size_t offset = 0; // where a number starts in the document, in bytes
 };
 
 using JsonTape = std::vector<JsonNode>;

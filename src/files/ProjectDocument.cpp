@@ -25,7 +25,8 @@ constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
 std::string Position(std::string_view bytes, std::size_t offset) {
     offset = std::min(offset, bytes.size());
     const std::string_view before = bytes.substr(0, offset);
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
     const std::size_t lastBreak = before.rfind('\n');
     const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
     const std::size_t column = CodePage::Length(before.substr(lineStart)) + 1;
@@ -45,6 +46,20 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A piece of the file fit for a message line: at most `most` characters, a control character
+// or a byte that is no UTF-8 shown as '?'.
+std::string Shown(std::string_view text, std::size_t most) {
+    std::string out;
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size() && count < most; ++count) {
+        const std::size_t start = pos;
+        const char32_t ch = CodePage::DecodeUtf8(text, pos);
+        const bool bad = ch < 0x20 || ch == 0x7F || ch == 0xFFFD;
+        out += bad ? std::string("?") : std::string(text.substr(start, pos - start));
+    }
+    return out;
+}
+
 std::string Quoted(std::string_view text) {
     constexpr std::size_t kLongest = 20;
     std::string shown(text.substr(0, std::min(text.size(), kLongest)));
@@ -58,9 +73,8 @@ std::string Found(std::string_view bytes, std::size_t at) {
     if (c == '"') {
         const std::size_t close = bytes.find_first_of("\"\n", at + 1);
         const std::size_t end = close == std::string_view::npos ? bytes.size() : close;
-        return "the text \"" +
-               std::string(bytes.substr(at + 1, std::min<std::size_t>(end - at - 1, 20))) +
-               (end - at - 1 > 20 ? "...\"" : "\"");
+        const std::string_view text = bytes.substr(at + 1, end - at - 1);
+        return "the text \"" + Shown(text, 20) + (CodePage::Length(text) > 20 ? "...\"" : "\"");
     }
     if (IsTokenChar(c)) {
         std::size_t end = at;
@@ -101,10 +115,10 @@ bool InsideText(std::string_view bytes, std::size_t at) {
 // The levels of the document being read.
 struct Level {
     bool object = false;
-    bool keep = false;             // its members or elements go on the tape
-    std::uint32_t node = kNoNode;  // its own node on the tape
-    std::size_t count = 0;         // elements begun, in an array
-    std::string_view key;          // the member being read, in an object
+    bool keep = false;            // its members or elements go on the tape
+    std::uint32_t node = kNoNode; // its own node on the tape
+    std::size_t count = 0;        // elements begun, in an array
+    std::string_view key;         // the member being read, in an object
     // The keys so far, to find one given twice: looked through while the object is short,
     // a hash set once it is long, so that no object takes quadratic time.
     std::vector<std::uint32_t> tags;
@@ -156,9 +170,7 @@ class Events {
         pieces_.append(s.data(), s.size());
         return true;
     }
-    bool on_int64(std::int64_t, json::string_view s, json::error_code&) {
-        return Number(Whole(s));
-    }
+    bool on_int64(std::int64_t, json::string_view s, json::error_code&) { return Number(Whole(s)); }
     bool on_uint64(std::uint64_t, json::string_view s, json::error_code&) {
         return Number(Whole(s));
     }
@@ -323,7 +335,8 @@ class Events {
     bool Close(std::size_t n) {
         const Level& level = levels_[--depth_];
         if (level.node != kNoNode) {
-            tape_[level.node].size = static_cast<std::uint32_t>(std::min<std::size_t>(n, 0xFFFFFFFFu));
+            tape_[level.node].size =
+                static_cast<std::uint32_t>(std::min<std::size_t>(n, 0xFFFFFFFFu));
             tape_[level.node].end = static_cast<std::uint32_t>(tape_.size());
         }
         if (part_ != Part::None && depth_ == partDepth_) FinishPart();
@@ -338,11 +351,14 @@ class Events {
         if (level.keys.size() < kKeysLookedThrough) {
             // A key's length and three of its bytes tell most keys apart without a comparison.
             const std::uint32_t tag =
-                key.empty() ? 0
-                            : static_cast<std::uint32_t>(key.size()) ^
-                                  static_cast<std::uint32_t>(static_cast<unsigned char>(key[0])) << 8 ^
-                                  static_cast<std::uint32_t>(static_cast<unsigned char>(key[key.size() / 2])) << 16 ^
-                                  static_cast<std::uint32_t>(static_cast<unsigned char>(key.back())) << 24;
+                key.empty()
+                    ? 0
+                    : static_cast<std::uint32_t>(key.size()) ^
+                          static_cast<std::uint32_t>(static_cast<unsigned char>(key[0])) << 8 ^
+                          static_cast<std::uint32_t>(
+                              static_cast<unsigned char>(key[key.size() / 2]))
+                              << 16 ^
+                          static_cast<std::uint32_t>(static_cast<unsigned char>(key.back())) << 24;
             for (std::size_t i = 0; i < level.keys.size() && fresh; ++i)
                 fresh = level.tags[i] != tag || level.keys[i] != key;
             level.tags.push_back(tag);
@@ -382,8 +398,7 @@ class Events {
         if (!tape_.empty() && tape_[0].type == JsonType::Object) {
             int given = 0;
             ForEachChild(tape_, 0, [&](std::uint32_t, const JsonNode& member) {
-                if (member.key == "RoomName" && member.type == JsonType::Text &&
-                    ++given == 1)
+                if (member.key == "RoomName" && member.type == JsonType::Text && ++given == 1)
                     name = member.text;
             });
             if (given != 1) name.clear();
@@ -396,7 +411,8 @@ class Events {
     void Settle() {
         const std::size_t first = out_.duplicates.size() - pending_.size();
         for (std::size_t i = 0; i < pending_.size(); ++i)
-            out_.duplicates[first + i] = FaultLine(pending_[i].first, pending_[i].second, "given twice");
+            out_.duplicates[first + i] =
+                FaultLine(pending_[i].first, pending_[i].second, "given twice");
         pending_.clear();
     }
 
@@ -446,7 +462,8 @@ std::string Events::SyntaxFault(json::error_code ec, std::size_t at) const {
         if (at >= bytes_.size()) return where + "the end of the file inside a text";
         const auto c = static_cast<unsigned char>(bytes_[at]);
         if (at > 0 && bytes_[at - 1] == '\\')
-            return where + "'\\" + std::string(1, static_cast<char>(c)) +
+            return where + "'\\" +
+                   (c > 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c)) : "?") +
                    "' is no escape of JSON";
         if (c < 0x20) return where + found + " inside a text (a line break is written \\n)";
         if (c >= 0x80) return where + "a byte that is not UTF-8 inside a text";

@@ -8,8 +8,6 @@
 #include "model/Input.h"
 #include "text/CodePage.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <bitset>
 #include <charconv>
@@ -22,9 +20,6 @@
 namespace dvor {
 
 namespace {
-
-// Members in the order written.
-using Json = nlohmann::ordered_json;
 
 std::string NumberText(double value) {
     char buffer[32];
@@ -77,7 +72,8 @@ double NumberOf(std::string_view text) {
 // field after the one before, since files list the fields in the records' order.
 class FieldNames {
   public:
-    FieldNames(std::initializer_list<RecordKind> records, std::initializer_list<std::string_view> others) {
+    FieldNames(std::initializer_list<RecordKind> records,
+               std::initializer_list<std::string_view> others) {
         for (RecordKind r : records)
             for (FieldId id : FieldsOf(r))
                 if (std::string_view(Describe(id).name) != "CalcNumber") {
@@ -103,10 +99,8 @@ class FieldNames {
     std::unordered_map<std::string_view, std::size_t> byName_;
 };
 
-constexpr std::string_view kFloorArea = "FloorArea";
-constexpr std::string_view kAuthor = "Author";
-// Projects up to this size are written indented, larger ones compact.
-constexpr std::size_t kLargestIndentedProject = std::size_t{4} << 20;
+constexpr std::string_view kFloorArea = kFloorAreaKey;
+constexpr std::string_view kAuthor = kAuthorKey;
 
 const FieldNames& RoomFields() {
     static const FieldNames names({RecordKind::Job, RecordKind::Room, RecordKind::Loads},
@@ -461,8 +455,8 @@ void ReadHeader(const ProjectDocument& doc, FaultList& list) {
         faults.Add(top.Member("version"), WrittenNumber(doc.version->text) +
                                               " is not a version this program reads (" + wanted +
                                               ")");
-    static constexpr std::array<std::string_view, 4> kTopKeys = {"format", "version",
-                                                                 "parameters", "rooms"};
+    static constexpr std::array<std::string_view, 4> kTopKeys = {"format", "version", "parameters",
+                                                                 "rooms"};
     for (const std::string& key : doc.unknownKeys)
         faults.Add(top.Member(key), "unknown field" + DidYouMean(key, kTopKeys));
 }
@@ -558,8 +552,9 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
     case WholeFile::Fault::NotRegular:
         return {std::nullopt, {path + ": cannot be read: it is not a regular file"}};
     case WholeFile::Fault::TooLarge:
-        return {std::nullopt, {path + ": " + std::to_string(file.size) +
-                               " bytes, larger than the 1 GB a project file may be"}};
+        return {std::nullopt,
+                {path + ": " + std::to_string(file.size) +
+                 " bytes, larger than the 1 GB a project file may be"}};
     case WholeFile::Fault::Unreadable:
         return {std::nullopt,
                 {path + ": cannot be read: " + FileResultText({FileStep::Read, file.error})}};
@@ -570,85 +565,6 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
             read.faults.insert(read.faults.begin(),
                                "PROJEKT JE NEUPLNY, PUVODNI OBSAH JE V " + FileName(backup->path));
     return read;
-}
-
-namespace {
-
-void WriteFields(Json& object, std::initializer_list<RecordKind> records, Input& in) {
-    for (RecordKind r : records)
-        for (FieldId id : FieldsOf(r)) {
-            const FieldDesc& d = Describe(id);
-            if (std::string_view(d.name) == "CalcNumber") continue;
-            if (d.count > 1) {
-                Json values = Json::array();
-                for (int i = 0; i < d.count; ++i) {
-                    const double value = NumberOf(in, id, i);
-                    values.push_back(d.kind == FieldKind::Real ? Real6::Shortest(value) : value);
-                }
-                object[d.name] = std::move(values);
-            } else if (d.kind == FieldKind::Text) {
-                object[d.name] = *std::get<std::string*>(Field(in, id));
-            } else if (d.kind == FieldKind::Real) {
-                object[d.name] = Real6::Shortest(NumberOf(in, id));
-            } else {
-                object[d.name] = static_cast<std::int64_t>(NumberOf(in, id));
-            }
-        }
-}
-
-} // namespace
-
-std::string ProjectJson(const Project& project) {
-    Json doc = Json::object();
-    doc["format"] = kProjectFormat;
-    doc["version"] = kProjectVersion;
-    if (project.Parameters || !project.Author.empty()) {
-        Json parameters = Json::object();
-        if (project.Parameters) {
-            Input in;
-            in.Parameters = *project.Parameters;
-            WriteFields(parameters, {RecordKind::Parameters}, in);
-        }
-        if (!project.Author.empty()) parameters[kAuthor] = project.Author;
-        doc["parameters"] = std::move(parameters);
-    }
-    Json rooms = Json::array();
-    for (const ProjectRoom& room : project.Rooms) {
-        Input in;
-        in.Job = room.Job;
-        in.Room = room.Room;
-        in.Loads = room.Loads;
-        Json r = Json::object();
-        WriteFields(r, {RecordKind::Job, RecordKind::Room, RecordKind::Loads}, in);
-        if (room.FloorArea) r[kFloorArea] = *room.FloorArea;
-        Json elements = Json::array();
-        for (const RoomElement& e : room.Elements) {
-            Json element = Json::object();
-            element["Kind"] = e.IsFacade() ? "facade" : "inner";
-            in.Facade = e.Facade;
-            in.Window = e.Window;
-            in.Wall = e.Wall;
-            in.InnerWall = e.Inner;
-            if (e.IsFacade())
-                WriteFields(element, {RecordKind::Facade, RecordKind::Window, RecordKind::Wall},
-                            in);
-            else
-                WriteFields(element, {RecordKind::InnerWall}, in);
-            elements.push_back(std::move(element));
-        }
-        r["Elements"] = std::move(elements);
-        rooms.push_back(std::move(r));
-    }
-    doc["rooms"] = std::move(rooms);
-    // Indented for a person to read; a large project compact, as a person would not read it.
-    std::string compact = doc.dump() + "\n";
-    if (compact.size() > kLargestIndentedProject) return compact;
-    std::string indented = doc.dump(2) + "\n";
-    return indented.size() > kLargestIndentedProject ? compact : indented;
-}
-
-FileResult WriteProjectFile(const std::string& path, const Project& project) {
-    return WriteFileAtomically(path, ProjectJson(project));
 }
 
 } // namespace dvor

@@ -18,6 +18,10 @@ inline constexpr int kProjectVersion = 1;
 // The reader stops collecting faults after this many.
 inline constexpr std::size_t kMaxProjectFaults = 20;
 
+// The keys of the values that no record holds.
+inline constexpr std::string_view kFloorAreaKey = "FloorArea";
+inline constexpr std::string_view kAuthorKey = "Author";
+
 // A room's optional floor area, m2: above 0 and at most that of a very large hall; the
 // parameters' optional Author, a text of at most this many characters.
 inline constexpr double kMaxFloorArea = 100000.0;
@@ -37,9 +41,9 @@ struct ProjectReadResult {
 };
 
 // Reads a whole document from its bytes; works on the bytes alone, in time linear in their
-// number. A project may have no rooms. Omitted fields take the records' defaults, the internal loads' hours default to the operating time and an inner
-// wall's size to that of the room's first facade. Numbers become the nearest Real6, as when
-// typed; ranges are those of the field table.
+// number. A project may have no rooms. Omitted fields take the records' defaults, the internal
+// loads' hours default to the operating time and an inner wall's size to that of the room's first
+// facade. Numbers become the nearest Real6, as when typed; ranges are those of the field table.
 ProjectReadResult ParseProject(std::string_view bytes);
 
 // The file read whole, then parsed; a file that cannot be read or is larger than 1 GB gives one

@@ -90,10 +90,10 @@ std::string ProjectSchemaJson() {
         room[hour].erase("default");
         room[hour]["description"] = "default: the room's OperTo";
     }
-    room["FloorArea"] = {{"type", "number"},
-                         {"exclusiveMinimum", 0},
-                         {"maximum", static_cast<std::int64_t>(kMaxFloorArea)},
-                         {"description", "the floor area in m2; optional"}};
+    room[std::string(kFloorAreaKey)] = {{"type", "number"},
+                                        {"exclusiveMinimum", 0},
+                                        {"maximum", static_cast<std::int64_t>(kMaxFloorArea)},
+                                        {"description", "the floor area in m2; optional"}};
     room["Elements"] = {
         {"type", "array"},
         {"minItems", 1},
@@ -116,15 +116,14 @@ std::string ProjectSchemaJson() {
     schema["type"] = "object";
     schema["additionalProperties"] = false;
     schema["required"] = {"format", "version", "rooms"};
-    schema["properties"] = {
-        {"format", {{"const", kProjectFormat}}},
-        {"version", {{"const", kProjectVersion}}},
-        {"parameters", {{"$ref", "#/$defs/parameters"}}},
-        {"rooms", {{"type", "array"}, {"items", {{"$ref", "#/$defs/room"}}}}}};
+    schema["properties"] = {{"format", {{"const", kProjectFormat}}},
+                            {"version", {{"const", kProjectVersion}}},
+                            {"parameters", {{"$ref", "#/$defs/parameters"}}},
+                            {"rooms", {{"type", "array"}, {"items", {{"$ref", "#/$defs/room"}}}}}};
     Json parameters = Properties({RecordKind::Parameters});
-    parameters["Author"] = {{"type", "string"},
-                            {"maxLength", kMaxAuthorChars},
-                            {"description", "who made the calculation; optional"}};
+    parameters[std::string(kAuthorKey)] = {{"type", "string"},
+                                           {"maxLength", kMaxAuthorChars},
+                                           {"description", "who made the calculation; optional"}};
     schema["$defs"] = {
         {"parameters", ObjectOf(parameters)},
         {"room", roomObject},

@@ -59,7 +59,8 @@ TEST(ProjectFileFaults, SyntaxFaultsNameWhatWasFoundAndExpected) {
         {"{} x", {"line 1, column 4: 'x' after the end of the document"}},
         {"  \n ", {"line 2, column 2: no JSON document"}},
         // The number as written, with its place.
-        {OneRoom(R"("Month":7,"Persons":1e400)"), {"line 1, column 70: 1e400 is too large a number"}},
+        {OneRoom(R"("Month":7,"Persons":1e400)"),
+         {"line 1, column 70: 1e400 is too large a number"}},
         {OneRoom(R"("Month":18446744073709551615)"),
          {"/rooms/0/Month (room 1): 18446744073709551615 is outside 1 to 12"}},
         {OneRoom(R"("IndoorTemp":1.0e1)"), {}},
@@ -99,10 +100,10 @@ TEST(ProjectFileFaults, FaultsNameTheRoomAndTheElement) {
                   "/rooms/1/Monht (room 2): unknown field, did you mean Month?",
                   "/rooms/1/Xyz (room 2): unknown field",
                   "/rooms/1/Elements/0/Azimuth (room 2, element 1): 400 is outside 0 to 360"}));
-    EXPECT_EQ(Faults(kHead + R"("rooms":[{"RoomName":"A","Elements":[)" + kFacade +
-                     R"(,{"Kind":"inner","WallU":1,"WallU":2}]}]})"),
-              std::vector<std::string>{
-                  "/rooms/0/Elements/1/WallU (room \"A\", element 2): given twice"});
+    EXPECT_EQ(
+        Faults(kHead + R"("rooms":[{"RoomName":"A","Elements":[)" + kFacade +
+               R"(,{"Kind":"inner","WallU":1,"WallU":2}]}]})"),
+        std::vector<std::string>{"/rooms/0/Elements/1/WallU (room \"A\", element 2): given twice"});
 }
 
 TEST(ProjectFileFaults, AnEmptyProjectIsAProject) {
@@ -113,10 +114,9 @@ TEST(ProjectFileFaults, AnEmptyProjectIsAProject) {
 }
 
 TEST(ProjectFileFaults, FloorAreaAndAuthorAreReadAndWritten) {
-    const ProjectReadResult r =
-        ParseProject(kHead + R"("parameters":{"PageLength":70,"Author":"Ing. Řehoř"},)" +
-                     R"("rooms":[{"RoomName":"1.01","FloorArea":24.35,"Elements":[)" + kFacade +
-                     "]}]}");
+    const ProjectReadResult r = ParseProject(
+        kHead + R"("parameters":{"PageLength":70,"Author":"Ing. Řehoř"},)" +
+        R"("rooms":[{"RoomName":"1.01","FloorArea":24.35,"Elements":[)" + kFacade + "]}]}");
     ASSERT_TRUE(r.project) << r.faults.front();
     EXPECT_EQ(r.project->Author, "Ing. Řehoř");
     ASSERT_TRUE(r.project->Parameters);
@@ -203,12 +203,13 @@ TEST(ProjectFileFaults, LargeProjectsAreWrittenCompactAndReadBack) {
 
 TEST(ProjectFileFaults, AFileIsReadAtItsOwnSizeAndRefusedAbove1GB) {
     TempDir dir;
-    EXPECT_EQ(ReadProjectFile(dir.Path().string()).faults,
-              std::vector<std::string>{dir.Path().string() + ": cannot be read: it is a directory"});
+    EXPECT_EQ(
+        ReadProjectFile(dir.Path().string()).faults,
+        std::vector<std::string>{dir.Path().string() + ": cannot be read: it is a directory"});
     ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
-    EXPECT_EQ(ReadProjectFile(dir.File("fifo")).faults,
-              std::vector<std::string>{dir.File("fifo") +
-                                       ": cannot be read: it is not a regular file"});
+    EXPECT_EQ(
+        ReadProjectFile(dir.File("fifo")).faults,
+        std::vector<std::string>{dir.File("fifo") + ": cannot be read: it is not a regular file"});
     // A sparse file: refused by its size, before a byte is read.
     const int fd = ::open(dir.File("huge.json").c_str(), O_CREAT | O_WRONLY, 0600);
     ASSERT_GE(fd, 0);
