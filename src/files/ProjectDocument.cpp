@@ -499,17 +499,19 @@ std::string Events::SyntaxFault(json::error_code ec, std::size_t at) const {
     const char close = object ? '}' : ']';
     if (before == ',' && at < bytes_.size() && bytes_[at] == close)
         return where + "a comma before '" + close + "'";
-    if (object && before == ',' && at < bytes_.size() && IsDigit(bytes_[at]) && prev >= 2 &&
-        IsDigit(bytes_[prev - 2])) {
-        // "1,2": a decimal comma splits the number in two.
-        std::size_t start = prev - 1;
-        while (start > 0 && (IsDigit(bytes_[start - 1]) || bytes_[start - 1] == '-'))
+    // "1,2": a decimal comma splits a whole number from the digits after it.
+    if (object && at >= 2 && at < bytes_.size() && bytes_[at - 1] == ',' && IsDigit(bytes_[at]) &&
+        IsDigit(bytes_[at - 2])) {
+        std::size_t start = at - 2;
+        while (start > 0 && IsDigit(bytes_[start - 1]))
             --start;
+        if (start > 0 && bytes_[start - 1] == '-') --start;
         std::size_t end = at;
         while (end < bytes_.size() && IsDigit(bytes_[end]))
             ++end;
-        return where + Quoted(bytes_.substr(start, end - start)) +
-               " is not a number (the decimal point is '.')";
+        if (start == 0 || !IsTokenChar(bytes_[start - 1]))
+            return where + Quoted(bytes_.substr(start, end - start)) +
+                   " is not a number (the decimal point is '.')";
     }
     std::string expected;
     if (object) {
