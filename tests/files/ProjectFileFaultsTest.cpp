@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -248,6 +252,37 @@ TEST(ProjectFileFaults, AProjectCutShortBesideItsBackupSaysWhereTheOldContentIs)
     const struct timespec old[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, dir.File("T.BAK").c_str(), old, 0), 0);
     EXPECT_EQ(ReadProjectFile(file).faults.size(), 1u);
+}
+
+// A save in place that fails halfway (here at the limit of a file's size, as on a full disk)
+// puts the old content back: no mix, no zero bytes.
+TEST(ProjectFileFaults, AFailedSaveInPlaceLeavesTheOldContent) {
+    TempDir dir;
+    Project p;
+    ProjectRoom room;
+    room.Elements.push_back(FacadeElement({}, {}, {}));
+    p.Rooms.assign(2, room);
+    const std::string file = dir.File("T.json");
+    ASSERT_TRUE(WriteProjectFile(file, p).Ok());
+    ASSERT_EQ(::link(file.c_str(), dir.File("T2.json").c_str()), 0);
+    const std::string before = ProjectJson(p);
+
+    p.Rooms.assign(40, room);
+    struct rlimit usual {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &usual), 0);
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = usual;
+    small.rlim_cur = before.size() + 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FileResult saved = WriteProjectFile(file, p);
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, ignored);
+
+    EXPECT_FALSE(saved.Ok());
+    std::ifstream in(dir.File("T2.json"), std::ios::binary);
+    std::stringstream now;
+    now << in.rdbuf();
+    EXPECT_EQ(now.str(), before);
 }
 
 } // namespace
