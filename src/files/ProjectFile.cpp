@@ -7,6 +7,7 @@
 #include "model/FieldTable.h"
 #include "model/Input.h"
 #include "text/CodePage.h"
+#include "text/QuotedName.h"
 
 #include <algorithm>
 #include <bitset>
@@ -102,22 +103,24 @@ class FieldNames {
 constexpr std::string_view kFloorArea = kFloorAreaKey;
 constexpr std::string_view kAuthor = kAuthorKey;
 
+// Never destroyed: a reading on a thread of its own may still be under way when the program
+// ends.
 const FieldNames& RoomFields() {
-    static const FieldNames names({RecordKind::Job, RecordKind::Room, RecordKind::Loads},
-                                  {kFloorArea, "Elements"});
+    static const FieldNames& names = *new FieldNames(
+        {RecordKind::Job, RecordKind::Room, RecordKind::Loads}, {kFloorArea, "Elements"});
     return names;
 }
 const FieldNames& FacadeFields() {
-    static const FieldNames names({RecordKind::Facade, RecordKind::Window, RecordKind::Wall},
-                                  {"Kind"});
+    static const FieldNames& names =
+        *new FieldNames({RecordKind::Facade, RecordKind::Window, RecordKind::Wall}, {"Kind"});
     return names;
 }
 const FieldNames& InnerFields() {
-    static const FieldNames names({RecordKind::InnerWall}, {"Kind"});
+    static const FieldNames& names = *new FieldNames({RecordKind::InnerWall}, {"Kind"});
     return names;
 }
 const FieldNames& ParameterFields() {
-    static const FieldNames names({RecordKind::Parameters}, {kAuthor});
+    static const FieldNames& names = *new FieldNames({RecordKind::Parameters}, {kAuthor});
     return names;
 }
 
@@ -518,15 +521,7 @@ constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{1} << 30;
 
 // A save in place that was cut short leaves the file incomplete and the old content in the
 // backup it made just before: the backup was changed at most this long before the file.
-constexpr long kSaveSeconds = 60;
-
-bool BackupOfACutSave(const InPlaceBackup& backup, const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return false;
-    const long newer = st.st_mtim.tv_sec - backup.changed.tv_sec;
-    const bool notAfter = newer > 0 || (newer == 0 && st.st_mtim.tv_nsec >= backup.changed.tv_nsec);
-    return notAfter && newer <= kSaveSeconds;
-}
+constexpr long kSaveSeconds = 10 * 60;
 
 std::string FileName(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -561,10 +556,21 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
     }
     ProjectReadResult read = ParseProject(file.Bytes());
     if (read.notJson)
-        if (const auto backup = InPlaceBackupOf(path); backup && BackupOfACutSave(*backup, path))
-            read.faults.insert(read.faults.begin(),
-                               "PROJEKT JE NEUPLNY, PUVODNI OBSAH JE V " + FileName(backup->path));
+        if (const auto backup = CutSaveBackup(path))
+            read.faults.insert(read.faults.begin(), "PROJEKT JE NEUPLNY, PUVODNI OBSAH JE V " +
+                                                        QuotedName(FileName(*backup)));
     return read;
+}
+
+std::optional<std::string> CutSaveBackup(const std::string& path) {
+    const std::optional<InPlaceBackup> backup = InPlaceBackupOf(path);
+    struct stat st {};
+    if (!backup || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (backup->changed.tv_sec < st.st_mtim.tv_sec - kSaveSeconds) return std::nullopt;
+    const WholeFile old = ReadWholeFile(backup->path, kMaxProjectBytes);
+    if (old.fault != WholeFile::Fault::None || !ParseProject(old.Bytes()).project)
+        return std::nullopt;
+    return backup->path;
 }
 
 } // namespace dvor

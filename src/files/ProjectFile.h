@@ -51,6 +51,10 @@ ProjectReadResult ParseProject(std::string_view bytes);
 // was cut short, is told so first.
 ProjectReadResult ReadProjectFile(const std::string& path);
 
+// The backup (NAME.BAK) that a save in place, cut short, left beside a file that is no JSON
+// document: made at most ten minutes before the file last changed, and a sound project.
+std::optional<std::string> CutSaveBackup(const std::string& path);
+
 // The document of a project, every field written, in the records' order (a room's FloorArea
 // after its fields, the Author last in the parameters, each only when known); ends with a line
 // feed. Indented up to 4 MB, compact above. ParseProject reads it back to an equal project.
