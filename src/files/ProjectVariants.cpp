@@ -303,7 +303,80 @@ struct DuplicateKeys {
     }
 };
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::size_t SkipBlanks(std::string_view d, std::size_t at) {
+    while (at < d.size() && IsBlank(d[at]))
+        ++at;
+    return at;
+}
+
+// One past the end of the text that begins with the quote at `at`.
+std::size_t SkipText(std::string_view d, std::size_t at) {
+    for (++at; at < d.size(); ++at) {
+        if (d[at] == '\\')
+            ++at;
+        else if (d[at] == '"')
+            return at + 1;
+    }
+    return d.size();
+}
+
+// One past the end of the value that begins at `at`.
+std::size_t SkipValue(std::string_view d, std::size_t at) {
+    if (at >= d.size()) return d.size();
+    if (d[at] == '"') return SkipText(d, at);
+    if (d[at] != '{' && d[at] != '[') {
+        while (at < d.size() && !IsBlank(d[at]) && d[at] != ',' && d[at] != '}' && d[at] != ']')
+            ++at;
+        return at;
+    }
+    std::size_t depth = 0;
+    for (; at < d.size(); ++at) {
+        const char c = d[at];
+        if (c == '"')
+            at = SkipText(d, at) - 1;
+        else if (c == '{' || c == '[')
+            ++depth;
+        else if ((c == '}' || c == ']') && --depth == 0)
+            return at + 1;
+    }
+    return d.size();
+}
+
+TextOrigin OriginOf(std::string_view d, std::size_t at) {
+    TextOrigin o;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < at; ++i)
+        if (d[i] == '\n') ++o.line, lineStart = i + 1;
+    o.column = CodePage::Length(d.substr(lineStart, at - lineStart)) + 1;
+    return o;
+}
+
 } // namespace
+
+std::optional<MemberText> FindTopMember(std::string_view d, std::string_view key) {
+    std::size_t at = SkipBlanks(d, d.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    if (at >= d.size() || d[at] != '{') return std::nullopt;
+    at = SkipBlanks(d, at + 1);
+    while (at < d.size() && d[at] == '"') {
+        const std::size_t keyEnd = SkipText(d, at);
+        // The key decoded, so that an escaped letter still names the member.
+        const Json name = Json::parse(d.substr(at, keyEnd - at), nullptr, false);
+        at = SkipBlanks(d, keyEnd);
+        if (at >= d.size() || d[at] != ':') return std::nullopt;
+        const std::size_t start = SkipBlanks(d, at + 1);
+        const std::size_t end = SkipValue(d, start);
+        if (name.is_string() && name.get_ref<const std::string&>() == key)
+            return MemberText{d.substr(start, end - start), OriginOf(d, start)};
+        at = SkipBlanks(d, end);
+        if (at >= d.size() || d[at] != ',') return std::nullopt;
+        at = SkipBlanks(d, at + 1);
+    }
+    return std::nullopt;
+}
 
 VariantsRead ReadVariants(std::string_view variantsJson, TextOrigin origin,
                           const std::vector<ProjectRoom>& rooms) {

@@ -5,6 +5,7 @@
 #include "model/Variants.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,14 @@ struct VariantsRead {
 // changed value that may not stand are faults too.
 VariantsRead ReadVariants(std::string_view variantsJson, TextOrigin origin,
                           const std::vector<ProjectRoom>& rooms);
+
+// The text of a member of the document's top-level object and where it begins; nothing when
+// the document has no such member. The document is JSON already checked by the reader.
+struct MemberText {
+    std::string_view text;
+    TextOrigin origin;
+};
+std::optional<MemberText> FindTopMember(std::string_view document, std::string_view key);
 
 // The value of the member "variants": an array, on one line; ReadVariants reads it back to
 // the same variants.

@@ -124,4 +124,22 @@ TEST(ProjectVariants, ParseFaultIsPlacedFromTheOrigin) {
     EXPECT_EQ(twice.faults[0].what, "given twice");
 }
 
+// The member's text is found whole past texts that hold brackets, quotes and escapes, by its
+// key decoded, with the line and column where it begins.
+TEST(ProjectVariants, TheMembersTextIsFoundWhole) {
+    const std::string doc =
+        "\xEF\xBB\xBF{\"a\": \"}]\\\"{\",\n  \"rooms\": [{\"x\": [1, {\"y\": \"]\"}]}],\n"
+        "  \"vari\\u0061nts\": [ {\"name\": \"}\"} ] , \"b\": 2}";
+    const std::optional<MemberText> m = FindTopMember(doc, "variants");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text, "[ {\"name\": \"}\"} ]");
+    EXPECT_EQ(m->origin.line, 3u);
+    EXPECT_EQ(m->origin.column, 20u); // two blanks, the key of 16 characters, ": "
+    const std::optional<MemberText> b = FindTopMember(doc, "b");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->text, "2");
+    EXPECT_FALSE(FindTopMember(doc, "c"));
+    EXPECT_FALSE(FindTopMember("[1]", "variants"));
+}
+
 } // namespace
