@@ -86,6 +86,11 @@ int DesignValueHour(const CalcState& calc) {
     return calc.AccumulationOn ? calc.DesignHour : calc.RoomMaxHour;
 }
 
+std::optional<double> LoadPerArea(double load, std::optional<double> floorArea) {
+    if (!floorArea || !(*floorArea > 0.0)) return std::nullopt;
+    return load / *floorArea; // W / m2
+}
+
 RoomMonth SummariseRoomMonth(const RoomResult& result) {
     const CalcState& c = result.calc;
     RoomMonth m;
@@ -166,6 +171,17 @@ void FindMonthPeak(BuildingMonth& b) {
 
 } // namespace
 
+double LargestHourlyLoad(const RoomMonth& month) {
+    bool found = false;
+    double largest = 0.0;
+    for (std::size_t h = 1; h <= 24; ++h) {
+        if (!month.operating[h]) continue;
+        if (!found || month.loadAtClock[h] > largest) largest = month.loadAtClock[h];
+        found = true;
+    }
+    return largest;
+}
+
 BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms) {
     std::array<BuildingMonth, 13> byMonth{};
     std::array<bool, 13> used{};
@@ -173,6 +189,10 @@ BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms) {
     for (const std::vector<RoomMonth>& months : rooms) {
         if (months.empty()) continue;
         building.sumOfRoomPeaks += months[GoverningMonth(months)].designValue;
+        double roomMaximum = LargestHourlyLoad(months.front());
+        for (const RoomMonth& m : months)
+            roomMaximum = std::max(roomMaximum, LargestHourlyLoad(m));
+        building.sumOfRoomMaxima += roomMaximum;
         for (const RoomMonth& m : months) {
             if (m.month < 1 || m.month > 12) continue;
             const auto i = static_cast<std::size_t>(m.month);
@@ -180,6 +200,7 @@ BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms) {
             used[i] = true;
             b.month = m.month;
             b.sumOfRoomLoads += m.designValue;
+            b.sumOfRoomMaxima += LargestHourlyLoad(m);
             for (std::size_t h = 1; h <= 24; ++h) {
                 if (!m.operating[h]) continue;
                 b.load[h] += m.loadAtClock[h];
@@ -198,8 +219,8 @@ BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms) {
         }
         building.months.push_back(b);
     }
-    if (building.sumOfRoomPeaks != 0.0)
-        building.diversity = building.peakLoad / building.sumOfRoomPeaks;
+    if (building.sumOfRoomMaxima > 0.0)
+        building.diversity = building.peakLoad / building.sumOfRoomMaxima;
     return building;
 }
 

@@ -162,8 +162,13 @@ void ExpectElementRecombines(const Input& in, const CalcState& c, int hour) {
                          {Item(x, "wall", "absorptivity") * Item(x, "wall", "radiation") / 15.0,
                           Item(x, "wall", "outdoor_temp")},
                          "sol-air");
-        ExpectRecombines(Item(x, "wall", "lagged_time"),
-                         {Item(x, "sun", "solar_time"), -Item(x, "wall", "time_lag")}, "lag");
+        // The lagged time is a time of day: a wave that left before midnight left the day
+        // before.
+        const double lagged = Item(x, "wall", "lagged_time");
+        const double back = Item(x, "sun", "solar_time") - Item(x, "wall", "time_lag");
+        ExpectRecombines(lagged, {back < 0.0 ? back + 24.0 : back}, "lag");
+        EXPECT_GE(lagged, 0.0);
+        EXPECT_LT(lagged, 24.0);
     }
     if (Has(x, "inner_wall")) {
         const double qsk = Item(x, "inner_wall", "Qsk");
