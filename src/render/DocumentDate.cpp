@@ -1,0 +1,38 @@
+#include "render/DocumentDate.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace dvor {
+
+DocumentDate DateOf(std::int64_t secondsSinceEpoch) {
+    const auto t = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm day{};
+    gmtime_r(&t, &day);
+    DocumentDate d;
+    const int year = day.tm_year + 1900, month = day.tm_mon + 1;
+    d.text = std::to_string(day.tm_mday) + ". " + std::to_string(month) + ". " +
+             std::to_string(year);
+    char iso[32];
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00Z", year, month, day.tm_mday);
+    d.iso = iso;
+    return d;
+}
+
+std::optional<std::int64_t> SourceDateEpoch(const char* value) {
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    const char* end = value + std::strlen(value);
+    std::int64_t seconds = 0;
+    const auto [ptr, ec] = std::from_chars(value, end, seconds);
+    // A year the calendar functions can name; digits only, as reproducible builds write it.
+    if (ec != std::errc() || ptr != end || *value == '-' || seconds > 253402300799) return {};
+    return seconds;
+}
+
+DocumentDate DocumentDateFor(const char* sourceDateEpoch, std::int64_t now) {
+    return DateOf(SourceDateEpoch(sourceDateEpoch).value_or(now));
+}
+
+} // namespace dvor
