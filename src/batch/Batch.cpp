@@ -47,11 +47,14 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
                  : o.report == ReportKind::All      ? ProjectReport::All
                  : o.report == ReportKind::Months   ? ProjectReport::Months
                  : o.report == ReportKind::Building ? ProjectReport::Building
+                 : o.report == ReportKind::Project  ? ProjectReport::Project
+                 : o.report == ReportKind::Schedule ? ProjectReport::Schedule
                                                     : ProjectReport::Room;
     run.format = o.format == OutputFormat::Json  ? ProjectFormat::Json
                  : o.format == OutputFormat::Csv ? ProjectFormat::Csv
                                                  : ProjectFormat::Report;
     run.threads = o.threads;
+    run.author = o.author;
     return run;
 }
 

@@ -3,6 +3,7 @@
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
 #include "study/ProjectCharts.h"
+#include "study/ProjectDocumentRun.h"
 #include "study/ReportPrint.h"
 #include "calc/ProjectCalculation.h"
 #include "render/ChartFile.h"
@@ -12,6 +13,8 @@
 #include "reports/LoadChart.h"
 #include "reports/ReportFile.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace dvor {
@@ -73,6 +76,11 @@ std::variant<std::string, BatchError> DrawnDocument(const BatchOptions& o, const
 std::variant<std::string, BatchError>
 DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const ProjectRun& run) {
     try {
+        if (o.chart == BatchChartKind::None && run.report == ProjectReport::Project) {
+            const DocumentDate date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
+                                                      static_cast<std::int64_t>(std::time(nullptr)));
+            return ProjectReportDocument(prepared, run, run.author, date);
+        }
         const MonoFont font;
         const ProjectCharts charts = MakeProjectCharts(prepared, run);
         if (o.chart == BatchChartKind::None) {

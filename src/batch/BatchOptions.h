@@ -21,7 +21,7 @@ struct InnerWallItem {
 // A further element: an input file loaded as a facade, or an inner wall.
 using BatchItem = std::variant<std::string, InnerWallItem>;
 
-enum class ReportKind { Room, Facades, All, Months, Building };
+enum class ReportKind { Room, Facades, All, Months, Building, Project, Schedule };
 enum class BatchChartKind { None, Room, Facade, Months, Building };
 enum class OutputFormat { Report, Json, Csv, Pdf, Svg, Png };
 
@@ -41,6 +41,7 @@ struct BatchOptions {
     std::string projectFile;
     std::optional<std::vector<int>> months;
     unsigned threads = 0;
+    std::string author; // the project report's author instead of the project's own
     bool toProject = false;
     BatchChartKind chart = BatchChartKind::None;
     int chartElement = 0; // the element of --chart facade N

@@ -4,6 +4,7 @@
 #include "reports/ProjectFormats.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/OrderedParallel.h"
+#include "calc/RoomSchedule.h"
 #include "reports/FacadeReport.h"
 #include "reports/ProjectReports.h"
 #include "reports/RoomReport.h"
@@ -21,6 +22,11 @@ struct RoomOutput {
     std::vector<RoomMonth> months;
 };
 
+// Whether the output is of the whole project alone: the building or the room schedule.
+bool SummaryOnly(const ProjectRun& run) {
+    return run.report == ProjectReport::Building || run.report == ProjectReport::Schedule;
+}
+
 std::vector<int> MonthsOf(const ProjectRoom& room, const ProjectRun& run) {
     return run.months ? *run.months : std::vector<int>{room.Room.Month};
 }
@@ -32,14 +38,15 @@ bool KeepsElements(const ProjectRun& run) {
 }
 
 // Reports into memory: the bytes are the code page's, as in a file.
-void AppendRoomReports(std::string& out, const RoomResult& r, ProjectReport report) {
+void AppendRoomReports(std::string& out, const RoomResult& r, ProjectReport report,
+                       std::optional<double> floorArea) {
     (void)CollectReport(
         [&](ReportFile& file) {
             if (report != ProjectReport::Room)
                 for (const ElementResult& e : r.elements)
                     (void)WriteFacadeReport(file, e.input, e.calc, e.outer);
             if (report == ProjectReport::Facades) return file.Result();
-            return WriteRoomReport(file, r.input, r.calc, r.facades);
+            return WriteRoomReport(file, r.input, r.calc, r.facades, false, floorArea);
         },
         out);
 }
@@ -52,27 +59,28 @@ RoomOutput ProduceRoom(const ProjectRoom& room, const TParameters& parameters,
     for (const int month : MonthsOf(room, run)) {
         const RoomResult r = CalculateRoomForMonth(room, parameters, month, keep);
         o.months.push_back(SummariseRoomMonth(r));
-        if (run.report == ProjectReport::Building) continue;
+        if (SummaryOnly(run)) continue;
         switch (run.format) {
         case ProjectFormat::Report:
-            if (run.report != ProjectReport::Months) AppendRoomReports(o.text, r, run.report);
+            if (run.report != ProjectReport::Months)
+                AppendRoomReports(o.text, r, run.report, room.FloorArea);
             break;
         case ProjectFormat::Json:
             if (!monthObjects.empty()) monthObjects += ',';
-            AppendJsonMonth(monthObjects, r);
+            AppendJsonMonth(monthObjects, r, room.FloorArea);
             break;
         case ProjectFormat::Csv:
             AppendCsvRows(o.text, room.Room.RoomName, r);
             break;
         }
     }
-    if (run.report == ProjectReport::Building) return o;
+    if (SummaryOnly(run)) return o;
     if (run.format == ProjectFormat::Json) o.text = JsonRoom(room, o.months, monthObjects);
     if (run.format == ProjectFormat::Report && run.report == ProjectReport::Months) {
         (void)CollectReport(
             [&](ReportFile& file) {
                 return WriteMonthsReport(file, room.Job, room.Room, o.months,
-                                         parameters.PageLength);
+                                         parameters.PageLength, room.FloorArea);
             },
             o.text);
     }
@@ -86,7 +94,7 @@ std::string Opening(const ProjectRun& run) {
     case ProjectFormat::Json:
         return building ? "{" : "{\"rooms\":[";
     case ProjectFormat::Csv:
-        return building ? "" : "room,month,hour,Qor,Qok,Qsk,Qvnitr,Qcelk\n";
+        return SummaryOnly(run) ? "" : "room,month,hour,Qor,Qok,Qsk,Qvnitr,Qcelk\n";
     case ProjectFormat::Report:
         break;
     }
@@ -97,6 +105,7 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
                     const std::vector<std::vector<RoomMonth>>& months) {
     const bool building = run.report == ProjectReport::Building;
     if (run.format == ProjectFormat::Report && !building) return "";
+    if (run.format == ProjectFormat::Csv && !SummaryOnly(run)) return "";
     const BuildingLoad load = CoincidentLoad(months);
     switch (run.format) {
     case ProjectFormat::Json: {
@@ -105,6 +114,8 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
         return out + "}\n";
     }
     case ProjectFormat::Csv:
+        if (run.report == ProjectReport::Schedule)
+            return ScheduleCsv(MakeRoomSchedule(prepared.project.Rooms, months));
         return building ? BuildingCsv(load) : "";
     case ProjectFormat::Report:
         break;

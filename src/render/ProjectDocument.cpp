@@ -80,7 +80,7 @@ void BuildingLines(PageFlow& flow, const TextMeasure& measure, const BuildingLoa
     flow.LabelValue(measure, "Soucasnost (max. budovy / soucet maxim)",
                     b.sumOfRoomMaxima > 0.0 ? Number(b.diversity, 3) : "\xE2\x80\x93", s, tab);
     flow.LabelValue(measure, "Soucet zatezi mistnosti pro dimenzovani",
-                    Number(b.sumOfRoomPeaks, 0) + " W", s, tab);
+                    Number(b.sumOfRoomDesignLoads, 0) + " W", s, tab);
 }
 
 void ScheduleSection(PageFlow& flow, const TextMeasure& measure, const RoomSchedule& schedule) {
@@ -128,7 +128,7 @@ void BuildingSection(PageFlow& flow, const TextMeasure& measure, const ProjectDo
                            Number(m.sumOfRoomMaxima, 0),
                            m.sumOfRoomMaxima > 0.0 ? Number(m.peakLoad / m.sumOfRoomMaxima, 3)
                                                    : "\xE2\x80\x93",
-                           Number(m.sumOfRoomLoads, 0)}});
+                           Number(m.sumOfRoomDesignLoads, 0)}});
     FlowTable(flow, measure, t);
     flow.Advance(4.0);
     flow.Paragraph(measure, "* mesic s maximem budovy", docstyle::kSmall);

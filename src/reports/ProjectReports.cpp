@@ -87,13 +87,13 @@ void WriteBuildingMonths(ReportWriter& out, const BuildingLoad& b) {
     for (const BuildingMonth& m : b.months)
         out.Line(MonthColumn(m.month, m.month == b.peakMonth) + Fix(m.peakLoad, 11, 0) +
                  Int(m.peakHour, 6) + Fix(m.sumOfRoomMaxima, 18, 0) +
-                 Fix(m.sumOfRoomLoads, 17, 0));
+                 Fix(m.sumOfRoomDesignLoads, 17, 0));
     out.Line("");
     out.Line("Soucasna max. zatez budovy je" + Fix(b.peakLoad, 9, 0) + " W  v" +
              Int(b.peakHour, 3) + " hod, " + MonthName(b.peakMonth));
     out.Line("Soucet maxim mistnosti (bez akumulace) je" + Fix(b.sumOfRoomMaxima, 9, 0) + " W");
     out.Line("Soucasnost (max. budovy / soucet maxim) je " + Fix(b.diversity, 5, 3));
-    out.Line("Soucet zatezi mistnosti pro dimenzovani je" + Fix(b.sumOfRoomPeaks, 8, 0) + " W");
+    out.Line("Soucet zatezi mistnosti pro dimenzovani je" + Fix(b.sumOfRoomDesignLoads, 8, 0) + " W");
     out.Line("");
 }
 

@@ -13,7 +13,7 @@ namespace dvor {
 // The batch mode with a project: every room calculated for its own month or for each month
 // of a sweep, on a small pool of threads, and written in the project's order.
 
-enum class ProjectReport { Room, Facades, All, Months, Building };
+enum class ProjectReport { Room, Facades, All, Months, Building, Project, Schedule };
 enum class ProjectFormat { Report, Json, Csv };
 
 struct ProjectRun {
@@ -24,6 +24,7 @@ struct ProjectRun {
     ProjectReport report = ProjectReport::Room;
     ProjectFormat format = ProjectFormat::Report;
     unsigned threads = 0; // 0: all cores
+    std::string author;   // who the project report names; empty: the project's own
 };
 
 // The project read and checked, with the parameters it is calculated with.

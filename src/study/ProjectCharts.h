@@ -15,4 +15,7 @@ struct ProjectCharts {
 
 ProjectCharts MakeProjectCharts(const PreparedProject& prepared, const ProjectRun& run);
 
+// The same two charts of a building already computed, titled with the job.
+ProjectCharts BuildingCharts(const BuildingLoad& load, const TJobData& job);
+
 } // namespace dvor
