@@ -70,7 +70,7 @@ void ElementTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom&
                  {"stena s \xC3\x97 v [m]"},
                  {"U steny [W/m\xC2\xB2K]"},
                  {"tloustka [m]"},
-                 {"pohlti- vost [-]"},
+                 {"pohltivost [-]"},
                  {"teplota za stenou [\xC2\xB0" "C]"}};
     int number = 0;
     for (const RoomElement& e : room.Elements) {

@@ -64,34 +64,37 @@ void PlaceHeading(PageFlow& flow, const CellLines& head, const std::vector<doubl
 } // namespace
 
 std::vector<double> ColumnWidths(const TextMeasure& measure, const Table& table, double width) {
-    std::vector<double> widths;
+    // Each column's natural width (its widest cell, its heading on one line up to a width) and
+    // the least it can take (the headings and a wrapping column's texts broken at blanks).
+    std::vector<double> natural, least;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
-        // A heading takes a line of its own up to a width; a longer one wraps at its words.
-        const std::string& heading = table.columns[c].heading;
-        double w = std::max(measure.WidestWord(heading, table.head),
-                            std::min(measure.Width(heading, table.head), kHeadingLine));
-        for (const TableRow& row : table.rows)
-            if (c < row.cells.size())
-                w = std::max(w, measure.Width(row.cells[c], row.total ? table.head : table.body));
-        widths.push_back(w + 2 * kPadding);
+        const TableColumn& column = table.columns[c];
+        const double headingWord = measure.WidestWord(column.heading, table.head);
+        double cells = 0.0, cellWords = 0.0;
+        for (const TableRow& row : table.rows) {
+            if (c >= row.cells.size()) continue;
+            const TextStyle style = row.total ? table.head : table.body;
+            cells = std::max(cells, measure.Width(row.cells[c], style));
+            if (column.wraps) cellWords = std::max(cellWords, measure.WidestWord(row.cells[c], style));
+        }
+        const double heading = std::min(measure.Width(column.heading, table.head), kHeadingLine);
+        natural.push_back(std::max({cells, headingWord, heading}) + 2 * kPadding);
+        least.push_back(std::max(column.wraps ? cellWords : cells, headingWord) + 2 * kPadding);
     }
-    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
-    if (total > width) {
-        double fixed = 0.0, flexible = 0.0;
-        for (std::size_t c = 0; c < widths.size(); ++c)
-            (table.columns[c].wraps ? flexible : fixed) += widths[c];
-        // What the fixed columns leave, shared by the wrapping ones in proportion; never
-        // narrower than their headings' widest words.
-        const double left = std::max(width - fixed, 0.0);
-        for (std::size_t c = 0; c < widths.size(); ++c)
-            if (table.columns[c].wraps && flexible > 0.0)
-                widths[c] = std::max(widths[c] * left / flexible,
-                                     measure.WidestWord(table.columns[c].heading, table.head) +
-                                         2 * kPadding);
-    } else if (table.fullWidth && total > 0.0) {
-        for (double& w : widths)
-            w *= width / total;
+    const double naturalSum = std::accumulate(natural.begin(), natural.end(), 0.0);
+    const double leastSum = std::accumulate(least.begin(), least.end(), 0.0);
+    if (naturalSum <= width) {
+        if (table.fullWidth && naturalSum > 0.0)
+            for (double& w : natural)
+                w *= width / naturalSum;
+        return natural;
     }
+    if (leastSum >= width) return least; // wider than the page even so: nothing more to give
+    // Every column gives up the same share of what it could give up.
+    const double share = (width - leastSum) / (naturalSum - leastSum);
+    std::vector<double> widths;
+    for (std::size_t c = 0; c < natural.size(); ++c)
+        widths.push_back(least[c] + (natural[c] - least[c]) * share);
     return widths;
 }
 

@@ -33,9 +33,10 @@ struct Table {
     bool fullWidth = false;
 };
 
-// The widths of the columns in points: each as wide as its widest cell and the widest word of
-// its heading, with padding; when the sum exceeds the width, the wrapping columns share what
-// the others leave.
+// The widths of the columns in points: each as wide as its widest cell and its heading (on
+// one line when it is short), with padding; when the sum exceeds the width, each column gives
+// up the same share of what it can (a heading wraps at its blanks, a wrapping column's texts
+// too, nothing narrower than a word).
 std::vector<double> ColumnWidths(const TextMeasure& measure, const Table& table, double width);
 
 void FlowTable(PageFlow& flow, const TextMeasure& measure, const Table& table);

@@ -9,10 +9,11 @@ namespace dvor::test {
 
 // A three-room office for the documents: every element input has a value of its own, so each
 // can be found in a document's text.
-//   1.01 Kancelar vedouciho odboru  south facade with two windows, an overhang and a fin;
-//                                   an inner wall to the corridor; 24.5 m2; accumulation
-//   1.02 Zasedaci mistnost          west facade, a roof with no window; no floor area
-//   1.03 Sekretariat                east facade; 12.25 m2
+//   1.01 Kancelář vedoucí  south facade with two windows, an overhang and a fin, its name
+//                          long enough to wrap; an inner wall to the corridor; 24.5 m2;
+//                          accumulation
+//   1.02 Zasedací sál      west facade, a roof with no window; no floor area
+//   1.03 Sekretariát       east facade; 12.25 m2
 inline Project ThreeRoomProject() {
     Project p;
     p.Author = "Ing. Jana Nováková";
@@ -20,7 +21,7 @@ inline Project ThreeRoomProject() {
 
     ProjectRoom a;
     a.Job = job;
-    a.Room.RoomName = "1.01 Kancelar vedouciho odboru";
+    a.Room.RoomName = "1.01 Kancelář vedoucí";
     a.Room.Month = 7;
     a.Room.SurroundMass = 8500;
     a.Room.OperFrom = 7;
@@ -34,7 +35,7 @@ inline Project ThreeRoomProject() {
     a.Loads.OtherText = "kavovar";
     a.Loads.OtherLoad = 120;
     a.FloorArea = 24.5;
-    TFacadeData south{0, "Jizni fasada", 187.5, 90};
+    TFacadeData south{0, "Jižní fasáda, markýza a žebro", 187.5, 90};
     TWindowData windows;
     windows.WindowCount = 2;
     windows.GlassWidth = 1.35;
@@ -53,7 +54,7 @@ inline Project ThreeRoomProject() {
 
     ProjectRoom b;
     b.Job = job;
-    b.Room.RoomName = "1.02 Zasedaci mistnost";
+    b.Room.RoomName = "1.02 Zasedací sál";
     b.Room.Month = 8;
     b.Loads.Persons = 12;
     TWindowData west;
@@ -65,7 +66,7 @@ inline Project ThreeRoomProject() {
 
     ProjectRoom c;
     c.Job = job;
-    c.Room.RoomName = "1.03 Sekretariat";
+    c.Room.RoomName = "1.03 Sekretariát";
     c.Room.Month = 6;
     c.Loads.Persons = 2;
     c.FloorArea = 12.25;
