@@ -4,6 +4,7 @@
 #include "files/InputFile.h"
 #include "model/Input.h"
 #include "support/TempDir.h"
+#include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -302,3 +303,48 @@ TEST_F(ProjectBatchTest, ProjectOptionsOutsideAProjectAreUsageErrors) {
 }
 
 } // namespace
+
+// The schedule's rows are the rooms' values of the JSON form: the governing month's maximum
+// and design load with their hours.
+TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
+    WriteText("many.json", ManyRooms());
+    const Result csv =
+        Run({"--project", "many.json", "--months", "6-8", "--format", "csv", "--report", "schedule"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const json out =
+        json::parse(Run({"--project", "many.json", "--months", "6-8", "--format", "json"}).out);
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line,
+              "room,floor_area,governing_month,max_load,max_hour,design_load,design_hour,"
+              "load_per_area");
+    for (const json& room : out["rooms"]) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const int governing = room["governing_month"];
+        const json& r = room["months"][static_cast<std::size_t>(governing - 6)]["room"];
+        const bool accumulation = r["accumulation"];
+        const double design = accumulation ? r["design_load"] : r["max_load"];
+        const int designHour = accumulation ? r["design_hour"] : r["max_hour"];
+        EXPECT_EQ(line, room["name"].get<std::string>() + ",," + std::to_string(governing) + "," +
+                            FixedText(r["max_load"].get<double>(), 3) + "," +
+                            std::to_string(r["max_hour"].get<int>()) + "," +
+                            FixedText(design, 3) + "," + std::to_string(designHour) + ",");
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+TEST_F(ProjectBatchTest, ScheduleAndProjectReportAskForTheirFormat) {
+    WriteText("many.json", ManyRooms());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--project", "many.json", "--report", "schedule"},
+          {"--project", "many.json", "--report", "schedule", "--format", "json"},
+          {"--project", "many.json", "--report", "project", "--format", "csv"},
+          {"ROOM.DAT", "--report", "schedule", "--format", "csv"},
+          {"ROOM.DAT", "--author", "X"}}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << args[2];
+        EXPECT_EQ(r.out, "");
+    }
+}
+
