@@ -67,6 +67,9 @@ inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hod
 
 // The PDF of the room.
 inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
+// The project report and a room's floor area.
+inline constexpr THelpContext hcSaveProjectPdf = 81; // item "Tisk projektu do PDF..."
+inline constexpr THelpContext hcFloorArea = 82;      // the dialog of a room's floor area
 
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
@@ -78,7 +81,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 47> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 49> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -126,6 +129,8 @@ inline constexpr std::array<THelpContextName, 47> HelpContextNames{{
     {"hcExplainHour", hcExplainHour},
     {"hcExplainRoomHour", hcExplainRoomHour},
     {"hcSaveRoomPdf", hcSaveRoomPdf},
+    {"hcSaveProjectPdf", hcSaveProjectPdf},
+    {"hcFloorArea", hcFloorArea},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "screen/AppUi.h"
 
 #include "dialogs/FileDialog.h"
+#include "dialogs/FloorAreaDialog.h"
 #include "dialogs/InputDialogs.h"
 #include "files/HelpContexts.h"
 #include "results/ExplainWindow.h"
@@ -59,6 +60,10 @@ void AppUi::WrongLoadPeriod(LoadPeriod period) {
 void AppUi::Show(const FileMessage& m) {
     MessageBox(program_, m.text,
                (m.kind == FileMessage::Kind::Error ? mfError : mfInformation) | mfOKButton);
+}
+
+bool AppUi::EditFloorArea(const std::string& room, std::optional<double>& area) {
+    return EditFloorAreaDialog(program_, room, area);
 }
 
 bool AppUi::PrinterOffRetry() {

@@ -43,6 +43,7 @@ class AppUi : public CommandUi {
     bool PromptFileName(const std::string& title, std::string& name,
                         const std::string& wildcard) override;
     void Show(const FileMessage& message) override;
+    bool EditFloorArea(const std::string& room, std::optional<double>& area) override;
     bool PrinterOffRetry() override;
     Answer YesNoCancel(WorkflowMessage question) override;
     void BeginWait(const std::string& text) override;

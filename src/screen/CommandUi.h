@@ -4,6 +4,7 @@
 #include "files/FileMessage.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace dvor {
@@ -26,6 +27,10 @@ class CommandUi : public WorkflowUi {
     // A question with "Ano", "Ne" and "Zrus" (Esc is Zrus).
     enum class Answer { Yes, No, Cancel };
     virtual Answer YesNoCancel(WorkflowMessage question) = 0;
+
+    // The floor area of the named room in m2, none when the line is left empty; false when
+    // the dialog was left with Cancel or Esc (the area is then unchanged).
+    virtual bool EditFloorArea(const std::string& room, std::optional<double>& area) = 0;
 
     // A box that says what the program waits for (the spooler), shown until EndWait.
     virtual void BeginWait(const std::string& text) { (void)text; }

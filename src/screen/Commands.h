@@ -49,6 +49,10 @@ inline constexpr TCommand cmProjectRooms = 135;
 inline constexpr TCommand cmBuildingOverview = 136;
 inline constexpr TCommand cmProjectRoomOpen = 137;
 inline constexpr TCommand cmProjectRoomDelete = 138;
+// F4 on a room of the project's rooms window: its floor area.
+inline constexpr TCommand cmProjectRoomFloorArea = 139;
+// The project report as PDF.
+inline constexpr TCommand cmSaveProjectPdf = 140;
 
 // The room report with its chart as PDF.
 inline constexpr TCommand cmSaveRoomPdf = 150;

@@ -1,11 +1,16 @@
 #include "screen/ProjectCommands.h"
 
 #include "screen/FileCommands.h"
+#include "study/ProjectDocumentRun.h"
 #include "study/ProjectRooms.h"
+#include "render/PdfDocument.h"
+#include "reports/ReportFile.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <cctype>
 #include <filesystem>
 
@@ -109,6 +114,8 @@ bool ProjectCommands::AddRoom() {
     ScreenProject& p = Of(s_);
     ProjectRoom room = RoomOfInput(s_.input, s_.memory.elements);
     if (s_.memory.projectRoom && *s_.memory.projectRoom < p.project.Rooms.size()) {
+        // The screen's room has no floor area of its own: the project's stays with the room.
+        room.FloorArea = p.project.Rooms[*s_.memory.projectRoom].FloorArea;
         p.project.Rooms[*s_.memory.projectRoom] = std::move(room);
     } else {
         p.project.Rooms.push_back(std::move(room));
@@ -146,6 +153,49 @@ bool ProjectCommands::DeleteProjectRoom(std::size_t index) {
             --*s_.memory.projectRoom;
     }
     p.changed = true;
+    return true;
+}
+
+bool ProjectCommands::EditFloorArea(std::size_t index) {
+    ScreenProject& p = Of(s_);
+    if (index >= p.project.Rooms.size()) return false;
+    std::optional<double> area = p.project.Rooms[index].FloorArea;
+    if (!ui_.EditFloorArea(p.project.Rooms[index].Room.RoomName, area)) return false;
+    if (area == p.project.Rooms[index].FloorArea) return false;
+    p.project.Rooms[index].FloorArea = area;
+    p.changed = true;
+    return true;
+}
+
+bool ProjectCommands::SaveProjectPdf() {
+    ScreenProject& p = Of(s_);
+    if (p.project.Rooms.empty()) {
+        ui_.Error(WorkflowMessage::NoProjectRooms);
+        return false;
+    }
+    std::string name;
+    if (!ui_.PromptFileName("Kam ulozit PDF projektu ?", name, "*.PDF")) return false;
+    if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return false;
+    std::string bytes;
+    bool drawn = true;
+    try {
+        const PreparedProject prepared{p.project, s_.input.Parameters};
+        const DocumentDate date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
+                                                  static_cast<std::int64_t>(std::time(nullptr)));
+        bytes = ProjectReportDocument(prepared, ProjectRun{}, "", date);
+    } catch (const RenderError&) {
+        drawn = false;
+    }
+    ReportFile file;
+    file.OpenFile(name);
+    if (drawn) file.Write(bytes);
+    const bool closed = file.Close().Ok();
+    if (!drawn || !closed) {
+        ui_.Show({FileMessage::Kind::Error, std::string(1, kCentre) + "NEPOVEDLO SE ZAPSAT!"});
+        return false;
+    }
+    ui_.Show({FileMessage::Kind::Information,
+              std::string(1, kCentre) + "PROJEKT MAS ULOZENY V SOUBORU " + name});
     return true;
 }
 

@@ -30,6 +30,11 @@ class ProjectCommands {
     // The project's room becomes the current one and is calculated.
     bool OpenProjectRoom(std::size_t index);
     bool DeleteProjectRoom(std::size_t index);
+    // The floor area of the project's room, asked for in a dialog; true when it changed.
+    bool EditFloorArea(std::size_t index);
+    // The project report as a PDF file the user names; the project's own months, the author
+    // of the project, today's date (or SOURCE_DATE_EPOCH's).
+    bool SaveProjectPdf();
 
     // False when the user chose to stay: the question about an unsaved project, and its save.
     bool MayEnd();

@@ -35,7 +35,8 @@ void ProjectScreens::OpenRooms() {
         TListWindow::Kind::ProjectRooms, CentredWindow(program_, 76, 20), "Mistnosti projektu",
         ProjectRoomsContent(s_.project.project, s_.input.Parameters, s_.memory.projectRoom),
         std::vector<TListKey>{{Keys::kbEnter, cmProjectRoomOpen},
-                              {Keys::kbDel, cmProjectRoomDelete}},
+                              {Keys::kbDel, cmProjectRoomDelete},
+                              {Keys::F(4), cmProjectRoomFloorArea}},
         hcProjectRooms);
     if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
         w->List()->FocusRow(focused);
@@ -107,6 +108,12 @@ bool ProjectScreens::HandleCommand(const TEvent& event) {
         return true;
     case cmProjectRoomDelete:
         commands_.DeleteProjectRoom(row);
+        return true;
+    case cmProjectRoomFloorArea:
+        commands_.EditFloorArea(row);
+        return true;
+    case cmSaveProjectPdf:
+        commands_.SaveProjectPdf();
         return true;
     default:
         return false;

@@ -87,6 +87,12 @@ void RoomScreens::OpenElements() {
         w->List()->FocusRow(focused);
 }
 
+std::optional<double> RoomScreens::FloorAreaOfTheRoom() const {
+    const std::vector<ProjectRoom>& rooms = s_.project.project.Rooms;
+    if (!s_.memory.projectRoom || *s_.memory.projectRoom >= rooms.size()) return std::nullopt;
+    return rooms[*s_.memory.projectRoom].FloorArea;
+}
+
 void RoomScreens::OpenMonths() {
     if (!HasRoom()) {
         ui_.Error(WorkflowMessage::NothingToCalculate);
@@ -96,7 +102,7 @@ void RoomScreens::OpenMonths() {
     const MonthSweep sweep = SweepMonths(s_.input, s_.memory.elements);
     auto window = std::make_unique<TListWindow>(
         TListWindow::Kind::Months, WideWindow(program_), "Prehled mesicu",
-        MonthsContent(sweep, s_.input.Room.Month),
+        MonthsContent(sweep, s_.input.Room.Month, FloorAreaOfTheRoom()),
         std::vector<TListKey>{{Keys::kbEnter, cmMonthChoose}}, hcMonthsWindow);
     FollowTheDesktop(*window);
     window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1), MonthChart(s_.input, sweep)),
@@ -136,7 +142,7 @@ void RoomScreens::Refresh() {
         w->List()->SetContent(ElementsContent(s_.input, s_.memory.elements));
     if (TListWindow* w = FindListWindow(desk, TListWindow::Kind::Months); w && HasRoom()) {
         const MonthSweep sweep = SweepMonths(s_.input, s_.memory.elements);
-        w->List()->SetContent(MonthsContent(sweep, s_.input.Room.Month));
+        w->List()->SetContent(MonthsContent(sweep, s_.input.Room.Month, FloorAreaOfTheRoom()));
         if (auto* chart = dynamic_cast<TChartView*>(w->Below()))
             chart->SetChart(MonthChart(s_.input, sweep));
     }
