@@ -2,9 +2,6 @@
 
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
-#include "study/ProjectCharts.h"
-#include "study/ProjectDocumentRun.h"
-#include "study/ReportPrint.h"
 #include "calc/ProjectCalculation.h"
 #include "render/ChartFile.h"
 #include "render/MonoFont.h"
@@ -12,6 +9,9 @@
 #include "render/ReportPdf.h"
 #include "reports/LoadChart.h"
 #include "reports/ReportFile.h"
+#include "study/ProjectCharts.h"
+#include "study/ProjectDocumentRun.h"
+#include "study/ReportPrint.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -77,8 +77,8 @@ std::variant<std::string, BatchError>
 DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const ProjectRun& run) {
     try {
         if (o.chart == BatchChartKind::None && run.report == ProjectReport::Project) {
-            const DocumentDate date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
-                                                      static_cast<std::int64_t>(std::time(nullptr)));
+            const DocumentDate date = DocumentDateFor(
+                std::getenv("SOURCE_DATE_EPOCH"), static_cast<std::int64_t>(std::time(nullptr)));
             return ProjectReportDocument(prepared, run, run.author, date);
         }
         const MonoFont font;

@@ -215,8 +215,8 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     std::string format = "report";
     CLI::Option* reportOption = option("--report", report);
     if (CLI::Option* r = reportOption)
-        r->check(CLI::IsMember(
-            {"room", "facades", "all", "months", "building", "project", "schedule"}));
+        r->check(
+            CLI::IsMember({"room", "facades", "all", "months", "building", "project", "schedule"}));
     if (CLI::Option* f = option("--format", format))
         f->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
     CLI::Option* outOption = option("-o", o.outFile);
@@ -257,10 +257,9 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     if (o.toProject && (drawn || roomOnly)) return Usage();
     if (project && (roomOnly || (Given(chartOption) && !projectChart))) return ProjectUsage();
     // The month sweep and the project reports are the project's.
-    const bool projectReport = report == "months" || report == "building" ||
-                               report == "project" || report == "schedule";
-    if (!project && (Given(monthsOption) || projectReport || Given(authorOption)))
-        return Usage();
+    const bool projectReport =
+        report == "months" || report == "building" || report == "project" || report == "schedule";
+    if (!project && (Given(monthsOption) || projectReport || Given(authorOption))) return Usage();
     // The project report is a typeset PDF, and the PDF of a project is that report unless
     // another is asked for; the schedule is a table for spreadsheets.
     if (project && format == "pdf" && !Given(reportOption)) report = "project";

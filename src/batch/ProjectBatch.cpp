@@ -1,12 +1,12 @@
 #include "batch/ProjectBatch.h"
 
-#include "reports/RoomFormats.h"
-#include "reports/ProjectFormats.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/OrderedParallel.h"
 #include "calc/RoomSchedule.h"
 #include "reports/FacadeReport.h"
+#include "reports/ProjectFormats.h"
 #include "reports/ProjectReports.h"
+#include "reports/RoomFormats.h"
 #include "reports/RoomReport.h"
 #include "text/NumberFormat.h"
 
@@ -79,8 +79,8 @@ RoomOutput ProduceRoom(const ProjectRoom& room, const TParameters& parameters,
     if (run.format == ProjectFormat::Report && run.report == ProjectReport::Months) {
         (void)CollectReport(
             [&](ReportFile& file) {
-                return WriteMonthsReport(file, room.Job, room.Room, o.months,
-                                         parameters.PageLength, room.FloorArea);
+                return WriteMonthsReport(file, room.Job, room.Room, o.months, parameters.PageLength,
+                                         room.FloorArea);
             },
             o.text);
     }

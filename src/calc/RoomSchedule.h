@@ -14,11 +14,11 @@ namespace dvor {
 // totals of the columns and the building's coincident peak beside them.
 
 struct ScheduleLine {
-    std::string room; // the room's name, UTF-8
+    std::string room;                // the room's name, UTF-8
     std::optional<double> floorArea; // m2, when known
     int governingMonth = 0;
-    double maxLoad = 0.0; // the room's maximum in its governing month, W
-    int maxHour = 0;      // clock hour
+    double maxLoad = 0.0;     // the room's maximum in its governing month, W
+    int maxHour = 0;          // clock hour
     double designValue = 0.0; // the design value in its governing month, W
     int designHour = 0;
     bool accumulation = false;

@@ -42,7 +42,8 @@ bool EditFloorAreaDialog(TProgram& program, const std::string& room, std::option
     TInputLine* input = line.get();
     box.Insert(std::move(line));
     box.Insert(std::make_unique<TLabel>(TRect(3, 4, 19, 5), "~P~locha [m2]", input));
-    box.Insert(std::make_unique<TStaticText>(TRect(3, 5, 43, 6), "Prazdny radek: plocha neni zadana"));
+    box.Insert(
+        std::make_unique<TStaticText>(TRect(3, 5, 43, 6), "Prazdny radek: plocha neni zadana"));
     box.Insert(std::make_unique<TButton>(TRect(10, 7, 20, 9), "~O~k", cmOK, bfDefault));
     box.Insert(std::make_unique<TButton>(TRect(24, 7, 34, 9), "Zrus", cmCancel, bfNormal));
     input->SetText(area ? FixedText(*area, 2) : "");

@@ -13,8 +13,8 @@ DocumentDate DateOf(std::int64_t secondsSinceEpoch) {
     gmtime_r(&t, &day);
     DocumentDate d;
     const int year = day.tm_year + 1900, month = day.tm_mon + 1;
-    d.text = std::to_string(day.tm_mday) + ". " + std::to_string(month) + ". " +
-             std::to_string(year);
+    d.text =
+        std::to_string(day.tm_mday) + ". " + std::to_string(month) + ". " + std::to_string(year);
     char iso[32];
     std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00Z", year, month, day.tm_mday);
     d.iso = iso;

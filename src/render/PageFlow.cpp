@@ -30,8 +30,8 @@ void PageFlow::Paragraph(const TextMeasure& measure, const std::string& text, Te
     for (std::string& piece : measure.Wrap(text, Width() - indent, style)) {
         Need(line);
         // The baseline sits at four fifths of the line: the ascent of the font and a little.
-        Page().texts.push_back({Left() + indent, y_ + line * 0.78, style, Align::Left,
-                                std::move(piece)});
+        Page().texts.push_back(
+            {Left() + indent, y_ + line * 0.78, style, Align::Left, std::move(piece)});
         y_ += line;
     }
 }
@@ -45,7 +45,8 @@ void PageFlow::LabelValue(const TextMeasure& measure, const std::string& label,
     Need(line * static_cast<double>(lines));
     for (std::size_t i = 0; i < lines; ++i) {
         const double base = y_ + line * (static_cast<double>(i) + 0.78);
-        if (i < labels.size()) Page().texts.push_back({Left(), base, style, Align::Left, labels[i]});
+        if (i < labels.size())
+            Page().texts.push_back({Left(), base, style, Align::Left, labels[i]});
         if (i < values.size())
             Page().texts.push_back({Left() + tab, base, style, Align::Left, values[i]});
     }

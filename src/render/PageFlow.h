@@ -10,9 +10,9 @@ namespace dvor {
 
 // The frame the flowing content fills on every page, in points.
 struct PageFrame {
-    double width = 0, height = 0;          // the paper
-    double left = 0, right = 0;            // the margins
-    double top = 0, bottom = 0;            // the content's first and last y
+    double width = 0, height = 0; // the paper
+    double left = 0, right = 0;   // the margins
+    double top = 0, bottom = 0;   // the content's first and last y
 };
 
 // Content flowing down the pages of a document: a cursor on the current page, and a new page

@@ -17,11 +17,11 @@ using docstyle::Number;
 
 namespace {
 
-constexpr double kMargin = 48.0;     // left and right, points
-constexpr double kHeadY = 34.0;      // the running header's baseline
-constexpr double kFootY = 815.0;     // the footer's baseline
-constexpr double kTop = 62.0;        // where the content starts
-constexpr double kBottom = 790.0;    // where it must end
+constexpr double kMargin = 48.0;  // left and right, points
+constexpr double kHeadY = 34.0;   // the running header's baseline
+constexpr double kFootY = 815.0;  // the footer's baseline
+constexpr double kTop = 62.0;     // where the content starts
+constexpr double kBottom = 790.0; // where it must end
 const std::string kMethod = "CSN 73 0548";
 
 PageFrame Frame() {
@@ -97,12 +97,13 @@ void ScheduleSection(PageFlow& flow, const TextMeasure& measure, const RoomSched
                  {"na plochu [W/m\xC2\xB2]"}};
     t.fullWidth = true;
     for (const ScheduleLine& l : schedule.rooms)
-        t.rows.push_back({{l.room, AreaText(l.floorArea), MonthName(l.governingMonth),
-                           Number(l.maxLoad, 0), std::to_string(l.maxHour),
-                           Number(l.designValue, 0), std::to_string(l.designHour),
-                           l.loadPerArea ? Number(*l.loadPerArea, 1) : "\xE2\x80\x93"}});
-    TableRow total{{"celkem", schedule.allAreasKnown ? Number(schedule.floorArea, 1) : "\xE2\x80\x93",
-                    "", Number(schedule.sumOfMaxLoads, 0), "", Number(schedule.sumOfDesignValues, 0),
+        t.rows.push_back(
+            {{l.room, AreaText(l.floorArea), MonthName(l.governingMonth), Number(l.maxLoad, 0),
+              std::to_string(l.maxHour), Number(l.designValue, 0), std::to_string(l.designHour),
+              l.loadPerArea ? Number(*l.loadPerArea, 1) : "\xE2\x80\x93"}});
+    TableRow total{{"celkem",
+                    schedule.allAreasKnown ? Number(schedule.floorArea, 1) : "\xE2\x80\x93", "",
+                    Number(schedule.sumOfMaxLoads, 0), "", Number(schedule.sumOfDesignValues, 0),
                     "", schedule.loadPerArea ? Number(*schedule.loadPerArea, 1) : "\xE2\x80\x93"},
                    true};
     t.rows.push_back(total);
@@ -118,17 +119,19 @@ void BuildingSection(PageFlow& flow, const TextMeasure& measure, const ProjectDo
     flow.Subject("Budova");
     SectionHeading(flow, measure, "Soucasna zatez budovy");
     Table t;
-    t.columns = {{"mesic", Align::Left},     {"max. zatez budovy [W]"}, {"v hod"},
-                 {"soucet maxim mistnosti [W]"}, {"soucasnost [-]"},
+    t.columns = {{"mesic", Align::Left},
+                 {"max. zatez budovy [W]"},
+                 {"v hod"},
+                 {"soucet maxim mistnosti [W]"},
+                 {"soucasnost [-]"},
                  {"soucet zatezi pro dimenz. [W]"}};
     t.fullWidth = true;
     for (const BuildingMonth& m : b.months)
-        t.rows.push_back({{MonthName(m.month) + (m.month == b.peakMonth ? " *" : ""),
-                           Number(m.peakLoad, 0), std::to_string(m.peakHour),
-                           Number(m.sumOfRoomMaxima, 0),
-                           m.sumOfRoomMaxima > 0.0 ? Number(m.peakLoad / m.sumOfRoomMaxima, 3)
-                                                   : "\xE2\x80\x93",
-                           Number(m.sumOfRoomDesignLoads, 0)}});
+        t.rows.push_back(
+            {{MonthName(m.month) + (m.month == b.peakMonth ? " *" : ""), Number(m.peakLoad, 0),
+              std::to_string(m.peakHour), Number(m.sumOfRoomMaxima, 0),
+              m.sumOfRoomMaxima > 0.0 ? Number(m.peakLoad / m.sumOfRoomMaxima, 3) : "\xE2\x80\x93",
+              Number(m.sumOfRoomDesignLoads, 0)}});
     FlowTable(flow, measure, t);
     flow.Advance(4.0);
     flow.Paragraph(measure, "* mesic s maximem budovy", docstyle::kSmall);
@@ -158,9 +161,9 @@ void AddRunningLines(std::vector<DocumentPage>& pages, const TJobData& job,
             p.rules.push_back({kMargin, kHeadY + 4.0, right, kHeadY + 4.0, 0.4, 0.3});
         }
         p.rules.push_back({kMargin, kFootY - 9.0, right, kFootY - 9.0, 0.4, 0.3});
-        p.texts.push_back({kMargin, kFootY, s, Align::Left,
-                           std::string("dvor35 ") + kProgramVersion + ", " + kMethod + ", " +
-                               date.text});
+        p.texts.push_back(
+            {kMargin, kFootY, s, Align::Left,
+             std::string("dvor35 ") + kProgramVersion + ", " + kMethod + ", " + date.text});
         p.texts.push_back(
             {right, kFootY, s, Align::Right, "strana " + std::to_string(i + 1) + " z " + total});
     }

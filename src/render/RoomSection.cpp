@@ -2,10 +2,10 @@
 
 #include "calc/FacadeCalculation.h"
 #include "calc/ProjectCalculation.h"
-#include "reports/LoadChart.h"
-#include "reports/ReportText.h"
 #include "render/DocumentStyle.h"
 #include "render/TableLayout.h"
+#include "reports/LoadChart.h"
+#include "reports/ReportText.h"
 
 #include <string>
 #include <vector>
@@ -48,8 +48,10 @@ void RoomData(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& roo
                     room.FloorArea ? Number(*room.FloorArea, 1) + " m\xC2\xB2" : "neuvedena", s,
                     tab);
     flow.LabelValue(measure, "Vnitrni teplota",
-                    Number(r.IndoorTemp, 1) + " \xC2\xB0" "C, vzestup " + Number(r.IndoorRise, 1) +
-                        " K",
+                    Number(r.IndoorTemp, 1) +
+                        " \xC2\xB0"
+                        "C, vzestup " +
+                        Number(r.IndoorRise, 1) + " K",
                     s, tab);
     flow.LabelValue(measure, "Provozni doba", Hours(r.OperFrom, r.OperTo) + " h", s, tab);
     flow.LabelValue(measure, "Nadmorska vyska", Number(r.Altitude, 0) + " m", s, tab);
@@ -71,21 +73,22 @@ void ElementTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom&
                  {"U steny [W/m\xC2\xB2K]"},
                  {"tloustka [m]"},
                  {"pohltivost [-]"},
-                 {"teplota za stenou [\xC2\xB0" "C]"}};
+                 {"teplota za stenou [\xC2\xB0"
+                  "C]"}};
     int number = 0;
     for (const RoomElement& e : room.Elements) {
         ++number;
         if (e.IsFacade()) {
-            t.rows.push_back({{std::to_string(number), "fasada", e.Facade.FacadeName,
-                               Number(e.Facade.Azimuth, 1), Number(e.Facade.Slope, 1),
-                               Size(e.Wall.WallWidth, e.Wall.WallHeight), Number(e.Wall.WallU, 2),
-                               Number(e.Wall.Thickness, 2), Number(e.Wall.Absorptivity, 2),
-                               kNone}});
+            t.rows.push_back(
+                {{std::to_string(number), "fasada", e.Facade.FacadeName,
+                  Number(e.Facade.Azimuth, 1), Number(e.Facade.Slope, 1),
+                  Size(e.Wall.WallWidth, e.Wall.WallHeight), Number(e.Wall.WallU, 2),
+                  Number(e.Wall.Thickness, 2), Number(e.Wall.Absorptivity, 2), kNone}});
         } else {
-            t.rows.push_back({{std::to_string(number), "vnitrni stena", e.Inner.FacadeName, kNone,
-                               kNone, Size(e.Inner.WallWidth, e.Inner.WallHeight),
-                               Number(e.Inner.WallU, 2), kNone, kNone,
-                               Number(e.Inner.TempBehind, 1)}});
+            t.rows.push_back(
+                {{std::to_string(number), "vnitrni stena", e.Inner.FacadeName, kNone, kNone,
+                  Size(e.Inner.WallWidth, e.Inner.WallHeight), Number(e.Inner.WallU, 2), kNone,
+                  kNone, Number(e.Inner.TempBehind, 1)}});
         }
     }
     FlowTable(flow, measure, t);
@@ -107,11 +110,11 @@ void WindowTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& 
         ++number;
         if (!e.IsFacade()) continue;
         const TWindowData& w = e.Window;
-        t.rows.push_back({{std::to_string(number), e.Facade.FacadeName,
-                           std::to_string(w.WindowCount), Size(w.GlassWidth, w.GlassHeight),
-                           Number(w.WindowU, 2), Number(w.ShadingCoef, 2),
-                           Pair(w.FrameWidthH, w.FrameWidthV), Pair(w.ShadeDistH, w.ShadeDepthH),
-                           Pair(w.ShadeDistV, w.ShadeDepthV)}});
+        t.rows.push_back(
+            {{std::to_string(number), e.Facade.FacadeName, std::to_string(w.WindowCount),
+              Size(w.GlassWidth, w.GlassHeight), Number(w.WindowU, 2), Number(w.ShadingCoef, 2),
+              Pair(w.FrameWidthH, w.FrameWidthV), Pair(w.ShadeDistH, w.ShadeDepthH),
+              Pair(w.ShadeDistV, w.ShadeDepthV)}});
     }
     FlowTable(flow, measure, t);
 }
@@ -123,10 +126,7 @@ void InternalLoadsTable(PageFlow& flow, const TextMeasure& measure, const RoomRe
     }
     const TInternalLoadsData& l = result.input.Loads;
     Table t;
-    t.columns = {{"zatez", Align::Left, true},
-                 {"hodnota", Align::Left},
-                 {"od [h]"},
-                 {"do [h]"}};
+    t.columns = {{"zatez", Align::Left, true}, {"hodnota", Align::Left}, {"od [h]"}, {"do [h]"}};
     t.rows.push_back({{"Osoby", Number(l.Persons, 1) + " osob", std::to_string(l.PersonsFrom),
                        std::to_string(l.PersonsTo)}});
     t.rows.push_back({{"Osvetleni",
@@ -145,14 +145,13 @@ void HourTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& ro
                const RoomResult& result) {
     const CalcState& c = result.calc;
     Table t;
-    t.columns = {{"hodina"},     {"Qor [W]"},   {"Qok [W]"},
-                 {"Qsk [W]"},    {"Qvnitr [W]"}, {"Qcelk [W]"}};
+    t.columns = {{"hodina"}, {"Qor [W]"}, {"Qok [W]"}, {"Qsk [W]"}, {"Qvnitr [W]"}, {"Qcelk [W]"}};
     for (int hour = FirstHour(c); hour <= LastHour(c); ++hour) {
         const auto h = static_cast<std::size_t>(hour);
-        t.rows.push_back({{std::to_string(ClockHour(c, static_cast<std::uint8_t>(hour))),
-                           Number(c.RoomQor[h], 0), Number(c.RoomQok[h], 0),
-                           Number(c.RoomQsk[h], 0), Number(c.RoomQvnitr[h], 0),
-                           Number(c.RoomQcelk[h], 0)}});
+        t.rows.push_back(
+            {{std::to_string(ClockHour(c, static_cast<std::uint8_t>(hour))),
+              Number(c.RoomQor[h], 0), Number(c.RoomQok[h], 0), Number(c.RoomQsk[h], 0),
+              Number(c.RoomQvnitr[h], 0), Number(c.RoomQcelk[h], 0)}});
     }
     FlowTable(flow, measure, t);
     flow.Advance(4.0);
@@ -162,15 +161,14 @@ void HourTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& ro
                     Number(c.RoomMaxLoad, 0) + " W v " + std::to_string(c.RoomMaxHour) + " h", s,
                     tab);
     if (c.AccumulationOn)
-        flow.LabelValue(measure, "Snizeni vlivem akumulace", Number(c.AccumReduction, 0) + " W",
-                        s, tab);
+        flow.LabelValue(measure, "Snizeni vlivem akumulace", Number(c.AccumReduction, 0) + " W", s,
+                        tab);
     flow.LabelValue(measure, "Zatez pro dimenzovani",
                     Number(DesignValue(c), 0) + " W v " + std::to_string(DesignValueHour(c)) +
                         " h" + (c.AccumulationOn ? " (s akumulaci)" : ""),
                     TextStyle{s.size, true}, tab);
     if (const std::optional<double> perArea = LoadPerArea(DesignValue(c), room.FloorArea))
-        flow.LabelValue(measure, "Na plochu podlahy", Number(*perArea, 1) + " W/m\xC2\xB2", s,
-                        tab);
+        flow.LabelValue(measure, "Na plochu podlahy", Number(*perArea, 1) + " W/m\xC2\xB2", s, tab);
 }
 
 } // namespace

@@ -7,8 +7,8 @@ namespace dvor {
 
 namespace {
 
-constexpr double kPadding = 3.0; // points on each side of a cell
-constexpr double kRowPadding = 1.5; // points above and below a row's lines
+constexpr double kPadding = 3.0;      // points on each side of a cell
+constexpr double kRowPadding = 1.5;   // points above and below a row's lines
 constexpr double kHeadingLine = 58.0; // points a heading may take on one line
 
 struct CellLines {
@@ -75,7 +75,8 @@ std::vector<double> ColumnWidths(const TextMeasure& measure, const Table& table,
             if (c >= row.cells.size()) continue;
             const TextStyle style = row.total ? table.head : table.body;
             cells = std::max(cells, measure.Width(row.cells[c], style));
-            if (column.wraps) cellWords = std::max(cellWords, measure.WidestWord(row.cells[c], style));
+            if (column.wraps)
+                cellWords = std::max(cellWords, measure.WidestWord(row.cells[c], style));
         }
         const double heading = std::min(measure.Width(column.heading, table.head), kHeadingLine);
         natural.push_back(std::max({cells, headingWord, heading}) + 2 * kPadding);

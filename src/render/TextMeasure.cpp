@@ -72,7 +72,8 @@ std::vector<std::string> TextMeasure::Wrap(std::string_view text, double width,
     std::vector<std::string> lines;
     std::string line;
     for (std::string_view word : Words(text)) {
-        const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+        const std::string candidate =
+            line.empty() ? std::string(word) : line + " " + std::string(word);
         if (Width(candidate, style) <= width) {
             line = candidate;
             continue;

@@ -93,7 +93,8 @@ void WriteBuildingMonths(ReportWriter& out, const BuildingLoad& b) {
              Int(b.peakHour, 3) + " hod, " + MonthName(b.peakMonth));
     out.Line("Soucet maxim mistnosti (bez akumulace) je" + Fix(b.sumOfRoomMaxima, 9, 0) + " W");
     out.Line("Soucasnost (max. budovy / soucet maxim) je " + Fix(b.diversity, 5, 3));
-    out.Line("Soucet zatezi mistnosti pro dimenzovani je" + Fix(b.sumOfRoomDesignLoads, 8, 0) + " W");
+    out.Line("Soucet zatezi mistnosti pro dimenzovani je" + Fix(b.sumOfRoomDesignLoads, 8, 0) +
+             " W");
     out.Line("");
 }
 

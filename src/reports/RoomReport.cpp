@@ -173,8 +173,7 @@ void WriteRoomExplanation(ReportWriter& out, const Input& input, const CalcState
 } // namespace
 
 FileResult WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
-                           const RoomFacades& room, bool explain,
-                           std::optional<double> floorArea) {
+                           const RoomFacades& room, bool explain, std::optional<double> floorArea) {
     ReportWriter out(file);
     WriteRoomInputPage(out, input, calc, room);
     const int lastPage = WriteRoomResultsPage(out, input, calc);

@@ -1,17 +1,17 @@
 #include "screen/ProjectCommands.h"
 
+#include "files/FileAccess.h"
+#include "files/ProjectFile.h"
+#include "render/PdfDocument.h"
+#include "reports/ReportFile.h"
 #include "screen/FileCommands.h"
 #include "study/ProjectDocumentRun.h"
 #include "study/ProjectRooms.h"
-#include "render/PdfDocument.h"
-#include "reports/ReportFile.h"
-#include "files/FileAccess.h"
-#include "files/ProjectFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
-#include <cctype>
 #include <filesystem>
 
 namespace dvor {

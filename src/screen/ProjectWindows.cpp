@@ -46,11 +46,14 @@ TListContent BuildingContent(const BuildingLoad& building) {
     TListContent c;
     // The diversity compares the peak with the sum of the rooms' maxima, both before the
     // reduction for accumulation; the design loads stand beside them under their own name.
-    c.header = {"   Mesic    " " Spicka budovy" " hod" "  Soucet maxim" " Soucasnost"
+    c.header = {"   Mesic    "
+                " Spicka budovy"
+                " hod"
+                "  Soucet maxim"
+                " Soucasnost"
                 "  Soucet navrh."};
     for (const BuildingMonth& m : building.months) {
-        const double diversity =
-            m.sumOfRoomMaxima > 0.0 ? m.peakLoad / m.sumOfRoomMaxima : 0.0;
+        const double diversity = m.sumOfRoomMaxima > 0.0 ? m.peakLoad / m.sumOfRoomMaxima : 0.0;
         c.rows.push_back(std::string(m.month == building.peakMonth ? "*  " : "   ") +
                          PadText(MonthName(m.month), 9) + Watts(m.peakLoad, 12) +
                          IntField(m.peakHour, 4) + Watts(m.sumOfRoomMaxima, 12) +

@@ -308,17 +308,16 @@ TEST_F(ProjectBatchTest, ProjectOptionsOutsideAProjectAreUsageErrors) {
 // and design load with their hours.
 TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
     WriteText("many.json", ManyRooms());
-    const Result csv =
-        Run({"--project", "many.json", "--months", "6-8", "--format", "csv", "--report", "schedule"});
+    const Result csv = Run(
+        {"--project", "many.json", "--months", "6-8", "--format", "csv", "--report", "schedule"});
     ASSERT_EQ(csv.status, 0) << csv.err;
     const json out =
         json::parse(Run({"--project", "many.json", "--months", "6-8", "--format", "json"}).out);
     std::istringstream lines(csv.out);
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line,
-              "room,floor_area,governing_month,max_load,max_hour,design_load,design_hour,"
-              "load_per_area");
+    EXPECT_EQ(line, "room,floor_area,governing_month,max_load,max_hour,design_load,design_hour,"
+                    "load_per_area");
     for (const json& room : out["rooms"]) {
         ASSERT_TRUE(std::getline(lines, line));
         const int governing = room["governing_month"];
@@ -328,8 +327,8 @@ TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
         const int designHour = accumulation ? r["design_hour"] : r["max_hour"];
         EXPECT_EQ(line, room["name"].get<std::string>() + ",," + std::to_string(governing) + "," +
                             FixedText(r["max_load"].get<double>(), 3) + "," +
-                            std::to_string(r["max_hour"].get<int>()) + "," +
-                            FixedText(design, 3) + "," + std::to_string(designHour) + ",");
+                            std::to_string(r["max_hour"].get<int>()) + "," + FixedText(design, 3) +
+                            "," + std::to_string(designHour) + ",");
     }
     EXPECT_FALSE(std::getline(lines, line));
 }
@@ -347,4 +346,3 @@ TEST_F(ProjectBatchTest, ScheduleAndProjectReportAskForTheirFormat) {
         EXPECT_EQ(r.out, "");
     }
 }
-

@@ -172,13 +172,12 @@ TEST_F(ProjectScreensTest, TheBuildingOverviewEqualsTheBatchModesBuilding) {
             month["peak_load"].get<double>() / month["sum_of_room_maxima"].get<double>();
         EXPECT_NEAR(rows[m][3], diversity, 0.005) << m;
         EXPECT_LE(rows[m][3], 1.0) << m;
-        EXPECT_EQ(rows[m][4], std::llround(month["sum_of_room_design_loads"].get<double>()))
-            << m;
+        EXPECT_EQ(rows[m][4], std::llround(month["sum_of_room_design_loads"].get<double>())) << m;
     }
     std::ostringstream footer;
     footer << "* spicka " << std::llround(building["peak_load"].get<double>())
-           << " W, soucet maxim "
-           << std::llround(building["sum_of_room_maxima"].get<double>()) << " W";
+           << " W, soucet maxim " << std::llround(building["sum_of_room_maxima"].get<double>())
+           << " W";
     EXPECT_NE(shown.find(footer.str()), std::string::npos) << footer.str() << "\n" << shown;
     const int peak = building["peak_month"].get<int>();
     const std::vector<std::string> names = {"Leden",  "Unor",   "Brezen",   "Duben",

@@ -75,7 +75,8 @@ TEST_F(ProjectDocumentTest, EveryPageSaysWhichOfHowManyItIs) {
         if (i > 0) EXPECT_NE(pages[i].find("Administrativní budova Žďár"), std::string::npos) << i;
     }
     // Each room's pages name the room at their head.
-    for (const std::string room : {"1.01 Kancelář vedoucí", "1.02 Zasedací sál", "1.03 Sekretariát"}) {
+    for (const std::string room :
+         {"1.01 Kancelář vedoucí", "1.02 Zasedací sál", "1.03 Sekretariát"}) {
         const auto with = std::count_if(pages.begin(), pages.end(), [&](const std::string& p) {
             return p.find("Mistnost " + room) != std::string::npos;
         });
@@ -136,5 +137,6 @@ TEST(DocumentDate, SourceDateEpochOrToday) {
 }
 
 TEST(ProjectDocumentLook, Write) {
-    if (const char* out = std::getenv("DVOR_DOCUMENT_OUT")) WriteFile(out, Document(ThreeRoomProject()));
+    if (const char* out = std::getenv("DVOR_DOCUMENT_OUT"))
+        WriteFile(out, Document(ThreeRoomProject()));
 }

@@ -48,9 +48,10 @@ TEST(TableLayout, RowsAreNeverCutAndHeadingsRepeat) {
     Table t;
     t.columns = {{"hodina"}, {"nazev", Align::Left, true}, {"Qcelk [W]"}};
     for (int i = 0; i < 120; ++i)
-        t.rows.push_back({{std::to_string(i), i == 7 ? std::string(30, 'x') + " dlouhy nazev"
-                                                     : "radek " + std::to_string(i),
-                           std::to_string(1000 + i)}});
+        t.rows.push_back(
+            {{std::to_string(i),
+              i == 7 ? std::string(30, 'x') + " dlouhy nazev" : "radek " + std::to_string(i),
+              std::to_string(1000 + i)}});
     FlowTable(flow, m.measure, t);
     const std::vector<DocumentPage> pages = flow.Take();
     ASSERT_GE(pages.size(), 3u);

@@ -94,8 +94,10 @@ TEST_F(BuildingReportTest, MonthsPeakAndTheLargestRoomsAtEachHour) {
     const std::vector<std::string> lines = Report(65);
     EXPECT_TRUE(Has(lines, "         SOUCASNA ZATEZ BUDOVY"));
     EXPECT_TRUE(Has(lines, "         Pocet mistnosti: 3"));
-    EXPECT_TRUE(Has(lines, "         mesic        budova [W] v hod  soucet maxim [W]  soucet dim. [W]"));
-    EXPECT_TRUE(Has(lines, "         Cervenec *          410    11               710              710"));
+    EXPECT_TRUE(
+        Has(lines, "         mesic        budova [W] v hod  soucet maxim [W]  soucet dim. [W]"));
+    EXPECT_TRUE(
+        Has(lines, "         Cervenec *          410    11               710              710"));
     EXPECT_TRUE(
         Has(lines, "         Soucasna max. zatez budovy je      410 W  v 11 hod, Cervenec"));
     EXPECT_TRUE(Has(lines, "         Soucet maxim mistnosti (bez akumulace) je      710 W"));
@@ -120,7 +122,8 @@ TEST(ProjectReports, OneRoomBuildingHasADiversityOfOne) {
     const std::vector<std::string> lines = Lines(ReportBytes([&](ReportFile& f) {
         return WriteBuildingReport(f, TJobData{"Skola", "17"}, b, rooms, 65);
     }));
-    EXPECT_TRUE(Has(lines, "         Cervenec *          600    11               600              480"));
+    EXPECT_TRUE(
+        Has(lines, "         Cervenec *          600    11               600              480"));
     EXPECT_TRUE(
         Has(lines, "         Soucasna max. zatez budovy je      600 W  v 11 hod, Cervenec"));
     EXPECT_TRUE(Has(lines, "         Soucet maxim mistnosti (bez akumulace) je      600 W"));
