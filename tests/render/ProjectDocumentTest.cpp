@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 using namespace dvor;
 using namespace dvor::test;
@@ -62,17 +62,20 @@ class ProjectDocumentTest : public ::testing::Test {
 TEST_F(ProjectDocumentTest, EveryPageSaysWhichOfHowManyItIs) {
     const std::string pdf = Document(ThreeRoomProject());
     const std::vector<std::string> pages = Pages(pdf);
-    std::smatch count;
     const std::string info = Info(pdf);
-    ASSERT_TRUE(std::regex_search(info, count, std::regex("Pages: +([0-9]+)")));
-    ASSERT_EQ(pages.size(), std::stoul(count[1]));
+    const std::size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const std::string count = std::to_string(std::stoul(info.substr(at + 6)));
+    ASSERT_EQ(std::to_string(pages.size()), count);
     // The title page, the schedule, at least a page per room and the building.
     EXPECT_GE(pages.size(), 6u);
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        const std::string mark = "strana " + std::to_string(i + 1) + " z " + count[1].str();
+        const std::string mark = "strana " + std::to_string(i + 1) + " z " + count;
         EXPECT_NE(pages[i].find(mark), std::string::npos) << mark << "\n" << pages[i];
         // Every page but the title page names the job at its head.
-        if (i > 0) EXPECT_NE(pages[i].find("Administrativní budova Žďár"), std::string::npos) << i;
+        if (i > 0) {
+            EXPECT_NE(pages[i].find("Administrativní budova Žďár"), std::string::npos) << i;
+        }
     }
     // Each room's pages name the room at their head.
     for (const std::string room :
