@@ -1,7 +1,6 @@
 #include "render/DocumentDate.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -15,9 +14,9 @@ DocumentDate DateOf(std::int64_t secondsSinceEpoch) {
     const int year = day.tm_year + 1900, month = day.tm_mon + 1;
     d.text =
         std::to_string(day.tm_mday) + ". " + std::to_string(month) + ". " + std::to_string(year);
-    char iso[32];
-    std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00Z", year, month, day.tm_mday);
-    d.iso = iso;
+    const auto twoDigits = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    d.iso =
+        std::to_string(year) + "-" + twoDigits(month) + "-" + twoDigits(day.tm_mday) + "T00:00:00Z";
     return d;
 }
 
