@@ -153,7 +153,8 @@ bool FileCommands::PrinterReady() {
 }
 
 FileResult FileCommands::WriteReport(Kind kind, ReportFile& file) const {
-    if (kind == Kind::Room) return WriteRoomReport(file, s_.input, s_.calc, s_.room);
+    if (kind == Kind::Room)
+        return WriteRoomReport(file, s_.input, s_.calc, s_.room, false, OpenedRoomFloorArea(s_));
     return WriteFacadeReport(file, s_.input, s_.calc, s_.flow.OuterFacade);
 }
 

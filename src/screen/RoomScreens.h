@@ -35,8 +35,6 @@ class RoomScreens {
 
   private:
     bool HasRoom() const { return !s_.memory.elements.empty(); }
-    // The floor area of the project room the screen's room was opened from, when it has one.
-    std::optional<double> FloorAreaOfTheRoom() const;
     void Recalculated();
 
     TProgram& program_;

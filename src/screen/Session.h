@@ -38,6 +38,13 @@ struct Session {
     UnreadFiles unread;
 };
 
+// The floor area of the project room the screen's room was opened from, when it has one.
+inline std::optional<double> OpenedRoomFloorArea(const Session& s) {
+    const std::vector<ProjectRoom>& rooms = s.project.project.Rooms;
+    if (!s.memory.projectRoom || *s.memory.projectRoom >= rooms.size()) return std::nullopt;
+    return rooms[*s.memory.projectRoom].FloorArea;
+}
+
 struct StartUpResult {
     // Messages to show, in order (a bad configuration file, the file named on the command
     // line, where a file that failed to load will be kept).

@@ -228,6 +228,8 @@ void ExpectRoomRecombines(const Input& in, const CalcState& c, const RoomFacades
     EXPECT_EQ(Item(x, "accumulation", "reduction"), std::min(d1, d2));
     EXPECT_EQ(Item(x, "accumulation", "d1_taken") != 0.0, d1 < d2);
     EXPECT_EQ(Item(x, "accumulation", "qor_peak"), c.RoomQor[h]);
+    // A sum over the operating hours is energy: W times hours.
+    EXPECT_EQ(FindExplainItem(x, "accumulation", "qor_sum")->Unit, "W\u00B7h");
     ExpectRecombines(Item(x, "accumulation", "design_load"),
                      {Item(x, "sum", "Qok"), Item(x, "sum", "Qor"),
                       -Item(x, "accumulation", "reduction"), Item(x, "sum", "Qsk"),
