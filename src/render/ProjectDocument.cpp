@@ -118,6 +118,10 @@ void BuildingSection(PageFlow& flow, const TextMeasure& measure, const ProjectDo
                      const BuildingLoad& b) {
     flow.Subject("Budova");
     SectionHeading(flow, measure, "Soucasna zatez budovy");
+    if (b.months.empty()) {
+        flow.Paragraph(measure, "Projekt nema zadnou mistnost.", docstyle::kBody);
+        return;
+    }
     Table t;
     t.columns = {{"mesic", Align::Left},
                  {"max. zatez budovy [W]"},

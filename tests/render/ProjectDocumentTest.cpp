@@ -143,3 +143,21 @@ TEST(ProjectDocumentLook, Write) {
     if (const char* out = std::getenv("DVOR_DOCUMENT_OUT"))
         WriteFile(out, Document(ThreeRoomProject()));
 }
+
+// A project without rooms still gives its title page, an empty schedule and the building's
+// note, each page numbered.
+TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
+    const Project empty;
+    const TParameters params;
+    const LoadChart none;
+    const DocumentFonts fonts;
+    const std::string pdf =
+        ProjectReportPdf({empty, params, {}, none, none, "", DateOf(kJanuary2)}, fonts);
+    const std::vector<std::string> pages = Pages(pdf);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_NE(pages.back().find("Projekt nema zadnou mistnost."), std::string::npos);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        EXPECT_NE(pages[i].find("strana " + std::to_string(i + 1) + " z " +
+                                std::to_string(pages.size())),
+                  std::string::npos);
+}
