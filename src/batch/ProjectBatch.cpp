@@ -127,7 +127,8 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
     std::string out;
     (void)CollectReport(
         [&](ReportFile& file) {
-            return WriteBuildingReport(file, prepared.project.Rooms.front().Job, load, rooms,
+            const std::vector<ProjectRoom>& all = prepared.project.Rooms;
+            return WriteBuildingReport(file, all.empty() ? TJobData{} : all.front().Job, load, rooms,
                                        prepared.parameters.PageLength);
         },
         out);
