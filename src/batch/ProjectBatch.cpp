@@ -128,8 +128,8 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
     (void)CollectReport(
         [&](ReportFile& file) {
             const std::vector<ProjectRoom>& all = prepared.project.Rooms;
-            return WriteBuildingReport(file, all.empty() ? TJobData{} : all.front().Job, load, rooms,
-                                       prepared.parameters.PageLength);
+            return WriteBuildingReport(file, all.empty() ? TJobData{} : all.front().Job, load,
+                                       rooms, prepared.parameters.PageLength);
         },
         out);
     return out;

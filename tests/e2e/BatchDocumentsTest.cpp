@@ -247,10 +247,10 @@ TEST(BatchProjectPdf, TheProjectReportIsTheSameForTheSameDate) {
     const std::string dated = "SOURCE_DATE_EPOCH=1798848000 ";
     const std::string run = " --batch --project P.json --format pdf --author 'Ing. A. Kos' -o ";
     for (const char* name : {"a.pdf", "b.pdf"})
-        ASSERT_EQ(RunCommand("cd " + office.dir.Path().string() + " && " + dated + Program() + run +
-                             name)
-                      .status,
-                  0);
+        ASSERT_EQ(
+            RunCommand("cd " + office.dir.Path().string() + " && " + dated + Program() + run + name)
+                .status,
+            0);
     ASSERT_EQ(office.Run("--project P.json --report project --format pdf -o c.pdf", &err), 0)
         << err;
     const std::string a = ReadText(office.dir.File("a.pdf"));

@@ -157,7 +157,7 @@ TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
     ASSERT_FALSE(pages.empty());
     EXPECT_NE(pages.back().find("Projekt nema zadnou mistnost."), std::string::npos);
     for (std::size_t i = 0; i < pages.size(); ++i)
-        EXPECT_NE(pages[i].find("strana " + std::to_string(i + 1) + " z " +
-                                std::to_string(pages.size())),
-                  std::string::npos);
+        EXPECT_NE(
+            pages[i].find("strana " + std::to_string(i + 1) + " z " + std::to_string(pages.size())),
+            std::string::npos);
 }
