@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/LoadChart.h"
 #include "study/RoomMemory.h"
+#include "reports/LoadChart.h"
 
 #include <array>
 #include <string>
