@@ -187,7 +187,7 @@ std::string BatchHelpText() {
 
 // The options in the order typed: the positional files and the inner walls are kept in one
 // list, as the elements are added in the order given.
-std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* const argv[]) {
+BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     BatchOptions o;
     std::vector<std::string> args = JoinChartElement(argc, argv);
     CLI::App app("VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548", "dvor35");

@@ -45,21 +45,18 @@ void NumberOrNull(JsonWriter& w, const char* key, std::optional<double> value) {
 } // namespace
 
 void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double> floorArea) {
-    out += "{\"month\":" + std::to_string(r.input.Room.Month) + ",";
-    {
-        JsonWriter w(out);
-        NumberOrNull(w, "load_per_area", LoadPerArea(DesignValue(r.calc), floorArea));
-    }
-    out += ',';
-    AppendRoomJsonMembers(out, r);
-    out += '}';
+    JsonWriter w(out, out.empty() ? JsonPlace::First : JsonPlace::AfterValue);
+    w.Begin('{');
+    w.Key("month").Integer(r.input.Room.Month);
+    NumberOrNull(w, "load_per_area", LoadPerArea(DesignValue(r.calc), floorArea));
+    WriteRoomJsonMembers(w, r);
+    w.End('}');
 }
 
-std::string JsonRoom(const ProjectRoom& room, const std::vector<RoomMonth>& months,
-                     const std::string& monthObjects) {
-    std::string out;
-    out.reserve(monthObjects.size() + 200);
-    JsonWriter w(out);
+void AppendJsonRoom(std::string& out, JsonPlace place, const ProjectRoom& room,
+                    const std::vector<RoomMonth>& months, const std::string& monthObjects) {
+    out.reserve(out.size() + monthObjects.size() + 200);
+    JsonWriter w(out, place);
     w.Begin('{');
     w.Key("name").String(room.Room.RoomName);
     w.Key("job").String(room.Job.JobName);
@@ -67,14 +64,15 @@ std::string JsonRoom(const ProjectRoom& room, const std::vector<RoomMonth>& mont
     w.Key("governing_month").Integer(governing.month);
     NumberOrNull(w, "floor_area", room.FloorArea);
     NumberOrNull(w, "load_per_area", LoadPerArea(governing.designValue, room.FloorArea));
-    w.Key("months");
-    out += '[' + monthObjects + ']';
+    w.Key("months").Begin('[');
+    w.Raw(monthObjects);
+    w.End(']');
     w.End('}');
-    return out;
 }
 
-void AppendBuildingJson(std::string& out, const BuildingLoad& b) {
-    JsonWriter w(out);
+namespace {
+
+void BuildingJson(JsonWriter& w, const BuildingLoad& b) {
     w.Key("building").Begin('{');
     w.Key("months").Begin('[');
     for (const BuildingMonth& m : b.months) {
@@ -104,6 +102,25 @@ void AppendBuildingJson(std::string& out, const BuildingLoad& b) {
     else
         w.Key("diversity").Null();
     w.End('}');
+}
+
+} // namespace
+
+std::string ProjectJsonOpening(JsonRooms rooms) {
+    std::string out;
+    JsonWriter w(out);
+    w.Begin('{');
+    if (rooms == JsonRooms::Listed) w.Key("rooms").Begin('[');
+    return out;
+}
+
+std::string ProjectJsonClosing(JsonRooms rooms, const BuildingLoad& b) {
+    std::string out;
+    JsonWriter w(out, rooms == JsonRooms::Listed ? JsonPlace::AfterValue : JsonPlace::First);
+    if (rooms == JsonRooms::Listed) w.End(']');
+    BuildingJson(w, b);
+    w.End('}');
+    return out + '\n';
 }
 
 std::string BuildingCsv(const BuildingLoad& b) {

@@ -3,6 +3,7 @@
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
 #include "model/Input.h"
+#include "reports/Explanation.h"
 #include "reports/ReportFile.h"
 
 #include <optional>
@@ -23,7 +24,7 @@ namespace dvor {
 // write nothing more reaches the file.
 [[nodiscard]] FileResult WriteRoomReport(ReportFile& file, const Input& input,
                                          const CalcState& calc, const RoomFacades& room,
-                                         bool explain = false,
+                                         Explain explain = Explain::No,
                                          std::optional<double> floorArea = std::nullopt);
 
 } // namespace dvor

@@ -24,7 +24,7 @@ bool RoomEditing::EditElement(std::size_t index) {
         input_ = before;
         return false;
     }
-    element = CaptureElement(input_, element.IsFacade());
+    element = CaptureElement(input_, element.Kind);
     input_.Facade.CalcNumber = before.Facade.CalcNumber;
     Recalculate(index);
     return true;

@@ -26,7 +26,7 @@ StepOutcome Workflow::RoomCalcCommand() {
     if (!state_.NewRoom && !state_.RoomReported && !ui_.Confirm(WorkflowMessage::RoomNotSavedCalc))
         return StepOutcome::Cancelled;
     state_.NewRoom = true;
-    const StepOutcome outcome = RunCalculationOf(true);
+    const StepOutcome outcome = RunCalculationOf(ElementKind::Facade);
     if (outcome == StepOutcome::Done)
         EnableAfterCalculation(false);
     else if (state_.FacadeWindowOpen)
@@ -36,21 +36,21 @@ StepOutcome Workflow::RoomCalcCommand() {
 
 StepOutcome Workflow::NextFacadeCommand() {
     if (FacadeLimitReached()) return StepOutcome::Cancelled;
-    const StepOutcome outcome = RunCalculationOf(true);
+    const StepOutcome outcome = RunCalculationOf(ElementKind::Facade);
     if (outcome == StepOutcome::Done) EnableAfterCalculation(false);
     return outcome;
 }
 
 StepOutcome Workflow::InnerWallCommand() {
     if (FacadeLimitReached()) return StepOutcome::Cancelled;
-    const StepOutcome outcome = RunCalculationOf(false);
+    const StepOutcome outcome = RunCalculationOf(ElementKind::Inner);
     if (outcome == StepOutcome::Done) EnableAfterCalculation(true);
     return outcome;
 }
 
-StepOutcome Workflow::RunCalculationOf(bool outerFacade) {
+StepOutcome Workflow::RunCalculationOf(ElementKind kind) {
     const bool previous = state_.OuterFacade;
-    state_.OuterFacade = outerFacade;
+    state_.OuterFacade = kind == ElementKind::Facade;
     const StepOutcome outcome = RunCalculation();
     // A calculation given up before its dialogs changed anything leaves the previous facade
     // in the tables, and it is still that kind of element.
@@ -136,7 +136,7 @@ StepOutcome Workflow::RunFacade() {
     const bool outer = state_.OuterFacade;
     bool done = false;
     if (outer) {
-        NumberFacade(input_, true);
+        NumberFacade(input_, ElementKind::Facade);
         done = ui_.EditFacadeData();
         // From here on the facade record no longer describes the facade of the tables.
         if (done) FacadeGone();
@@ -147,7 +147,7 @@ StepOutcome Workflow::RunFacade() {
         // A cancelled inner wall leaves the facade record as it was.
         if (done) {
             FacadeGone();
-            NumberFacade(input_, false);
+            NumberFacade(input_, ElementKind::Inner);
         }
     }
     const bool cleared = done;
@@ -167,8 +167,8 @@ StepOutcome Workflow::RunFacade() {
         if (outer && input_.Facade.CalcNumber > 0) --input_.Facade.CalcNumber;
         return StepOutcome::Cancelled;
     }
-    CalcFacade(input_, calc_, outer);
-    if (memory_ != nullptr) memory_->calculated = CaptureElement(input_, outer);
+    CalcFacade(input_, calc_, state_.Element());
+    if (memory_ != nullptr) memory_->calculated = CaptureElement(input_, state_.Element());
     state_.FacadeReady = true;
     state_.FacadeWindowOpen = ui_.ShowFacadeResults();
     return StepOutcome::Done;
@@ -177,7 +177,7 @@ StepOutcome Workflow::RunFacade() {
 void Workflow::IncludeFacade() {
     const bool add = !state_.FacadeAdded || ui_.Confirm(WorkflowMessage::AlreadyIncluded);
     if (add) {
-        const bool included = IncludeFacadeInRoom(room_, input_, calc_, state_.OuterFacade);
+        const bool included = IncludeFacadeInRoom(room_, input_, calc_, state_.Element());
         if (included && memory_ != nullptr && memory_->calculated)
             memory_->elements.push_back(*memory_->calculated);
         state_.FacadeAdded = true;

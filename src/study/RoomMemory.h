@@ -27,7 +27,7 @@ struct RoomMemory {
 };
 
 // The element the input records now describe, with its number.
-RoomElement CaptureElement(const Input& input, bool outer);
+RoomElement CaptureElement(const Input& input, ElementKind kind);
 
 // The element's number and the name the lists show.
 std::int32_t ElementNumber(const RoomElement& element);

@@ -1,4 +1,5 @@
 #include "reports/FacadeReport.h"
+#include "support/ElementKinds.h"
 #include "reports/RoomReport.h"
 
 #include "ReportFixtures.h"
@@ -22,7 +23,7 @@ std::vector<std::string> Lines(const std::string& report) {
 }
 
 std::string FacadeReport(const ReportCase& c) {
-    return Collect([&](ReportFile& f) { return WriteFacadeReport(f, c.input, c.calc, c.outer); });
+    return Collect([&](ReportFile& f) { return WriteFacadeReport(f, c.input, c.calc, KindOf(c.outer)); });
 }
 
 std::string RoomReport(const ReportCase& c) {
@@ -147,7 +148,7 @@ TEST(ReportLayout, FloorAreaAddsTheLoadPerAreaAsTheLastLine) {
     for (const ReportCase& c : {RoomAccumCase(), RoomNoAccumNoLoadsCase()}) {
         const std::string without = RoomReport(c);
         const std::string with = Collect([&](ReportFile& f) {
-            return WriteRoomReport(f, c.input, c.calc, c.room, false, 20.0);
+            return WriteRoomReport(f, c.input, c.calc, c.room, Explain::No, 20.0);
         });
         ASSERT_GT(with.size(), without.size());
         // Both end with the form feed; the area's line comes just before it.
@@ -158,7 +159,7 @@ TEST(ReportLayout, FloorAreaAddsTheLoadPerAreaAsTheLastLine) {
                                                 FixedField(design / 20.0, 8, 1) +
                                                 " W/m2 (20.0 m2)\r\n\f");
         EXPECT_EQ(Collect([&](ReportFile& f) {
-                      return WriteRoomReport(f, c.input, c.calc, c.room, false, 0.0);
+                      return WriteRoomReport(f, c.input, c.calc, c.room, Explain::No, 0.0);
                   }),
                   without);
     }
