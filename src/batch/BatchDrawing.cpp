@@ -2,9 +2,6 @@
 
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
-#include "study/ProjectCharts.h"
-#include "study/ProjectDocumentRun.h"
-#include "study/ReportPrint.h"
 #include "calc/ProjectCalculation.h"
 #include "render/ChartFile.h"
 #include "render/MonoFont.h"
@@ -12,6 +9,9 @@
 #include "render/ReportPdf.h"
 #include "reports/LoadChart.h"
 #include "reports/ReportFile.h"
+#include "study/ProjectCharts.h"
+#include "study/ProjectDocumentRun.h"
+#include "study/ReportPrint.h"
 
 #include <cstdlib>
 #include <ctime>

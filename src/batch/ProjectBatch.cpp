@@ -1,9 +1,9 @@
 #include "batch/ProjectBatch.h"
 
-#include "files/ProjectFile.h"
 #include "calc/RoomSchedule.h"
-#include "reports/ProjectFormats.h"
+#include "files/ProjectFile.h"
 #include "reports/FacadeReport.h"
+#include "reports/ProjectFormats.h"
 #include "reports/ProjectReports.h"
 #include "reports/RoomReport.h"
 #include "study/ProjectMonths.h"

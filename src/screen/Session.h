@@ -1,15 +1,15 @@
 #pragma once
 
-#include "screen/Commands.h"
-#include "study/RoomMemory.h"
-#include "screen/ScreenProject.h"
-#include "screen/UnreadFiles.h"
-#include "screen/WorkflowState.h"
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
 #include "files/FileMessage.h"
 #include "model/Input.h"
+#include "screen/Commands.h"
+#include "screen/ScreenProject.h"
+#include "screen/UnreadFiles.h"
+#include "screen/WorkflowState.h"
+#include "study/RoomMemory.h"
 #include "sys/Printer.h"
 
 #include <string>

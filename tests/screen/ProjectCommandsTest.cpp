@@ -1,6 +1,6 @@
 #include "screen/ProjectCommands.h"
-#include "study/ProjectRooms.h"
 #include "screen/Workflow.h"
+#include "study/ProjectRooms.h"
 
 #include "support/ScriptedUi.h"
 #include "support/TypedFacades.h"
