@@ -62,14 +62,19 @@ inline constexpr THelpContext hcRoomChartItem = 64;    // item "Graf mistnosti"
 inline constexpr THelpContext hcProjectRoomsItem = 65; // item "Mistnosti projektu"
 inline constexpr THelpContext hcBuildingItem = 66;     // item "Prehled budovy"
 inline constexpr THelpContext hcProjectNotSaved = 67;  // the question of an unsaved project
+inline constexpr THelpContext hcProjectFaults = 68;    // the box of a project's faults
 inline constexpr THelpContext hcExplainHour = 70;      // the window "Rozbor hodiny" of a facade
 inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hodiny" of the room
 
 // The PDF of the room.
 inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
+// The gbXML import and the copy of a project's room.
+inline constexpr THelpContext hcImportGbxml = 81;   // item "Importovat gbXML..."
+inline constexpr THelpContext hcImportSummary = 82; // the window "Vysledek importu"
+inline constexpr THelpContext hcCopyRoom = 83;      // the dialog "Kopirovat mistnost"
 // The project report and a room's floor area.
-inline constexpr THelpContext hcSaveProjectPdf = 81; // item "Tisk projektu do PDF..."
-inline constexpr THelpContext hcFloorArea = 82;      // the dialog of a room's floor area
+inline constexpr THelpContext hcSaveProjectPdf = 84; // item "Tisk projektu do PDF..."
+inline constexpr THelpContext hcFloorArea = 85;      // the dialog of a room's floor area
 
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
@@ -81,7 +86,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 49> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 53> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -126,9 +131,13 @@ inline constexpr std::array<THelpContextName, 49> HelpContextNames{{
     {"hcProjectRoomsItem", hcProjectRoomsItem},
     {"hcBuildingItem", hcBuildingItem},
     {"hcProjectNotSaved", hcProjectNotSaved},
+    {"hcProjectFaults", hcProjectFaults},
     {"hcExplainHour", hcExplainHour},
     {"hcExplainRoomHour", hcExplainRoomHour},
     {"hcSaveRoomPdf", hcSaveRoomPdf},
+    {"hcImportGbxml", hcImportGbxml},
+    {"hcImportSummary", hcImportSummary},
+    {"hcCopyRoom", hcCopyRoom},
     {"hcSaveProjectPdf", hcSaveProjectPdf},
     {"hcFloorArea", hcFloorArea},
 }};

@@ -3,6 +3,8 @@
 #include "reports/ReportText.h"
 #include "screen/RoomWindows.h"
 #include "study/ProjectMonths.h"
+#include "study/ProjectRooms.h"
+#include "text/CodePage.h"
 #include "text/NumberFormat.h"
 
 #include <algorithm>
@@ -13,6 +15,25 @@ namespace {
 
 std::string Watts(double w, int width) {
     return FixedField(w, width, 0) + " W";
+}
+
+// The words of a line on rows of at most width characters; the rows after the first indented.
+void AddWrapped(std::vector<std::string>& rows, const std::string& line, int width) {
+    const auto limit = static_cast<std::size_t>(std::max(width, 20));
+    std::string row;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t space = line.find(' ', pos + 1);
+        const std::string word =
+            line.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+        if (!row.empty() && CodePage::Length(row) + CodePage::Length(word) > limit) {
+            rows.push_back(row);
+            row = "     " + word.substr(word.front() == ' ' ? 1 : 0);
+        } else
+            row += word;
+        pos = space == std::string::npos ? line.size() : space;
+    }
+    rows.push_back(row);
 }
 
 } // namespace
@@ -39,7 +60,7 @@ TListContent ProjectRoomsContent(const Project& project, const TParameters& para
                          (perArea ? FixedField(*room.FloorArea, 6, 1) + FixedField(*perArea, 6, 1)
                                   : std::string()));
     }
-    c.footer = "Enter otevrit mistnost  Del odstranit  F4 plocha podlahy  Esc zavrit";
+    c.footer = "Enter otevrit  Ins kopie  Del odstranit  F4 plocha podlahy  Esc zavrit";
     return c;
 }
 
@@ -75,6 +96,18 @@ TListContent BuildingContent(const BuildingLoad& building) {
                FixedText(building.sumOfRoomMaxima, 0) + " W, soucasnost " +
                FixedText(building.diversity, 2) + "; navrh. " +
                FixedText(building.sumOfRoomDesignLoads, 0) + " W";
+    return c;
+}
+
+TListContent ImportSummaryContent(const GbxmlSummary& summary, int width) {
+    TListContent c;
+    const std::string text = GbxmlSummaryText(summary);
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = text.find('\n', from);
+        AddWrapped(c.rows, text.substr(from, end - from), width);
+        from = end == std::string::npos ? text.size() : end + 1;
+    }
+    c.footer = "Sipky a PgUp/PgDn listovani  Esc zavrit";
     return c;
 }
 
