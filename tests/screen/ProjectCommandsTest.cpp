@@ -193,6 +193,10 @@ TEST_F(ProjectFixture, AFloorAreaIsTheRoomsAndStaysWhenTheRoomIsPutBack) {
     ASSERT_TRUE(project.OpenProjectRoom(0));
     ASSERT_TRUE(project.AddRoom());
     EXPECT_EQ(s.project.project.Rooms[0].FloorArea, 24.5);
+    // A room changed on the screen is stored over its own at once, with its area.
+    s.memory.edited = true;
+    project.KeepEditedRoom();
+    EXPECT_EQ(s.project.project.Rooms[0].FloorArea, 24.5);
 
     ASSERT_TRUE(project.EditFloorArea(0)); // an empty line takes it away
     EXPECT_FALSE(s.project.project.Rooms[0].FloorArea);
