@@ -30,6 +30,8 @@ std::optional<std::optional<double>> ParseFloorArea(std::string text) {
     text.erase(end + 1);
     const std::optional<Real6> value = ParseRealText(text);
     if (!value || !(*value >= 0.0) || *value > kLargestArea) return std::nullopt;
+    // No room has no floor: 0 takes the area away, as the project file knows none of 0.
+    if (*value == 0.0) return std::optional<double>{};
     return std::optional<double>{static_cast<double>(*value)};
 }
 

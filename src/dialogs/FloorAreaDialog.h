@@ -12,8 +12,9 @@ class TProgram;
 // with Cancel, Esc or the close box (the area is then unchanged).
 bool EditFloorAreaDialog(TProgram& program, const std::string& room, std::optional<double>& area);
 
-// The area a typed text gives: nothing for an empty or blank text; no value (the outer
-// nothing) for a text that is no area. A comma may stand for the decimal point.
+// The area a typed text gives: nothing for an empty or blank text or 0; no value (the outer
+// nothing) for a text that is no area from 0 to 100000. A comma may stand for the decimal
+// point.
 std::optional<std::optional<double>> ParseFloorArea(std::string text);
 
 } // namespace dvor

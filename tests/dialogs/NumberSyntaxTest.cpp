@@ -152,13 +152,13 @@ TEST(NumberSyntax, IntegerTexts) {
 } // namespace
 
 TEST(FloorAreaText, EmptyIsNoneAndOnlyAreasAreTaken) {
-    for (const char* empty : {"", "   "}) {
+    for (const char* empty : {"", "   ", "0", "0,0"}) {
         const auto none = ParseFloorArea(empty);
         ASSERT_TRUE(none.has_value()) << empty; // an answer: no area
         EXPECT_FALSE(none->has_value()) << empty;
     }
     for (const auto& [text, area] : std::vector<std::pair<const char*, double>>{
-             {"24,5", 24.5}, {" 12.25  ", 12.25}, {"0", 0.0}}) {
+             {"24,5", 24.5}, {" 12.25  ", 12.25}, {"100000", 100000.0}}) {
         const auto typed = ParseFloorArea(text);
         ASSERT_TRUE(typed.has_value() && typed->has_value()) << text;
         EXPECT_EQ(**typed, area) << text;
