@@ -75,8 +75,8 @@ void BM_CalcFacade(benchmark::State& bench) {
 }
 BENCHMARK(BM_CalcFacade);
 
-// The whole room as a room is calculated: a new room and its month's tables, then for each
-// facade the room preparation, the facade and its addition to the room. Reported per facade.
+// The whole room as a room is calculated: a new room prepared with its month's tables, then
+// for each facade its calculation and its addition to the room. Reported per facade.
 void BM_RoomOf50Facades(benchmark::State& bench) {
     Input input = RoomInput();
     const std::vector<TFacadeInput> facades = Facades();
@@ -88,7 +88,6 @@ void BM_RoomOf50Facades(benchmark::State& bench) {
         const MonthTables month = MonthTablesOf(input, state);
         for (const TFacadeInput& f : facades) {
             Select(input, f);
-            PrepareRoom(input, state);
             ClearFacadeTables(state);
             CalcFacade(input, state, month, ElementKind::Facade);
             AddFacadeToRoom(input, state);

@@ -51,26 +51,6 @@ struct CalcState {
     THourTable LightQ{};   // W, the lighting
     THourTable TechQ{};    // W, the technology
     THourTable OtherQ{};   // W, the other load
-    // The values the four internal load tables, RoomQvnitr and PersonHeat were filled from: the
-    // elements of one room share them, so PrepareRoom refills them only when one of these
-    // changed. A load writes only its own hours, so the tables also hold what came before;
-    // ClearRoomTables drops the mark, and so must whatever else writes these tables.
-    struct TInternalLoadsKey {
-        Real6 Persons;
-        Real6 LightPower;
-        Real6 LightSimult;
-        Real6 LightResidual;
-        Real6 TechLoad;
-        Real6 OtherLoad;
-        std::array<std::int32_t, 8> Hours{}; // from and to of persons, light, technology, other
-        Real6 IndoorTemp;
-        bool SummerTime = false;
-
-        bool operator==(const TInternalLoadsKey&) const = default;
-    };
-    TInternalLoadsKey InternalLoadsKey;
-    bool InternalLoadsValid = false;
-
     // Room results and the accumulation.
     Real6 PersonHeat; // W per person at the indoor temperature
     bool AccumulationOn = false;

@@ -162,7 +162,6 @@ void ClearRoomTables(CalcState& state) {
     ClearHourTable(state.OtherQ);
     ClearHourTable(state.RoomQvnitr);
     ClearHourTable(state.RoomQcelk);
-    state.InternalLoadsValid = false;
 }
 
 TElementResult CalcElement(const Input& input, const CalcState& room, const MonthTables& month,

@@ -12,11 +12,11 @@ static_assert(MaxRoomElements == MaxFacades);
 
 namespace {
 
-// The element now in the records: its tables, handed to the caller, then into the room.
+// The element now in the records, in the prepared room: its tables, handed to the caller,
+// then into the room.
 void CalculateElement(RoomResult& r, ElementKind kind, const MonthTables& month,
                       const ElementCalculated& calculated) {
     NumberFacade(r.input, kind);
-    PrepareRoom(r.input, r.calc);
     ClearFacadeTables(r.calc);
     CalcFacade(r.input, r.calc, month, kind);
     if (calculated) calculated(r.input, r.calc, kind);
@@ -68,7 +68,8 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
 
     r.facades.KeepBreakdowns = false;
     StartRoom(input, r.calc, r.facades);
-    // The month's air and sky follow from the room's records alone: once for all elements.
+    // The room's hours, loads and month, its air and sky follow from its records alone: once
+    // for all its elements.
     PrepareRoom(input, r.calc);
     const MonthTables tables = MonthTablesOf(input, r.calc);
     for (const RoomElement& e : room.Elements) {
