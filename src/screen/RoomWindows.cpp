@@ -63,7 +63,7 @@ TListContent MonthsContent(const MonthSweep& sweep, int currentMonth) {
     }
     const RoomMonth& g = sweep.months[static_cast<std::size_t>(sweep.governing - 1)];
     c.footer = "* rozhoduje " + MonthName(g.month) + ": " + FixedText(g.designValue, 0) +
-               " W   Enter vypocet mesice  Esc zavrit";
+               " W   Enter ukazat  M mesic mistnosti  Esc zavrit";
     return c;
 }
 

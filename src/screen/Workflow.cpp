@@ -3,6 +3,8 @@
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
 
+#include <utility>
+
 namespace dvor {
 
 bool Workflow::FacadeLimitReached() {
@@ -134,6 +136,12 @@ StepOutcome Workflow::RunCalculation() {
 
 StepOutcome Workflow::RunFacade() {
     const bool outer = state_.OuterFacade;
+    // After the room was built again the facade record holds the number of the element it
+    // shows; a new element follows the running number.
+    const std::int32_t shownNumber = input_.Facade.CalcNumber;
+    std::optional<std::int32_t> running;
+    if (memory_ != nullptr) running = std::exchange(memory_->runningNumber, std::nullopt);
+    if (running) input_.Facade.CalcNumber = *running;
     bool done = false;
     if (outer) {
         NumberFacade(input_, ElementKind::Facade);
@@ -165,6 +173,11 @@ StepOutcome Workflow::RunFacade() {
         if (cleared) ui_.CloseFacadeResults();
         // The number is given back; one typed as 0 stays, as no number lies below it.
         if (outer && input_.Facade.CalcNumber > 0) --input_.Facade.CalcNumber;
+        // Nothing new took the record: it shows the element it showed, with its number.
+        if (running && !cleared) {
+            memory_->runningNumber = input_.Facade.CalcNumber;
+            input_.Facade.CalcNumber = shownNumber;
+        }
         return StepOutcome::Cancelled;
     }
     CalcFacade(input_, calc_, state_.Element());
@@ -178,8 +191,10 @@ void Workflow::IncludeFacade() {
     const bool add = !state_.FacadeAdded || ui_.Confirm(WorkflowMessage::AlreadyIncluded);
     if (add) {
         const bool included = IncludeFacadeInRoom(room_, input_, calc_, state_.Element());
-        if (included && memory_ != nullptr && memory_->calculated)
+        if (included && memory_ != nullptr && memory_->calculated) {
             memory_->elements.push_back(*memory_->calculated);
+            memory_->edited = true;
+        }
         state_.FacadeAdded = true;
         state_.RoomReported = false;
     } else {

@@ -52,7 +52,6 @@ void CalculateElement(Input& input, CalcState& calc, const RoomElement& e) {
 
 void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
                  const std::vector<RoomElement>& elements, std::size_t facadeShown) {
-    const std::int32_t running = input.Facade.CalcNumber;
     StartRoom(input, calc, room);
     PrepareRoom(input, calc);
     for (const RoomElement& e : elements) {
@@ -71,7 +70,6 @@ void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
         calc.RoomMaxLoad = maxLoad;
         calc.RoomMaxHour = maxHour;
     }
-    input.Facade.CalcNumber = running;
 }
 
 ElementPeak PeakOfElement(const Input& input, const RoomElement& element) {
