@@ -12,12 +12,13 @@ static_assert(MaxRoomElements == MaxFacades);
 
 namespace {
 
-// The element now in the records: its tables, handed to the caller, then into the room.
-void CalculateElement(RoomResult& r, ElementKind kind, const ElementCalculated& calculated) {
+// The element now in the records, in the prepared room: its tables, handed to the caller,
+// then into the room.
+void CalculateElement(RoomResult& r, ElementKind kind, const MonthTables& month,
+                      const ElementCalculated& calculated) {
     NumberFacade(r.input, kind);
-    PrepareRoom(r.input, r.calc);
     ClearFacadeTables(r.calc);
-    CalcFacade(r.input, r.calc, kind);
+    CalcFacade(r.input, r.calc, month, kind);
     if (calculated) calculated(r.input, r.calc, kind);
     IncludeFacadeInRoomSums(r.facades, r.input, r.calc, kind);
 }
@@ -67,12 +68,16 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
 
     r.facades.KeepBreakdowns = false;
     StartRoom(input, r.calc, r.facades);
+    // The room's hours, loads and month, its air and sky follow from its records alone: once
+    // for all its elements.
+    PrepareRoom(input, r.calc);
+    const MonthTables tables = MonthTablesOf(input, r.calc);
     for (const RoomElement& e : room.Elements) {
         if (e.IsFacade())
             TakeFacade(input, e);
         else
             TakeInnerWall(input, e);
-        CalculateElement(r, e.Kind, calculated);
+        CalculateElement(r, e.Kind, tables, calculated);
     }
     if (!room.Elements.empty()) CalcRoomResults(r.input, r.calc); // once, after the last element
     return r;

@@ -227,7 +227,7 @@ TExplanation ExplainElement(const Input& input, const CalcState& calc, const TEl
             ExplainWindowSun(x, input, e.WindowSun);
             ExplainWindowConduction(x, input, b, e.WindowConduction);
         } else {
-            const TSun sun = SunAtWholeHour(calc, hour);
+            const TSun sun = SunAt(calc.SunDeclination, static_cast<double>(hour));
             ExplainSun(x, calc, sun, sun.Altitude >= MinSunAltitude);
         }
         if (b.HasWall) ExplainWall(x, input, b.WallDay, e.Wall);
