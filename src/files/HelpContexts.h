@@ -68,16 +68,18 @@ inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hod
 
 // The PDF of the room.
 inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
-
 // The gbXML import and the copy of a project's room.
 inline constexpr THelpContext hcImportGbxml = 81;   // item "Importovat gbXML..."
 inline constexpr THelpContext hcImportSummary = 82; // the window "Vysledek importu"
 inline constexpr THelpContext hcCopyRoom = 83;      // the dialog "Kopirovat mistnost"
+// The project report and a room's floor area.
+inline constexpr THelpContext hcSaveProjectPdf = 84; // item "Tisk projektu do PDF..."
+inline constexpr THelpContext hcFloorArea = 85;      // the dialog of a room's floor area
 // The design variants and the advisor.
-inline constexpr THelpContext hcVariants = 84;      // item and window "Varianty"
-inline constexpr THelpContext hcVariantRooms = 85;  // the window of one variant's rooms
-inline constexpr THelpContext hcVariantDialog = 86; // the dialog "Nova varianta"
-inline constexpr THelpContext hcAdvice = 87;        // items and window "Doporuceni"
+inline constexpr THelpContext hcVariants = 88;      // item and window "Varianty"
+inline constexpr THelpContext hcVariantRooms = 89;  // the window of one variant's rooms
+inline constexpr THelpContext hcVariantDialog = 90; // the dialog "Nova varianta"
+inline constexpr THelpContext hcAdvice = 91;        // items and window "Doporuceni"
 
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
@@ -89,7 +91,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 55> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 57> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -141,6 +143,8 @@ inline constexpr std::array<THelpContextName, 55> HelpContextNames{{
     {"hcImportGbxml", hcImportGbxml},
     {"hcImportSummary", hcImportSummary},
     {"hcCopyRoom", hcCopyRoom},
+    {"hcSaveProjectPdf", hcSaveProjectPdf},
+    {"hcFloorArea", hcFloorArea},
     {"hcVariants", hcVariants},
     {"hcVariantRooms", hcVariantRooms},
     {"hcVariantDialog", hcVariantDialog},
