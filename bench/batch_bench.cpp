@@ -4,7 +4,7 @@
 //
 //   batch_bench --write-fixtures DIR   writes the input files and prints the command line
 //   batch_bench [benchmark options]    runs the benchmarks
-#include "app/Batch.h"
+#include "batch/Batch.h"
 #include "files/Configuration.h"
 #include "files/InputFile.h"
 

@@ -1,6 +1,6 @@
 // The shortest number text of the JSON output: ShortestChars against the standard library's
 // conversion it copies, and a JSON array of one hour table.
-#include "app/JsonWriter.h"
+#include "reports/JsonWriter.h"
 #include "text/ShortestNumber.h"
 
 #include <benchmark/benchmark.h>

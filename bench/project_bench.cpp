@@ -5,7 +5,7 @@
 //
 //   project_bench --write-fixture FILE   writes the project file
 //   project_bench [benchmark options]    runs the benchmarks
-#include "app/Batch.h"
+#include "batch/Batch.h"
 #include "calc/OrderedParallel.h"
 #include "files/ProjectFile.h"
 

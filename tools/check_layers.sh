@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Checks the include lines against the layers: text at the bottom, then the core (model, calc,
 # files, reports), the charts and PDF drawing (render), the operating system (sys) and the
-# terminal (term), then tv, then the dialogs, the result windows and the application. A folder may include only itself and the
-# folders listed for it, so no folder can include one that includes it back.
+# terminal (term), then tv. Over them the shared study (what a designer asks of the core), and
+# on it the two front ends side by side: the command line (batch), and the screen (dialogs,
+# result windows and the application). Neither front end includes the other. A folder may
+# include only itself and the folders listed for it, so no folder can include one that
+# includes it back. The CMake libraries link in the same order, so the build refuses a wrong
+# include too.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 declare -A allowed=(
@@ -15,9 +19,11 @@ declare -A allowed=(
   [sys]="text"
   [term]="text"
   [tv]="text term"
+  [study]="text model calc files reports render sys"
+  [batch]="text model calc files reports render sys study"
   [dialogs]="text model calc files reports render sys term tv"
   [results]="text model calc files reports render sys term tv dialogs"
-  [app]="text model calc files reports render sys term tv dialogs results"
+  [screen]="text model calc files reports render sys term tv dialogs results study"
 )
 status=0
 for dir in */; do

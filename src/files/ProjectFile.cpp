@@ -355,7 +355,7 @@ std::optional<ProjectRoom> ReadRoom(const Json& object, const std::string& point
             for (const auto& [from, to] : kLoadPeriods)
                 CheckOrder(scratch, from, to, pointer, faults);
     }
-    ProjectRoom room{scratch.Job, scratch.Room, scratch.Loads, {}};
+    ProjectRoom room{scratch.Job, scratch.Room, scratch.Loads, {}, std::nullopt};
     ReadElements(object, pointer, room, faults);
     if (faults.Count() != before) return std::nullopt;
     return room;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Batch.h"
+#include "batch/Batch.h"
 
 #include <cstdio>
 #include <sstream>

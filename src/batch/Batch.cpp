@@ -1,0 +1,131 @@
+#include "batch/Batch.h"
+
+#include "batch/BatchDrawing.h"
+#include "batch/BatchOptions.h"
+#include "batch/BatchOutputFile.h"
+#include "batch/BatchRoomFiles.h"
+#include "batch/BatchRoomRun.h"
+#include "batch/ProjectBatch.h"
+#include "files/FileAccess.h"
+#include "files/ProjectFile.h"
+#include "model/Version.h"
+#include "reports/ReportFile.h"
+#include "text/QuotedName.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace dvor {
+
+namespace {
+
+// The output file must not be one of the files read, whatever names lead to it.
+std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
+    if (o.outFile.empty()) return std::nullopt;
+    const std::optional<FileIdentity> out = IdentityOf(o.outFile);
+    if (!out) return std::nullopt;
+    std::vector<std::string> inputs{o.config, o.roomFile, o.projectFile};
+    for (const BatchItem& item : o.items)
+        if (const auto* file = std::get_if<std::string>(&item)) inputs.push_back(*file);
+    for (const std::string& input : inputs)
+        if (IdentityOf(input) == out)
+            return BatchError{"VYSTUP BY PREPSAL VSTUPNI SOUBOR " + QuotedName(input)};
+    return std::nullopt;
+}
+
+ProjectRun ProjectRunOf(const BatchOptions& o) {
+    ProjectRun run;
+    run.projectFile = o.projectFile;
+    run.months = o.months;
+    run.config = o.config;
+    run.configNamed = o.configNamed;
+    run.report = o.report == ReportKind::Facades    ? ProjectReport::Facades
+                 : o.report == ReportKind::All      ? ProjectReport::All
+                 : o.report == ReportKind::Months   ? ProjectReport::Months
+                 : o.report == ReportKind::Building ? ProjectReport::Building
+                                                    : ProjectReport::Room;
+    run.format = o.format == OutputFormat::Json  ? ProjectFormat::Json
+                 : o.format == OutputFormat::Csv ? ProjectFormat::Csv
+                                                 : ProjectFormat::Report;
+    run.threads = o.threads;
+    return run;
+}
+
+// Nothing is written when the project is refused: one line per fault, at most twenty.
+int RunProject(const BatchOptions& o, const BatchIo& io) {
+    const ProjectRun run = ProjectRunOf(o);
+    const auto prepared = PrepareProject(run);
+    if (const auto* faults = std::get_if<std::vector<std::string>>(&prepared)) {
+        for (std::size_t i = 0; i < faults->size() && i < kMaxProjectFaults; ++i)
+            io.err << (*faults)[i] << '\n';
+        return kBatchInputError;
+    }
+    ReportFile file;
+    if (o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
+        o.format == OutputFormat::Png) {
+        auto document = DrawnProject(o, std::get<PreparedProject>(prepared), run);
+        if (const auto* error = std::get_if<BatchError>(&document)) {
+            io.err << error->line << '\n';
+            return error->status;
+        }
+        OpenOutput(file, o, io);
+        return FinishOutput(file, WriteText(file, std::get<std::string>(document)), io);
+    }
+    OpenOutput(file, o, io);
+    const FileResult written = WriteProjectOutput(file, std::get<PreparedProject>(prepared), run);
+    return FinishOutput(file, written, io);
+}
+
+// The room's files as a project of one room, without parameters: they stay those of the
+// configuration, as for the files.
+int WriteRoomAsProject(const BatchOptions& o, const BatchIo& io) {
+    auto read = ReadDatRoom(o);
+    if (const auto* error = std::get_if<BatchError>(&read)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+    Project project;
+    project.Rooms.push_back(std::move(std::get<DatRoom>(read).room));
+    ReportFile file;
+    OpenOutput(file, o, io);
+    return FinishOutput(file, WriteText(file, ProjectJson(project)), io);
+}
+
+} // namespace
+
+bool IsBatchCommandLine(int argc, const char* const argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).substr(0, 2) == "--") return true;
+    return false;
+}
+
+int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
+    const auto parsed = ParseBatchOptions(argc, argv);
+    if (const auto* error = std::get_if<BatchError>(&parsed)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+    const BatchOptions& o = std::get<BatchOptions>(parsed);
+
+    ReportFile file;
+    if (o.help || o.version) {
+        file.OpenDescriptor(io.outFd, "standardni vystup");
+        const FileResult written =
+            WriteText(file, o.help ? BatchHelpText() : std::string(kProgramVersion) + "\n");
+        return FinishOutput(file, written, io);
+    }
+
+    if (const std::optional<BatchError> error = OutputIsAnInput(o)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+    if (!o.projectFile.empty()) return RunProject(o, io);
+    if (o.toProject) return WriteRoomAsProject(o, io);
+    return RunRoom(o, io);
+}
+
+} // namespace dvor

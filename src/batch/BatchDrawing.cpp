@@ -1,0 +1,97 @@
+#include "batch/BatchDrawing.h"
+
+#include "batch/BatchRoomFiles.h"
+#include "batch/BatchRoomRun.h"
+#include "study/ProjectCharts.h"
+#include "study/ReportPrint.h"
+#include "calc/ProjectCalculation.h"
+#include "render/ChartFile.h"
+#include "render/MonoFont.h"
+#include "render/PdfDocument.h"
+#include "render/ReportPdf.h"
+#include "reports/LoadChart.h"
+#include "reports/ReportFile.h"
+
+#include <vector>
+
+namespace dvor {
+
+namespace {
+
+// The chart the options ask for. The month chart computes the room once for each month.
+std::variant<LoadChart, BatchError> SelectChart(const BatchOptions& o, const BatchRoom& room) {
+    switch (o.chart) {
+    case BatchChartKind::Facade: {
+        if (static_cast<std::size_t>(o.chartElement) > room.elements.size())
+            return BatchError{"NENI TAKOVY PRVEK " + std::to_string(o.chartElement)};
+        const BatchElement& e = room.elements[static_cast<std::size_t>(o.chartElement) - 1];
+        return FacadeHourChart(e.input, e.calc);
+    }
+    case BatchChartKind::Months: {
+        auto read = ReadDatRoom(o);
+        if (auto* error = std::get_if<BatchError>(&read)) return *error;
+        const DatRoom& dat = std::get<DatRoom>(read);
+        std::vector<ChartMonth> months;
+        for (int m = 1; m <= 12; ++m)
+            months.push_back(ChartMonthOf(
+                m, CalculateRoomForMonth(dat.room, dat.parameters, m, KeepElements::No).calc));
+        return MonthMaxChart(room.input, months);
+    }
+    case BatchChartKind::Building:
+        return BatchError{"GRAF BUDOVY JE JEN PRO PROJEKT"};
+    case BatchChartKind::Room:
+    case BatchChartKind::None:
+        break;
+    }
+    return RoomHourChart(room.input, room.calc);
+}
+
+} // namespace
+
+std::variant<std::string, BatchError> DrawnDocument(const BatchOptions& o, const BatchRoom& room) {
+    try {
+        const MonoFont font;
+        if (o.chart == BatchChartKind::None) {
+            std::vector<LoadChart> charts;
+            if (o.report != ReportKind::Facades)
+                charts.push_back(RoomHourChart(room.input, room.calc));
+            return ReportPdf(ReportBytes(o.report, room), room.input.Parameters.PageLength, charts,
+                             font);
+        }
+        auto chart = SelectChart(o, room);
+        if (auto* error = std::get_if<BatchError>(&chart)) return *error;
+        const ChartFormat format = o.format == OutputFormat::Svg   ? ChartFormat::Svg
+                                   : o.format == OutputFormat::Png ? ChartFormat::Png
+                                                                   : ChartFormat::Pdf;
+        return ChartBytes(std::get<LoadChart>(chart), format, o.size, font);
+    } catch (const RenderError& e) {
+        return BatchError{std::string("NEPOVEDLO SE ZAPSAT! (") + e.what() + ")",
+                          kBatchOutputFailed};
+    }
+}
+
+std::variant<std::string, BatchError>
+DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const ProjectRun& run) {
+    try {
+        const MonoFont font;
+        const ProjectCharts charts = MakeProjectCharts(prepared, run);
+        if (o.chart == BatchChartKind::None) {
+            std::string text;
+            if (!CollectReport([&](ReportFile& f) { return WriteProjectOutput(f, prepared, run); },
+                               text))
+                return BatchError{"NEPOVEDLO SE ZAPSAT!", kBatchOutputFailed};
+            return ReportPdf(text, prepared.parameters.PageLength, {charts.months, charts.building},
+                             font);
+        }
+        const ChartFormat format = o.format == OutputFormat::Svg   ? ChartFormat::Svg
+                                   : o.format == OutputFormat::Png ? ChartFormat::Png
+                                                                   : ChartFormat::Pdf;
+        return ChartBytes(o.chart == BatchChartKind::Months ? charts.months : charts.building,
+                          format, o.size, font);
+    } catch (const RenderError& e) {
+        return BatchError{std::string("NEPOVEDLO SE ZAPSAT! (") + e.what() + ")",
+                          kBatchOutputFailed};
+    }
+}
+
+} // namespace dvor

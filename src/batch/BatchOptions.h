@@ -1,0 +1,66 @@
+#pragma once
+
+#include "batch/Batch.h"
+#include "files/Configuration.h"
+#include "render/ChartFile.h"
+#include "sys/Printer.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace dvor {
+
+// The batch mode's command line: what it asks for, read and checked before anything runs.
+
+struct InnerWallItem {
+    double wallU, tempBehind, width, height;
+};
+
+// A further element: an input file loaded as a facade, or an inner wall.
+using BatchItem = std::variant<std::string, InnerWallItem>;
+
+enum class ReportKind { Room, Facades, All, Months, Building };
+enum class BatchChartKind { None, Room, Facade, Months, Building };
+enum class OutputFormat { Report, Json, Csv, Pdf, Svg, Png };
+
+struct BatchOptions {
+    bool help = false;
+    bool version = false;
+    bool batch = false;
+    std::string config = kConfigurationFileName;
+    bool configNamed = false; // given with --config, so it must be there
+    ReportKind report = ReportKind::Room;
+    OutputFormat format = OutputFormat::Report;
+    bool explain = false; // the chain behind every hour's value too
+    std::string outFile;  // empty: standard output
+    std::string roomFile;
+    std::vector<BatchItem> items;
+    // A project instead of the room's files; or the room's files written as a project.
+    std::string projectFile;
+    std::optional<std::vector<int>> months;
+    unsigned threads = 0;
+    bool toProject = false;
+    BatchChartKind chart = BatchChartKind::None;
+    int chartElement = 0; // the element of --chart facade N
+    ChartSize size;
+    bool print = false;
+    std::optional<PrintFormat> printFormat; // from --print-format
+};
+
+// An error of the run: its one line for standard error and the exit status.
+struct BatchError {
+    std::string line;
+    int status = kBatchInputError;
+};
+
+// The text of --help.
+std::string BatchHelpText();
+
+// The options in the order typed: the positional files and the inner walls are kept in one
+// list, as the elements are added in the order given. A command line that makes no sense is
+// answered with its usage line.
+std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* const argv[]);
+
+} // namespace dvor

@@ -1,0 +1,31 @@
+#include "batch/BatchOutputFile.h"
+
+#include "reports/ReportFile.h"
+#include "text/QuotedName.h"
+
+#include <ostream>
+
+namespace dvor {
+
+FileResult WriteText(ReportFile& file, const std::string& text) {
+    file.Write(text);
+    return file.Result();
+}
+
+void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io) {
+    if (o.outFile.empty())
+        file.OpenDescriptor(io.outFd, "standardni vystup");
+    else
+        file.OpenFile(o.outFile);
+}
+
+int FinishOutput(ReportFile& file, const FileResult& written, const BatchIo& io) {
+    const FileResult closed = file.Close();
+    const FileResult& result = written.Ok() ? closed : written;
+    if (result.Ok()) return kBatchOk;
+    io.err << "NEPOVEDLO SE ZAPSAT! " << QuotedName(file.Name()) << " (" << FileResultText(result)
+           << ")\n";
+    return kBatchOutputFailed;
+}
+
+} // namespace dvor

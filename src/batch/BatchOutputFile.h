@@ -1,0 +1,21 @@
+#pragma once
+
+#include "batch/BatchOptions.h"
+#include "files/FileResult.h"
+
+#include <string>
+
+namespace dvor {
+
+class ReportFile;
+
+// Where the batch mode writes: the file of -o, else standard output.
+
+FileResult WriteText(ReportFile& file, const std::string& text);
+
+void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io);
+
+// Closes the output; the first failure, of the writing or of the closing, is the one told.
+int FinishOutput(ReportFile& file, const FileResult& written, const BatchIo& io);
+
+} // namespace dvor

@@ -1,0 +1,53 @@
+#include "batch/BatchPrint.h"
+
+#include "batch/BatchRoomRun.h"
+#include "study/ReportPrint.h"
+#include "sys/CupsPrinter.h"
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+namespace dvor {
+
+int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io) {
+    PrintFormat format = PrintFormat::Raw;
+    if (o.format == OutputFormat::Pdf) format = PrintFormat::Pdf;
+    if (o.printFormat) {
+        format = *o.printFormat;
+    } else if (const char* chosen = std::getenv(kPrintFormatVariable); chosen && *chosen) {
+        const std::optional<PrintFormat> parsed = ParsePrintFormat(chosen);
+        if (!parsed) {
+            io.err << kPrintFormatVariable << ": raw nebo pdf\n";
+            return kBatchInputError;
+        }
+        format = *parsed;
+    }
+    CupsPrinter cups;
+    Printer& printer = io.printer != nullptr ? *io.printer : cups;
+    const std::uint8_t status = printer.Status();
+    if (status == PrinterStatusCode::NoDestination) {
+        io.err << kNoPrinterText << '\n';
+        return kBatchOutputFailed;
+    }
+    if (!PrinterStatusReady(status)) {
+        io.err << "ZAPNI TISKARNU !\n";
+        return kBatchOutputFailed;
+    }
+    std::string error;
+    switch (SendReport(printer, ReportBytes(o.report, room), format,
+                       room.input.Parameters.PageLength, &error)) {
+    case PrintOutcome::Printed:
+        return kBatchOk;
+    case PrintOutcome::HandedOver:
+        io.err << kHandedOverText << '\n';
+        return kBatchOk;
+    case PrintOutcome::Cancelled:
+    case PrintOutcome::Failed:
+        break;
+    }
+    io.err << "NEPOVEDLO SE ZAPSAT! lp (" << error << ")\n";
+    return kBatchOutputFailed;
+}
+
+} // namespace dvor

@@ -1,0 +1,116 @@
+#include "batch/BatchRoomRun.h"
+
+#include "batch/BatchDrawing.h"
+#include "batch/BatchOutputFile.h"
+#include "batch/BatchPrint.h"
+#include "batch/BatchRoomFiles.h"
+#include "study/ReportPrint.h"
+#include "calc/ProjectCalculation.h"
+#include "reports/FacadeReport.h"
+#include "reports/ReportFile.h"
+#include "reports/RoomReport.h"
+
+#include <ostream>
+
+namespace dvor {
+
+FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room, bool explain) {
+    if (report != ReportKind::Room)
+        for (const BatchElement& e : room.elements)
+            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer, explain);
+                !r.Ok())
+                return r;
+    if (report != ReportKind::Facades)
+        return WriteRoomReport(file, room.input, room.calc, room.facades, explain);
+    return file.Result();
+}
+
+std::string ReportBytes(ReportKind report, const BatchRoom& room) {
+    std::string bytes;
+    CollectReport([&](ReportFile& f) { return WriteReports(f, report, room); }, bytes);
+    return bytes;
+}
+
+namespace {
+
+// The facade reports as each element is calculated, then the room report: the order and bytes
+// of WriteReports, without a copy of every element. After a failed write nothing more is
+// written.
+FileResult WriteReportsAsCalculated(ReportFile& file, ReportKind report, const DatRoom& dat,
+                                    bool explain) {
+    FileResult written = FileResult::Success();
+    const BatchRoom room =
+        CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month,
+                              [&](const Input& input, const CalcState& calc, bool outer) {
+                                  if (report != ReportKind::Room && written.Ok())
+                                      written =
+                                          WriteFacadeReport(file, input, calc, outer, explain);
+                              });
+    if (!written.Ok()) return written;
+    if (report != ReportKind::Facades)
+        return WriteRoomReport(file, room.input, room.calc, room.facades, explain);
+    return file.Result();
+}
+
+FileResult WriteJsonAsCalculated(ReportFile& file, const DatRoom& dat, bool explain) {
+    FacadesJson facades(dat.room.Elements.size(), explain);
+    const BatchRoom room =
+        CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month,
+                              [&](const Input& input, const CalcState& calc, bool outer) {
+                                  facades.Add(input, calc, outer);
+                              });
+    return facades.Write(file, room);
+}
+
+// Printing and drawing read the elements in any order: the room keeps a copy of each.
+int RunKeptRoom(const BatchOptions& o, const BatchIo& io, const DatRoom& dat) {
+    ReportFile file;
+    const BatchRoom room =
+        CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month, KeepElements::Yes);
+    if (o.print) return PrintReports(o, room, io);
+    auto document = DrawnDocument(o, room);
+    if (const auto* error = std::get_if<BatchError>(&document)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+    OpenOutput(file, o, io);
+    const FileResult written = WriteText(file, std::get<std::string>(document));
+    return FinishOutput(file, written, io);
+}
+
+} // namespace
+
+int RunRoom(const BatchOptions& o, const BatchIo& io) {
+    const auto read = ReadDatRoom(o);
+    if (const auto* error = std::get_if<BatchError>(&read)) {
+        io.err << error->line << '\n';
+        return error->status;
+    }
+    const DatRoom& dat = std::get<DatRoom>(read);
+    if (o.print || o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
+        o.format == OutputFormat::Png)
+        return RunKeptRoom(o, io, dat);
+
+    ReportFile file;
+    OpenOutput(file, o, io);
+    FileResult written;
+    switch (o.format) {
+    case OutputFormat::Report:
+        written = WriteReportsAsCalculated(file, o.report, dat, o.explain);
+        break;
+    case OutputFormat::Json:
+        written = WriteJsonAsCalculated(file, dat, o.explain);
+        break;
+    case OutputFormat::Csv:
+        written = WriteText(file, BatchCsv(CalculateRoomForMonth(dat.room, dat.parameters,
+                                                                 dat.room.Room.Month, nullptr)));
+        break;
+    case OutputFormat::Pdf:
+    case OutputFormat::Svg:
+    case OutputFormat::Png:
+        break;
+    }
+    return FinishOutput(file, written, io);
+}
+
+} // namespace dvor

@@ -1,0 +1,148 @@
+#include "batch/ProjectBatch.h"
+
+#include "reports/RoomFormats.h"
+#include "reports/ProjectFormats.h"
+#include "calc/FacadeCalculation.h"
+#include "calc/OrderedParallel.h"
+#include "reports/FacadeReport.h"
+#include "reports/ProjectReports.h"
+#include "reports/RoomReport.h"
+#include "text/NumberFormat.h"
+
+#include <array>
+
+namespace dvor {
+
+namespace {
+
+// What a worker hands on for one room: its piece of the output and its months.
+struct RoomOutput {
+    std::string text;
+    std::vector<RoomMonth> months;
+};
+
+std::vector<int> MonthsOf(const ProjectRoom& room, const ProjectRun& run) {
+    return run.months ? *run.months : std::vector<int>{room.Room.Month};
+}
+
+bool KeepsElements(const ProjectRun& run) {
+    return run.format == ProjectFormat::Json ||
+           (run.format == ProjectFormat::Report &&
+            (run.report == ProjectReport::Facades || run.report == ProjectReport::All));
+}
+
+// Reports into memory: the bytes are the code page's, as in a file.
+void AppendRoomReports(std::string& out, const RoomResult& r, ProjectReport report) {
+    (void)CollectReport(
+        [&](ReportFile& file) {
+            if (report != ProjectReport::Room)
+                for (const ElementResult& e : r.elements)
+                    (void)WriteFacadeReport(file, e.input, e.calc, e.outer);
+            if (report == ProjectReport::Facades) return file.Result();
+            return WriteRoomReport(file, r.input, r.calc, r.facades);
+        },
+        out);
+}
+
+RoomOutput ProduceRoom(const ProjectRoom& room, const TParameters& parameters,
+                       const ProjectRun& run) {
+    RoomOutput o;
+    const KeepElements keep = KeepsElements(run) ? KeepElements::Yes : KeepElements::No;
+    std::string monthObjects;
+    for (const int month : MonthsOf(room, run)) {
+        const RoomResult r = CalculateRoomForMonth(room, parameters, month, keep);
+        o.months.push_back(SummariseRoomMonth(r));
+        if (run.report == ProjectReport::Building) continue;
+        switch (run.format) {
+        case ProjectFormat::Report:
+            if (run.report != ProjectReport::Months) AppendRoomReports(o.text, r, run.report);
+            break;
+        case ProjectFormat::Json:
+            if (!monthObjects.empty()) monthObjects += ',';
+            AppendJsonMonth(monthObjects, r);
+            break;
+        case ProjectFormat::Csv:
+            AppendCsvRows(o.text, room.Room.RoomName, r);
+            break;
+        }
+    }
+    if (run.report == ProjectReport::Building) return o;
+    if (run.format == ProjectFormat::Json) o.text = JsonRoom(room, o.months, monthObjects);
+    if (run.format == ProjectFormat::Report && run.report == ProjectReport::Months) {
+        (void)CollectReport(
+            [&](ReportFile& file) {
+                return WriteMonthsReport(file, room.Job, room.Room, o.months,
+                                         parameters.PageLength);
+            },
+            o.text);
+    }
+    return o;
+}
+
+// The text before the rooms and after them.
+std::string Opening(const ProjectRun& run) {
+    const bool building = run.report == ProjectReport::Building;
+    switch (run.format) {
+    case ProjectFormat::Json:
+        return building ? "{" : "{\"rooms\":[";
+    case ProjectFormat::Csv:
+        return building ? "" : "room,month,hour,Qor,Qok,Qsk,Qvnitr,Qcelk\n";
+    case ProjectFormat::Report:
+        break;
+    }
+    return "";
+}
+
+std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
+                    const std::vector<std::vector<RoomMonth>>& months) {
+    const bool building = run.report == ProjectReport::Building;
+    if (run.format == ProjectFormat::Report && !building) return "";
+    const BuildingLoad load = CoincidentLoad(months);
+    switch (run.format) {
+    case ProjectFormat::Json: {
+        std::string out = building ? "" : "],";
+        AppendBuildingJson(out, load);
+        return out + "}\n";
+    }
+    case ProjectFormat::Csv:
+        return building ? BuildingCsv(load) : "";
+    case ProjectFormat::Report:
+        break;
+    }
+    std::vector<BuildingRoom> rooms;
+    rooms.reserve(months.size());
+    for (std::size_t i = 0; i < months.size(); ++i)
+        rooms.push_back({prepared.project.Rooms[i].Room.RoomName, months[i]});
+    std::string out;
+    (void)CollectReport(
+        [&](ReportFile& file) {
+            return WriteBuildingReport(file, prepared.project.Rooms.front().Job, load, rooms,
+                                       prepared.parameters.PageLength);
+        },
+        out);
+    return out;
+}
+
+} // namespace
+
+FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
+                              const ProjectRun& run) {
+    const std::vector<ProjectRoom>& rooms = prepared.project.Rooms;
+    std::vector<std::vector<RoomMonth>> months(rooms.size());
+    file.Write(Opening(run));
+    const bool json = run.format == ProjectFormat::Json && run.report != ProjectReport::Building;
+    OrderedParallel(
+        rooms.size(), run.threads == 0 ? AllCores() : run.threads,
+        [&](std::size_t i) { return ProduceRoom(rooms[i], prepared.parameters, run); },
+        [&](std::size_t i, RoomOutput&& room) {
+            if (json && i > 0) file.Write(",");
+            file.Write(room.text);
+            months[i] = std::move(room.months);
+            return file.Result().Ok();
+        });
+    if (!file.Result().Ok()) return file.Result();
+    file.Write(Closing(run, prepared, months));
+    return file.Result();
+}
+
+} // namespace dvor

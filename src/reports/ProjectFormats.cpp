@@ -1,0 +1,98 @@
+#include "reports/ProjectFormats.h"
+
+#include "calc/FacadeCalculation.h"
+#include "reports/JsonWriter.h"
+#include "reports/RoomFormats.h"
+#include "text/NumberFormat.h"
+
+#include <array>
+
+namespace dvor {
+
+// A CSV field: quoted when it holds a comma or a quote.
+std::string CsvText(const std::string& text) {
+    if (text.find_first_of(",\"") == std::string::npos) return text;
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void AppendCsvRows(std::string& out, const std::string& name, const RoomResult& r) {
+    const CalcState& c = r.calc;
+    const std::string lead = CsvText(name) + "," + std::to_string(r.input.Room.Month) + ",";
+    for (int hour = FirstHour(c); hour <= LastHour(c); ++hour) {
+        const auto h = static_cast<std::size_t>(hour);
+        out += lead + std::to_string(ClockHour(c, static_cast<std::uint8_t>(hour)));
+        for (const THourTable* t :
+             {&c.RoomQor, &c.RoomQok, &c.RoomQsk, &c.RoomQvnitr, &c.RoomQcelk})
+            out += "," + FixedText((*t)[h], 3);
+        out += "\n";
+    }
+}
+
+void AppendJsonMonth(std::string& out, const RoomResult& r) {
+    out += "{\"month\":" + std::to_string(r.input.Room.Month) + ",";
+    AppendRoomJsonMembers(out, r);
+    out += '}';
+}
+
+std::string JsonRoom(const ProjectRoom& room, const std::vector<RoomMonth>& months,
+                     const std::string& monthObjects) {
+    std::string out;
+    out.reserve(monthObjects.size() + 200);
+    JsonWriter w(out);
+    w.Begin('{');
+    w.Key("name").String(room.Room.RoomName);
+    w.Key("job").String(room.Job.JobName);
+    w.Key("governing_month").Integer(months[GoverningMonth(months)].month);
+    w.Key("months");
+    out += '[' + monthObjects + ']';
+    w.End('}');
+    return out;
+}
+
+void AppendBuildingJson(std::string& out, const BuildingLoad& b) {
+    JsonWriter w(out);
+    w.Key("building").Begin('{');
+    w.Key("months").Begin('[');
+    for (const BuildingMonth& m : b.months) {
+        std::array<double, 24> hours{}, loads{};
+        for (std::size_t h = 1; h <= 24; ++h) {
+            hours[h - 1] = static_cast<double>(h);
+            loads[h - 1] = m.load[h];
+        }
+        w.Begin('{');
+        w.Key("month").Integer(m.month);
+        w.Key("hours").Numbers(hours.data(), hours.size());
+        w.Key("Qcelk").Numbers(loads.data(), loads.size());
+        w.Key("peak_load").Number(m.peakLoad);
+        w.Key("peak_hour").Integer(m.peakHour);
+        w.Key("sum_of_room_loads").Number(m.sumOfRoomLoads);
+        w.End('}');
+    }
+    w.End(']');
+    w.Key("peak_month").Integer(b.peakMonth);
+    w.Key("peak_hour").Integer(b.peakHour);
+    w.Key("peak_load").Number(b.peakLoad);
+    w.Key("sum_of_room_peaks").Number(b.sumOfRoomPeaks);
+    if (b.sumOfRoomPeaks != 0.0)
+        w.Key("diversity").Number(b.diversity);
+    else
+        w.Key("diversity").Null();
+    w.End('}');
+}
+
+std::string BuildingCsv(const BuildingLoad& b) {
+    std::string out = "month,hour,Qcelk\n";
+    for (const BuildingMonth& m : b.months)
+        for (std::size_t h = 1; h <= 24; ++h)
+            if (m.operating[h])
+                out += std::to_string(m.month) + "," + std::to_string(h) + "," +
+                       FixedText(m.load[h], 3) + "\n";
+    return out;
+}
+
+} // namespace dvor

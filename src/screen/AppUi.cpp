@@ -1,0 +1,174 @@
+#include "screen/AppUi.h"
+
+#include "dialogs/FileDialog.h"
+#include "dialogs/InputDialogs.h"
+#include "files/HelpContexts.h"
+#include "results/ExplainWindow.h"
+#include "results/ResultsWindow.h"
+#include "tv/Button.h"
+#include "tv/DeskTop.h"
+#include "tv/Dialog.h"
+#include "tv/MessageBox.h"
+#include "tv/Program.h"
+#include "tv/StaticText.h"
+#include <memory>
+
+namespace dvor {
+
+bool AppUi::EditJobData() {
+    return dvor::EditJobData(program_, s_.input);
+}
+bool AppUi::EditRoomData() {
+    return dvor::EditRoomData(program_, s_.input);
+}
+bool AppUi::EditInternalLoads() {
+    const std::optional<LoadPeriod> focus = loadsFocus_;
+    loadsFocus_.reset();
+    return EditInternalLoadsAt(program_, s_.input, focus);
+}
+bool AppUi::EditFacadeData() {
+    return dvor::EditFacadeData(program_, s_.input);
+}
+bool AppUi::EditWallData() {
+    return dvor::EditWallData(program_, s_.input);
+}
+bool AppUi::EditWindowData() {
+    return dvor::EditWindowData(program_, s_.input);
+}
+bool AppUi::EditInnerWallData() {
+    return dvor::EditInnerWallData(program_, s_.input);
+}
+
+bool AppUi::Confirm(const std::string& text) {
+    return dvor::Confirm(program_, text);
+}
+
+bool AppUi::Confirm(WorkflowMessage question) {
+    return dvor::Confirm(program_, CentredLines(MessageText(question)));
+}
+
+void AppUi::Error(WorkflowMessage error) {
+    MessageBox(program_, CentredLines(MessageText(error)), mfError | mfOKButton);
+}
+
+void AppUi::WrongLoadPeriod(LoadPeriod period) {
+    MessageBox(program_, CentredLines(WrongLoadPeriodText(period)), mfError | mfOKButton);
+    loadsFocus_ = period;
+}
+
+void AppUi::Show(const FileMessage& m) {
+    MessageBox(program_, m.text,
+               (m.kind == FileMessage::Kind::Error ? mfError : mfInformation) | mfOKButton);
+}
+
+bool AppUi::PrinterOffRetry() {
+    return MessageBox(program_, "\x03ZAPNI TISKARNU !\r\x03Zapnuta?",
+                      mfError | mfYesButton | mfCancelButton) == cmYes;
+}
+
+CommandUi::Answer AppUi::YesNoCancel(WorkflowMessage question) {
+    // The message box's size and button row, with "Zrus" for the way back.
+    TDialog box(TRect(0, 0, 40, 9), "");
+    box.options |= ofCentered;
+    box.helpCtx = hcProjectNotSaved;
+    box.Insert(
+        std::make_unique<TStaticText>(TRect(3, 2, 37, 6), CentredLines(MessageText(question))));
+    const std::pair<const char*, TCommand> buttons[] = {
+        {"~A~no", cmYes}, {"~N~e", cmNo}, {"~Z~rus", cmCancel}};
+    int x = 4;
+    for (const auto& [title, command] : buttons) {
+        box.Insert(std::make_unique<TButton>(TRect(x, 6, x + 10, 8), title, command,
+                                             command == cmYes ? bfDefault : bfNormal));
+        x += 12;
+    }
+    box.SelectFirst();
+    const TCommand c = program_.DeskTop()->ExecView(box);
+    return c == cmYes ? Answer::Yes : c == cmNo ? Answer::No : Answer::Cancel;
+}
+
+// The chains of an hour read the values of the calculation they were opened on; once the
+// results are shown anew they would tell of values no longer there (and the room's chain of
+// elements no longer in it), so they close.
+bool AppUi::ShowFacadeResults() {
+    CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Element);
+    const bool shown = ShowResults(
+        program_, TResultsWindow::Kind::Facade, BuildFacadeResultLines(s_.calc), facadeWindow_,
+        FacadeResultsTitle(s_.input.Facade.CalcNumber, s_.input.Facade.FacadeName));
+    if (shown) {
+        facadeWindow_->chartCommand = cmFacadeChart;
+        facadeWindow_->SetHourCommand(cmExplainFacadeHour);
+    }
+    return shown;
+}
+
+void AppUi::CloseFacadeResults() {
+    if (facadeWindow_ == nullptr) return;
+    program_.DeskTop()->Delete(facadeWindow_);
+    facadeWindow_ = nullptr;
+}
+
+bool AppUi::ShowRoomResults() {
+    CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Element);
+    CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Room);
+    const bool shown = ShowResults(program_, TResultsWindow::Kind::Room,
+                                   BuildRoomResultLines(s_.calc), roomWindow_);
+    if (shown) {
+        roomWindow_->chartCommand = cmRoomChart;
+        roomWindow_->SetHourCommand(cmExplainRoomHour);
+    }
+    return shown;
+}
+
+// The room's PDF is there whenever its report may be saved.
+void AppUi::FollowRoomReport() {
+    if (program_.CommandEnabled(cmSaveRoom))
+        program_.EnableCommand(cmSaveRoomPdf);
+    else
+        program_.DisableCommand(cmSaveRoomPdf);
+}
+
+void AppUi::EnableCommands(std::initializer_list<TCommand> commands) {
+    program_.EnableCommands(commands);
+    FollowRoomReport();
+}
+
+void AppUi::DisableCommands(std::initializer_list<TCommand> commands) {
+    program_.DisableCommands(commands);
+    FollowRoomReport();
+}
+
+void AppUi::BeginWait(const std::string& text) {
+    EndWait();
+    auto box = std::make_unique<TDialog>(TRect(0, 0, 40, 7), "");
+    box->options |= ofCentered;
+    box->Insert(
+        std::make_unique<TStaticText>(TRect(3, 2, 37, 5), CentredLines(text + "\rEsc - necekat")));
+    TGroup* host = program_.DeskTop();
+    if (!host) host = &program_;
+    waitBox_ = host->Insert(std::move(box));
+    program_.Redraw();
+}
+
+void AppUi::EndWait() {
+    if (!waitBox_) return;
+    TGroup* host = program_.DeskTop();
+    if (!host) host = &program_;
+    host->Remove(waitBox_);
+    waitBox_ = nullptr;
+    program_.Invalidate();
+}
+
+bool AppUi::WaitCancelled() {
+    return program_.WaitInterrupted();
+}
+
+void AppUi::DisableWindowClose() {
+    program_.DisableCommand(cmClose);
+}
+
+bool AppUi::PromptFileName(const std::string& title, std::string& name,
+                           const std::string& wildcard) {
+    return dvor::PromptFileName(program_, fs_, title, name, wildcard, history_);
+}
+
+} // namespace dvor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "screen/WorkflowUi.h"
+#include "files/FileMessage.h"
+
+#include <cstdint>
+#include <string>
+
+namespace dvor {
+
+// What the file, report and settings commands need from the screen beyond the workflow's
+// dialogs and questions.
+class CommandUi : public WorkflowUi {
+  public:
+    using WorkflowUi::Confirm;
+    // A yes/no question (Esc is no); the text carries the centring and line-break bytes.
+    virtual bool Confirm(const std::string& text) = 0;
+    // The file dialog: starts from the wildcard; on OK name holds the full path of the
+    // chosen file and the answer is true; false when cancelled.
+    virtual bool PromptFileName(const std::string& title, std::string& name,
+                                const std::string& wildcard) = 0;
+    // An error box or an untitled information box, as the message says.
+    virtual void Show(const FileMessage& message) = 0;
+    // The printer-off question ("Ano" / "Unik"); true for Ano.
+    virtual bool PrinterOffRetry() = 0;
+    // A question with "Ano", "Ne" and "Zrus" (Esc is Zrus).
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer YesNoCancel(WorkflowMessage question) = 0;
+
+    // A box that says what the program waits for (the spooler), shown until EndWait.
+    virtual void BeginWait(const std::string& text) { (void)text; }
+    virtual void EndWait() {}
+    // Asked while the wait lasts: true when the user gave up waiting (Esc).
+    virtual bool WaitCancelled() { return false; }
+};
+
+} // namespace dvor

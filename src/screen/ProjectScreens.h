@@ -1,0 +1,34 @@
+#pragma once
+
+#include "screen/ProjectCommands.h"
+#include "screen/RoomScreens.h"
+#include "tv/Event.h"
+
+namespace dvor {
+
+class TProgram;
+
+// The menu "Projekt" on the screen: its commands, the window of the project's rooms and the
+// building's overview with its chart. The windows are refreshed after every command.
+class ProjectScreens {
+  public:
+    ProjectScreens(TProgram& program, Session& session, CommandUi& ui, RoomScreens& rooms)
+        : program_(program), s_(session), ui_(ui), rooms_(rooms),
+          commands_(session, ui, rooms.Editing()) {}
+
+    bool HandleCommand(const TEvent& event);
+    void Refresh();
+    ProjectCommands& Commands() { return commands_; }
+
+    void OpenRooms();
+    void OpenBuilding();
+
+  private:
+    TProgram& program_;
+    Session& s_;
+    CommandUi& ui_;
+    RoomScreens& rooms_;
+    ProjectCommands commands_;
+};
+
+} // namespace dvor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calc/ProjectCalculation.h"
+#include "model/Project.h"
+#include "results/ListWindow.h"
+
+#include <optional>
+
+namespace dvor {
+
+// The texts of the project's windows.
+
+// One row per room: name, number of elements, own month, design value, governing month.
+TListContent ProjectRoomsContent(const Project& project, const TParameters& parameters,
+                                 std::optional<std::size_t> opened);
+
+// One row per month: the building's peak and its hour, the sum of the rooms' design values and
+// the diversity; the peak month marked.
+TListContent BuildingContent(const BuildingLoad& building);
+
+} // namespace dvor

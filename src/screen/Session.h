@@ -1,0 +1,59 @@
+#pragma once
+
+#include "screen/Commands.h"
+#include "study/RoomMemory.h"
+#include "screen/ScreenProject.h"
+#include "screen/UnreadFiles.h"
+#include "screen/WorkflowState.h"
+#include "calc/CalcState.h"
+#include "calc/RoomFacades.h"
+#include "files/Configuration.h"
+#include "files/FileMessage.h"
+#include "model/Input.h"
+#include "sys/Printer.h"
+
+#include <string>
+#include <vector>
+
+namespace dvor {
+
+inline const char* const kDefaultInputFile = "VORKAN.DAT";
+
+// Everything the program keeps for the whole run: the input, the calculation, the room's
+// facades and the workflow flags. The application owns one and hands it to the operations.
+struct Session {
+    Input input;
+    CalcState calc;
+    RoomFacades room;
+    WorkflowState flow;
+    // The elements of the room, as the screen remembers them.
+    RoomMemory memory;
+    // The project of rooms the screen works on.
+    ScreenProject project;
+    // The last name chosen by the load-input command.
+    std::string InputFileName;
+    // How the print commands send a report (DVOR35_PRINT).
+    PrintFormat printFormat = PrintFormat::Raw;
+    // The files that failed to load: their saves keep the old file as a backup.
+    UnreadFiles unread;
+};
+
+struct StartUpResult {
+    // Messages to show, in order (a bad configuration file, the file named on the command
+    // line, where a file that failed to load will be kept).
+    std::vector<FileMessage> messages;
+    // The command to post: the room calculation of a named file, else the about box.
+    TCommand first = cmAbout;
+};
+
+// The start-up of the records: the workflow reset, the configuration, the calculation
+// number and the input, from the one file named by args or silently from VORKAN.DAT.
+StartUpResult StartSession(Session& session, const std::vector<std::string>& args,
+                           const std::string& configFile = kConfigurationFileName);
+
+// The normal end: with the automatic save on, the input goes to VORKAN.DAT (keeping a file
+// that failed to load as its backup); only a write error gives a message.
+std::vector<FileMessage> EndSession(const Session& session,
+                                    const std::string& inputFile = kDefaultInputFile);
+
+} // namespace dvor

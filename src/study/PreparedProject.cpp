@@ -1,0 +1,22 @@
+#include "study/PreparedProject.h"
+
+#include "files/Configuration.h"
+#include "files/ProjectFile.h"
+
+namespace dvor {
+
+std::variant<PreparedProject, std::vector<std::string>> PrepareProject(const ProjectRun& run) {
+    ProjectReadResult read = ReadProjectFile(run.projectFile);
+    if (!read.project) return std::move(read.faults);
+    PreparedProject prepared{std::move(*read.project), {}};
+    if (prepared.project.Parameters) {
+        prepared.parameters = *prepared.project.Parameters;
+    } else if (!ReadConfiguration(prepared.parameters, run.config,
+                                  run.configNamed ? ConfigName::Named : ConfigName::Usual)
+                    .result.Ok()) {
+        return std::vector<std::string>{"CHYBA PRI CTENI KONFIGURACNIHO SOUBORU"};
+    }
+    return prepared;
+}
+
+} // namespace dvor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "calc/ProjectCalculation.h"
+#include "model/Project.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace dvor {
+
+// The batch mode with a project: every room calculated for its own month or for each month
+// of a sweep, on a small pool of threads, and written in the project's order.
+
+enum class ProjectReport { Room, Facades, All, Months, Building };
+enum class ProjectFormat { Report, Json, Csv };
+
+struct ProjectRun {
+    std::string projectFile;
+    std::optional<std::vector<int>> months; // nothing: each room its own month
+    std::string config;                     // the parameters when the project has none
+    bool configNamed = false;
+    ProjectReport report = ProjectReport::Room;
+    ProjectFormat format = ProjectFormat::Report;
+    unsigned threads = 0; // 0: all cores
+};
+
+// The project read and checked, with the parameters it is calculated with.
+struct PreparedProject {
+    Project project;
+    TParameters parameters;
+};
+
+// The project file read and its parameters found; or the lines for standard error, one per
+// fault.
+std::variant<PreparedProject, std::vector<std::string>> PrepareProject(const ProjectRun& run);
+
+} // namespace dvor

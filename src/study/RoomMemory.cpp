@@ -1,0 +1,85 @@
+#include "study/RoomMemory.h"
+
+#include "calc/FacadeCalculation.h"
+#include "calc/RoomTotals.h"
+
+namespace dvor {
+
+RoomElement CaptureElement(const Input& input, bool outer) {
+    RoomElement e;
+    e.Kind = outer ? ElementKind::Facade : ElementKind::Inner;
+    if (outer) {
+        e.Facade = input.Facade;
+        e.Window = input.Window;
+        e.Wall = input.Wall;
+    } else {
+        e.Inner = input.InnerWall;
+    }
+    return e;
+}
+
+std::int32_t ElementNumber(const RoomElement& e) {
+    return e.IsFacade() ? e.Facade.CalcNumber : e.Inner.CalcNumber;
+}
+
+const std::string& ElementName(const RoomElement& e) {
+    return e.IsFacade() ? e.Facade.FacadeName : e.Inner.FacadeName;
+}
+
+void ApplyElement(Input& input, const RoomElement& e) {
+    if (e.IsFacade()) {
+        input.Facade = e.Facade;
+        input.Window = e.Window;
+        input.Wall = e.Wall;
+    } else {
+        input.InnerWall = e.Inner;
+    }
+}
+
+namespace {
+
+// One element through the same steps as the workflow: room preparation, its tables, its
+// maximum. An inner wall's number and name go into the facade record, as NumberFacade does.
+void CalculateElement(Input& input, CalcState& calc, const RoomElement& e) {
+    ApplyElement(input, e);
+    if (!e.IsFacade()) NumberFacade(input, false);
+    PrepareRoom(input, calc);
+    ClearFacadeTables(calc);
+    CalcFacade(input, calc, e.IsFacade());
+}
+
+} // namespace
+
+void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
+                 const std::vector<RoomElement>& elements, std::size_t facadeShown) {
+    const std::int32_t running = input.Facade.CalcNumber;
+    StartRoom(input, calc, room);
+    PrepareRoom(input, calc);
+    for (const RoomElement& e : elements) {
+        CalculateElement(input, calc, e);
+        IncludeFacadeInRoom(room, input, calc, e.IsFacade());
+    }
+    if (elements.empty()) {
+        ClearFacadeTables(calc);
+        CalcRoomResults(input, calc);
+    } else {
+        const std::size_t shown = facadeShown < elements.size() ? facadeShown : elements.size() - 1;
+        // The facade tables of the element shown; the room tables stay the sums.
+        const Real6 maxLoad = calc.RoomMaxLoad;
+        const std::uint8_t maxHour = calc.RoomMaxHour;
+        if (shown + 1 != elements.size()) CalculateElement(input, calc, elements[shown]);
+        calc.RoomMaxLoad = maxLoad;
+        calc.RoomMaxHour = maxHour;
+    }
+    input.Facade.CalcNumber = running;
+}
+
+ElementPeak PeakOfElement(const Input& input, const RoomElement& element) {
+    Input scratch = input;
+    CalcState calc;
+    calc.AccumulationOn = HasAccumulation(input.Room);
+    CalculateElement(scratch, calc, element);
+    return {calc.FacadeMaxLoad, calc.FacadeMaxHour};
+}
+
+} // namespace dvor

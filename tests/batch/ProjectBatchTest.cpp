@@ -1,0 +1,280 @@
+#include "batch/Batch.h"
+
+#include "files/Configuration.h"
+#include "files/InputFile.h"
+#include "model/Input.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sstream>
+#include <unistd.h>
+
+using namespace dvor;
+using nlohmann::json;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// July, 8 to 18, accumulation, persons from 10 to 12, lighting; a south facade with a
+// code-page character in its name.
+Input RoomFile() {
+    Input in;
+    in.Job.JobName = "Skola";
+    in.Job.JobNumber = "17";
+    in.Room.RoomName = "Ucebna";
+    in.Room.Month = 7;
+    in.Room.SurroundMass = 8000.0;
+    in.Room.Overshoot = 2;
+    in.Facade.FacadeName = "Jih 20\xC2\xB0";
+    in.Loads.Persons = 2.0;
+    in.Loads.PersonsFrom = 10;
+    in.Loads.PersonsTo = 12;
+    in.Loads.LightPower = 400.0;
+    return in;
+}
+
+// A facade file: east, two windows, no wall.
+Input EastFile() {
+    Input in;
+    in.Room.Month = 1;
+    in.Facade.FacadeName = "Vychod";
+    in.Facade.Azimuth = 90.0;
+    in.Window.WindowCount = 2;
+    in.Wall.Thickness = 0.0;
+    return in;
+}
+
+// The same room typed as a project, by its field names.
+const char* const kSameRoomProject = R"({
+  "format": "dvor35-project", "version": 1,
+  "rooms": [ {
+    "JobName": "Skola", "JobNumber": "17", "RoomName": "Ucebna", "Month": 7,
+    "SurroundMass": 8000, "Overshoot": 2,
+    "Persons": 2, "PersonsFrom": 10, "PersonsTo": 12, "LightPower": 400,
+    "Elements": [
+      { "Kind": "facade", "FacadeName": "Jih 20°" },
+      { "Kind": "facade", "FacadeName": "Vychod", "Azimuth": 90, "WindowCount": 2, "Thickness": 0 },
+      { "Kind": "inner", "FacadeName": "Vychod", "WallU": 1.5, "TempBehind": 30, "WallWidth": 4,
+        "WallHeight": 2.5 }
+    ] } ] })";
+
+class ProjectBatchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WriteInput("ROOM.DAT", RoomFile());
+        WriteInput("EAST.DAT", EastFile());
+        const auto config = EncodeParameters(TParameters{});
+        TempDir::Write(Path("DEFAULTS.CFG"), {config.begin(), config.end()});
+    }
+
+    std::string Path(const std::string& name) const { return dir_.File(name); }
+
+    void WriteInput(const std::string& name, const Input& input) const {
+        const auto bytes = TInputFileRecord::FromInput(input).Encode();
+        TempDir::Write(Path(name), {bytes.begin(), bytes.end()});
+    }
+    void WriteText(const std::string& name, const std::string& text) const {
+        TempDir::Write(Path(name), {text.begin(), text.end()});
+    }
+
+    // File names ending in .DAT, .json or .out are taken in the test's directory; the
+    // configuration holds the start-up parameters.
+    Result Run(std::vector<std::string> args) const {
+        for (std::string& a : args)
+            if (a.ends_with(".DAT") || a.ends_with(".json") || a.ends_with(".out")) a = Path(a);
+        args.insert(args.begin(), {"dvor35", "--batch", "--config", Path("DEFAULTS.CFG")});
+        std::vector<const char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(a.c_str());
+        const std::string outPath = Path("stdout");
+        const int fd = ::open(outPath.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+        std::ostringstream err;
+        const int status =
+            RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), BatchIo{fd, err});
+        ::close(fd);
+        const auto bytes = TempDir::Read(outPath);
+        return {status, std::string(bytes.begin(), bytes.end()), err.str()};
+    }
+
+    TempDir dir_;
+};
+
+// The room of a project month, shaped as the single-room JSON.
+json AsSingleRoom(json month) {
+    month.erase("month");
+    return month;
+}
+
+TEST_F(ProjectBatchTest, ProjectGivesTheJsonOfTheRoomFiles) {
+    const Result files =
+        Run({"--format", "json", "ROOM.DAT", "EAST.DAT", "--inner", "1.5,30,4,2.5"});
+    ASSERT_EQ(files.status, 0) << files.err;
+
+    WriteText("typed.json", kSameRoomProject);
+    const Result typed = Run({"--project", "typed.json", "--format", "json"});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    const json project = json::parse(typed.out);
+    ASSERT_EQ(project["rooms"].size(), 1u);
+    EXPECT_EQ(project["rooms"][0]["months"][0]["month"], 7);
+    EXPECT_EQ(AsSingleRoom(project["rooms"][0]["months"][0]), json::parse(files.out));
+
+    // The files written as a project, then calculated: the same again, to the last bit.
+    const Result converted =
+        Run({"--to-project", "ROOM.DAT", "EAST.DAT", "--inner", "1.5,30,4,2.5", "-o", "conv.json"});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    EXPECT_EQ(converted.out, "");
+    const Result again = Run({"--project", "conv.json", "--format", "json"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, typed.out);
+}
+
+TEST_F(ProjectBatchTest, ProjectReportsAreTheRoomReportsOfTheFiles) {
+    WriteText("typed.json", kSameRoomProject);
+    const Result files =
+        Run({"--report", "all", "ROOM.DAT", "EAST.DAT", "--inner", "1.5,30,4,2.5"});
+    const Result project = Run({"--project", "typed.json", "--report", "all"});
+    ASSERT_EQ(project.status, 0) << project.err;
+    EXPECT_EQ(project.out, files.out);
+}
+
+// Twenty rooms of different months, hours and sizes.
+std::string ManyRooms() {
+    std::string rooms;
+    for (int i = 0; i < 20; ++i) {
+        const int from = 1 + i % 9, to = from + 3 + i % 12;
+        rooms += std::string(i ? "," : "") + R"({"RoomName":"R)" + std::to_string(i) +
+                 R"(","Month":)" + std::to_string(1 + i % 12) + R"(,"OperFrom":)" +
+                 std::to_string(from) + R"(,"OperTo":)" + std::to_string(std::min(to, 24)) +
+                 R"(,"SurroundMass":)" + std::to_string(i % 3 ? 0 : 5000 + 100 * i) +
+                 R"(,"Persons":)" + std::to_string(i % 5) + R"(,"Elements":[)" +
+                 R"({"Kind":"facade","Azimuth":)" + std::to_string(i * 37 % 360) +
+                 R"(,"WindowCount":)" + std::to_string(1 + i % 3) + "}," +
+                 R"({"Kind":"facade","Azimuth":)" + std::to_string(i * 71 % 360) + "}," +
+                 R"({"Kind":"inner","FacadeName":"Chodba","TempBehind":)" +
+                 std::to_string(20 + i % 9) + "}]}";
+    }
+    return R"({"format":"dvor35-project","version":1,"rooms":[)" + rooms + "]}";
+}
+
+TEST_F(ProjectBatchTest, ThreadCountDoesNotChangeTheOutput) {
+    WriteText("many.json", ManyRooms());
+    const std::vector<std::vector<std::string>> outputs = {
+        {"--format", "json", "--months", "all"},     {"--format", "csv"},
+        {"--report", "all", "--months", "3,7"},      {"--report", "months", "--months", "all"},
+        {"--report", "building", "--months", "all"},
+    };
+    for (const auto& options : outputs) {
+        std::vector<std::string> one = {"--project", "many.json", "--threads", "1"};
+        std::vector<std::string> many = {"--project", "many.json", "--threads", "7"};
+        one.insert(one.end(), options.begin(), options.end());
+        many.insert(many.end(), options.begin(), options.end());
+        const Result a = Run(one), b = Run(many);
+        ASSERT_EQ(a.status, 0) << a.err;
+        EXPECT_FALSE(a.out.empty());
+        EXPECT_EQ(a.out, b.out) << options[1];
+    }
+}
+
+// The building's hours are the rooms' Qcelk added at the clock hours their JSON shows, and
+// its months the rooms' own when no sweep is asked for.
+TEST_F(ProjectBatchTest, BuildingAddsTheRoomsOfTheirOwnMonths) {
+    WriteText("many.json", ManyRooms());
+    const json out = json::parse(Run({"--project", "many.json", "--format", "json"}).out);
+    std::map<int, std::map<int, double>> added;
+    std::map<int, double> designs;
+    double governing = 0.0;
+    for (const json& room : out["rooms"]) {
+        ASSERT_EQ(room["months"].size(), 1u);
+        const json& r = room["months"][0]["room"];
+        const int month = r["month"];
+        for (std::size_t i = 0; i < r["hours"].size(); ++i)
+            added[month][r["hours"][i].get<int>()] += r["Qcelk"][i].get<double>();
+        const double design = r["accumulation"] ? r["design_load"] : r["max_load"];
+        designs[month] += design;
+        governing += design;
+        EXPECT_EQ(room["governing_month"], month);
+    }
+    const json& b = out["building"];
+    ASSERT_EQ(b["months"].size(), added.size());
+    double peak = -1e300;
+    for (const json& m : b["months"]) {
+        const int month = m["month"];
+        ASSERT_EQ(m["Qcelk"].size(), 24u);
+        for (int h = 1; h <= 24; ++h) {
+            const double expected = added[month].count(h) ? added[month][h] : 0.0;
+            EXPECT_DOUBLE_EQ(m["Qcelk"][static_cast<std::size_t>(h - 1)].get<double>(), expected);
+        }
+        EXPECT_DOUBLE_EQ(m["sum_of_room_loads"].get<double>(), designs[month]);
+        peak = std::max(peak, m["peak_load"].get<double>());
+    }
+    EXPECT_EQ(b["peak_load"].get<double>(), peak);
+    EXPECT_DOUBLE_EQ(b["sum_of_room_peaks"].get<double>(), governing);
+    EXPECT_DOUBLE_EQ(b["diversity"].get<double>(), peak / governing);
+}
+
+TEST_F(ProjectBatchTest, CsvIsOneRowPerRoomMonthAndHour) {
+    WriteText("typed.json", kSameRoomProject);
+    const Result csv = Run({"--project", "typed.json", "--format", "csv", "--months", "1,7"});
+    ASSERT_EQ(csv.status, 0);
+    EXPECT_TRUE(csv.out.starts_with("room,month,hour,Qor,Qok,Qsk,Qvnitr,Qcelk\nUcebna,1,8,"));
+    EXPECT_NE(csv.out.find("\nUcebna,7,18,"), std::string::npos);
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 11 + 11);
+
+    const Result building =
+        Run({"--project", "typed.json", "--format", "csv", "--report", "building"});
+    EXPECT_TRUE(building.out.starts_with("month,hour,Qcelk\n7,8,"));
+    EXPECT_EQ(std::count(building.out.begin(), building.out.end(), '\n'), 1 + 11);
+}
+
+TEST_F(ProjectBatchTest, BadProjectIsRefusedAndNothingWritten) {
+    WriteText("bad.json",
+              R"({"format":"dvor35-project","version":1,"rooms":[{"Colour":1,"Elements":[)"
+              R"({"Kind":"facade","Azimuth":400}]}]})");
+    const Result r = Run({"--project", "bad.json", "-o", "result.out"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "/rooms/0/Colour: unknown field\n"
+                     "/rooms/0/Elements/0/Azimuth: 400 is outside 0 to 360\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("result.out")));
+
+    std::string many = R"({"format":"dvor35-project","version":1,"rooms":[)";
+    for (int i = 0; i < 25; ++i)
+        many += std::string(i ? "," : "") + R"({"Month":0,"Elements":[{"Kind":"facade"}]})";
+    WriteText("many.json", many + "]}");
+    const Result limited = Run({"--project", "many.json"});
+    EXPECT_EQ(limited.status, 2);
+    EXPECT_EQ(std::count(limited.err.begin(), limited.err.end(), '\n'), 20);
+}
+
+TEST_F(ProjectBatchTest, ProjectOptionsOutsideAProjectAreUsageErrors) {
+    WriteText("typed.json", kSameRoomProject);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"ROOM.DAT", "--months", "7"},
+             {"ROOM.DAT", "--report", "building"},
+             {"--project", "typed.json", "ROOM.DAT"},
+             {"--project", "typed.json", "--months", "13"},
+             {"--project", "typed.json", "--to-project"},
+             {"--project", "typed.json", "--format", "pdf"},
+             {"--project", "typed.json", "--chart", "months", "--format", "png"},
+             {"--project", "typed.json", "--chart", "building"},
+             {"--project", "typed.json", "--chart", "building", "--format", "svg", "--size", "0"},
+             {"--to-project"},
+         }) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
+        EXPECT_TRUE(r.err.starts_with("pouziti:")) << r.err;
+        // A project's command line is told the project's usage.
+        EXPECT_EQ(r.err.starts_with("pouziti: dvor35 --batch --project"), args[0] == "--project")
+            << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "screen/ProjectCommands.h"
+#include "study/ProjectRooms.h"
+#include "screen/Workflow.h"
+
+#include "support/ScriptedUi.h"
+#include "support/TypedFacades.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace dvor;
+
+namespace {
+
+const ScriptedUi::Step ok = [](Input&) { return true; };
+
+ScriptedUi::Step Facade(const char* name, double azimuth, int windows) {
+    return [=](Input& in) {
+        in.Facade.FacadeName = name;
+        in.Facade.Azimuth = azimuth;
+        in.Window = TWindowData{};
+        in.Window.WindowCount = windows;
+        in.Wall = TWallData{};
+        return true;
+    };
+}
+
+// The program's session with the workflow, the room editing and the project commands over the
+// scripted screen.
+struct ProjectFixture : ::testing::Test {
+    Session s;
+    ScriptedUi ui{s.input};
+    Workflow flow{s.input, s.calc, s.room, s.flow, ui};
+    RoomEditing editing{s.input, s.calc, s.room, s.flow, ui, s.memory};
+    ProjectCommands project{s, ui, editing};
+
+    ProjectFixture() { flow.RememberElementsIn(s.memory); }
+
+    // A new room named `name` in `month`, its facades typed one after another.
+    void NewRoom(const char* name, int month, std::vector<ScriptedUi::Step> facades) {
+        ui.steps = {ok,
+                    [=](Input& in) {
+                        in.Room.RoomName = name;
+                        in.Room.Month = month;
+                        in.Room.SurroundMass = 9000.0;
+                        return true;
+                    },
+                    ok};
+        CalculateTypedFacades(ui, flow, facades);
+    }
+};
+
+TEST_F(ProjectFixture, AnOpenedRoomGetsAFacadeAndReplacesItselfInTheProject) {
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 2), Facade("Vychod", 90.0, 1)});
+    ASSERT_TRUE(project.AddRoom());
+    NewRoom("1.02", 4, {Facade("Zapad", 270.0, 3)});
+    ASSERT_TRUE(project.AddRoom());
+    ASSERT_EQ(s.project.project.Rooms.size(), 2u);
+    EXPECT_TRUE(s.project.changed);
+
+    ui.log.clear();
+    ASSERT_TRUE(project.OpenProjectRoom(0));
+    EXPECT_EQ(s.input.Room.RoomName, "1.01");
+    EXPECT_EQ(s.input.Room.Month, 7);
+    ASSERT_EQ(s.memory.elements.size(), 2u);
+    EXPECT_EQ(s.room.FacadeCount(), 2);
+    EXPECT_EQ(s.input.Facade.CalcNumber, 2); // the next facade is number 3
+    const std::vector<std::string> shown = {"facade window", "room window"};
+    EXPECT_EQ(ui.log, shown);
+
+    // F3 goes on in the opened room.
+    ui.steps = {Facade("Sever", 0.0, 1), ok, ok};
+    flow.NextFacadeCommand();
+    ASSERT_EQ(s.memory.elements.size(), 3u);
+    EXPECT_EQ(s.memory.elements[2].Facade.CalcNumber, 3);
+
+    // The room the project's calculation makes from the same elements is the screen's.
+    ProjectRoom expected = s.project.project.Rooms[0];
+    expected.Elements.push_back(FacadeElement(
+        s.memory.elements[2].Facade, s.memory.elements[2].Window, s.memory.elements[2].Wall));
+    const RoomResult fresh =
+        CalculateRoomForMonth(expected, s.input.Parameters, 7, KeepElements::No);
+    EXPECT_EQ(s.calc.RoomQcelk, fresh.calc.RoomQcelk);
+    EXPECT_EQ(s.calc.DesignLoad, fresh.calc.DesignLoad);
+
+    ASSERT_TRUE(project.AddRoom());
+    ASSERT_EQ(s.project.project.Rooms.size(), 2u); // replaced, not added
+    EXPECT_EQ(s.project.project.Rooms[0].Elements.size(), 3u);
+    EXPECT_EQ(s.project.project.Rooms[0].Elements[2].Facade.FacadeName, "Sever");
+}
+
+TEST_F(ProjectFixture, OpeningARoomOverAnUnsavedOneAsksFirst) {
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    NewRoom("1.02", 7, {Facade("Zapad", 270.0, 1)}); // not stored, not reported
+    ui.answers = {false};
+    EXPECT_FALSE(project.OpenProjectRoom(0));
+    EXPECT_EQ(s.input.Room.RoomName, "1.02");
+    EXPECT_EQ(ui.Count("? " + std::string(MessageText(WorkflowMessage::RoomNotSavedCalc))), 1);
+}
+
+TEST_F(ProjectFixture, DeletingARoomAsksAndKeepsTheOpenedRoomsPlace) {
+    for (const char* name : {"A", "B", "C"}) {
+        NewRoom(name, 7, {Facade("Jih", 180.0, 1)});
+        s.memory.projectRoom.reset();
+        ASSERT_TRUE(project.AddRoom());
+    }
+    ASSERT_TRUE(project.OpenProjectRoom(2));
+    ui.answers = {false, true};
+    EXPECT_FALSE(project.DeleteProjectRoom(0));
+    ASSERT_TRUE(project.DeleteProjectRoom(0));
+    ASSERT_EQ(s.project.project.Rooms.size(), 2u);
+    EXPECT_EQ(s.project.project.Rooms[0].Room.RoomName, "B");
+    EXPECT_EQ(s.memory.projectRoom, 1u); // still room C
+}
+
+TEST_F(ProjectFixture, TheEndAsksAboutAnUnsavedProjectOnly) {
+    EXPECT_TRUE(project.MayEnd()); // nothing changed: no question
+    EXPECT_EQ(ui.log.size(), 0u);
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    const std::string question = "?? " + std::string(MessageText(WorkflowMessage::ProjectNotSaved));
+    ui.choices = {CommandUi::Answer::Cancel, CommandUi::Answer::No};
+    EXPECT_FALSE(project.MayEnd());
+    EXPECT_TRUE(project.MayEnd());
+    // Ano for a project without a name asks where to save it; cancelling that stays.
+    ui.choices = {CommandUi::Answer::Yes};
+    EXPECT_FALSE(project.MayEnd());
+    EXPECT_EQ(ui.Count(question), 3);
+    EXPECT_EQ(ui.Count("prompt Ulozit projekt jako *.JSON"), 1);
+}
+
+TEST_F(ProjectFixture, SavedAndOpenedAgainTheProjectIsTheSameAndAnOverwriteAsksFirst) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("dvor35-pc-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "B.JSON").string();
+    std::ofstream(file) << "stare";
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    ui.fileNames = {file, file};
+    ui.answers = {false, true}; // do not overwrite; then do
+    EXPECT_FALSE(project.SaveProjectAs());
+    EXPECT_TRUE(s.project.changed);
+    ASSERT_TRUE(project.SaveProjectAs());
+    EXPECT_FALSE(s.project.changed);
+    EXPECT_EQ(s.project.fileName, file);
+
+    const Project saved = s.project.project;
+    project.NewProject(); // saved: no question
+    EXPECT_TRUE(s.project.project.Rooms.empty());
+    ASSERT_TRUE(project.OpenProjectFile(file));
+    ASSERT_EQ(s.project.project.Rooms.size(), 1u);
+    EXPECT_EQ(s.project.project.Rooms[0].Elements.size(), saved.Rooms[0].Elements.size());
+    EXPECT_EQ(s.project.project.Rooms[0].Room.RoomName, "1.01");
+    EXPECT_EQ(s.project.project.Rooms[0].Elements[0].Window.WindowCount, 2);
+
+    // A bad file shows its first fault and changes nothing.
+    std::ofstream(file) << R"({"format":"dvor35-project","version":1,"rooms":[{"Month":13,)"
+                           R"("Elements":[{"Kind":"facade"}]}]})";
+    ui.log.clear();
+    EXPECT_FALSE(project.OpenProjectFile(file));
+    ASSERT_EQ(ui.log.size(), 1u);
+    EXPECT_NE(ui.log[0].find("/rooms/0/Month"), std::string::npos) << ui.log[0];
+    EXPECT_EQ(s.project.project.Rooms.size(), 1u);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ProjectFileName, JsonInAnyCaseIsAProject) {
+    EXPECT_TRUE(IsProjectFileName("budova.json"));
+    EXPECT_TRUE(IsProjectFileName("/tmp/B.JSON"));
+    EXPECT_FALSE(IsProjectFileName("ROOM.DAT"));
+    EXPECT_FALSE(IsProjectFileName("json"));
+}
+
+} // namespace

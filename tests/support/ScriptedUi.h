@@ -1,0 +1,125 @@
+#pragma once
+
+#include "screen/CommandUi.h"
+#include "model/Input.h"
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace dvor {
+
+// A scripted screen for the workflow and the file commands. Every dialog takes the next
+// scripted step (which may edit the input and answers whether the dialog was confirmed),
+// every question the next scripted answer, every file prompt the next name ("" cancels),
+// every printer box the next answer. Unscripted dialogs are confirmed unchanged, unscripted
+// questions answered yes, unscripted prompts cancelled, unscripted printer boxes given up.
+// What the screen was asked to do is logged in order.
+class ScriptedUi : public CommandUi {
+  public:
+    explicit ScriptedUi(Input& input) : input_(input) {}
+
+    using Step = std::function<bool(Input&)>;
+    std::deque<Step> steps;
+    std::deque<bool> answers;
+    std::deque<std::string> fileNames;
+    std::deque<bool> printerAnswers;
+    std::deque<Answer> choices; // the three-way questions; unscripted ones are Zrus
+    std::vector<std::string> log;
+    // The program's commands enabled at start-up.
+    std::set<TCommand> enabled{
+        cmAbout,     cmRoomCalc,        cmNextFacade,     cmParameters,      cmDosShell,
+        cmSaveInput, cmChangeDirDialog, cmSaveParameters, cmResetParameters, cmLoadInput,
+        cmExit};
+    bool closeDisabled = false;
+
+    static std::set<TCommand> AllCommands() {
+        std::set<TCommand> all;
+        for (TCommand c = cmAbout; c <= cmInnerWall; ++c)
+            all.insert(c);
+        return all;
+    }
+    // The program's commands that are not enabled.
+    std::set<TCommand> Disabled() const {
+        std::set<TCommand> off;
+        for (TCommand c : AllCommands())
+            if (!enabled.count(c)) off.insert(c);
+        return off;
+    }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
+
+    bool EditJobData() override { return Dialog("job"); }
+    bool EditRoomData() override { return Dialog("room"); }
+    bool EditInternalLoads() override { return Dialog("loads"); }
+    bool EditFacadeData() override { return Dialog("facade"); }
+    bool EditWallData() override { return Dialog("wall"); }
+    bool EditWindowData() override { return Dialog("window"); }
+    bool EditInnerWallData() override { return Dialog("inner"); }
+    bool Confirm(const std::string& text) override {
+        log.push_back("? " + text);
+        return Next(answers, true);
+    }
+    bool Confirm(WorkflowMessage question) override {
+        return Confirm(std::string(MessageText(question)));
+    }
+    void Error(WorkflowMessage error) override {
+        log.push_back("! " + std::string(MessageText(error)));
+    }
+    bool ShowFacadeResults() override {
+        log.push_back("facade window");
+        return true;
+    }
+    bool ShowRoomResults() override {
+        log.push_back("room window");
+        return true;
+    }
+    void CloseFacadeResults() override { log.push_back("facade window closed"); }
+    void EnableCommands(std::initializer_list<TCommand> c) override { enabled.insert(c); }
+    void DisableCommands(std::initializer_list<TCommand> c) override {
+        for (TCommand x : c)
+            enabled.erase(x);
+    }
+    void DisableWindowClose() override { closeDisabled = true; }
+    bool PromptFileName(const std::string& title, std::string& name,
+                        const std::string& wildcard) override {
+        log.push_back("prompt " + title + " " + wildcard);
+        const std::string chosen = Next(fileNames, std::string());
+        if (chosen.empty()) return false;
+        name = chosen;
+        return true;
+    }
+    void Show(const FileMessage& m) override {
+        log.push_back((m.kind == FileMessage::Kind::Error ? "error " : "info ") + m.text);
+    }
+    Answer YesNoCancel(WorkflowMessage question) override {
+        log.push_back("?? " + std::string(MessageText(question)));
+        return Next(choices, Answer::Cancel);
+    }
+    bool PrinterOffRetry() override {
+        log.push_back("printer box");
+        return Next(printerAnswers, false);
+    }
+
+  private:
+    template <class T> static T Next(std::deque<T>& queue, T otherwise) {
+        if (queue.empty()) return otherwise;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+    bool Dialog(const char* name) {
+        log.push_back(name);
+        if (steps.empty()) return true;
+        Step s = steps.front();
+        steps.pop_front();
+        return s(input_);
+    }
+    Input& input_;
+};
+
+} // namespace dvor
