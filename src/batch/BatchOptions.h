@@ -49,7 +49,8 @@ struct BatchOptions {
     std::optional<PrintFormat> printFormat; // from --print-format
 };
 
-// An error of the run: its one line for standard error and the exit status.
+// An error of the run: its line for standard error (a refused command line: the reason, then
+// the usage line) and the exit status.
 struct BatchError {
     std::string line;
     int status = kBatchInputError;
@@ -60,7 +61,7 @@ std::string BatchHelpText();
 
 // The options in the order typed: the positional files and the inner walls are kept in one
 // list, as the elements are added in the order given. A command line that makes no sense is
-// answered with its usage line.
+// answered with its reason and the usage line of what it was meant as.
 std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* const argv[]);
 
 } // namespace dvor

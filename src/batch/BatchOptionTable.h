@@ -1,0 +1,80 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dvor {
+
+// The batch options as one table: --help's usage lines and option list, the usage line of a
+// refused command line, the man page's OPTIONS and the shell completion are all made from it.
+// A new option is a new row (and, for a new kind of command line, a new usage form).
+
+// The command lines of the usage, each a line of --help. A row belongs to the forms it is
+// offered in; the form's template (BatchUsageTemplate) names the options in their order.
+enum BatchForm : unsigned {
+    kFormRoom = 1u << 0,         // a room's reports, JSON or CSV
+    kFormRoomPdf = 1u << 1,      // a room's reports as PDF
+    kFormRoomChart = 1u << 2,    // a chart alone
+    kFormRoomPrint = 1u << 3,    // the report on the printer
+    kFormProject = 1u << 4,      // a project
+    kFormProjectChart = 1u << 5, // a project's month or building chart
+    kFormToProject = 1u << 6,    // the room's files written as a project
+    kFormGeneral = 1u << 7,      // --help and --version
+};
+inline constexpr unsigned kFormsOfARoom =
+    kFormRoom | kFormRoomPdf | kFormRoomChart | kFormRoomPrint;
+inline constexpr unsigned kFormsOfAProject = kFormProject | kFormProjectChart;
+
+// The man page's subsections, in the order of --help's list.
+enum class BatchGroup { General, Room, Drawing, Printing, Project, ToProject, Files };
+
+enum class BatchValue {
+    None,   // a flag
+    Choice, // the value is one of the option's fixed words, given in the row ("--report all")
+    Text,   // a value typed freely, shown by its placeholder ("--months LIST")
+    File,   // a file name, shown by its placeholder ("--config FILE")
+};
+
+struct BatchOptionRow {
+    std::string_view name; // "--report", "-o"; for the operands their placeholder, "ROOM.DAT"
+    BatchValue kind = BatchValue::None;
+    std::string_view value{}; // the word after the name in --help's list: "all", "FILE"
+    // Text: the values the completion offers, blank-separated ("raw pdf"); File: the
+    // extensions of the files offered, blank-separated, any case ("DAT"); empty for any.
+    std::string_view offered{};
+    // The value in the usage line where it differs from `value` ("FILE.json", "raw|pdf").
+    std::string_view usageValue{};
+    BatchGroup group = BatchGroup::General;
+    unsigned forms = 0; // BatchForm bits
+    // The text of --help's list, in Czech; each '\n' goes on to a further indented line.
+    // Empty: the row is not in the list (--help and --version are in the usage lines, --inner
+    // in the text of ITEM).
+    std::string_view help{};
+    std::string_view manual{}; // the man page's text, in English
+};
+
+// Every row, in the order of --help's list.
+std::span<const BatchOptionRow> BatchOptionRows();
+
+// The name of a group as the man page heads it.
+std::string_view BatchGroupTitle(BatchGroup group);
+
+// The fixed words of an option ("--report": room facades all months building), in the order
+// of the table; for a Text row those it offers.
+std::vector<std::string_view> BatchChoices(std::string_view name);
+
+// A form's usage without "pouziti: dvor35 ", as one line: "--batch [--config FILE] ...".
+std::string BatchUsage(BatchForm form);
+
+// The usage lines that --help begins with, wrapped to 80 columns.
+std::string BatchHelpUsage();
+
+// --help's option list, one row a line (or more).
+std::string BatchHelpOptions();
+
+// Whether an argument is an option the table knows, as "--name", "--name=VALUE" or "-oVALUE".
+bool IsBatchOption(std::string_view argument);
+
+} // namespace dvor
