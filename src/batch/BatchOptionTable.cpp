@@ -26,8 +26,8 @@ constexpr std::array kRows = {
                    .forms = kFormsOfARoom | kFormProject | kFormToProject,
                    .help = "vypocet ulozene mistnosti bez obrazovky; nic se neuklada",
                    .manual =
-                       "Calculate without the screen. Required by every other option; the batch "
-                       "mode saves nothing of its own (no VORKAN.DAT, no VORKAN.CFG)."},
+                       "Calculate without the screen; every option below needs it. The batch mode "
+                       "saves nothing of its own (no VORKAN.DAT, no VORKAN.CFG)."},
     BatchOptionRow{.name = "--config",
                    .kind = File,
                    .value = "FILE",
@@ -160,8 +160,9 @@ constexpr std::array kRows = {
                    .group = Printing,
                    .forms = kFormRoomPrint,
                    .help = "protokol na vychozi tiskarnu CUPS misto vystupu",
-                   .manual = "Send the report to the default CUPS destination instead of an output "
-                             "(with **--format report** or **pdf**, no **-o**)."},
+                   .manual =
+                       "Send the report to the default CUPS destination instead of an output, "
+                       "with no **-o**."},
     BatchOptionRow{.name = "--print-format",
                    .kind = Text,
                    .value = "F",
@@ -237,8 +238,7 @@ constexpr std::array kRows = {
                    .forms =
                        kFormRoom | kFormRoomPdf | kFormRoomChart | kFormProject | kFormToProject,
                    .help = "vystup do souboru FILE misto na standardni vystup",
-                   .manual = "Write the output to *FILE* instead of standard output. The file is "
-                             "replaced at the end, as a whole, or not at all."},
+                   .manual = "Write the output to *FILE* instead of standard output."},
     BatchOptionRow{.name = "ROOM.DAT",
                    .kind = File,
                    .offered = "DAT",
