@@ -74,4 +74,18 @@ check "Sub c.CFG" dvor35 --batch --config ""
 check "B.JSON Jih.Dat ROOM.DAT Sub b.json c.CFG d.txt e.xml east.dat" dvor35 --batch -o ""
 check "" dvor35 --batch --chart facade ""
 check "" dvor35 --batch --project b.json ""
+
+# The zsh completion, made from the same table: a script zsh reads, with the options of
+# --help and the same words.
+if command -v zsh > /dev/null; then
+    zsh -n "$build/_dvor35" || fail "zsh cannot read _dvor35"
+    zsh_options=$(grep -oE -- "^  '\\*?(--[a-z][a-z-]*[a-z]|-o)" "$build/_dvor35" | grep -oE -- '--[a-z][a-z-]*[a-z]|-o' |
+        sort -u | xargs)
+    [ "$zsh_options" = "$help_options" ] || fail "zsh offers \"$zsh_options\", --help names \"$help_options\""
+    for option in --report --format --chart; do
+        words=$(grep -- "^  '$option=" "$build/_dvor35" | sed -n "s/.*:(\(.*\))' .*/\1/p" | tr ' ' '\n' |
+            sort | xargs)
+        [ "$words" = "$(help_words "$option")" ] || fail "zsh offers $option \"$words\""
+    done
+fi
 echo "completion: the options and words of --help, files by their extensions"
