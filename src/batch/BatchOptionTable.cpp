@@ -446,12 +446,16 @@ std::string BatchHelpOptions() {
     return text;
 }
 
-bool IsBatchOption(std::string_view argument) {
-    return std::any_of(kRows.begin(), kRows.end(), [argument](const BatchOptionRow& row) {
-        if (!IsOptionName(row.name) || !argument.starts_with(row.name)) return false;
-        if (row.name.size() == 2) return true; // a short option, also with its value attached
-        return argument.size() == row.name.size() || argument[row.name.size()] == '=';
-    });
+bool ArgumentNames(std::string_view argument, std::string_view name) {
+    if (!argument.starts_with(name)) return false;
+    if (name.size() == 2) return true; // a short option
+    return argument.size() == name.size() || argument[name.size()] == '=';
+}
+
+const BatchOptionRow* BatchOptionOf(std::string_view argument) {
+    for (const BatchOptionRow& row : kRows)
+        if (IsOptionName(row.name) && ArgumentNames(argument, row.name)) return &row;
+    return nullptr;
 }
 
 } // namespace dvor

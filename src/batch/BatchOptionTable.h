@@ -74,7 +74,12 @@ std::string BatchHelpUsage();
 // --help's option list, one row a line (or more).
 std::string BatchHelpOptions();
 
-// Whether an argument is an option the table knows, as "--name", "--name=VALUE" or "-oVALUE".
-bool IsBatchOption(std::string_view argument);
+// Whether an argument names the option as CLI11 reads it: "--name" or "--name=VALUE"; a short
+// option "-o" also as "-oVALUE".
+bool ArgumentNames(std::string_view argument, std::string_view name);
+
+// The first row of the option that an argument names; nothing for an operand or an option the
+// table does not know.
+const BatchOptionRow* BatchOptionOf(std::string_view argument);
 
 } // namespace dvor

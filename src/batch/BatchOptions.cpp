@@ -99,30 +99,15 @@ std::vector<std::string> JoinChartElement(int argc, const char* const argv[]) {
     return args;
 }
 
-// Whether an argument names the option as CLI11 reads it: "--name" or "--name=VALUE"; a
-// short option "-o" also as "-oVALUE". Any argument may be checked, also the program's name
+// Whether any argument names the option. Any argument may be checked, also the program's name
 // and the values: an option set up in vain changes nothing.
 bool Names(const std::vector<std::string>& args, std::string_view name) {
-    return std::any_of(args.begin(), args.end(), [name](std::string_view arg) {
-        if (!arg.starts_with(name)) return false;
-        if (name.size() == 2) return true; // a short option
-        return arg.size() == name.size() || arg[name.size()] == '=';
-    });
+    return std::any_of(args.begin(), args.end(),
+                       [name](std::string_view arg) { return ArgumentNames(arg, name); });
 }
 
 bool Given(const CLI::Option* option) {
     return option != nullptr && option->count() > 0;
-}
-
-// The row of an option as an argument names it, "--config", "--config=X" or "-oX".
-const BatchOptionRow* RowOf(std::string_view argument) {
-    for (const BatchOptionRow& row : BatchOptionRows()) {
-        if (!row.name.starts_with('-') || !argument.starts_with(row.name)) continue;
-        if (argument.size() == row.name.size() || row.name.size() == 2 ||
-            argument[row.name.size()] == '=')
-            return &row;
-    }
-    return nullptr;
 }
 
 // Why CLI11 refused the arguments (without the program's name): an option it does not know,
@@ -133,7 +118,7 @@ std::string ParseFailure(const std::vector<std::string>& args) {
         const std::string_view arg = args[i];
         if (arg == "--") break;
         if (arg.size() < 2 || arg[0] != '-') continue;
-        const BatchOptionRow* row = RowOf(arg);
+        const BatchOptionRow* row = BatchOptionOf(arg);
         if (!row) return "neznama volba " + Shown(arg);
         if (row->kind == BatchValue::None) continue;
         const bool attached = arg.size() > row->name.size();

@@ -76,8 +76,8 @@ TEST(BatchOptionTable, TheParserReadsEveryOptionOfTheTable) {
     for (const BatchOptionRow& row : BatchOptionRows()) {
         if (!row.name.starts_with('-')) continue;
         const std::string name(row.name);
-        EXPECT_TRUE(IsBatchOption(name)) << name;
-        EXPECT_TRUE(IsBatchOption(name + "=x")) << name;
+        EXPECT_EQ(BatchOptionOf(name)->name, name);
+        EXPECT_EQ(BatchOptionOf(name + "=x")->name, name);
         if (!names.insert(name).second && row.kind != BatchValue::Choice)
             ADD_FAILURE() << name << " is twice in the table";
         std::vector<std::string> values;
@@ -94,8 +94,10 @@ TEST(BatchOptionTable, TheParserReadsEveryOptionOfTheTable) {
             EXPECT_EQ(reason.find("mozne hodnoty"), std::string::npos) << name << " " << value;
         }
     }
-    EXPECT_FALSE(IsBatchOption("--report-all"));
-    EXPECT_FALSE(IsBatchOption("ROOM.DAT"));
+    EXPECT_EQ(BatchOptionOf("--report-all"), nullptr);
+    EXPECT_EQ(BatchOptionOf("--print-format")->name, "--print-format");
+    EXPECT_EQ(BatchOptionOf("-ox.out")->name, "-o");
+    EXPECT_EQ(BatchOptionOf("ROOM.DAT"), nullptr);
     EXPECT_EQ(Reason({"--batch", "--rooms", "x", "ROOM.DAT"}), "neznama volba --rooms");
 }
 
