@@ -9,10 +9,15 @@ namespace dvor {
 
 // The batch options as one table: --help's usage lines and option list, the usage line of a
 // refused command line, the man page's OPTIONS and the shell completion are all made from it.
-// A new option is a new row (and, for a new kind of command line, a new usage form).
+// A new option is a new row in BatchOptionTable.cpp; its name goes into the usage template of
+// each line of the usage it is shown in (kTemplates there, a new form for a new kind of
+// command line), and ParseBatchOptions sets it up and reads it. The tests then hold --help,
+// the man page (docs/dvor35.1.md: `optiondoc update-man` writes its OPTIONS) and the
+// completion to the table, and tell a row that the parser does not read.
 
 // The command lines of the usage, each a line of --help. A row belongs to the forms it is
-// offered in; the form's template (BatchUsageTemplate) names the options in their order.
+// offered in (the completion offers it on such a command line); the form's template names
+// the options in their order, each with its values in the rows of that form.
 enum BatchForm : unsigned {
     kFormRoom = 1u << 0,         // a room's reports, JSON or CSV
     kFormRoomPdf = 1u << 1,      // a room's reports as PDF
