@@ -43,14 +43,11 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
     run.months = o.months;
     run.config = o.config;
     run.configNamed = o.configNamed;
-    run.report = o.report == ReportKind::Facades    ? ProjectReport::Facades
-                 : o.report == ReportKind::All      ? ProjectReport::All
-                 : o.report == ReportKind::Months   ? ProjectReport::Months
-                 : o.report == ReportKind::Building ? ProjectReport::Building
-                                                    : ProjectReport::Room;
-    run.format = o.format == OutputFormat::Json  ? ProjectFormat::Json
-                 : o.format == OutputFormat::Csv ? ProjectFormat::Csv
-                                                 : ProjectFormat::Report;
+    run.report = o.report;
+    // The drawn formats draw the reports' text.
+    run.format = o.format == OutputFormat::Json || o.format == OutputFormat::Csv
+                     ? o.format
+                     : OutputFormat::Report;
     run.threads = o.threads;
     return run;
 }
@@ -58,20 +55,13 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
 // Nothing is written when the project is refused: one line per fault, at most twenty.
 int RunProject(const BatchOptions& o, const BatchIo& io) {
     const ProjectRun run = ProjectRunOf(o);
-    const auto prepared = PrepareProject(run);
-    if (const auto* faults = std::get_if<std::vector<std::string>>(&prepared)) {
-        for (std::size_t i = 0; i < faults->size() && i < kMaxProjectFaults; ++i)
-            io.err << (*faults)[i] << '\n';
-        return kBatchInputError;
-    }
+    const auto prepared = PrepareBatchProject(run);
+    if (const auto* error = std::get_if<BatchError>(&prepared)) return Tell(*error, io);
     ReportFile file;
     if (o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
         o.format == OutputFormat::Png) {
         auto document = DrawnProject(o, std::get<PreparedProject>(prepared), run);
-        if (const auto* error = std::get_if<BatchError>(&document)) {
-            io.err << error->line << '\n';
-            return error->status;
-        }
+        if (const auto* error = std::get_if<BatchError>(&document)) return Tell(*error, io);
         OpenOutput(file, o, io);
         return FinishOutput(file, WriteText(file, std::get<std::string>(document)), io);
     }
@@ -84,10 +74,7 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
 // configuration, as for the files.
 int WriteRoomAsProject(const BatchOptions& o, const BatchIo& io) {
     auto read = ReadDatRoom(o);
-    if (const auto* error = std::get_if<BatchError>(&read)) {
-        io.err << error->line << '\n';
-        return error->status;
-    }
+    if (const auto* error = std::get_if<BatchError>(&read)) return Tell(*error, io);
     Project project;
     project.Rooms.push_back(std::move(std::get<DatRoom>(read).room));
     ReportFile file;
@@ -105,10 +92,7 @@ bool IsBatchCommandLine(int argc, const char* const argv[]) {
 
 int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     const auto parsed = ParseBatchOptions(argc, argv);
-    if (const auto* error = std::get_if<BatchError>(&parsed)) {
-        io.err << error->line << '\n';
-        return error->status;
-    }
+    if (const auto* error = std::get_if<BatchError>(&parsed)) return Tell(*error, io);
     const BatchOptions& o = std::get<BatchOptions>(parsed);
 
     ReportFile file;
@@ -119,10 +103,7 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         return FinishOutput(file, written, io);
     }
 
-    if (const std::optional<BatchError> error = OutputIsAnInput(o)) {
-        io.err << error->line << '\n';
-        return error->status;
-    }
+    if (const std::optional<BatchError> error = OutputIsAnInput(o)) return Tell(*error, io);
     if (!o.projectFile.empty()) return RunProject(o, io);
     if (o.toProject) return WriteRoomAsProject(o, io);
     return RunRoom(o, io);

@@ -180,7 +180,7 @@ std::string BatchHelpText() {
 
 // The options in the order typed: the positional files and the inner walls are kept in one
 // list, as the elements are added in the order given.
-std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* const argv[]) {
+BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     BatchOptions o;
     std::vector<std::string> args = JoinChartElement(argc, argv);
     // The usage a refusal shows: a project's command line is told the project's.

@@ -3,6 +3,7 @@
 #include "batch/Batch.h"
 #include "files/Configuration.h"
 #include "render/ChartFile.h"
+#include "study/OutputChoice.h"
 #include "sys/Printer.h"
 
 #include <optional>
@@ -21,9 +22,7 @@ struct InnerWallItem {
 // A further element: an input file loaded as a facade, or an inner wall.
 using BatchItem = std::variant<std::string, InnerWallItem>;
 
-enum class ReportKind { Room, Facades, All, Months, Building };
 enum class BatchChartKind { None, Room, Facade, Months, Building };
-enum class OutputFormat { Report, Json, Csv, Pdf, Svg, Png };
 
 struct BatchOptions {
     bool help = false;
@@ -49,12 +48,17 @@ struct BatchOptions {
     std::optional<PrintFormat> printFormat; // from --print-format
 };
 
-// An error of the run: its line for standard error (a refused command line: the reason, then
-// the usage line) and the exit status.
+// An error of the run, whatever it comes from (the command line, a file read, a project's
+// faults, a failed write or drawing): its line for standard error (a refused command line's
+// reason and then its usage line, a project's faults one line per fault) and the exit status.
 struct BatchError {
     std::string line;
     int status = kBatchInputError;
 };
+
+// A step's value, or the error that ends the run.
+template <class T>
+using BatchOr = std::variant<T, BatchError>;
 
 // The text of --help.
 std::string BatchHelpText();
@@ -62,6 +66,6 @@ std::string BatchHelpText();
 // The options in the order typed: the positional files and the inner walls are kept in one
 // list, as the elements are added in the order given. A command line that makes no sense is
 // answered with its reason and the usage line of what it was meant as.
-std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* const argv[]);
+BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]);
 
 } // namespace dvor

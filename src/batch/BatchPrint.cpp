@@ -1,5 +1,6 @@
 #include "batch/BatchPrint.h"
 
+#include "batch/BatchOutputFile.h"
 #include "batch/BatchRoomRun.h"
 #include "study/ReportPrint.h"
 #include "sys/CupsPrinter.h"
@@ -17,23 +18,15 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
         format = *o.printFormat;
     } else if (const char* chosen = std::getenv(kPrintFormatVariable); chosen && *chosen) {
         const std::optional<PrintFormat> parsed = ParsePrintFormat(chosen);
-        if (!parsed) {
-            io.err << kPrintFormatVariable << ": raw nebo pdf\n";
-            return kBatchInputError;
-        }
+        if (!parsed) return Tell({std::string(kPrintFormatVariable) + ": raw nebo pdf"}, io);
         format = *parsed;
     }
     CupsPrinter cups;
     Printer& printer = io.printer != nullptr ? *io.printer : cups;
     const std::uint8_t status = printer.Status();
-    if (status == PrinterStatusCode::NoDestination) {
-        io.err << kNoPrinterText << '\n';
-        return kBatchOutputFailed;
-    }
-    if (!PrinterStatusReady(status)) {
-        io.err << "ZAPNI TISKARNU !\n";
-        return kBatchOutputFailed;
-    }
+    if (status == PrinterStatusCode::NoDestination)
+        return Tell({kNoPrinterText, kBatchOutputFailed}, io);
+    if (!PrinterStatusReady(status)) return Tell({"ZAPNI TISKARNU !", kBatchOutputFailed}, io);
     std::string error;
     switch (SendReport(printer, ReportBytes(o.report, room), format,
                        room.input.Parameters.PageLength, &error)) {
@@ -46,8 +39,7 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
     case PrintOutcome::Failed:
         break;
     }
-    io.err << "NEPOVEDLO SE ZAPSAT! lp (" << error << ")\n";
-    return kBatchOutputFailed;
+    return Tell({"NEPOVEDLO SE ZAPSAT! lp (" + error + ")", kBatchOutputFailed}, io);
 }
 
 } // namespace dvor

@@ -1,123 +1,122 @@
 #include "batch/ProjectBatch.h"
 
-#include "reports/RoomFormats.h"
+#include "files/ProjectFile.h"
 #include "reports/ProjectFormats.h"
-#include "calc/FacadeCalculation.h"
-#include "calc/OrderedParallel.h"
 #include "reports/FacadeReport.h"
 #include "reports/ProjectReports.h"
 #include "reports/RoomReport.h"
-#include "text/NumberFormat.h"
-
-#include <array>
+#include "study/ProjectMonths.h"
 
 namespace dvor {
 
 namespace {
 
-// What a worker hands on for one room: its piece of the output and its months.
-struct RoomOutput {
-    std::string text;
-    std::vector<RoomMonth> months;
-};
-
-std::vector<int> MonthsOf(const ProjectRoom& room, const ProjectRun& run) {
-    return run.months ? *run.months : std::vector<int>{room.Room.Month};
-}
-
 bool KeepsElements(const ProjectRun& run) {
-    return run.format == ProjectFormat::Json ||
-           (run.format == ProjectFormat::Report &&
-            (run.report == ProjectReport::Facades || run.report == ProjectReport::All));
+    return run.format == OutputFormat::Json ||
+           (run.format == OutputFormat::Report &&
+            (run.report == ReportKind::Facades || run.report == ReportKind::All));
 }
 
 // Reports into memory: the bytes are the code page's, as in a file.
-void AppendRoomReports(std::string& out, const RoomResult& r, ProjectReport report) {
+void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report) {
     (void)CollectReport(
         [&](ReportFile& file) {
-            if (report != ProjectReport::Room)
+            if (report != ReportKind::Room)
                 for (const ElementResult& e : r.elements)
-                    (void)WriteFacadeReport(file, e.input, e.calc, e.outer);
-            if (report == ProjectReport::Facades) return file.Result();
+                    (void)WriteFacadeReport(file, e.input, e.calc, e.kind);
+            if (report == ReportKind::Facades) return file.Result();
             return WriteRoomReport(file, r.input, r.calc, r.facades);
         },
         out);
 }
 
-RoomOutput ProduceRoom(const ProjectRoom& room, const TParameters& parameters,
-                       const ProjectRun& run) {
-    RoomOutput o;
-    const KeepElements keep = KeepsElements(run) ? KeepElements::Yes : KeepElements::No;
-    std::string monthObjects;
-    for (const int month : MonthsOf(room, run)) {
-        const RoomResult r = CalculateRoomForMonth(room, parameters, month, keep);
-        o.months.push_back(SummariseRoomMonth(r));
-        if (run.report == ProjectReport::Building) continue;
-        switch (run.format) {
-        case ProjectFormat::Report:
-            if (run.report != ProjectReport::Months) AppendRoomReports(o.text, r, run.report);
-            break;
-        case ProjectFormat::Json:
-            if (!monthObjects.empty()) monthObjects += ',';
-            AppendJsonMonth(monthObjects, r);
-            break;
-        case ProjectFormat::Csv:
-            AppendCsvRows(o.text, room.Room.RoomName, r);
+// Each room's piece of the output, made in the worker as its months are calculated. The JSON
+// piece gathers the month objects first: the room's object leads with its governing month.
+RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
+                          const Project& project) {
+    RoomPieceHooks hooks;
+    if (run.report == ReportKind::Building) return hooks;
+    switch (run.format) {
+    case OutputFormat::Json:
+        hooks.month = [](std::string& piece, std::size_t, const RoomResult& r) {
+            AppendJsonMonth(piece, r);
+        };
+        // The month objects go into the room's object, which follows the room before it.
+        hooks.room = [&project](std::string& piece, std::size_t room,
+                                const std::vector<RoomMonth>& months) {
+            std::string object;
+            AppendJsonRoom(object, room == 0 ? JsonPlace::First : JsonPlace::AfterValue,
+                           project.Rooms[room], months, piece);
+            piece = std::move(object);
+        };
+        break;
+    case OutputFormat::Csv:
+        hooks.month = [&project](std::string& piece, std::size_t room, const RoomResult& r) {
+            AppendCsvRows(piece, project.Rooms[room].Room.RoomName, r);
+        };
+        break;
+    default:
+        if (run.report != ReportKind::Months) {
+            hooks.month = [report = run.report](std::string& piece, std::size_t,
+                                                const RoomResult& r) {
+                AppendRoomReports(piece, r, report);
+            };
             break;
         }
+        hooks.room = [&parameters, &project](std::string& piece, std::size_t index,
+                                             const std::vector<RoomMonth>& months) {
+            const ProjectRoom& room = project.Rooms[index];
+            (void)CollectReport(
+                [&](ReportFile& file) {
+                    return WriteMonthsReport(file, room.Job, room.Room, months,
+                                             parameters.PageLength);
+                },
+                piece);
+        };
+        break;
     }
-    if (run.report == ProjectReport::Building) return o;
-    if (run.format == ProjectFormat::Json) o.text = JsonRoom(room, o.months, monthObjects);
-    if (run.format == ProjectFormat::Report && run.report == ProjectReport::Months) {
-        (void)CollectReport(
-            [&](ReportFile& file) {
-                return WriteMonthsReport(file, room.Job, room.Room, o.months,
-                                         parameters.PageLength);
-            },
-            o.text);
-    }
-    return o;
+    return hooks;
 }
 
-// The text before the rooms and after them.
+JsonRooms JsonRoomsOf(const ProjectRun& run) {
+    return run.report == ReportKind::Building ? JsonRooms::None : JsonRooms::Listed;
+}
+
+// The text before the rooms.
 std::string Opening(const ProjectRun& run) {
-    const bool building = run.report == ProjectReport::Building;
     switch (run.format) {
-    case ProjectFormat::Json:
-        return building ? "{" : "{\"rooms\":[";
-    case ProjectFormat::Csv:
-        return building ? "" : "room,month,hour,Qor,Qok,Qsk,Qvnitr,Qcelk\n";
-    case ProjectFormat::Report:
-        break;
+    case OutputFormat::Json:
+        return ProjectJsonOpening(JsonRoomsOf(run));
+    case OutputFormat::Csv:
+        return run.report == ReportKind::Building ? ""
+                                                  : "room,month,hour,Qor,Qok,Qsk,Qvnitr,Qcelk\n";
+    default:
+        return "";
     }
-    return "";
 }
 
+// The text after the rooms: the building.
 std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
-                    const std::vector<std::vector<RoomMonth>>& months) {
-    const bool building = run.report == ProjectReport::Building;
-    if (run.format == ProjectFormat::Report && !building) return "";
-    const BuildingLoad load = CoincidentLoad(months);
+                    const ProjectMonths& months) {
+    const bool building = run.report == ReportKind::Building;
     switch (run.format) {
-    case ProjectFormat::Json: {
-        std::string out = building ? "" : "],";
-        AppendBuildingJson(out, load);
-        return out + "}\n";
-    }
-    case ProjectFormat::Csv:
-        return building ? BuildingCsv(load) : "";
-    case ProjectFormat::Report:
+    case OutputFormat::Json:
+        return ProjectJsonClosing(JsonRoomsOf(run), months.building);
+    case OutputFormat::Csv:
+        return building ? BuildingCsv(months.building) : "";
+    default:
         break;
     }
+    if (!building) return "";
     std::vector<BuildingRoom> rooms;
-    rooms.reserve(months.size());
-    for (std::size_t i = 0; i < months.size(); ++i)
-        rooms.push_back({prepared.project.Rooms[i].Room.RoomName, months[i]});
+    rooms.reserve(months.rooms.size());
+    for (std::size_t i = 0; i < months.rooms.size(); ++i)
+        rooms.push_back({prepared.project.Rooms[i].Room.RoomName, months.rooms[i]});
     std::string out;
     (void)CollectReport(
         [&](ReportFile& file) {
-            return WriteBuildingReport(file, prepared.project.Rooms.front().Job, load, rooms,
-                                       prepared.parameters.PageLength);
+            return WriteBuildingReport(file, prepared.project.Rooms.front().Job,
+                                       months.building, rooms, prepared.parameters.PageLength);
         },
         out);
     return out;
@@ -125,21 +124,28 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
 
 } // namespace
 
+BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
+    auto prepared = PrepareProject(run);
+    if (auto* project = std::get_if<PreparedProject>(&prepared)) return std::move(*project);
+    const auto& faults = std::get<std::vector<std::string>>(prepared);
+    std::string lines;
+    for (std::size_t i = 0; i < faults.size() && i < kMaxProjectFaults; ++i)
+        lines += (i > 0 ? "\n" : "") + faults[i];
+    return BatchError{lines};
+}
+
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
                               const ProjectRun& run) {
-    const std::vector<ProjectRoom>& rooms = prepared.project.Rooms;
-    std::vector<std::vector<RoomMonth>> months(rooms.size());
     file.Write(Opening(run));
-    const bool json = run.format == ProjectFormat::Json && run.report != ProjectReport::Building;
-    OrderedParallel(
-        rooms.size(), run.threads == 0 ? AllCores() : run.threads,
-        [&](std::size_t i) { return ProduceRoom(rooms[i], prepared.parameters, run); },
-        [&](std::size_t i, RoomOutput&& room) {
-            if (json && i > 0) file.Write(",");
-            file.Write(room.text);
-            months[i] = std::move(room.months);
-            return file.Result().Ok();
-        });
+    RoomPieceHooks hooks = RoomPieces(run, prepared.parameters, prepared.project);
+    hooks.write = [&](std::size_t, const std::string& piece) {
+        file.Write(piece);
+        return file.Result().Ok();
+    };
+    const ProjectMonths months = CalculateProjectMonths(
+        prepared.project, prepared.parameters,
+        {run.months, run.threads, KeepsElements(run) ? KeepElements::Yes : KeepElements::No},
+        hooks);
     if (!file.Result().Ok()) return file.Result();
     file.Write(Closing(run, prepared, months));
     return file.Result();

@@ -62,6 +62,7 @@ inline constexpr THelpContext hcRoomChartItem = 64;    // item "Graf mistnosti"
 inline constexpr THelpContext hcProjectRoomsItem = 65; // item "Mistnosti projektu"
 inline constexpr THelpContext hcBuildingItem = 66;     // item "Prehled budovy"
 inline constexpr THelpContext hcProjectNotSaved = 67;  // the question of an unsaved project
+inline constexpr THelpContext hcProjectFaults = 68;    // the box of a project's faults
 inline constexpr THelpContext hcExplainHour = 70;      // the window "Rozbor hodiny" of a facade
 inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hodiny" of the room
 
@@ -78,7 +79,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 47> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 48> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -123,6 +124,7 @@ inline constexpr std::array<THelpContextName, 47> HelpContextNames{{
     {"hcProjectRoomsItem", hcProjectRoomsItem},
     {"hcBuildingItem", hcBuildingItem},
     {"hcProjectNotSaved", hcProjectNotSaved},
+    {"hcProjectFaults", hcProjectFaults},
     {"hcExplainHour", hcExplainHour},
     {"hcExplainRoomHour", hcExplainRoomHour},
     {"hcSaveRoomPdf", hcSaveRoomPdf},

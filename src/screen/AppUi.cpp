@@ -4,6 +4,7 @@
 #include "dialogs/InputDialogs.h"
 #include "files/HelpContexts.h"
 #include "results/ExplainWindow.h"
+#include "results/LinesBox.h"
 #include "results/ResultsWindow.h"
 #include "tv/Button.h"
 #include "tv/DeskTop.h"
@@ -108,10 +109,25 @@ void AppUi::CloseFacadeResults() {
 }
 
 bool AppUi::ShowRoomResults() {
+    s_.monthShown.reset();
     CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Element);
     CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Room);
     const bool shown = ShowResults(program_, TResultsWindow::Kind::Room,
                                    BuildRoomResultLines(s_.calc), roomWindow_);
+    if (shown) {
+        roomWindow_->chartCommand = cmRoomChart;
+        roomWindow_->SetHourCommand(cmExplainRoomHour);
+    }
+    return shown;
+}
+
+bool AppUi::ShowMonthResults() {
+    if (!s_.monthShown) return ShowRoomResults();
+    CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Element);
+    CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Room);
+    const bool shown =
+        ShowResults(program_, TResultsWindow::Kind::Room, BuildRoomResultLines(s_.monthShown->calc),
+                    roomWindow_, MonthResultsTitle(s_.monthShown->month));
     if (shown) {
         roomWindow_->chartCommand = cmRoomChart;
         roomWindow_->SetHourCommand(cmExplainRoomHour);
@@ -166,9 +182,13 @@ void AppUi::DisableWindowClose() {
     program_.DisableCommand(cmClose);
 }
 
-bool AppUi::PromptFileName(const std::string& title, std::string& name,
-                           const std::string& wildcard) {
-    return dvor::PromptFileName(program_, fs_, title, name, wildcard, history_);
+bool AppUi::PromptFileName(const std::string& title, std::string& name, const std::string& wildcard,
+                           const std::string& offered) {
+    return dvor::PromptFileName(program_, fs_, title, name, wildcard, history_, offered);
+}
+
+void AppUi::ShowFaults(const std::string& title, const std::vector<std::string>& lines) {
+    ShowLinesBox(program_, title, lines, hcProjectFaults);
 }
 
 } // namespace dvor

@@ -32,7 +32,8 @@ inline constexpr TCommand cmElementEdit = 121;
 inline constexpr TCommand cmElementDelete = 122;
 inline constexpr TCommand cmElementRoomData = 123;
 inline constexpr TCommand cmMonthOverview = 124;
-inline constexpr TCommand cmMonthChoose = 125;
+inline constexpr TCommand cmMonthChoose = 125; // the key M: the room's own month
+inline constexpr TCommand cmMonthShow = 128;   // Enter: that month's results, the room unchanged
 inline constexpr TCommand cmRoomChart = 126;
 inline constexpr TCommand cmFacadeChart = 127;
 // Enter on an hour line of the facade and of the room result window: the hour's chain.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ProjectFile.h"
 #include "screen/CommandUi.h"
 #include "screen/RoomEditing.h"
 #include "screen/ScreenProject.h"
@@ -7,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace dvor {
 
@@ -20,8 +22,9 @@ class ProjectCommands {
 
     void NewProject();
     void OpenProject();
-    // Reads the file into a separate project; a bad one shows its first fault and changes
-    // nothing. True when the project was taken.
+    // Reads the file into a separate project; a bad one shows its faults and changes nothing,
+    // as does a read given up with Esc or cut short by a signal. True when the project was
+    // taken.
     bool OpenProjectFile(const std::string& path);
     bool SaveProject();
     bool SaveProjectAs();
@@ -30,17 +33,23 @@ class ProjectCommands {
     // The project's room becomes the current one and is calculated.
     bool OpenProjectRoom(std::size_t index);
     bool DeleteProjectRoom(std::size_t index);
+    // After every command: a room of the project changed on the screen is stored over its
+    // room at once, so that the project counts as changed on every way out.
+    void KeepEditedRoom();
 
     // False when the user chose to stay: the question about an unsaved project, and its save.
     bool MayEnd();
     // The end without a user (the terminal hung up): an unsaved project is saved into its file
-    // without asking.
-    void SaveWithoutAsking();
+    // without asking; one never saved goes to the first free name of VORKAN.JSON, VORKAN1.JSON
+    // ..., which the note file keeps for the next start. Answers why the save failed, or "".
+    std::string SaveWithoutAsking(const std::string& noteFile = kHangupNoteFile);
 
   private:
     // Before the project is replaced: false when the user chose to stay or the save failed.
     bool MayLeaveProject();
     bool WriteTo(const std::string& path);
+    bool TakeProject(const std::string& path, ProjectReadResult read);
+    void ShowFaults(const std::string& path, const std::vector<std::string>& faults);
 
     Session& s_;
     CommandUi& ui_;
@@ -49,5 +58,9 @@ class ProjectCommands {
 
 // Whether a command-line name is a project file (it ends in ".json", in any case).
 bool IsProjectFileName(const std::string& name);
+
+// The first name of VORKAN.JSON, VORKAN1.JSON, VORKAN2.JSON ... in the working directory that
+// no file (of any kind) holds.
+std::string FreeProjectName();
 
 } // namespace dvor

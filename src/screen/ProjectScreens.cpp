@@ -1,5 +1,6 @@
 #include "screen/ProjectScreens.h"
 
+#include "study/ProjectCharts.h"
 #include "study/ProjectRooms.h"
 #include "screen/ProjectWindows.h"
 #include "files/HelpContexts.h"
@@ -17,14 +18,6 @@ namespace {
 
 // The rows of the building's list above its chart: its header, twelve months and the key line.
 constexpr int kBuildingListRows = 14;
-
-// Titled as the project's charts in files: the first room's job and the peak month.
-LoadChart BuildingChart(const Project& project, const BuildingLoad& building) {
-    Input titles;
-    if (!project.Rooms.empty()) titles.Job = project.Rooms.front().Job;
-    titles.Room.Month = building.peakMonth;
-    return BuildingHourChart(titles, PeakMonthHours(building), 1);
-}
 
 } // namespace
 
@@ -53,7 +46,7 @@ void ProjectScreens::OpenBuilding() {
                                                 std::vector<TListKey>{}, hcBuildingOverview);
     FollowTheDesktop(*window);
     window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1),
-                                                  BuildingChart(s_.project.project, building)),
+                                                  BuildingPeakMonthChart(s_.project.project, building)),
                      kBuildingListRows);
     const int focused = open ? open->List()->Focused() : building.peakMonth - 1;
     if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
@@ -72,7 +65,7 @@ void ProjectScreens::Refresh() {
             const BuildingLoad building = BuildingMonths(s_.project.project, s_.input.Parameters);
             w->List()->SetContent(BuildingContent(building));
             if (auto* chart = dynamic_cast<TChartView*>(w->Below()))
-                chart->SetChart(BuildingChart(s_.project.project, building));
+                chart->SetChart(BuildingPeakMonthChart(s_.project.project, building));
         }
     }
 }

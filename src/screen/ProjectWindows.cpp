@@ -2,7 +2,7 @@
 
 #include "reports/ReportText.h"
 #include "screen/RoomWindows.h"
-#include "study/ProjectRooms.h"
+#include "study/ProjectMonths.h"
 #include "text/NumberFormat.h"
 
 #include <algorithm>
@@ -21,9 +21,10 @@ TListContent ProjectRoomsContent(const Project& project, const TParameters& para
                                  std::optional<std::size_t> opened) {
     TListContent c;
     c.header = {"   Mistnost              Prvku  Mesic      Navrh. zatez  Rozhoduje"};
+    const ProjectMonths all = CalculateProjectMonths(project, parameters, {AllMonths()});
     for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
         const ProjectRoom& room = project.Rooms[i];
-        const std::vector<RoomMonth> months = RoomMonths(room, parameters);
+        const std::vector<RoomMonth>& months = all.rooms[i];
         const RoomMonth& own =
             months[static_cast<std::size_t>(std::clamp(room.Room.Month, 1, 12) - 1)];
         const RoomMonth& governing = months[GoverningMonth(months)];

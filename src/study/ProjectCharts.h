@@ -13,6 +13,13 @@ struct ProjectCharts {
     LoadChart building;
 };
 
+// Both charts of the building's load, titled with the first room's job.
+ProjectCharts ChartsOfBuilding(const Project& project, const BuildingLoad& load);
+
+// The building's hourly load in its peak month, titled with the first room's job and the
+// month: the chart on the screen and in the files.
+LoadChart BuildingPeakMonthChart(const Project& project, const BuildingLoad& load);
+
 ProjectCharts MakeProjectCharts(const PreparedProject& prepared, const ProjectRun& run);
 
 } // namespace dvor

@@ -85,9 +85,9 @@ class ScriptedUi : public CommandUi {
             enabled.erase(x);
     }
     void DisableWindowClose() override { closeDisabled = true; }
-    bool PromptFileName(const std::string& title, std::string& name,
-                        const std::string& wildcard) override {
-        log.push_back("prompt " + title + " " + wildcard);
+    bool PromptFileName(const std::string& title, std::string& name, const std::string& wildcard,
+                        const std::string& offered = {}) override {
+        log.push_back("prompt " + title + " " + wildcard + (offered.empty() ? "" : " " + offered));
         const std::string chosen = Next(fileNames, std::string());
         if (chosen.empty()) return false;
         name = chosen;
@@ -95,6 +95,12 @@ class ScriptedUi : public CommandUi {
     }
     void Show(const FileMessage& m) override {
         log.push_back((m.kind == FileMessage::Kind::Error ? "error " : "info ") + m.text);
+    }
+    void ShowFaults(const std::string& title, const std::vector<std::string>& lines) override {
+        std::string entry = "faults " + title;
+        for (const std::string& line : lines)
+            entry += "\r" + line;
+        log.push_back(entry);
     }
     Answer YesNoCancel(WorkflowMessage question) override {
         log.push_back("?? " + std::string(MessageText(question)));
