@@ -5,6 +5,7 @@
 #include "batch/BatchOutputFile.h"
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
+#include "batch/GbxmlBatch.h"
 #include "batch/ProjectBatch.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
@@ -28,7 +29,7 @@ std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
     if (o.outFile.empty()) return std::nullopt;
     const std::optional<FileIdentity> out = IdentityOf(o.outFile);
     if (!out) return std::nullopt;
-    std::vector<std::string> inputs{o.config, o.roomFile, o.projectFile};
+    std::vector<std::string> inputs{o.config, o.roomFile, o.projectFile, o.gbxmlFile};
     for (const BatchItem& item : o.items)
         if (const auto* file = std::get_if<std::string>(&item)) inputs.push_back(*file);
     for (const std::string& input : inputs)
@@ -104,6 +105,7 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     }
 
     if (const std::optional<BatchError> error = OutputIsAnInput(o)) return Tell(*error, io);
+    if (!o.gbxmlFile.empty()) return RunGbxmlImport(o, io);
     if (!o.projectFile.empty()) return RunProject(o, io);
     if (o.toProject) return WriteRoomAsProject(o, io);
     return RunRoom(o, io);

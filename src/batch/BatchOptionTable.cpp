@@ -23,7 +23,7 @@ constexpr std::array kRows = {
                    .manual = "Print the program's version, then exit."},
     BatchOptionRow{.name = "--batch",
                    .group = General,
-                   .forms = kFormsOfARoom | kFormProject | kFormToProject,
+                   .forms = kFormsOfARoom | kFormProject | kFormToProject | kFormGbxml,
                    .help = "vypocet ulozene mistnosti bez obrazovky; nic se neuklada",
                    .manual =
                        "Calculate without the screen; every option below needs it. The batch mode "
@@ -73,7 +73,7 @@ constexpr std::array kRows = {
                    .kind = Choice,
                    .value = "json",
                    .group = Room,
-                   .forms = kFormRoom | kFormProject,
+                   .forms = kFormRoom | kFormProject | kFormGbxml,
                    .help = "hodinove tabulky a vysledky mistnosti a prvku jako JSON",
                    .manual =
                        "The hourly tables and the results of the room and its elements as JSON "
@@ -231,12 +231,65 @@ constexpr std::array kRows = {
                    .manual = "Write the room's input files and its elements as a project (JSON) "
                              "instead of calculating them."},
 
+    BatchOptionRow{.name = "--import-gbxml",
+                   .kind = File,
+                   .value = "F",
+                   .offered = "xml",
+                   .usageValue = "FILE.xml",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "budovu ze souboru gbXML F zapise jako projekt; souhrn importu\n"
+                           "na standardni chybovy vystup (s --format json jako JSON)",
+                   .manual = "Import the building of the gbXML file *F* and write it as a project "
+                             "(to standard output without **-o**); the import's summary goes to "
+                             "standard error, as JSON with **--format json**."},
+    BatchOptionRow{.name = "--month",
+                   .kind = Text,
+                   .value = "M",
+                   .offered = "1 2 3 4 5 6 7 8 9 10 11 12",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "mesic mistnosti z importu (vychozi 7)",
+                   .manual = "The month of the imported rooms (the default 7)."},
+    BatchOptionRow{.name = "--hours",
+                   .kind = Text,
+                   .value = "A-B",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "provozni doba mistnosti z importu (vychozi 8-18)",
+                   .manual = "The operating hours of the imported rooms, from *A* to *B* (the "
+                             "default 8-18)."},
+    BatchOptionRow{.name = "--behind",
+                   .kind = Text,
+                   .value = "T",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "teplota za stenami k nekondicionovanym prostorum v C\n(vychozi 28)",
+                   .manual = "The temperature behind the walls to unconditioned spaces, in "
+                             "degrees C (the default 28)."},
+    BatchOptionRow{.name = "--frame",
+                   .kind = Text,
+                   .value = "F",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "sirka ramu oken v m, nejvyse ctvrtina strany (vychozi 0.05)",
+                   .manual = "The width of the windows' frames in m, at most a quarter of a side "
+                             "(the default 0.05)."},
+    BatchOptionRow{.name = "--thickness",
+                   .kind = Text,
+                   .value = "T",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "tloustka sten, jejichz konstrukce nema vrstvy, v m\n(vychozi 0.3)",
+                   .manual = "The thickness of the walls whose construction has no layers, in m "
+                             "(the default 0.3)."},
+
     BatchOptionRow{.name = "-o",
                    .kind = File,
                    .value = "FILE",
                    .group = Files,
-                   .forms =
-                       kFormRoom | kFormRoomPdf | kFormRoomChart | kFormProject | kFormToProject,
+                   .forms = kFormRoom | kFormRoomPdf | kFormRoomChart | kFormProject |
+                            kFormToProject | kFormGbxml,
                    .help = "vystup do souboru FILE misto na standardni vystup",
                    .manual = "Write the output to *FILE* instead of standard output."},
     BatchOptionRow{.name = "ROOM.DAT",
@@ -298,6 +351,10 @@ constexpr std::array kTemplates = {
                     {"[--threads] [-o]", kFormProject}}}},
     UsageTemplate{kFormToProject,
                   {{{"--batch --to-project ROOM.DAT [ITEM ...] [-o]", kFormToProject}}}},
+    UsageTemplate{kFormGbxml,
+                  {{{"--batch --import-gbxml [-o=PROJECT.json] [--month] [--hours=8-18] "
+                     "[--behind=28] [--frame=0.05] [--thickness=0.3] [--format]",
+                     kFormGbxml}}}},
     UsageTemplate{kFormGeneral, {{{"--help | --version", kFormGeneral}}}},
 };
 
@@ -338,7 +395,13 @@ std::vector<std::string> UsageUnits(BatchForm form) {
             const bool closes = word.ends_with(']');
             const std::string_view bare =
                 word.substr(opens ? 1 : 0, word.size() - (opens ? 1 : 0) - (closes ? 1 : 0));
-            std::string text = IsOptionName(bare) ? Expanded(bare, part.form) : std::string(bare);
+            // "--hours=8-18": the option, shown with that value instead of its rows'.
+            const std::size_t shown = bare.find('=');
+            std::string text = !IsOptionName(bare) ? std::string(bare)
+                               : shown == std::string_view::npos
+                                   ? Expanded(bare, part.form)
+                                   : std::string(bare.substr(0, shown)) + " " +
+                                         std::string(bare.substr(shown + 1));
             if (opens) text.insert(0, "[");
             if (closes) text += ']';
             if (depth > 0)
@@ -376,6 +439,8 @@ std::string_view BatchGroupTitle(BatchGroup group) {
         return "Projects";
     case ToProject:
         return "A room as a project";
+    case Gbxml:
+        return "Importing gbXML";
     case Files:
         return "Files and elements";
     }

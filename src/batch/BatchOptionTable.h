@@ -26,14 +26,15 @@ enum BatchForm : unsigned {
     kFormProject = 1u << 4,      // a project
     kFormProjectChart = 1u << 5, // a project's month or building chart
     kFormToProject = 1u << 6,    // the room's files written as a project
-    kFormGeneral = 1u << 7,      // --help and --version
+    kFormGbxml = 1u << 7,        // a gbXML file imported as a project
+    kFormGeneral = 1u << 8,      // --help and --version
 };
 inline constexpr unsigned kFormsOfARoom =
     kFormRoom | kFormRoomPdf | kFormRoomChart | kFormRoomPrint;
 inline constexpr unsigned kFormsOfAProject = kFormProject | kFormProjectChart;
 
 // The man page's subsections, in the order of --help's list.
-enum class BatchGroup { General, Room, Drawing, Printing, Project, ToProject, Files };
+enum class BatchGroup { General, Room, Drawing, Printing, Project, ToProject, Gbxml, Files };
 
 enum class BatchValue {
     None,   // a flag

@@ -1,6 +1,7 @@
 #include "batch/BatchOptions.h"
 
 #include "batch/BatchOptionTable.h"
+#include "batch/GbxmlBatch.h"
 
 #include "calc/ProjectCalculation.h"
 #include "model/FieldTable.h"
@@ -110,6 +111,23 @@ bool Given(const CLI::Option* option) {
     return option != nullptr && option->count() > 0;
 }
 
+// A gbXML import takes its own options, -o and --format json alone.
+std::variant<BatchOptions, BatchError> GbxmlCommand(BatchOptions o, const CLI::App& app,
+                                                    const GbxmlArguments& typed,
+                                                    const std::string& format) {
+    constexpr std::array<std::string_view, 9> kAllowed = {
+        "--batch", "--import-gbxml", "--month", "--hours", "--behind",
+        "--frame", "--thickness",    "-o",      "--format"};
+    for (const CLI::Option* opt : app.get_options())
+        if (opt->count() > 0 &&
+            std::find(kAllowed.begin(), kAllowed.end(), opt->get_name()) == kAllowed.end())
+            return GbxmlUsage();
+    if (o.gbxmlFile.empty() || (format != "report" && format != "json")) return GbxmlUsage();
+    o.format = format == "json" ? OutputFormat::Json : OutputFormat::Report;
+    if (std::optional<BatchError> error = ApplyGbxmlArguments(typed, o.gbxml)) return *error;
+    return o;
+}
+
 // Why CLI11 refused the arguments (without the program's name): an option it does not know,
 // one without its value, one given twice, a thread count that is no count.
 std::string ParseFailure(const std::vector<std::string>& args) {
@@ -184,7 +202,8 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     BatchOptions o;
     std::vector<std::string> args = JoinChartElement(argc, argv);
     // The usage a refusal shows: a project's command line is told the project's.
-    const BatchForm form = Names(args, "--project")      ? kFormProject
+    const BatchForm form = Names(args, "--import-gbxml") ? kFormGbxml
+                           : Names(args, "--project")    ? kFormProject
                            : Names(args, "--to-project") ? kFormToProject
                            : Names(args, "--print") || Names(args, "--print-format")
                                ? kFormRoomPrint
@@ -228,6 +247,14 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     CLI::Option* monthsOption = option("--months", months);
     option("--threads", o.threads);
     flag("--to-project", o.toProject);
+    GbxmlArguments gbxml;
+    bool gbxmlNamed = option("--import-gbxml", o.gbxmlFile) != nullptr;
+    for (const auto& [name, text] : {std::pair{"--month", &gbxml.month},
+                                     {"--hours", &gbxml.hours},
+                                     {"--behind", &gbxml.behind},
+                                     {"--frame", &gbxml.frame},
+                                     {"--thickness", &gbxml.thickness}})
+        gbxmlNamed = (option(name, *text) != nullptr) || gbxmlNamed;
     try {
         // CLI11 takes the arguments from the back of the list, without the program's name.
         std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -250,6 +277,7 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
         if (Given(c.option))
             if (auto reason = NotAChoice(c.name, c.value)) return Refused(*reason, form);
     if (Given(outOption) && o.outFile.empty()) return Refused("-o: prazdne jmeno souboru", form);
+    if (gbxmlNamed) return GbxmlCommand(std::move(o), app, gbxml, format);
     const bool project = Given(projectOption);
     if (project) {
         if (!files.empty() || !inner.empty())

@@ -2,6 +2,7 @@
 
 #include "batch/Batch.h"
 #include "files/Configuration.h"
+#include "files/GbxmlImport.h"
 #include "render/ChartFile.h"
 #include "study/OutputChoice.h"
 #include "sys/Printer.h"
@@ -46,6 +47,9 @@ struct BatchOptions {
     ChartSize size;
     bool print = false;
     std::optional<PrintFormat> printFormat; // from --print-format
+    // A gbXML file imported as a project, and the import's options.
+    std::string gbxmlFile;
+    GbxmlOptions gbxml;
 };
 
 // An error of the run, whatever it comes from (the command line, a file read, a project's

@@ -68,8 +68,18 @@ std::optional<std::size_t> ReadFilePrefix(const std::string& path, std::span<std
 
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
                                                         std::size_t maxBytes) {
-    std::vector<std::uint8_t> bytes(maxBytes);
-    const std::optional<std::size_t> got = ReadFilePrefix(path, std::span(bytes));
+    // Room for the file as it stands and one byte more, not for the largest file read: the
+    // zeros of a buffer of many megabytes cost more than reading a small file. A file that has
+    // grown since fills the room, and is read again into the whole of it.
+    std::size_t room = maxBytes;
+    if (const auto size = FileSize(path); size && *size < maxBytes)
+        room = static_cast<std::size_t>(*size) + 1;
+    std::vector<std::uint8_t> bytes(room);
+    std::optional<std::size_t> got = ReadFilePrefix(path, std::span(bytes));
+    if (got && *got == room && room < maxBytes) {
+        bytes.resize(maxBytes);
+        got = ReadFilePrefix(path, std::span(bytes));
+    }
     if (!got) return std::nullopt;
     bytes.resize(*got);
     return bytes;

@@ -69,6 +69,11 @@ inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hod
 // The PDF of the room.
 inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
 
+// The gbXML import and the copy of a project's room.
+inline constexpr THelpContext hcImportGbxml = 81;   // item "Importovat gbXML..."
+inline constexpr THelpContext hcImportSummary = 82; // the window "Vysledek importu"
+inline constexpr THelpContext hcCopyRoom = 83;      // the dialog "Kopirovat mistnost"
+
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
 inline constexpr THelpContext hcKeys = 40; // the keys of the program
@@ -79,7 +84,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 48> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 51> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -128,6 +133,9 @@ inline constexpr std::array<THelpContextName, 48> HelpContextNames{{
     {"hcExplainHour", hcExplainHour},
     {"hcExplainRoomHour", hcExplainRoomHour},
     {"hcSaveRoomPdf", hcSaveRoomPdf},
+    {"hcImportGbxml", hcImportGbxml},
+    {"hcImportSummary", hcImportSummary},
+    {"hcCopyRoom", hcCopyRoom},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {

@@ -47,6 +47,7 @@ class AppUi : public CommandUi {
     void Show(const FileMessage& message) override;
     bool PrinterOffRetry() override;
     Answer YesNoCancel(WorkflowMessage question) override;
+    bool AskRoomCopy(std::string& name, int& degrees) override;
     void BeginWait(const std::string& text) override;
     void EndWait() override;
     bool WaitCancelled() override;

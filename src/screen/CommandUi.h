@@ -31,6 +31,13 @@ class CommandUi : public WorkflowUi {
     // A question with "Ano", "Ne" and "Zrus" (Esc is Zrus).
     enum class Answer { Yes, No, Cancel };
     virtual Answer YesNoCancel(WorkflowMessage question) = 0;
+    // The dialog "Kopirovat mistnost": the copy's name (proposed in name) and its turn, 0, 90,
+    // 180 or 270 degrees clockwise; false when cancelled.
+    virtual bool AskRoomCopy(std::string& name, int& degrees) {
+        (void)name;
+        (void)degrees;
+        return false;
+    }
 
     // A box that says what the program waits for (the spooler), shown until EndWait.
     virtual void BeginWait(const std::string& text) { (void)text; }

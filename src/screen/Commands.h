@@ -50,6 +50,9 @@ inline constexpr TCommand cmProjectRooms = 135;
 inline constexpr TCommand cmBuildingOverview = 136;
 inline constexpr TCommand cmProjectRoomOpen = 137;
 inline constexpr TCommand cmProjectRoomDelete = 138;
+inline constexpr TCommand cmImportGbxml = 139;
+// Ins in the project's rooms: a copy of the room, turned when asked.
+inline constexpr TCommand cmProjectRoomCopy = 140;
 
 // The room report with its chart as PDF.
 inline constexpr TCommand cmSaveRoomPdf = 150;

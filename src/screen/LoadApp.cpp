@@ -94,6 +94,7 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
             "Pro~j~ekt", hcProjectMenu,
             {TMenuItem("~N~ovy projekt", cmNewProject, 0, hcNewProject),
              TMenuItem("~O~tevrit projekt...", cmOpenProject, 0, hcOpenProject),
+             TMenuItem("~I~mportovat gbXML...", cmImportGbxml, 0, hcImportGbxml),
              TMenuItem("~U~lozit projekt", cmSaveProject, 0, hcSaveProject),
              TMenuItem("Ulozit projekt ~j~ako...", cmSaveProjectAs, 0, hcSaveProjectAs),
              TMenuItem::Separator(),

@@ -5,6 +5,8 @@
 #include "screen/FileCommands.h"
 #include "study/ProjectRooms.h"
 #include "text/QuotedName.h"
+#include "model/FieldTable.h"
+#include "model/RoomTurn.h"
 
 #include <algorithm>
 #include <cctype>
@@ -310,6 +312,45 @@ bool ProjectCommands::DeleteProjectRoom(std::size_t index) {
         else if (*s_.memory.projectRoom > index)
             --*s_.memory.projectRoom;
     }
+    p.changed = true;
+    return true;
+}
+
+std::optional<GbxmlSummary> ProjectCommands::ImportGbxml() {
+    if (!MayLeaveProject()) return std::nullopt;
+    std::string name;
+    if (!ui_.PromptFileName("Importovat gbXML", name, "*.XML")) return std::nullopt;
+    return ImportGbxmlFile(name);
+}
+
+std::optional<GbxmlSummary> ProjectCommands::ImportGbxmlFile(const std::string& path) {
+    GbxmlImportResult imported = dvor::ImportGbxmlFile(path, GbxmlOptions{});
+    if (!imported.project) {
+        ui_.Show(Error("SOUBOR gbXML " + std::filesystem::path(path).filename().string() +
+                       " NELZE IMPORTOVAT\r" + imported.refusal));
+        return std::nullopt;
+    }
+    ScreenProject& p = Of(s_);
+    p = ScreenProject{};
+    p.project = std::move(*imported.project);
+    // Saved beside the XML file under its name, once the designer saves it.
+    p.fileName = std::filesystem::absolute(path).replace_extension(".JSON").string();
+    p.changed = true;
+    s_.memory.projectRoom.reset();
+    return std::move(imported.summary);
+}
+
+bool ProjectCommands::CopyProjectRoom(std::size_t index) {
+    ScreenProject& p = Of(s_);
+    if (index >= p.project.Rooms.size()) return false;
+    const int maxChars = Describe(FieldId::RoomName).maxLen;
+    std::string name = CutText(p.project.Rooms[index].Room.RoomName, maxChars - 2) + "~2";
+    int degrees = 0;
+    if (!ui_.AskRoomCopy(name, degrees) || !IsRoomTurn(degrees)) return false;
+    ProjectRoom copy = TurnedCopy(p.project.Rooms[index], CutText(name, maxChars), degrees);
+    p.project.Rooms.insert(p.project.Rooms.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+                           std::move(copy));
+    if (s_.memory.projectRoom && *s_.memory.projectRoom > index) ++*s_.memory.projectRoom;
     p.changed = true;
     return true;
 }

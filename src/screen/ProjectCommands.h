@@ -5,8 +5,10 @@
 #include "screen/RoomEditing.h"
 #include "screen/ScreenProject.h"
 #include "screen/Session.h"
+#include "files/GbxmlImport.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,13 @@ class ProjectCommands {
     // After every command: a room of the project changed on the screen is stored over its
     // room at once, so that the project counts as changed on every way out.
     void KeepEditedRoom();
+    // A gbXML file chosen in the file dialog (*.XML) becomes the project, unsaved, its file
+    // named after the XML file with ".JSON"; answers the import's summary, nothing when the
+    // dialog was cancelled or the file refused (its one line is shown).
+    std::optional<GbxmlSummary> ImportGbxml();
+    std::optional<GbxmlSummary> ImportGbxmlFile(const std::string& path);
+    // A copy of the room after it, under the name and with the turn asked for.
+    bool CopyProjectRoom(std::size_t index);
 
     // False when the user chose to stay: the question about an unsaved project, and its save.
     bool MayEnd();

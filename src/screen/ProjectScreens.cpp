@@ -28,6 +28,7 @@ void ProjectScreens::OpenRooms() {
         TListWindow::Kind::ProjectRooms, CentredWindow(program_, 76, 20), "Mistnosti projektu",
         ProjectRoomsContent(s_.project.project, s_.input.Parameters, s_.memory.projectRoom),
         std::vector<TListKey>{{Keys::kbEnter, cmProjectRoomOpen},
+                              {Keys::kbIns, cmProjectRoomCopy},
                               {Keys::kbDel, cmProjectRoomDelete}},
         hcProjectRooms);
     if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
@@ -51,6 +52,16 @@ void ProjectScreens::OpenBuilding() {
     const int focused = open ? open->List()->Focused() : building.peakMonth - 1;
     if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
         w->List()->FocusRow(focused);
+}
+
+void ProjectScreens::OpenImportSummary(const GbxmlSummary& summary) {
+    TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::ImportSummary);
+    const TRect bounds = WideWindow(program_);
+    auto window =
+        std::make_unique<TListWindow>(TListWindow::Kind::ImportSummary, bounds, "Vysledek importu",
+                                      ImportSummaryContent(summary, bounds.b.x - bounds.a.x - 4),
+                                      std::vector<TListKey>{}, hcImportSummary);
+    ReplaceWindow(program_, open, std::move(window));
 }
 
 void ProjectScreens::Refresh() {
@@ -100,6 +111,21 @@ bool ProjectScreens::HandleCommand(const TEvent& event) {
         return true;
     case cmProjectRoomDelete:
         commands_.DeleteProjectRoom(row);
+        return true;
+    case cmImportGbxml:
+        if (const auto summary = commands_.ImportGbxml()) {
+            OpenRooms();
+            OpenImportSummary(*summary);
+        }
+        return true;
+    case cmProjectRoomCopy:
+        if (commands_.CopyProjectRoom(row))
+            if (TListWindow* w =
+                    FindListWindow(*program_.DeskTop(), TListWindow::Kind::ProjectRooms)) {
+                w->List()->SetContent(ProjectRoomsContent(s_.project.project, s_.input.Parameters,
+                                                          s_.memory.projectRoom));
+                w->List()->FocusRow(static_cast<int>(row) + 1);
+            }
         return true;
     default:
         return false;

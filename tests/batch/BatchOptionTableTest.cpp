@@ -50,14 +50,17 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
         else
             lines.push_back(line.substr(text));
     }
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 9u);
     const struct {
         BatchForm form;
         std::size_t line;
     } forms[] = {{kFormRoom, 1},    {kFormRoomPdf, 2},   {kFormRoomChart, 3}, {kFormRoomPrint, 4},
-                 {kFormProject, 5}, {kFormToProject, 6}, {kFormGeneral, 7}};
+                 {kFormProject, 5}, {kFormToProject, 6}, {kFormGbxml, 7},     {kFormGeneral, 8}};
     for (const auto& f : forms)
         EXPECT_EQ("dvor35 " + BatchUsage(f.form), lines[f.line]) << f.line;
+    EXPECT_EQ(BatchUsage(kFormGbxml),
+              "--batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M] [--hours 8-18] "
+              "[--behind 28] [--frame 0.05] [--thickness 0.3] [--format json]");
     EXPECT_EQ(BatchUsage(kFormProject),
               "--batch --project FILE.json [--months LIST] [--config FILE] "
               "[--report room|facades|all|months|building] [--format report|json|csv|pdf] "

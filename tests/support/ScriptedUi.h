@@ -8,6 +8,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace dvor {
@@ -28,6 +30,8 @@ class ScriptedUi : public CommandUi {
     std::deque<std::string> fileNames;
     std::deque<bool> printerAnswers;
     std::deque<Answer> choices; // the three-way questions; unscripted ones are Zrus
+    // The answers of the copy dialog, name and turn; unscripted ones are Zrus.
+    std::deque<std::pair<std::string, int>> copies;
     std::vector<std::string> log;
     // The program's commands enabled at start-up.
     std::set<TCommand> enabled{
@@ -91,6 +95,13 @@ class ScriptedUi : public CommandUi {
         const std::string chosen = Next(fileNames, std::string());
         if (chosen.empty()) return false;
         name = chosen;
+        return true;
+    }
+    bool AskRoomCopy(std::string& name, int& degrees) override {
+        log.push_back("copy " + name);
+        if (copies.empty()) return false;
+        std::tie(name, degrees) = copies.front();
+        copies.pop_front();
         return true;
     }
     void Show(const FileMessage& m) override {
