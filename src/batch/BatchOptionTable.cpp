@@ -517,6 +517,12 @@ bool ArgumentNames(std::string_view argument, std::string_view name) {
     return argument.size() == name.size() || argument[name.size()] == '=';
 }
 
+bool BatchOptionIn(std::string_view name, unsigned forms) {
+    return std::any_of(kRows.begin(), kRows.end(), [&](const BatchOptionRow& row) {
+        return row.name == name && (row.forms & forms);
+    });
+}
+
 const BatchOptionRow* BatchOptionOf(std::string_view argument) {
     for (const BatchOptionRow& row : kRows)
         if (IsOptionName(row.name) && ArgumentNames(argument, row.name)) return &row;

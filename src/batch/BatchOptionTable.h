@@ -84,6 +84,9 @@ std::string BatchHelpOptions();
 // option "-o" also as "-oVALUE".
 bool ArgumentNames(std::string_view argument, std::string_view name);
 
+// Whether the option of that name has a row in any of the forms.
+bool BatchOptionIn(std::string_view name, unsigned forms);
+
 // The first row of the option that an argument names; nothing for an operand or an option the
 // table does not know.
 const BatchOptionRow* BatchOptionOf(std::string_view argument);

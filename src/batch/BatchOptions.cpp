@@ -115,14 +115,24 @@ bool Given(const CLI::Option* option) {
 std::variant<BatchOptions, BatchError> GbxmlCommand(BatchOptions o, const CLI::App& app,
                                                     const GbxmlArguments& typed,
                                                     const std::string& format) {
-    constexpr std::array<std::string_view, 9> kAllowed = {
-        "--batch", "--import-gbxml", "--month", "--hours", "--behind",
-        "--frame", "--thickness",    "-o",      "--format"};
-    for (const CLI::Option* opt : app.get_options())
-        if (opt->count() > 0 &&
-            std::find(kAllowed.begin(), kAllowed.end(), opt->get_name()) == kAllowed.end())
-            return GbxmlUsage();
-    if (o.gbxmlFile.empty() || (format != "report" && format != "json")) return GbxmlUsage();
+    if (o.gbxmlFile.empty()) {
+        const auto& options = app.get_options();
+        const bool named = std::any_of(options.begin(), options.end(), [](const CLI::Option* opt) {
+            return opt->get_name() == "--import-gbxml" && opt->count() > 0;
+        });
+        return GbxmlUsage(named ? "--import-gbxml: prazdne jmeno souboru"
+                                : "--month, --hours, --behind, --frame a --thickness plati jen "
+                                  "s --import-gbxml");
+    }
+    // The options of the import's usage; --format also as report, the summary's text form.
+    for (const CLI::Option* opt : app.get_options()) {
+        if (opt->count() == 0 || BatchOptionIn(opt->get_name(), kFormGbxml)) continue;
+        if (opt->get_name() == "files")
+            return GbxmlUsage("s --import-gbxml nejsou soubory mistnosti");
+        return GbxmlUsage(opt->get_name() + " nejde s --import-gbxml");
+    }
+    if (format != "report" && format != "json")
+        return GbxmlUsage("--format " + format + ": s --import-gbxml jen json nebo report");
     o.format = format == "json" ? OutputFormat::Json : OutputFormat::Report;
     if (std::optional<BatchError> error = ApplyGbxmlArguments(typed, o.gbxml)) return *error;
     return o;

@@ -57,6 +57,11 @@ done
 for option in --explain --print --inner --to-project; do
     [[ " $project " != *" $option "* ]] || fail "a project's line offers $option: $project"
 done
+import=$(cd "$dir/files" && COMPLETION="$build/dvor35.bash" bash -c '. "$1"; shift; candidates "$@"' \
+    - "$dir/complete.sh" dvor35 --batch --import-gbxml e.xml -)
+[ "$import" = "--batch --behind --format --frame --hours --import-gbxml --month --thickness -o" ] ||
+    fail "an import's line offers $import"
+check "Sub e.xml" dvor35 --batch --import-gbxml ""
 for option in --report --format --chart; do
     check "$(help_words "$option")" dvor35 --batch "$option" ""
 done
