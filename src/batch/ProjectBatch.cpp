@@ -1,11 +1,13 @@
 #include "batch/ProjectBatch.h"
 
+#include "batch/Batch.h"
 #include "files/ProjectFile.h"
 #include "reports/ProjectFormats.h"
 #include "reports/FacadeReport.h"
 #include "reports/ProjectReports.h"
 #include "reports/RoomReport.h"
 #include "study/ProjectMonths.h"
+#include "text/QuotedName.h"
 
 namespace dvor {
 
@@ -126,12 +128,18 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
 
 BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
     auto prepared = PrepareProject(run);
-    if (auto* project = std::get_if<PreparedProject>(&prepared)) return std::move(*project);
+    if (auto* project = std::get_if<PreparedProject>(&prepared)) {
+        // An empty project is a project, but a run has nothing to calculate in it.
+        if (project->project.Rooms.empty())
+            return BatchError{QuotedName(run.projectFile) + ": the project has no rooms"};
+        return std::move(*project);
+    }
     const auto& faults = std::get<std::vector<std::string>>(prepared);
     std::string lines;
     for (std::size_t i = 0; i < faults.size() && i < kMaxProjectFaults; ++i)
         lines += (i > 0 ? "\n" : "") + faults[i];
-    return BatchError{lines};
+    const bool memory = faults.size() == 1 && faults.front().ends_with(kProjectOutOfMemory);
+    return BatchError{lines, memory ? kBatchOutputFailed : kBatchInputError};
 }
 
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <time.h>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,18 @@ std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
                                                         std::size_t maxBytes);
 // The same into a buffer of the caller: the number of bytes read, at most the buffer's size.
 std::optional<std::size_t> ReadFilePrefix(const std::string& path, std::span<std::uint8_t> buffer);
+
+// A whole regular file, read at once into a buffer of its size, or why it was not.
+struct WholeFile {
+    enum class Fault { None, Missing, Directory, NotRegular, TooLarge, Unreadable };
+    Fault fault = Fault::None;
+    int error = 0;           // errno of Unreadable
+    std::uintmax_t size = 0; // the file's size, also of one too large
+    std::unique_ptr<char[]> bytes;
+    std::string_view Bytes() const { return {bytes.get(), static_cast<std::size_t>(size)}; }
+};
+// Files larger than maxBytes are refused before anything is read.
+WholeFile ReadWholeFile(const std::string& path, std::uintmax_t maxBytes);
 
 // The start of a file that may be missing: missingOrEmpty when stat finds no file of that name
 // or a regular file of size 0 (FileExists and FileSize would say so), else what ReadFilePrefix
@@ -59,6 +73,14 @@ std::string BackupName(const std::string& path, const std::vector<std::string>& 
 // the same directory, "XXXXXX" at the end for mkstemp, and never longer than a file name may
 // be. A stale one, left by a killed process, is recognised by the process id in it.
 std::string TemporaryName(const std::string& path, long pid);
+
+// The backup a save that writes the file in place keeps beside it (NAME.BAK, symbolic links
+// followed), and when it was last changed; nothing when there is none.
+struct InPlaceBackup {
+    std::string path;
+    struct timespec changed {};
+};
+std::optional<InPlaceBackup> InPlaceBackupOf(const std::string& path);
 
 // Whether a save keeps the file it replaces, and under which name: the one decided beforehand
 // while it is still free, else the first free BackupName(path) at the save.
