@@ -59,6 +59,7 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
                      ? o.format
                      : OutputFormat::Report;
     run.threads = o.threads;
+    run.author = o.author;
     return run;
 }
 

@@ -30,7 +30,8 @@ BatchError Usage() {
 // The usage line of a command line with a project.
 BatchError ProjectUsage() {
     return {"pouziti: dvor35 --batch --project FILE.json [--months LIST] [--config FILE] "
-            "[--report room|facades|all|months|building] [--format report|json|csv|pdf] "
+            "[--report room|facades|all|months|building|project|schedule] "
+            "[--format report|json|csv|pdf] [--author TEXT] "
             "[--chart months|building --format svg|png|pdf] [--threads N] [-o FILE]",
             kBatchInputError};
 }
@@ -156,8 +157,9 @@ std::string BatchHelpText() {
            "                --format svg|png|pdf [--size WxH] -o FILE ROOM.DAT [ITEM ...]\n"
            "         dvor35 --batch ... --print [--print-format raw|pdf] ROOM.DAT [ITEM ...]\n"
            "         dvor35 --batch --project FILE.json [--months LIST] [--config FILE]\n"
-           "                [--report room|facades|all|months|building]\n"
-           "                [--format report|json|csv] [--threads N] [-o FILE]\n"
+           "                [--report room|facades|all|months|building|project|schedule]\n"
+           "                [--format report|json|csv|pdf] [--author TEXT] [--threads N]\n"
+           "                [-o FILE]\n"
            "         dvor35 --batch --to-project ROOM.DAT [ITEM ...] [-o FILE]\n"
            "         dvor35 --batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M]\n"
            "                [--hours 8-18] [--behind 28] [--frame 0.05] [--thickness 0.3]\n"
@@ -189,6 +191,10 @@ std::string BatchHelpText() {
            "                    (jinak pro mesic zadany u mistnosti)\n"
            "  --report months   pro kazdou mistnost maxima mesicu, rozhodujici mesic\n"
            "  --report building soucasna zatez budovy po mesicich a hodinach\n"
+           "  --report project  projektova zprava jako PDF (A4; vychozi pro --format pdf)\n"
+           "  --report schedule prehled mistnosti jako CSV (s --format csv)\n"
+           "  --author TEXT     zpracovatel na titulni strane projektove zpravy\n"
+           "                    (jinak Author z parametru projektu)\n"
            "  --threads N       pocet vlaken vypoctu projektu (vychozi vsechna jadra)\n"
            "  --to-project      vstupni soubory mistnosti a prvku zapise jako projekt\n"
            "  --import-gbxml F  budovu ze souboru gbXML F zapise jako projekt; souhrn importu\n"
@@ -238,8 +244,10 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     CLI::Option* configOption = option("--config", o.config);
     std::string report = "room";
     std::string format = "report";
-    if (CLI::Option* r = option("--report", report))
-        r->check(CLI::IsMember({"room", "facades", "all", "months", "building"}));
+    CLI::Option* reportOption = option("--report", report);
+    if (CLI::Option* r = reportOption)
+        r->check(
+            CLI::IsMember({"room", "facades", "all", "months", "building", "project", "schedule"}));
     if (CLI::Option* f = option("--format", format))
         f->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
     CLI::Option* outOption = option("-o", o.outFile);
@@ -254,6 +262,7 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     std::string months;
     CLI::Option* monthsOption = option("--months", months);
     option("--threads", o.threads);
+    CLI::Option* authorOption = option("--author", o.author);
     flag("--to-project", o.toProject);
     GbxmlArguments gbxml;
     bool gbxmlNamed = option("--import-gbxml", o.gbxmlFile) != nullptr;
@@ -288,14 +297,22 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     if (o.toProject && (drawn || roomOnly)) return Usage();
     if (project && (roomOnly || (Given(chartOption) && !projectChart))) return ProjectUsage();
     // The month sweep and the project reports are the project's.
-    if (!project && (Given(monthsOption) || report == "months" || report == "building"))
-        return Usage();
+    const bool projectReport =
+        report == "months" || report == "building" || report == "project" || report == "schedule";
+    if (!project && (Given(monthsOption) || projectReport || Given(authorOption))) return Usage();
+    // The project report is a typeset PDF, and the PDF of a project is that report unless
+    // another is asked for; the schedule is a table for spreadsheets.
+    if (project && format == "pdf" && !Given(reportOption)) report = "project";
+    if ((report == "project" && format != "pdf") || (report == "schedule" && format != "csv"))
+        return ProjectUsage();
     if (Given(monthsOption) && !(o.months = ParseMonthList(months))) return ProjectUsage();
 
     o.report = report == "all"        ? ReportKind::All
                : report == "facades"  ? ReportKind::Facades
                : report == "months"   ? ReportKind::Months
                : report == "building" ? ReportKind::Building
+               : report == "project"  ? ReportKind::Project
+               : report == "schedule" ? ReportKind::Schedule
                                       : ReportKind::Room;
     o.format = format == "json"  ? OutputFormat::Json
                : format == "csv" ? OutputFormat::Csv

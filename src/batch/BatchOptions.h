@@ -41,6 +41,7 @@ struct BatchOptions {
     std::string projectFile;
     std::optional<std::vector<int>> months;
     unsigned threads = 0;
+    std::string author; // the project report's author instead of the project's own
     bool toProject = false;
     BatchChartKind chart = BatchChartKind::None;
     int chartElement = 0; // the element of --chart facade N

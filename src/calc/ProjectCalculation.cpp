@@ -86,6 +86,11 @@ int DesignValueHour(const CalcState& calc) {
     return calc.AccumulationOn ? calc.DesignHour : calc.RoomMaxHour;
 }
 
+std::optional<double> LoadPerArea(double load, std::optional<double> floorArea) {
+    if (!floorArea || !(*floorArea > 0.0)) return std::nullopt;
+    return load / *floorArea; // W / m2
+}
+
 RoomMonth SummariseRoomMonth(const RoomResult& result) {
     const CalcState& c = result.calc;
     RoomMonth m;
@@ -166,26 +171,54 @@ void FindMonthPeak(BuildingMonth& b) {
 
 } // namespace
 
+double RoomMaximumOnTheBuildingsHours(const RoomMonth& month,
+                                      const std::array<bool, 25>& buildingHours) {
+    bool found = false;
+    double largest = 0.0;
+    for (std::size_t h = 1; h <= 24; ++h) {
+        if (!buildingHours[h]) continue;
+        // Outside its operating hours the room adds nothing to the building: 0 W.
+        const double load = month.operating[h] ? month.loadAtClock[h] : 0.0;
+        if (!found || load > largest) largest = load;
+        found = true;
+    }
+    return largest;
+}
+
 BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms) {
     std::array<BuildingMonth, 13> byMonth{};
     std::array<bool, 13> used{};
     BuildingLoad building;
     for (const std::vector<RoomMonth>& months : rooms) {
         if (months.empty()) continue;
-        building.sumOfRoomPeaks += months[GoverningMonth(months)].designValue;
+        building.sumOfRoomDesignLoads += months[GoverningMonth(months)].designValue;
         for (const RoomMonth& m : months) {
             if (m.month < 1 || m.month > 12) continue;
             const auto i = static_cast<std::size_t>(m.month);
             BuildingMonth& b = byMonth[i];
             used[i] = true;
             b.month = m.month;
-            b.sumOfRoomLoads += m.designValue;
+            b.sumOfRoomDesignLoads += m.designValue;
             for (std::size_t h = 1; h <= 24; ++h) {
                 if (!m.operating[h]) continue;
                 b.load[h] += m.loadAtClock[h];
                 b.operating[h] = true;
             }
         }
+    }
+    // The maxima once the building's hours of each month are known.
+    for (const std::vector<RoomMonth>& months : rooms) {
+        bool found = false;
+        double roomMaximum = 0.0;
+        for (const RoomMonth& m : months) {
+            if (m.month < 1 || m.month > 12) continue;
+            BuildingMonth& b = byMonth[static_cast<std::size_t>(m.month)];
+            const double maximum = RoomMaximumOnTheBuildingsHours(m, b.operating);
+            b.sumOfRoomMaxima += maximum;
+            if (!found || maximum > roomMaximum) roomMaximum = maximum;
+            found = true;
+        }
+        building.sumOfRoomMaxima += roomMaximum;
     }
     for (std::size_t i = 1; i <= 12; ++i) {
         if (!used[i]) continue;
@@ -198,8 +231,8 @@ BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms) {
         }
         building.months.push_back(b);
     }
-    if (building.sumOfRoomPeaks != 0.0)
-        building.diversity = building.peakLoad / building.sumOfRoomPeaks;
+    if (building.sumOfRoomMaxima > 0.0)
+        building.diversity = building.peakLoad / building.sumOfRoomMaxima;
     return building;
 }
 

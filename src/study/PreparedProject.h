@@ -23,6 +23,7 @@ struct ProjectRun {
     ReportKind report = ReportKind::Room;
     OutputFormat format = OutputFormat::Report; // report, JSON or CSV
     unsigned threads = 0; // 0: all cores
+    std::string author;   // who the project report names; empty: the project's own
 };
 
 // The project read and checked, with the parameters it is calculated with.

@@ -4,6 +4,7 @@
 #include "files/InputFile.h"
 #include "model/Input.h"
 #include "support/TempDir.h"
+#include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -110,6 +111,7 @@ class ProjectBatchTest : public ::testing::Test {
 // The room of a project month, shaped as the single-room JSON.
 json AsSingleRoom(json month) {
     month.erase("month");
+    month.erase("load_per_area");
     return month;
 }
 
@@ -190,6 +192,7 @@ TEST_F(ProjectBatchTest, BuildingAddsTheRoomsOfTheirOwnMonths) {
     const json out = json::parse(Run({"--project", "many.json", "--format", "json"}).out);
     std::map<int, std::map<int, double>> added;
     std::map<int, double> designs;
+    std::map<int, std::vector<std::map<int, double>>> rooms; // each room's Qcelk by clock hour
     double governing = 0.0;
     for (const json& room : out["rooms"]) {
         ASSERT_EQ(room["months"].size(), 1u);
@@ -200,8 +203,25 @@ TEST_F(ProjectBatchTest, BuildingAddsTheRoomsOfTheirOwnMonths) {
         const double design = r["accumulation"] ? r["design_load"] : r["max_load"];
         designs[month] += design;
         governing += design;
+        rooms[month].push_back({});
+        for (std::size_t i = 0; i < r["hours"].size(); ++i)
+            rooms[month].back()[r["hours"][i].get<int>()] = r["Qcelk"][i].get<double>();
         EXPECT_EQ(room["governing_month"], month);
     }
+    // A room's maximum on the building's basis: over the hours some room of the month operates,
+    // 0 W at those it does not (its months are one here).
+    std::map<int, double> maxima;
+    double maximum = 0.0;
+    for (const auto& [month, list] : rooms)
+        for (const auto& room : list) {
+            double largest = -1e300;
+            for (const auto& [hour, load] : added[month]) {
+                (void)load;
+                largest = std::max(largest, room.count(hour) ? room.at(hour) : 0.0);
+            }
+            maxima[month] += largest;
+            maximum += largest;
+        }
     const json& b = out["building"];
     ASSERT_EQ(b["months"].size(), added.size());
     double peak = -1e300;
@@ -212,12 +232,17 @@ TEST_F(ProjectBatchTest, BuildingAddsTheRoomsOfTheirOwnMonths) {
             const double expected = added[month].count(h) ? added[month][h] : 0.0;
             EXPECT_DOUBLE_EQ(m["Qcelk"][static_cast<std::size_t>(h - 1)].get<double>(), expected);
         }
-        EXPECT_DOUBLE_EQ(m["sum_of_room_loads"].get<double>(), designs[month]);
+        EXPECT_DOUBLE_EQ(m["sum_of_room_design_loads"].get<double>(), designs[month]);
+        EXPECT_DOUBLE_EQ(m["sum_of_room_maxima"].get<double>(), maxima[month]);
+        EXPECT_LE(m["peak_load"].get<double>(), maxima[month]);
         peak = std::max(peak, m["peak_load"].get<double>());
     }
     EXPECT_EQ(b["peak_load"].get<double>(), peak);
-    EXPECT_DOUBLE_EQ(b["sum_of_room_peaks"].get<double>(), governing);
-    EXPECT_DOUBLE_EQ(b["diversity"].get<double>(), peak / governing);
+    EXPECT_DOUBLE_EQ(b["sum_of_room_design_loads"].get<double>(), governing);
+    EXPECT_DOUBLE_EQ(b["sum_of_room_maxima"].get<double>(), maximum);
+    // The peak over the sum of the rooms' maxima, both before the reduction for accumulation.
+    EXPECT_DOUBLE_EQ(b["diversity"].get<double>(), peak / maximum);
+    EXPECT_LE(b["diversity"].get<double>(), 1.0);
 }
 
 TEST_F(ProjectBatchTest, CsvIsOneRowPerRoomMonthAndHour) {
@@ -287,3 +312,46 @@ TEST_F(ProjectBatchTest, ProjectOptionsOutsideAProjectAreUsageErrors) {
 }
 
 } // namespace
+
+// The schedule's rows are the rooms' values of the JSON form: the governing month's maximum
+// and design load with their hours.
+TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
+    WriteText("many.json", ManyRooms());
+    const Result csv = Run(
+        {"--project", "many.json", "--months", "6-8", "--format", "csv", "--report", "schedule"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const json out =
+        json::parse(Run({"--project", "many.json", "--months", "6-8", "--format", "json"}).out);
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "room,floor_area,governing_month,max_load,max_hour,design_load,design_hour,"
+                    "load_per_area");
+    for (const json& room : out["rooms"]) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const int governing = room["governing_month"];
+        const json& r = room["months"][static_cast<std::size_t>(governing - 6)]["room"];
+        const bool accumulation = r["accumulation"];
+        const double design = accumulation ? r["design_load"] : r["max_load"];
+        const int designHour = accumulation ? r["design_hour"] : r["max_hour"];
+        EXPECT_EQ(line, room["name"].get<std::string>() + ",," + std::to_string(governing) + "," +
+                            FixedText(r["max_load"].get<double>(), 3) + "," +
+                            std::to_string(r["max_hour"].get<int>()) + "," + FixedText(design, 3) +
+                            "," + std::to_string(designHour) + ",");
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+TEST_F(ProjectBatchTest, ScheduleAndProjectReportAskForTheirFormat) {
+    WriteText("many.json", ManyRooms());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--project", "many.json", "--report", "schedule"},
+          {"--project", "many.json", "--report", "schedule", "--format", "json"},
+          {"--project", "many.json", "--report", "project", "--format", "csv"},
+          {"ROOM.DAT", "--report", "schedule", "--format", "csv"},
+          {"ROOM.DAT", "--author", "X"}}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << args[2];
+        EXPECT_EQ(r.out, "");
+    }
+}

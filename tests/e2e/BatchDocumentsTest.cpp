@@ -267,6 +267,35 @@ TEST(BatchProjectPdf, ReportsThenTheMonthAndBuildingCharts) {
     EXPECT_NE(charts.find("Dilna - budova - Srpen"), std::string::npos) << charts;
 }
 
+// The PDF of a project is the project report unless another report is asked for: the same
+// bytes for the same SOURCE_DATE_EPOCH, its date and the author given in the metadata.
+TEST(BatchProjectPdf, TheProjectReportIsTheSameForTheSameDate) {
+    if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    Office office;
+    WriteProject(office);
+    std::string err;
+    const std::string dated = "SOURCE_DATE_EPOCH=1798848000 ";
+    const std::string run = " --batch --project P.json --format pdf --author 'Ing. A. Kos' -o ";
+    for (const char* name : {"a.pdf", "b.pdf"})
+        ASSERT_EQ(
+            RunCommand("cd " + office.dir.Path().string() + " && " + dated + Program() + run + name)
+                .status,
+            0);
+    ASSERT_EQ(office.Run("--project P.json --report project --format pdf -o c.pdf", &err), 0)
+        << err;
+    const std::string a = ReadText(office.dir.File("a.pdf"));
+    EXPECT_EQ(a, ReadText(office.dir.File("b.pdf")));
+    const CommandResult info = RunCommand("pdfinfo " + office.dir.File("a.pdf"));
+    EXPECT_NE(info.out.find("Author:          Ing. A. Kos"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("CreationDate:    Sat Jan  2 00:00:00 2027"), std::string::npos)
+        << info.out;
+    const std::string text = RunCommand("pdftotext " + office.dir.File("a.pdf") + " -").out;
+    for (const char* part : {"Tepelna zatez klimatizovanych prostoru", "Prehled mistnosti",
+                             "Mistnost Sklad", "Soucasna zatez budovy", "2. 1. 2027"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
 TEST(BatchProjectChart, MonthsAndBuildingAloneOthersRefused) {
     Office office;
     WriteProject(office);
