@@ -160,6 +160,37 @@ TEST(BatchChart, PngSizeAndSvgToStandardOutput) {
     EXPECT_EQ(ReadText(office.dir.File("stdout")).substr(0, 5), "<?xml");
 }
 
+// Every value in range, but a room whose load is some -5.5 GW: a freezer behind an inner wall
+// of 999 x 999 m with U = 99, the largest surrounding mass, large machines. Its charts and its
+// PDF are drawn on an axis of a few round steps, as any room's.
+TEST(BatchChart, AnExtremeRoomIsDrawnOnAFewRoundTicks) {
+    Office office;
+    const std::string project = R"({"format": "dvor35-project", "version": 1, "rooms": [
+            {"JobName": "Mraz", "RoomName": "1.01", "Month": 7, "SurroundMass": 9999999,
+             "TechLoad": 583284, "Elements": [
+               {"Kind": "facade", "FacadeName": "Sever", "Azimuth": 0, "WindowCount": 0},
+               {"Kind": "inner", "FacadeName": "Mraznice", "WallU": 99, "TempBehind": -30,
+                "WallWidth": 999, "WallHeight": 999}]}]})";
+    TempDir::Write(office.dir.File("cold.json"), project);
+    std::string err;
+    ASSERT_EQ(office.Run("--project cold.json --chart months --format svg -o c.svg", &err), 0)
+        << err;
+    const std::string svg = ReadText(office.dir.File("c.svg"));
+    const std::size_t grid = svg.find("<g class=\"grid\">");
+    ASSERT_NE(grid, std::string::npos);
+    const std::string group = svg.substr(grid, svg.find("</g>", grid) - grid);
+    std::vector<double> ticks;
+    for (std::size_t at = group.find("<text"); at != std::string::npos;
+         at = group.find("<text", at + 1))
+        ticks.push_back(std::stod(group.substr(group.find('>', at) + 1)));
+    // Worked by hand: the months' maxima are about -5.53e9 W; 5e8 W would take 12 steps.
+    EXPECT_EQ(ticks, (std::vector<double>{-6e9, -5e9, -4e9, -3e9, -2e9, -1e9, 0}));
+    EXPECT_LT(svg.size(), 20000u); // a dozen bars, their labels, the legend
+
+    ASSERT_EQ(office.Run("--project cold.json --format pdf -o c.pdf", &err), 0) << err;
+    EXPECT_EQ(ReadText(office.dir.File("c.pdf")).substr(0, 4), "%PDF");
+}
+
 TEST(BatchChart, WrongCombinationsAreRefusedWithTheirReasonAndNothingWritten) {
     Office office;
     struct Case {
