@@ -51,4 +51,24 @@ same --batch --project "$dir/project.json" --format report --report all --explai
 same --batch --project "$dir/project.json" --report building
 same --batch --project "$dir/bad.json"
 same --version
+
+# Out of threads under a memory limit (which the sanitizers of the tested build cannot start
+# under): told on standard error with status 1, the output file left as it was.
+rooms=
+for i in $(seq 1 100); do
+    rooms+="${rooms:+,}{\"RoomName\": \"R$i\", \"Elements\": [{\"Kind\": \"facade\"}]}"
+done
+printf '{"format": "dvor35-project", "version": 1, "rooms": [%s]}' "$rooms" > "$dir/many.json"
+echo old > "$dir/many.out"
+set +e
+(ulimit -s 8192; ulimit -v 307200
+    exec "$release" --batch --project "$dir/many.json" --threads 100 -o "$dir/many.out") \
+    2> "$dir/many.err"
+status=$?
+set -e
+if [ $status != 1 ] || ! grep -q '^out of resources: ' "$dir/many.err" ||
+    [ "$(cat "$dir/many.out")" != old ]; then
+    echo "the Release program out of threads: status $status, $(cat "$dir/many.err")" >&2
+    exit 1
+fi
 echo "Release program: same output as the tested build"

@@ -14,16 +14,25 @@
 #include "reports/ReportFile.h"
 #include "text/QuotedName.h"
 
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
 namespace dvor {
 
 namespace {
+
+// What a run says when the memory, or the threads the system allows, ran out; the system's
+// reason follows the second in brackets.
+constexpr std::string_view kOutOfMemory =
+    "out of memory: the run needs more memory than is available";
+constexpr std::string_view kOutOfResources =
+    "out of resources: the calculation's threads cannot be started; fewer --threads may do";
 
 // The output file must not be one of the files read, whatever names lead to it.
 std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
@@ -109,11 +118,24 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     }
 
     if (const std::optional<BatchError> error = OutputIsAnInput(o)) return Tell(*error, io);
-    if (!o.gbxmlFile.empty()) return RunGbxmlImport(o, io);
-    if (!o.projectFile.empty()) return RunProject(o, io);
-    if (o.toProject) return WriteRoomAsProject(o, io);
-    if (o.advise) return RunRoomAdvice(o, io);
-    return RunRoom(o, io);
+    // Out of memory or of threads anywhere in a run: said, and an output file keeps its old
+    // contents (it is replaced only when the whole output is written).
+    try {
+        if (!o.gbxmlFile.empty()) return RunGbxmlImport(o, io);
+        if (!o.projectFile.empty()) return RunProject(o, io);
+        if (o.toProject) return WriteRoomAsProject(o, io);
+        if (o.advise) return RunRoomAdvice(o, io);
+        return RunRoom(o, io);
+    } catch (const std::bad_alloc&) {
+        return Tell({std::string(kOutOfMemory), kBatchOutputFailed}, io);
+    } catch (const std::system_error& e) {
+        const bool resources = e.code() == std::errc::resource_unavailable_try_again ||
+                               e.code() == std::errc::not_enough_memory;
+        if (!resources) throw;
+        return Tell(
+            {std::string(kOutOfResources) + " (" + e.code().message() + ")", kBatchOutputFailed},
+            io);
+    }
 }
 
 } // namespace dvor

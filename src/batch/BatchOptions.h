@@ -57,8 +57,8 @@ struct BatchOptions {
 };
 
 // An error of the run, whatever it comes from (the command line, a file read, a project's
-// faults, a failed write or drawing): its line for standard error (a project's faults are
-// several lines, one per fault) and the exit status.
+// faults, a failed write or drawing): its line for standard error (a refused command line's
+// reason and then its usage line, a project's faults one line per fault) and the exit status.
 struct BatchError {
     std::string line;
     int status = kBatchInputError;
@@ -73,7 +73,7 @@ std::string BatchHelpText();
 
 // The options in the order typed: the positional files and the inner walls are kept in one
 // list, as the elements are added in the order given. A command line that makes no sense is
-// answered with its usage line.
+// answered with its reason and the usage line of what it was meant as.
 BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]);
 
 } // namespace dvor

@@ -529,10 +529,6 @@ ProjectReadResult ParseProject(std::string_view bytes) {
 
 namespace {
 
-// The largest project file read: far more rooms than a building has, and every file the
-// program writes.
-constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{1} << 30;
-
 // A save in place that was cut short leaves the file incomplete and the old content in the
 // backup it made just before: the backup was changed at most this long before the file.
 constexpr long kSaveSeconds = 10 * 60;

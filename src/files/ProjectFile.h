@@ -3,6 +3,7 @@
 #include "files/FileResult.h"
 #include "model/Project.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ inline constexpr std::string_view kAuthorKey = "Author";
 // parameters' optional Author, a text of at most this many characters.
 inline constexpr double kMaxFloorArea = 100000.0;
 inline constexpr int kMaxAuthorChars = 60;
+
+// The largest project file read, 1 GB: far more rooms than a building has, and every file the
+// program writes. Whoever reads a project file itself refuses a larger one as the reader does.
+inline constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{1} << 30;
 
 // The fault of a project that did not fit in memory, which the batch mode tells by its exit.
 inline constexpr std::string_view kProjectOutOfMemory =

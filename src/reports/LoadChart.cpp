@@ -17,12 +17,13 @@ constexpr std::array<const char*, kChartComponents> kComponentNames = {"Qor", "Q
 // Steps that land a hair beside a whole multiple are counted as on it.
 constexpr double kSlack = 1e-9;
 
-int StepsBelow(double min, double step) {
-    return min < 0.0 ? static_cast<int>(std::ceil(-min / step - kSlack)) : 0;
+// Counted in double: a load of some 10^9 W over a step of 1 W is more steps than an int holds.
+double StepsBelow(double min, double step) {
+    return min < 0.0 ? std::ceil(-min / step - kSlack) : 0.0;
 }
 
-int StepsAbove(double max, double step) {
-    return max > 0.0 ? static_cast<int>(std::ceil(max / step - kSlack)) : 0;
+double StepsAbove(double max, double step) {
+    return max > 0.0 ? std::ceil(max / step - kSlack) : 0.0;
 }
 
 std::string Title(const Input& input, const std::string& middle) {
@@ -102,7 +103,9 @@ ChartAxis RoundAxis(double min, double max, int maxSteps) {
             break;
         }
     }
-    const int below = StepsBelow(min, step), above = StepsAbove(max, step);
+    // At most maxSteps each, so they fit an int.
+    const int below = static_cast<int>(StepsBelow(min, step));
+    const int above = static_cast<int>(StepsAbove(max, step));
     axis.step = step;
     axis.min = -below * step;
     axis.max = above * step;

@@ -60,10 +60,10 @@ enum class Loaded { Whole, GivenUp, NotRead };
 
 // A regular file larger than one chunk, read chunk by chunk with its share shown, Esc and the
 // signals looked for between chunks. NotRead: the reader itself reads it (and names what is
-// wrong with it).
+// wrong with it), also a file larger than a project may be, which it refuses by its size.
 Loaded ReadInChunks(CommandUi& ui, const std::string& path, std::string& bytes) {
     const std::optional<std::uintmax_t> size = FileSize(path);
-    if (!size || *size <= kLoadChunk) return Loaded::NotRead;
+    if (!size || *size <= kLoadChunk || *size > kMaxProjectBytes) return Loaded::NotRead;
     std::ifstream in(path, std::ios::binary);
     if (!in) return Loaded::NotRead;
     try {

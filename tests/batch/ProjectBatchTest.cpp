@@ -289,24 +289,61 @@ TEST_F(ProjectBatchTest, AProjectWithoutRoomsIsRefusedByTheRun) {
 
 TEST_F(ProjectBatchTest, ProjectOptionsOutsideAProjectAreUsageErrors) {
     WriteText("typed.json", kSameRoomProject);
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"ROOM.DAT", "--months", "7"},
-             {"ROOM.DAT", "--report", "building"},
-             {"--project", "typed.json", "ROOM.DAT"},
-             {"--project", "typed.json", "--months", "13"},
-             {"--project", "typed.json", "--to-project"},
-             {"--project", "typed.json", "--format", "pdf"},
-             {"--project", "typed.json", "--chart", "months", "--format", "png"},
-             {"--project", "typed.json", "--chart", "building"},
-             {"--project", "typed.json", "--chart", "building", "--format", "svg", "--size", "0"},
-             {"--to-project"},
-         }) {
-        const Result r = Run(args);
-        EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
-        EXPECT_TRUE(r.err.starts_with("pouziti:")) << r.err;
+    const std::string room = "pouziti: dvor35 --batch [--config FILE]";
+    const std::string project = "pouziti: dvor35 --batch --project FILE.json [--months LIST]";
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+        std::string usage;
+    } cases[] = {
+        {{"ROOM.DAT", "--months", "7"}, "--months je jen pro projekt", room},
+        {{"ROOM.DAT", "--report", "building"}, "--report building je jen pro projekt", room},
+        {{"--project", "typed.json", "ROOM.DAT"},
+         "s --project nejsou soubory mistnosti ani prvky",
+         project},
+        {{"--project", "typed.json", "--months", "13"},
+         "--months 13: mesice 1 az 12 jako 7, 4-9, 1,7,9 nebo all",
+         project},
+        {{"--project", "typed.json", "--to-project"}, "--to-project nejde s --project", project},
+        {{"--project", "typed.json", "--format", "pdf"},
+         "--format pdf potrebuje -o SOUBOR",
+         project},
+        {{"--project", "typed.json", "--chart", "months", "--format", "png"},
+         "--format png potrebuje -o SOUBOR",
+         project},
+        {{"--project", "typed.json", "--chart", "building"},
+         "--chart potrebuje --format svg|png|pdf",
+         project},
+        {{"--project", "typed.json", "--chart", "building", "--format", "svg", "--size", "0"},
+         "--size 0: sirka x vyska v bodech, kazda od 16 do 10000 (1200x700)",
+         project},
+        {{"--project", "typed.json", "--explain"}, "--explain je jen pro mistnost", project},
+        {{"--project", "typed.json", "--chart", "room", "--format", "svg", "-o", "c.svg"},
+         "--chart room je jen pro mistnost (s projektem months nebo building)",
+         project},
+        // The thread count and the output file of a project are told with the project's usage.
+        {{"--project", "typed.json", "--threads", "-1"},
+         "--threads -1: pocet vlaken je cele cislo (0: vsechna jadra)",
+         project},
+        {{"--project", "typed.json", "--threads", "abc"},
+         "--threads abc: pocet vlaken je cele cislo (0: vsechna jadra)",
+         project},
+        {{"--project", "typed.json", "--threads=1.5"},
+         "--threads 1.5: pocet vlaken je cele cislo (0: vsechna jadra)",
+         project},
+        {{"--project", "typed.json", "-o", ""}, "-o: prazdne jmeno souboru", project},
+        {{"--to-project"},
+         "chybi vstupni soubor mistnosti ROOM.DAT",
+         "pouziti: dvor35 --batch --to-project ROOM.DAT [ITEM ...] [-o FILE]"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args[0] << " " << c.args[1];
+        const std::size_t end = r.err.find('\n');
+        EXPECT_EQ(r.err.substr(0, end), c.reason);
         // A project's command line is told the project's usage.
-        EXPECT_EQ(r.err.starts_with("pouziti: dvor35 --batch --project"), args[0] == "--project")
-            << r.err;
+        EXPECT_TRUE(r.err.substr(end + 1).starts_with(c.usage)) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
         EXPECT_EQ(r.out, "");
     }
 }

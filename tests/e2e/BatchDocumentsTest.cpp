@@ -160,36 +160,82 @@ TEST(BatchChart, PngSizeAndSvgToStandardOutput) {
     EXPECT_EQ(ReadText(office.dir.File("stdout")).substr(0, 5), "<?xml");
 }
 
-TEST(BatchChart, WrongCombinationsAreRefusedWithNothingWritten) {
+// Every value in range, but a room whose load is some -5.5 GW: a freezer behind an inner wall
+// of 999 x 999 m with U = 99, the largest surrounding mass, large machines. Its charts and its
+// PDF are drawn on an axis of a few round steps, as any room's.
+TEST(BatchChart, AnExtremeRoomIsDrawnOnAFewRoundTicks) {
+    Office office;
+    const std::string project = R"({"format": "dvor35-project", "version": 1, "rooms": [
+            {"JobName": "Mraz", "RoomName": "1.01", "Month": 7, "SurroundMass": 9999999,
+             "TechLoad": 583284, "Elements": [
+               {"Kind": "facade", "FacadeName": "Sever", "Azimuth": 0, "WindowCount": 0},
+               {"Kind": "inner", "FacadeName": "Mraznice", "WallU": 99, "TempBehind": -30,
+                "WallWidth": 999, "WallHeight": 999}]}]})";
+    TempDir::Write(office.dir.File("cold.json"), project);
+    std::string err;
+    ASSERT_EQ(office.Run("--project cold.json --chart months --format svg -o c.svg", &err), 0)
+        << err;
+    const std::string svg = ReadText(office.dir.File("c.svg"));
+    const std::size_t grid = svg.find("<g class=\"grid\">");
+    ASSERT_NE(grid, std::string::npos);
+    const std::string group = svg.substr(grid, svg.find("</g>", grid) - grid);
+    std::vector<double> ticks;
+    for (std::size_t at = group.find("<text"); at != std::string::npos;
+         at = group.find("<text", at + 1))
+        ticks.push_back(std::stod(group.substr(group.find('>', at) + 1)));
+    // Worked by hand: the months' maxima are about -5.53e9 W; 5e8 W would take 12 steps.
+    EXPECT_EQ(ticks, (std::vector<double>{-6e9, -5e9, -4e9, -3e9, -2e9, -1e9, 0}));
+    EXPECT_LT(svg.size(), 20000u); // a dozen bars, their labels, the legend
+
+    ASSERT_EQ(office.Run("--project cold.json --format pdf -o c.pdf", &err), 0) << err;
+    EXPECT_EQ(ReadText(office.dir.File("c.pdf")).substr(0, 4), "%PDF");
+}
+
+TEST(BatchChart, WrongCombinationsAreRefusedWithTheirReasonAndNothingWritten) {
     Office office;
     struct Case {
         std::string args;
         int status;
-        std::string err;
+        std::string err;                                // the first line
+        std::string usage = "pouziti: dvor35 --batch "; // the beginning of the second
     };
-    const std::string usage = "pouziti: dvor35 --batch";
+    const std::string chart = "pouziti: dvor35 --batch ... --chart ";
+    const std::string print = "pouziti: dvor35 --batch ... --print ";
     const std::vector<Case> cases = {
-        {"--format pdf ROOM.DAT", 2, usage},              // PDF never to standard output
-        {"--chart room --format png ROOM.DAT", 2, usage}, // nor PNG
-        {"--format svg -o x.out ROOM.DAT", 2, usage},     // a picture needs --chart
-        {"--chart room -o x.out ROOM.DAT", 2, usage},     // a chart needs a drawn format
-        {"--chart wall --format svg -o x.out ROOM.DAT", 2, usage},
-        {"--chart facade 0 --format svg -o x.out ROOM.DAT", 2, usage},
-        {"--chart room --format png --size 10x10 -o x.out ROOM.DAT", 2, usage},
-        {"--chart room --format png --size 800 -o x.out ROOM.DAT", 2, usage},
-        {"--chart facade 3 --format svg -o x.out ROOM.DAT JIH.DAT", 2, "NENI TAKOVY PRVEK 3"},
-        {"--chart building --format svg -o x.out ROOM.DAT", 2, "GRAF BUDOVY JE JEN PRO PROJEKT"},
-        {"--print -o x.out ROOM.DAT", 2, usage}, // the printer is the output
-        {"--print --format json ROOM.DAT", 2, usage},
-        {"--print --chart room --format pdf ROOM.DAT", 2, usage},
-        {"--print-format pdf -o x.out ROOM.DAT", 2, usage}, // only with --print
-        {"--print --print-format ps ROOM.DAT", 2, usage},
+        // PDF never to standard output, nor PNG
+        {"--format pdf ROOM.DAT", 2, "--format pdf potrebuje -o SOUBOR"},
+        {"--chart room --format png ROOM.DAT", 2, "--format png potrebuje -o SOUBOR", chart},
+        {"--format svg -o x.out ROOM.DAT", 2, "--format svg potrebuje --chart"},
+        {"--chart room -o x.out ROOM.DAT", 2, "--chart potrebuje --format svg|png|pdf", chart},
+        {"--chart wall --format svg -o x.out ROOM.DAT", 2,
+         "--chart wall: mozne hodnoty jsou room|facade|months|building", chart},
+        {"--chart facade 0 --format svg -o x.out ROOM.DAT", 2,
+         "--chart facade 0: cislo prvku od 1 do 50", chart},
+        {"--chart room --format png --size 10x10 -o x.out ROOM.DAT", 2,
+         "--size 10x10: sirka x vyska v bodech, kazda od 16 do 10000 (1200x700)", chart},
+        {"--chart room --format png --size 800 -o x.out ROOM.DAT", 2,
+         "--size 800: sirka x vyska v bodech, kazda od 16 do 10000 (1200x700)", chart},
+        {"--chart facade 3 --format svg -o x.out ROOM.DAT JIH.DAT", 2, "NENI TAKOVY PRVEK 3", ""},
+        {"--chart building --format svg -o x.out ROOM.DAT", 2, "GRAF BUDOVY JE JEN PRO PROJEKT",
+         ""},
+        {"--print -o x.out ROOM.DAT", 2, "--print nejde s -o: vystupem je tiskarna", print},
+        {"--print --format json ROOM.DAT", 2,
+         "--print tiskne protokol, jako PDF s --print-format pdf", print},
+        {"--print --chart room --format pdf ROOM.DAT", 2, "--print netiskne graf", print},
+        {"--print-format pdf -o x.out ROOM.DAT", 2, "--print-format plati jen s --print", print},
+        {"--print --print-format ps ROOM.DAT", 2, "--print-format ps: mozne hodnoty jsou raw|pdf",
+         print},
     };
     for (const Case& c : cases) {
         std::string err;
         EXPECT_EQ(office.Run(c.args, &err), c.status) << c.args;
-        EXPECT_EQ(err.substr(0, c.err.size()), c.err) << c.args;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.args;
+        const std::size_t end = err.find('\n');
+        EXPECT_EQ(err.substr(0, end), c.err) << c.args;
+        // A refusal of the command line is its reason and then the usage line; an error of
+        // the run is its one line.
+        const std::string rest = err.substr(end + 1);
+        EXPECT_EQ(rest.substr(0, c.usage.size()), c.usage) << c.args;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.usage.empty() ? 1 : 2) << c.args;
         EXPECT_FALSE(std::filesystem::exists(office.dir.File("x.out"))) << c.args;
     }
 }

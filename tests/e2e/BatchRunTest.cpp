@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,7 +139,8 @@ TEST(BatchRun, ErrorsAndWriteFailures) {
     EXPECT_EQ(p.err, "CHYBA PRI CTENI DATOVEHO SOUBORU NONE.DAT\n");
     p = RunProgram(dir, {"--batch"});
     EXPECT_EQ(p.status, 2);
-    EXPECT_EQ(p.err.rfind("pouziti: dvor35 --batch", 0), 0u);
+    EXPECT_EQ(p.err.rfind("chybi vstupni soubor mistnosti ROOM.DAT\npouziti: dvor35 --batch", 0),
+              0u);
 
     WriteRoom(dir, "DILNA.DAT");
     if (::access("/dev/full", W_OK) == 0) {
@@ -147,3 +151,67 @@ TEST(BatchRun, ErrorsAndWriteFailures) {
 }
 
 } // namespace
+
+namespace {
+
+// `command` run by the shell in dir under a limit of its virtual memory (KiB) and the usual
+// 8 MB of stack a thread; answers its exit status.
+int RunLimited(const TempDir& dir, long kib, const std::string& command) {
+    const std::string line = "cd '" + dir.Path().string() +
+                             "' && bash -c 'ulimit -s 8192; ulimit -v " + std::to_string(kib) +
+                             "; exec " + command + "' >stdout 2>stderr";
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The program to run under the limit: the tested build, unless its sanitizers cannot start
+// under a limit (they reserve terabytes of address space); then the Release program, when it
+// is built from sources as new as the tested build's.
+std::optional<std::string> LimitedProgram(const TempDir& dir, long kib, std::string& why) {
+    const std::string tested = std::string(DVOR_BINARY_DIR) + "/dvor35";
+    if (RunLimited(dir, kib, tested + " --version") == 0) return tested;
+    const std::string release = std::string(DVOR_SOURCE_DIR) + "/build/release/dvor35";
+    std::error_code e;
+    const auto releaseTime = std::filesystem::last_write_time(release, e);
+    if (e) {
+        why = "the tested build cannot start under a memory limit, and there is no " + release;
+        return std::nullopt;
+    }
+    if (releaseTime < std::filesystem::last_write_time(tested)) {
+        why = "the tested build cannot start under a memory limit, and " + release +
+              " is older than it";
+        return std::nullopt;
+    }
+    return release;
+}
+
+} // namespace
+
+// A project calculated on more threads than the memory allows stacks for: the run says so on
+// standard error and ends with status 1, the output file left as it was.
+TEST(BatchRun, ThreadsBeyondTheMemoryAreToldWithStatusOne) {
+    TempDir dir;
+    std::string rooms;
+    for (int i = 0; i < 100; ++i)
+        rooms += std::string(i ? "," : "") + R"({"RoomName": "R)" + std::to_string(i) +
+                 R"(", "Elements": [{"Kind": "facade", "FacadeName": "Jih", "Azimuth": 180}]})";
+    TempDir::Write(dir.File("p.json"),
+                   R"({"format": "dvor35-project", "version": 1, "rooms": [)" + rooms + "]}");
+    TempDir::Write(dir.File("out.txt"), std::string("old"));
+    // 300 MB: the program and a project of 100 rooms, not 100 stacks of 8 MB.
+    constexpr long kLimit = 300 * 1024;
+    std::string why;
+    const std::optional<std::string> program = LimitedProgram(dir, kLimit, why);
+    if (!program) GTEST_SKIP() << why;
+    ASSERT_EQ(
+        RunLimited(dir, kLimit, *program + " --batch --project p.json --threads 100 -o out.txt"), 1)
+        << ReadAll(dir.File("stderr"));
+    EXPECT_EQ(ReadAll(dir.File("stderr")),
+              "out of resources: the calculation's threads cannot be started; fewer --threads may "
+              "do (Resource temporarily unavailable)\n");
+    EXPECT_EQ(ReadAll(dir.File("out.txt")), "old");
+    // One thread fits the same limit.
+    EXPECT_EQ(
+        RunLimited(dir, kLimit, *program + " --batch --project p.json --threads 1 -o out.txt"), 0)
+        << ReadAll(dir.File("stderr"));
+}

@@ -35,7 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{0, 801, 200, 0, 1000},
                       AxisCase{0, 0, 20, 0, 100}, // nothing: 0 to 100 W
                       AxisCase{0, 7, 1, 0, 7},    // never below 1 W
-                      AxisCase{-450, 0, 100, -500, 0}, AxisCase{0, 19000, 2500, 0, 20000}));
+                      AxisCase{-450, 0, 100, -500, 0}, AxisCase{0, 19000, 2500, 0, 20000},
+                      // Loads of in-range but extreme rooms, more steps of 1 W than an int
+                      // counts: a cold neighbour behind a huge inner wall, huge glazing.
+                      AxisCase{-5532334258.586, 0, 1e9, -6e9, 0},   // 5e8: 12 steps
+                      AxisCase{-3e9, 500, 5e8, -3e9, 5e8},          // 2.5e8: 12 + 1
+                      AxisCase{-2.3e11, 1e11, 5e10, -2.5e11, 1e11}, // 2.5e10: 10 + 4
+                      AxisCase{0, 3e9, 5e8, 0, 3e9}));
 
 TEST(StackColumn, PositiveUpwardNegativeDownwardInOrder) {
     ChartColumn column;

@@ -345,4 +345,20 @@ TEST_F(ProjectFileFixture, EveryFaultIsShownAndTheBackupOfACutSaveIsNamed) {
         << ui.log[0];
 }
 
+// A file over the size a project may be is refused by its size, with the reader's words, as
+// the batch mode refuses it: never read chunk by chunk into memory. Sparse: no GB is written.
+TEST_F(ProjectFileFixture, AFileLargerThanAProjectMayBeIsRefusedByItsSize) {
+    std::ofstream("BIG.JSON") << Rooms(1);
+    ASSERT_EQ(::truncate("BIG.JSON", static_cast<off_t>(kMaxProjectBytes + 1)), 0);
+    const ProjectReadResult read = ReadProjectFile("BIG.JSON");
+    ASSERT_EQ(read.faults.size(), 1u);
+    EXPECT_EQ(read.faults[0],
+              "BIG.JSON: 1073741825 bytes, larger than the 1 GB a project file may be");
+
+    EXPECT_FALSE(project.OpenProjectFile("BIG.JSON"));
+    ASSERT_EQ(ui.log.size(), 1u);
+    EXPECT_EQ(ui.log[0], "faults CHYBA V PROJEKTU BIG.JSON\r" + read.faults[0]);
+    EXPECT_TRUE(s.project.fileName.empty());
+}
+
 } // namespace
