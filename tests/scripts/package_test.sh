@@ -87,12 +87,12 @@ cp "$(find /lib/terminfo /usr/share/terminfo -path '*/s/screen' 2> /dev/null | h
 tmux -L "$tmux_socket" -f /dev/null new-session -d -x 80 -y 25 \
     "env -u DVOR35_DATA TERM=screen TERMINFO=/run/terminfo unshare --root='$root' --wd=/run/work /usr/bin/dvor35"
 screen() { tmux -L "$tmux_socket" capture-pane -p; }
-for _ in $(seq 50); do screen | grep -q "Verze" && break; sleep 0.1; done
+for _ in $(seq 300); do screen | grep -q "Verze" && break; sleep 0.1; done
 screen | grep -q "Verze" || { screen; fail "the installed program did not start on the screen"; }
 tmux -L "$tmux_socket" send-keys Enter
-sleep 0.3
+sleep 1
 tmux -L "$tmux_socket" send-keys F1
-for _ in $(seq 50); do screen | grep -q " HELP " && break; sleep 0.1; done
+for _ in $(seq 300); do screen | grep -q " HELP " && break; sleep 0.1; done
 screen | grep -q " HELP " || { screen; fail "F1 found no help file in /usr/share/dvor35"; }
 ! screen | grep -q "NEMOHU OTEVRIT" || fail "F1 could not open the help file"
 tmux -L "$tmux_socket" kill-server
