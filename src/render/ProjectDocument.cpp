@@ -11,6 +11,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 namespace dvor {
 
 using docstyle::Number;
@@ -150,6 +152,119 @@ void BuildingSection(PageFlow& flow, const TextMeasure& measure, const ProjectDo
     }
 }
 
+std::string SignedNumber(double value, int decimals) {
+    const std::string text = Number(value, decimals);
+    return value > 0.0 && text.find_first_not_of("0,.") != std::string::npos ? "+" + text : text;
+}
+
+const BuildingMonth* MonthOf(const BuildingLoad& b, int month) {
+    for (const BuildingMonth& m : b.months)
+        if (m.month == month) return &m;
+    return nullptr;
+}
+
+// The variants side by side in one hourly table, at most this many beside the base, so that
+// the columns keep their numbers whole on the page.
+constexpr std::size_t kVariantsPerHourTable = 6;
+
+void VariantsOverview(PageFlow& flow, const TextMeasure& measure, const VariantComparison& c) {
+    const BuildingLoad& base = c.base.building;
+    Table t;
+    t.columns = {{"varianta", Align::Left, true}, {"max. zatez budovy [W]"},
+                 {"mesic", Align::Left},          {"v hod"},
+                 {"rozdil [W]"},                  {"rozdil [%]"}};
+    t.fullWidth = true;
+    t.rows.push_back({{"zaklad", Number(base.peakLoad, 0), MonthName(base.peakMonth),
+                       std::to_string(base.peakHour), "\xE2\x80\x93", "\xE2\x80\x93"}});
+    for (std::size_t v = 0; v < c.variants.size(); ++v) {
+        const BuildingLoad& b = c.variants[v].outcome.building;
+        const double difference = b.peakLoad - base.peakLoad;
+        t.rows.push_back({{std::to_string(v + 1) + ". " + c.variants[v].name,
+                           Number(b.peakLoad, 0), MonthName(b.peakMonth),
+                           std::to_string(b.peakHour), SignedNumber(difference, 0),
+                           SignedNumber(PercentOf(difference, base.peakLoad), 1)}});
+    }
+    FlowTable(flow, measure, t);
+}
+
+void VariantRooms(PageFlow& flow, const TextMeasure& measure, const VariantComparison& c,
+                  std::size_t v) {
+    const VariantOutcome& variant = c.variants[v];
+    flow.Advance(docstyle::kHeadingSpace);
+    flow.Need(60.0);
+    flow.Paragraph(measure, "Varianta " + std::to_string(v + 1) + ": " + variant.name,
+                   docstyle::kSubheading);
+    flow.Advance(2.0);
+    Table t;
+    t.columns = {{"mistnost", Align::Left, true},
+                 {"rozhodujici mesic", Align::Left},
+                 {"zatez pro dimenz. [W]"},
+                 {"rozdil [W]"},
+                 {"rozdil [%]"}};
+    t.fullWidth = true;
+    for (std::size_t r = 0; r < c.roomNames.size() && r < variant.outcome.rooms.size() &&
+                            r < c.base.rooms.size();
+         ++r) {
+        if (variant.outcome.rooms[r].empty() || c.base.rooms[r].empty()) continue;
+        const RoomMonth& g = GoverningOf(variant.outcome.rooms[r]);
+        const double base = GoverningOf(c.base.rooms[r]).designValue;
+        const double difference = g.designValue - base;
+        t.rows.push_back({{c.roomNames[r], MonthName(g.month), Number(g.designValue, 0),
+                           SignedNumber(difference, 0),
+                           SignedNumber(PercentOf(difference, base), 1)}});
+    }
+    FlowTable(flow, measure, t);
+}
+
+void VariantHours(PageFlow& flow, const TextMeasure& measure, const VariantComparison& c) {
+    const int month = c.base.building.peakMonth;
+    const BuildingMonth* base = MonthOf(c.base.building, month);
+    if (base == nullptr) return;
+    for (std::size_t first = 0; first == 0 || first < c.variants.size();
+         first += kVariantsPerHourTable) {
+        const std::size_t last = std::min(c.variants.size(), first + kVariantsPerHourTable);
+        flow.Advance(docstyle::kHeadingSpace);
+        flow.Need(80.0);
+        flow.Paragraph(measure,
+                       "Hodinova zatez budovy, " + MonthName(month) + " (mesic maxima zakladu)",
+                       docstyle::kSubheading);
+        flow.Advance(2.0);
+        Table t;
+        t.columns = {{"hodina"}, {"zaklad [W]"}};
+        for (std::size_t v = first; v < last; ++v)
+            t.columns.push_back({std::to_string(v + 1) + ". " + c.variants[v].name + " [W]"});
+        t.fullWidth = true;
+        for (std::size_t h = 1; h <= 24; ++h) {
+            if (!base->operating[h]) continue;
+            TableRow row{{std::to_string(h), Number(base->load[h], 0)}};
+            for (std::size_t v = first; v < last; ++v) {
+                const BuildingMonth* m = MonthOf(c.variants[v].outcome.building, month);
+                row.cells.push_back(Number(m != nullptr ? m->load[h] : 0.0, 0));
+            }
+            t.rows.push_back(std::move(row));
+        }
+        FlowTable(flow, measure, t);
+        if (c.variants.empty()) break;
+    }
+}
+
+void VariantsSection(PageFlow& flow, const TextMeasure& measure, const ProjectDocumentInput& in) {
+    if (in.variants == nullptr && in.variantFaults.empty()) return;
+    flow.Subject("Varianty");
+    SectionHeading(flow, measure, "Varianty projektu");
+    if (in.variants == nullptr) {
+        flow.Paragraph(measure, "Varianty nelze porovnat:", docstyle::kBody);
+        for (const std::string& fault : in.variantFaults)
+            flow.Paragraph(measure, fault, docstyle::kBody, 12.0);
+        return;
+    }
+    const VariantComparison& c = *in.variants;
+    VariantsOverview(flow, measure, c);
+    for (std::size_t v = 0; v < c.variants.size(); ++v)
+        VariantRooms(flow, measure, c, v);
+    VariantHours(flow, measure, c);
+}
+
 // The running header and footer, once the number of pages is known. The title page has the
 // footer alone.
 void AddRunningLines(std::vector<DocumentPage>& pages, const TJobData& job,
@@ -197,6 +312,7 @@ std::string ProjectReportPdf(const ProjectDocumentInput& in, const DocumentFonts
         FlowRoomSection(flow, measure, in.project.Rooms[r], result);
     }
     BuildingSection(flow, measure, in, schedule.building);
+    VariantsSection(flow, measure, in);
 
     std::vector<DocumentPage> pages = flow.Take();
     AddRunningLines(pages, job, in.date);

@@ -5,6 +5,7 @@
 #include "render/DocumentDate.h"
 #include "render/DocumentFonts.h"
 #include "reports/LoadChart.h"
+#include "reports/VariantFormats.h"
 
 #include <span>
 #include <string>
@@ -18,6 +19,8 @@ namespace dvor {
 //   - each room: its data, the inputs of every element, the internal loads, the hourly table
 //     of its governing month and its chart;
 //   - the building: its months and both charts;
+//   - when the project has variants: each variant's building peak and its difference to the
+//     base, each variant's rooms, and the base's peak month hour by hour beside the variants;
 // with the job, the subject and "strana x z y" at the head and foot of every page.
 
 struct ProjectDocumentInput {
@@ -29,6 +32,9 @@ struct ProjectDocumentInput {
     const LoadChart& buildingChart; // the building's hours in its peak month
     std::string author;             // empty: none
     DocumentDate date;
+    // The variants compared with the base over the report's months; none: no variants section.
+    const VariantComparison* variants = nullptr;
+    std::vector<std::string> variantFaults{}; // why the variants could not be compared
 };
 
 // The document's bytes, the same for the same input and date. Throws RenderError when cairo

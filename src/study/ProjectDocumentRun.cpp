@@ -3,6 +3,7 @@
 #include "render/ProjectDocument.h"
 #include "study/ProjectCharts.h"
 #include "study/ProjectMonths.h"
+#include "study/VariantStudy.h"
 
 namespace dvor {
 
@@ -12,10 +13,24 @@ std::string ProjectReportDocument(const PreparedProject& prepared, const Project
     const ProjectMonths months =
         CalculateProjectMonths(project, prepared.parameters, {run.months, run.threads});
     const ProjectCharts charts = ChartsOfBuilding(project, months.building);
+    ProjectDocumentInput input{project,        prepared.parameters,
+                               months.rooms,   charts.months,
+                               charts.building, DocumentAuthor(author, project),
+                               date};
+    // The variants over the run's months; a run without a sweep compares the whole year, as
+    // the variants on their own do.
+    std::optional<VariantComparison> variants;
+    if (!project.Variants.empty()) {
+        auto compared = CompareVariants(project, prepared.parameters, {}, run.months, run.threads);
+        if (auto* c = std::get_if<VariantComparison>(&compared)) {
+            variants = std::move(*c);
+            input.variants = &*variants;
+        } else {
+            input.variantFaults = std::get<std::vector<std::string>>(std::move(compared));
+        }
+    }
     const DocumentFonts fonts;
-    return ProjectReportPdf({project, prepared.parameters, months.rooms, charts.months,
-                             charts.building, DocumentAuthor(author, project), date},
-                            fonts);
+    return ProjectReportPdf(input, fonts);
 }
 
 } // namespace dvor

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 using namespace dvor;
 using namespace dvor::test;
@@ -309,6 +311,122 @@ TEST(BatchProjectPdf, TheProjectReportIsTheSameForTheSameDate) {
     for (const char* part : {"Tepelna zatez klimatizovanych prostoru", "Prehled mistnosti",
                              "Mistnost Sklad", "Soucasna zatez budovy", "2. 1. 2027"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// The office's two rooms and a meeting room; with two variants when asked.
+void WriteVariantsProject(const Office& office, bool withVariants) {
+    WriteProject(office);
+    const std::string file = office.dir.File("P.json");
+    nlohmann::json p = nlohmann::json::parse(TempDir::Read(file));
+    nlohmann::json meeting = p["rooms"][0];
+    meeting["RoomName"] = "Zasedacka";
+    meeting["Persons"] = 12;
+    p["rooms"].push_back(meeting);
+    if (withVariants)
+        p["variants"] = nlohmann::json::parse(
+            R"([{"name":"Zaluzie","changes":[{"rooms":"*","kind":"facade",
+                  "set":{"ShadingCoef":0.3}}]},
+                {"name":"Vice svetel","changes":[{"rooms":["Sklad"],"kind":"room",
+                  "set":{"LightPower":2500}}]}])");
+    TempDir::Write(file, p.dump(1));
+}
+
+std::string PdfPageText(const std::string& pdf, int page) {
+    const std::string n = std::to_string(page);
+    return RunCommand("pdftotext -layout -f " + n + " -l " + n + " " + pdf + " -").out;
+}
+
+// The text with each run of blanks and line ends as one blank: the layout's columns move with
+// the width of the footer's page numbers.
+std::string Words(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        const bool blank = ch == ' ' || ch == '\n' || ch == '\f';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : ch;
+    }
+    return out;
+}
+
+int PdfPageCount(const std::string& pdf) {
+    const std::string info = RunCommand("pdfinfo " + pdf).out;
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
+// A whole number of watts as the document sets it, signed when it is a difference.
+std::string Watts(double value, bool sign) {
+    const long long w = std::llround(value);
+    return (sign && w > 0 ? "+" : "") + std::to_string(w);
+}
+
+// The project report of a project with variants ends with them: the building peak of each
+// variant and its difference to the base as the variants' own JSON gives them, each page
+// numbered of the new total; a project without variants has no such section.
+TEST(BatchProjectPdf, TheVariantsSectionComparesTheVariantsWithTheBase) {
+    if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    Office office;
+    std::string err;
+    WriteVariantsProject(office, false);
+    ASSERT_EQ(office.Run("--project P.json --format pdf -o plain.pdf", &err), 0) << err;
+    WriteVariantsProject(office, true);
+    ASSERT_EQ(office.Run("--project P.json --format pdf -o v.pdf", &err), 0) << err;
+    ASSERT_EQ(office.Run("--project P.json --variants --format json -o v.json", &err), 0) << err;
+    const nlohmann::json json = nlohmann::json::parse(ReadText(office.dir.File("v.json")));
+    ASSERT_EQ(json["variants"].size(), 2u);
+
+    const std::string plain = office.dir.File("plain.pdf");
+    const std::string pdf = office.dir.File("v.pdf");
+    const int plainPages = PdfPageCount(plain);
+    const int pages = PdfPageCount(pdf);
+    ASSERT_GT(plainPages, 0);
+    ASSERT_GT(pages, plainPages);
+    const std::string plainText = RunCommand("pdftotext " + plain + " -").out;
+    EXPECT_EQ(plainText.find("Varianty"), std::string::npos) << plainText;
+
+    std::string variants; // the pages of the variants section
+    for (int i = 1; i <= pages; ++i) {
+        const std::string page = PdfPageText(pdf, i);
+        EXPECT_NE(page.find("strana " + std::to_string(i) + " z " + std::to_string(pages)),
+                  std::string::npos)
+            << "page " << i << ":\n"
+            << page;
+        if (i > plainPages) {
+            EXPECT_NE(page.find("Varianty"), std::string::npos) << "page " << i << page;
+            variants += page;
+        } else {
+            // The pages before the section are those of the project without variants.
+            const std::string before = PdfPageText(plain, i);
+            EXPECT_EQ(Words(page.substr(0, page.find("strana "))),
+                      Words(before.substr(0, before.find("strana "))))
+                << "page " << i;
+        }
+    }
+    EXPECT_NE(variants.find("Varianty projektu"), std::string::npos) << variants;
+    const double base = json["base"]["peak_load"].get<double>();
+    EXPECT_NE(variants.find(Watts(base, false)), std::string::npos) << variants;
+    for (std::size_t v = 0; v < 2; ++v) {
+        const nlohmann::json& b = json["variants"][v]["building"];
+        const std::string name = json["variants"][v]["name"].get<std::string>();
+        const double difference = b["difference"].get<double>();
+        EXPECT_NEAR(difference, b["peak_load"].get<double>() - base, 1e-6);
+        // The variant's row of the overview: its name, its peak, then its difference.
+        const std::size_t row = variants.find(std::to_string(v + 1) + ". " + name);
+        ASSERT_NE(row, std::string::npos) << name << variants;
+        const std::string line = variants.substr(row, variants.find('\n', row) - row);
+        const std::size_t peak = line.find(" " + Watts(b["peak_load"].get<double>(), false) + " ");
+        EXPECT_NE(peak, std::string::npos) << line;
+        EXPECT_NE(line.find(" " + Watts(difference, true) + " ", peak), std::string::npos)
+            << line;
+        char percent[32];
+        std::snprintf(percent, sizeof percent, "%.1f", b["difference_percent"].get<double>());
+        EXPECT_NE(line.find(percent), std::string::npos) << line << " " << percent;
+        EXPECT_NE(variants.find("Varianta " + std::to_string(v + 1) + ": " + name),
+                  std::string::npos)
+            << variants;
+    }
+    EXPECT_NE(variants.find("Hodinova zatez budovy"), std::string::npos) << variants;
 }
 
 TEST(BatchProjectChart, MonthsAndBuildingAloneOthersRefused) {
