@@ -5,6 +5,7 @@
 #include "batch/BatchOutputFile.h"
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
+#include "batch/BuildingOutput.h"
 #include "batch/ProjectBatch.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
@@ -52,6 +53,7 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
                  : o.format == OutputFormat::Csv ? ProjectFormat::Csv
                                                  : ProjectFormat::Report;
     run.threads = o.threads;
+    run.rooms = o.rooms;
     return run;
 }
 
@@ -64,9 +66,19 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
             io.err << (*faults)[i] << '\n';
         return kBatchInputError;
     }
+    const auto range = RoomsOfRun(run, std::get<PreparedProject>(prepared).project.Rooms.size());
+    if (const auto* why = std::get_if<std::string>(&range)) {
+        io.err << *why << '\n';
+        return kBatchInputError;
+    }
     ReportFile file;
-    if (o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
-        o.format == OutputFormat::Png) {
+    const bool drawn = o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
+                       o.format == OutputFormat::Png;
+    if (drawn && o.rooms) {
+        io.err << "--rooms jen s --format report, json nebo csv\n";
+        return kBatchInputError;
+    }
+    if (drawn) {
         auto document = DrawnProject(o, std::get<PreparedProject>(prepared), run);
         if (const auto* error = std::get_if<BatchError>(&document)) {
             io.err << error->line << '\n';
@@ -123,6 +135,7 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         io.err << error->line << '\n';
         return error->status;
     }
+    if (!o.mergeFiles.empty()) return RunBuildingMerge(o, io);
     if (!o.projectFile.empty()) return RunProject(o, io);
     if (o.toProject) return WriteRoomAsProject(o, io);
     return RunRoom(o, io);

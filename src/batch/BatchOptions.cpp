@@ -73,6 +73,22 @@ std::optional<ChartSize> ParseSize(std::string_view text) {
     return ChartSize{w, h};
 }
 
+// "--rooms 501-1000" or "--rooms 7": the first and last room, counted from 1.
+std::optional<std::pair<std::size_t, std::size_t>> ParseRoomRange(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    const auto number = [](std::string_view t) -> std::optional<std::size_t> {
+        std::size_t n = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+        if (t.empty() || ec != std::errc() || end != t.data() + t.size() || n == 0)
+            return std::nullopt;
+        return n;
+    };
+    const auto first = number(text.substr(0, dash));
+    const auto last = dash == std::string_view::npos ? first : number(text.substr(dash + 1));
+    if (!first || !last || *last < *first) return std::nullopt;
+    return std::make_pair(*first, *last);
+}
+
 // "--chart facade N" as one value, "facade:N", so that N is not taken for a file.
 std::vector<std::string> JoinChartElement(int argc, const char* const argv[]) {
     std::vector<std::string> args(argv, argv + argc);
@@ -168,6 +184,9 @@ std::string BatchHelpText() {
            "  --report months   pro kazdou mistnost maxima mesicu, rozhodujici mesic\n"
            "  --report building soucasna zatez budovy po mesicich a hodinach\n"
            "  --threads N       pocet vlaken vypoctu projektu (vychozi vsechna jadra)\n"
+           "  --rooms N-M       jen mistnosti N az M projektu (dil); s --report building\n"
+           "                    --format json soucty dilu pro --merge-building\n"
+           "  --merge-building SOUBOR ...  secte dily budovy jako jeden vypocet projektu\n"
            "  --to-project      vstupni soubory mistnosti a prvku zapise jako projekt\n"
            "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
            "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
@@ -224,6 +243,10 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     CLI::Option* monthsOption = option("--months", months);
     option("--threads", o.threads);
     flag("--to-project", o.toProject);
+    // Shards: a range of the project's rooms, and the building added up from shards.
+    std::string roomRange;
+    CLI::Option* roomsOption = option("--rooms", roomRange);
+    CLI::Option* mergeOption = option("--merge-building", o.mergeFiles);
     try {
         // CLI11 takes the arguments from the back of the list, without the program's name.
         std::reverse(args.begin(), args.end());
@@ -235,8 +258,19 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     if (o.help || o.version) return o;
     o.configNamed = Given(configOption);
     if (!o.batch || (Given(outOption) && o.outFile.empty())) return Usage();
-    const bool project = Given(projectOption);
-    if (project ? !files.empty() || !inner.empty() || o.toProject || o.projectFile.empty()
+    const bool merge = Given(mergeOption);
+    if (merge && (Given(projectOption) || Given(monthsOption) || Given(roomsOption) ||
+                  o.mergeFiles.empty() || (report != "room" && report != "building")))
+        return BatchError{"pouziti: dvor35 --batch --merge-building SHARD.json ... "
+                "[--format report|json|csv|pdf] [--chart months|building --format svg|png|pdf] "
+                "[-o FILE]",
+                kBatchInputError};
+    if (merge) report = "building";
+    if (Given(roomsOption) && (!Given(projectOption) || !(o.rooms = ParseRoomRange(roomRange))))
+        return ProjectUsage();
+    const bool project = Given(projectOption) || merge;
+    if (project ? !files.empty() || !inner.empty() || o.toProject ||
+                      (o.projectFile.empty() && !merge)
                 : files.empty())
         return project ? ProjectUsage() : Usage();
     // A project is written as reports (also as PDF), JSON or CSV, or drawn as its month and

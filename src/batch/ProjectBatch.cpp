@@ -1,7 +1,10 @@
 #include "batch/ProjectBatch.h"
 
-#include "reports/RoomFormats.h"
+#include "batch/BuildingOutput.h"
+#include "calc/BuildingSums.h"
+#include "reports/BuildingShard.h"
 #include "reports/ProjectFormats.h"
+#include "reports/RoomFormats.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/OrderedParallel.h"
 #include "reports/FacadeReport.h"
@@ -94,14 +97,22 @@ std::string Opening(const ProjectRun& run) {
 }
 
 std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
-                    const std::vector<std::vector<RoomMonth>>& months) {
+                    const BuildingSums& sums, std::size_t first) {
     const bool building = run.report == ProjectReport::Building;
     if (run.format == ProjectFormat::Report && !building) return "";
-    const BuildingLoad load = CoincidentLoad(months);
+    const BuildingLoad load = sums.Load();
     switch (run.format) {
     case ProjectFormat::Json: {
         std::string out = building ? "" : "],";
         AppendBuildingJson(out, load);
+        if (building && run.rooms) {
+            // A shard: its sums kept exactly, to be added to the other shards'.
+            out += ',';
+            AppendShardJson(out, BuildingShard{run.rooms->first, run.rooms->second,
+                                               prepared.project.Rooms.size(), run.months,
+                                               prepared.project.Rooms.front().Job,
+                                               prepared.parameters.PageLength, sums});
+        }
         return out + "}\n";
     }
     case ProjectFormat::Csv:
@@ -109,14 +120,11 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
     case ProjectFormat::Report:
         break;
     }
-    std::vector<BuildingRoom> rooms;
-    rooms.reserve(months.size());
-    for (std::size_t i = 0; i < months.size(); ++i)
-        rooms.push_back({prepared.project.Rooms[i].Room.RoomName, months[i]});
     std::string out;
     (void)CollectReport(
         [&](ReportFile& file) {
-            return WriteBuildingReport(file, prepared.project.Rooms.front().Job, load, rooms,
+            return WriteBuildingReport(file, prepared.project.Rooms.front().Job, load,
+                                       NamedBuildingRooms(sums, first, load.peakMonth),
                                        prepared.parameters.PageLength);
         },
         out);
@@ -125,23 +133,36 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
 
 } // namespace
 
+std::variant<std::pair<std::size_t, std::size_t>, std::string>
+RoomsOfRun(const ProjectRun& run, std::size_t count) {
+    if (!run.rooms) return std::make_pair(std::size_t{0}, count);
+    if (run.rooms->second > count)
+        return "--rooms " + std::to_string(run.rooms->first) + "-" +
+               std::to_string(run.rooms->second) + ": projekt ma " + std::to_string(count) +
+               " mistnosti";
+    return std::make_pair(run.rooms->first - 1, run.rooms->second);
+}
+
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
                               const ProjectRun& run) {
     const std::vector<ProjectRoom>& rooms = prepared.project.Rooms;
-    std::vector<std::vector<RoomMonth>> months(rooms.size());
+    const auto range = RoomsOfRun(run, rooms.size());
+    // The caller has checked the range.
+    const auto [first, end] = std::get<std::pair<std::size_t, std::size_t>>(range);
+    BuildingSums sums;
     file.Write(Opening(run));
     const bool json = run.format == ProjectFormat::Json && run.report != ProjectReport::Building;
     OrderedParallel(
-        rooms.size(), run.threads == 0 ? AllCores() : run.threads,
-        [&](std::size_t i) { return ProduceRoom(rooms[i], prepared.parameters, run); },
-        [&](std::size_t i, RoomOutput&& room) {
-            if (json && i > 0) file.Write(",");
+        end - first, run.threads == 0 ? AllCores() : run.threads,
+        [&](std::size_t k) { return ProduceRoom(rooms[first + k], prepared.parameters, run); },
+        [&](std::size_t k, RoomOutput&& room) {
+            if (json && k > 0) file.Write(",");
             file.Write(room.text);
-            months[i] = std::move(room.months);
+            sums.AddRoom(first + k, rooms[first + k].Room.RoomName, room.months);
             return file.Result().Ok();
         });
     if (!file.Result().Ok()) return file.Result();
-    file.Write(Closing(run, prepared, months));
+    file.Write(Closing(run, prepared, sums, first));
     return file.Result();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -22,6 +21,8 @@ inline unsigned AllCores() {
 // so the result does not depend on the scheduling. produce(i) returns the item; consume(i,
 // item) answers false to stop (the items not yet started are then not produced). An
 // exception thrown by produce reaches the caller once the items before it are consumed.
+// The workers run at most a few items per thread ahead of the consumer, so a slow consumer
+// (a full pipe) holds a bounded number of items in memory, however many there are.
 template <class Produce, class Consume>
 void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consume consume) {
     using Item = decltype(produce(std::size_t{0}));
@@ -33,17 +34,26 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
         return;
     }
 
-    std::vector<std::optional<Item>> done(count);
-    std::vector<std::exception_ptr> failed(count);
+    // Items produced or being produced, not yet consumed: a ring of this many slots.
+    const std::size_t window = std::size_t{4} * threads;
+    std::vector<std::optional<Item>> done(window);
+    std::vector<std::exception_ptr> failed(window);
     std::mutex mutex;
-    std::condition_variable ready;
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> stop{false};
+    std::condition_variable ready; // an item is done
+    std::condition_variable space; // an item was consumed
+    std::size_t next = 0;          // the next item to start; under mutex
+    std::size_t consumed = 0;      // items consumed so far; under mutex
+    bool stop = false;             // under mutex
 
     auto work = [&] {
-        while (!stop) {
-            const std::size_t i = next.fetch_add(1);
-            if (i >= count) break;
+        while (true) {
+            std::size_t i = 0;
+            {
+                std::unique_lock lock(mutex);
+                space.wait(lock, [&] { return stop || next >= count || next < consumed + window; });
+                if (stop || next >= count) break;
+                i = next++;
+            }
             std::optional<Item> item;
             std::exception_ptr error;
             try {
@@ -52,10 +62,15 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
                 error = std::current_exception();
             }
             std::lock_guard lock(mutex);
-            done[i] = std::move(item);
-            failed[i] = error;
+            done[i % window] = std::move(item);
+            failed[i % window] = error;
             ready.notify_all();
         }
+    };
+    const auto halt = [&] {
+        std::lock_guard lock(mutex);
+        stop = true;
+        space.notify_all();
     };
     {
         std::vector<std::jthread> pool;
@@ -66,21 +81,22 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
         std::exception_ptr error;
         for (std::size_t i = 0; i < count; ++i) {
             std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return done[i].has_value() || failed[i]; });
-            if (failed[i]) {
-                error = failed[i];
-                stop = true;
+            const std::size_t slot = i % window;
+            ready.wait(lock, [&] { return done[slot].has_value() || failed[slot]; });
+            if (failed[slot]) {
+                error = failed[slot];
                 break;
             }
-            Item item = std::move(*done[i]);
-            done[i].reset();
+            Item item = std::move(*done[slot]);
+            done[slot].reset();
             lock.unlock();
-            if (!consume(i, std::move(item))) {
-                stop = true;
-                break;
-            }
+            const bool more = consume(i, std::move(item));
+            lock.lock();
+            consumed = i + 1;
+            space.notify_all();
+            if (!more) break;
         }
-        stop = true;
+        halt();
         pool.clear(); // joins
         if (error) std::rethrow_exception(error);
     }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct ProjectRun {
     ProjectReport report = ProjectReport::Room;
     ProjectFormat format = ProjectFormat::Report;
     unsigned threads = 0; // 0: all cores
+    // Only the rooms first to last, counted from 1 in project order: a shard of the project.
+    std::optional<std::pair<std::size_t, std::size_t>> rooms;
 };
 
 // The project read and checked, with the parameters it is calculated with.

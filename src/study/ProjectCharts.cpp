@@ -27,10 +27,12 @@ ProjectCharts MakeProjectCharts(const PreparedProject& prepared, const ProjectRu
             months[i] = std::move(room);
             return true;
         });
-    const BuildingLoad load = CoincidentLoad(months);
+    return BuildingCharts(CoincidentLoad(months), rooms.empty() ? TJobData{} : rooms.front().Job);
+}
 
+ProjectCharts BuildingCharts(const BuildingLoad& load, const TJobData& job) {
     Input titles;
-    if (!rooms.empty()) titles.Job = rooms.front().Job;
+    titles.Job = job;
     std::vector<ChartMonth> peaks;
     for (const BuildingMonth& m : load.months)
         peaks.push_back({m.month, m.peakHour, {}, m.peakLoad});

@@ -15,4 +15,7 @@ struct ProjectCharts {
 
 ProjectCharts MakeProjectCharts(const PreparedProject& prepared, const ProjectRun& run);
 
+// The same charts of a building already added up, with the job of its first room.
+ProjectCharts BuildingCharts(const BuildingLoad& load, const TJobData& job);
+
 } // namespace dvor

@@ -1,0 +1,133 @@
+#include "calc/BuildingSums.h"
+
+#include <algorithm>
+
+namespace dvor {
+
+namespace {
+
+// Largest load first; on a tie the room earlier in the project.
+bool Before(const HourLeader& a, const HourLeader& b) {
+    return a.load > b.load || (a.load == b.load && a.index < b.index);
+}
+
+void FindMonthPeak(BuildingMonth& b) {
+    bool found = false;
+    for (std::size_t h = 1; h <= 24; ++h) {
+        if (!b.operating[h]) continue;
+        if (!found || b.load[h] > b.peakLoad) {
+            b.peakLoad = b.load[h];
+            b.peakHour = static_cast<int>(h);
+            found = true;
+        }
+    }
+}
+
+} // namespace
+
+BuildingSums::BuildingSums(std::size_t rooms, ExactSum roomPeaks, ExactSum roomMaxima,
+                           std::array<BuildingSumMonth, 13> months,
+                           std::map<std::pair<std::size_t, int>, LeaderRoom> named)
+    : rooms_(rooms), roomPeaks_(std::move(roomPeaks)), roomMaxima_(std::move(roomMaxima)),
+      months_(std::move(months)), named_(std::move(named)) {}
+
+void BuildingSums::Offer(BuildingSumMonth& m, std::size_t hour, HourLeader leader) {
+    std::vector<HourLeader>& list = m.leaders[hour];
+    if (list.size() == kRoomsNamedAtPeak && !Before(leader, list.back())) return;
+    list.insert(std::upper_bound(list.begin(), list.end(), leader, Before), leader);
+    if (list.size() > kRoomsNamedAtPeak) list.pop_back();
+}
+
+void BuildingSums::AddRoom(std::size_t index, const std::string& name,
+                           std::span<const RoomMonth> months) {
+    ++rooms_;
+    if (months.empty()) return;
+    roomPeaks_.Add(months[GoverningMonth(months)].designValue);
+    double largest = months.front().maxLoad;
+    for (const RoomMonth& m : months) {
+        largest = std::max(largest, m.maxLoad);
+        if (m.month < 1 || m.month > 12) continue;
+        BuildingSumMonth& b = months_[static_cast<std::size_t>(m.month)];
+        b.used = true;
+        b.roomMaxima.Add(m.maxLoad);
+        b.roomDesignValues.Add(m.designValue);
+        bool named = false;
+        for (std::size_t h = 1; h <= 24; ++h) {
+            if (!m.operating[h]) continue;
+            b.load[h].Add(m.loadAtClock[h]);
+            b.operating[h] = true;
+            const std::vector<HourLeader>& list = b.leaders[h];
+            if (list.size() < kRoomsNamedAtPeak || Before({index, m.loadAtClock[h]}, list.back())) {
+                Offer(b, h, {index, m.loadAtClock[h]});
+                named = true;
+            }
+        }
+        if (named) named_.try_emplace({index, m.month}, LeaderRoom{name, m});
+    }
+    roomMaxima_.Add(largest);
+    // Rooms pushed out of every list are forgotten from time to time.
+    if (named_.size() > 4 * 12 * 24 * kRoomsNamedAtPeak) ForgetUnnamed();
+}
+
+void BuildingSums::ForgetUnnamed() {
+    std::map<std::pair<std::size_t, int>, LeaderRoom> kept;
+    for (std::size_t month = 1; month <= 12; ++month)
+        for (const std::vector<HourLeader>& list : months_[month].leaders)
+            for (const HourLeader& leader : list) {
+                const auto key = std::make_pair(leader.index, static_cast<int>(month));
+                if (auto found = named_.find(key); found != named_.end())
+                    kept.insert(*found);
+            }
+    named_ = std::move(kept);
+}
+
+void BuildingSums::Add(const BuildingSums& other) {
+    rooms_ += other.rooms_;
+    roomPeaks_.Add(other.roomPeaks_);
+    roomMaxima_.Add(other.roomMaxima_);
+    for (std::size_t month = 1; month <= 12; ++month) {
+        BuildingSumMonth& b = months_[month];
+        const BuildingSumMonth& o = other.months_[month];
+        if (!o.used) continue;
+        b.used = true;
+        b.roomMaxima.Add(o.roomMaxima);
+        b.roomDesignValues.Add(o.roomDesignValues);
+        for (std::size_t h = 1; h <= 24; ++h) {
+            b.load[h].Add(o.load[h]);
+            b.operating[h] = b.operating[h] || o.operating[h];
+            for (const HourLeader& leader : o.leaders[h])
+                Offer(b, h, leader);
+        }
+    }
+    for (const auto& [key, room] : other.named_)
+        named_.try_emplace(key, room);
+    ForgetUnnamed();
+}
+
+BuildingLoad BuildingSums::Load() const {
+    BuildingLoad building;
+    building.sumOfRoomPeaks = roomPeaks_.Value();
+    for (std::size_t i = 1; i <= 12; ++i) {
+        const BuildingSumMonth& s = months_[i];
+        if (!s.used) continue;
+        BuildingMonth b;
+        b.month = static_cast<int>(i);
+        for (std::size_t h = 1; h <= 24; ++h) {
+            b.load[h] = s.load[h].Value();
+            b.operating[h] = s.operating[h];
+        }
+        b.sumOfRoomLoads = s.roomDesignValues.Value();
+        FindMonthPeak(b);
+        if (building.months.empty() || b.peakLoad > building.peakLoad) {
+            building.peakLoad = b.peakLoad;
+            building.peakMonth = b.month;
+            building.peakHour = b.peakHour;
+        }
+        building.months.push_back(b);
+    }
+    if (building.sumOfRoomPeaks != 0.0)
+        building.diversity = building.peakLoad / building.sumOfRoomPeaks;
+    return building;
+}
+
+} // namespace dvor
