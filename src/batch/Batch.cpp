@@ -13,11 +13,15 @@
 #include "reports/ReportFile.h"
 #include "text/QuotedName.h"
 
+#include <fcntl.h>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace dvor {
@@ -36,6 +40,25 @@ std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
         if (IdentityOf(input) == out)
             return BatchError{"VYSTUP BY PREPSAL VSTUPNI SOUBOR " + QuotedName(input)};
     return std::nullopt;
+}
+
+// Whether a name leads to a terminal, such as /dev/tty or /dev/stdout on one.
+bool IsTerminal(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool terminal = ::isatty(fd) == 1;
+    ::close(fd);
+    return terminal;
+}
+
+// PDF and PNG bytes never go to a terminal, also not through a name of it.
+std::optional<BatchError> BinaryOntoTerminal(const BatchOptions& o) {
+    if (o.format != OutputFormat::Pdf && o.format != OutputFormat::Png) return std::nullopt;
+    if (o.print || !IsTerminal(o.outFile)) return std::nullopt;
+    return BatchError{std::string(o.format == OutputFormat::Pdf ? "PDF" : "PNG") +
+                      " NEJDE NA TERMINAL: -o " + QuotedName(o.outFile)};
 }
 
 ProjectRun ProjectRunOf(const BatchOptions& o) {
@@ -115,7 +138,9 @@ bool IsBatchCommandLine(int argc, const char* const argv[]) {
     return false;
 }
 
-int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
+namespace {
+
+int RunParsedCommandLine(int argc, const char* const argv[], BatchIo io) {
     const auto parsed = ParseBatchOptions(argc, argv);
     if (const auto* error = std::get_if<BatchError>(&parsed)) {
         io.err << error->line << '\n';
@@ -131,14 +156,27 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         return FinishOutput(file, written, io);
     }
 
-    if (const std::optional<BatchError> error = OutputIsAnInput(o)) {
-        io.err << error->line << '\n';
-        return error->status;
-    }
+    for (const auto& check : {OutputIsAnInput, BinaryOntoTerminal})
+        if (const std::optional<BatchError> error = check(o)) {
+            io.err << error->line << '\n';
+            return error->status;
+        }
     if (!o.mergeFiles.empty()) return RunBuildingMerge(o, io);
     if (!o.projectFile.empty()) return RunProject(o, io);
     if (o.toProject) return WriteRoomAsProject(o, io);
     return RunRoom(o, io);
+}
+
+} // namespace
+
+// Out of memory anywhere in a run is told here, once, instead of an abort.
+int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
+    try {
+        return RunParsedCommandLine(argc, argv, io);
+    } catch (const std::bad_alloc&) {
+        io.err << "NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)\n";
+        return kBatchOutputFailed;
+    }
 }
 
 } // namespace dvor

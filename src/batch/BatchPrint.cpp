@@ -3,6 +3,7 @@
 #include "batch/BatchRoomRun.h"
 #include "study/ReportPrint.h"
 #include "sys/CupsPrinter.h"
+#include "text/QuotedName.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -27,7 +28,18 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
     Printer& printer = io.printer != nullptr ? *io.printer : cups;
     const std::uint8_t status = printer.Status();
     if (status == PrinterStatusCode::NoDestination) {
-        io.err << kNoPrinterText << '\n';
+        std::string named;
+        switch (printer.WhyNoDestination(&named)) {
+        case NoDestinationCause::NoServer:
+            io.err << kNoPrintServerText << '\n';
+            break;
+        case NoDestinationCause::UnknownDestination:
+            io.err << kUnknownPrinterText << ' ' << QuotedName(named) << '\n';
+            break;
+        case NoDestinationCause::NotChosen:
+            io.err << kNoPrinterText << '\n';
+            break;
+        }
         return kBatchOutputFailed;
     }
     if (!PrinterStatusReady(status)) {
@@ -40,8 +52,9 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
     case PrintOutcome::Printed:
         return kBatchOk;
     case PrintOutcome::HandedOver:
-        io.err << kHandedOverText << '\n';
-        return kBatchOk;
+        // Nothing confirmed the job: a run that cannot tell it was printed is a failure.
+        io.err << kNotConfirmedText << '\n';
+        return kBatchOutputFailed;
     case PrintOutcome::Cancelled:
     case PrintOutcome::Failed:
         break;

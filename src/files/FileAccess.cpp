@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,6 +56,19 @@ int OpenForReading(const std::string& path) {
 }
 
 } // namespace
+
+std::string UnreadableReason(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? "no such file" : std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "a directory";
+    if (S_ISFIFO(st.st_mode)) return "a named pipe";
+    if (S_ISSOCK(st.st_mode)) return "a socket";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    const int fd = OpenForReading(path);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return "a read error";
+}
 
 std::optional<std::size_t> ReadFilePrefix(const std::string& path, std::span<std::uint8_t> buffer) {
     const int fd = OpenForReading(path);

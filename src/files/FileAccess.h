@@ -39,6 +39,10 @@ struct FilePrefix {
 };
 FilePrefix ReadFilePrefixIfPresent(const std::string& path, std::span<std::uint8_t> buffer);
 
+// Why a file cannot be read as an input, in a few words: "no such file", "a directory", "a
+// named pipe", "a device", "a socket", or the system's reason (such as "Permission denied").
+std::string UnreadableReason(const std::string& path);
+
 // Which file a name stands for (symbolic links followed): the same device and inode is the
 // same file, whatever the name.
 struct FileIdentity {

@@ -319,7 +319,7 @@ void ReadElements(const Json& room, const std::string& pointer, ProjectRoom& out
         const RoomElement* first = out.Elements.empty() ? nullptr : &out.Elements.front();
         std::optional<RoomElement> e = ReadElement((*elements)[i], at, first, faults);
         if (i == 0 && e && !e->IsFacade()) {
-            faults.Add(Child(at, "Kind"), "the first element is an outer facade");
+            faults.Add(Child(at, "Kind"), "the first element must be an outer facade");
             return;
         }
         if (!e) {

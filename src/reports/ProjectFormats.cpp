@@ -6,13 +6,18 @@
 #include "text/NumberFormat.h"
 
 #include <array>
+#include <string_view>
 
 namespace dvor {
 
-// A CSV field: quoted when it holds a comma or a quote.
+// A CSV field: quoted when it holds a comma or a quote. A text a spreadsheet would take for a
+// formula (starting with =, +, -, @, a tab or a carriage return) is quoted behind an
+// apostrophe, so that opening the file runs nothing.
 std::string CsvText(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos) return text;
-    std::string out = "\"";
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) !=
+                                              std::string_view::npos;
+    if (!formula && text.find_first_of(",\"") == std::string::npos) return text;
+    std::string out = formula ? "\"'" : "\"";
     for (const char c : text) {
         if (c == '"') out += '"';
         out += c;

@@ -12,7 +12,8 @@ namespace dvor {
 // The machine-readable forms of a project's results: each room's CSV rows and JSON object, and
 // the building's JSON member and CSV table.
 
-// A CSV field: quoted when it holds a comma or a quote.
+// A CSV field: quoted when it holds a comma or a quote; a text that starts as a formula
+// would (=, +, -, @, a tab or a carriage return) quoted behind an apostrophe.
 std::string CsvText(const std::string& text);
 
 // The room's hourly rows for one month: room, month, clock hour and the five tables.

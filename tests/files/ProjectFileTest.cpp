@@ -163,7 +163,7 @@ TEST(ProjectFile, BadProjectsAreRefusedWithOneLinePerFault) {
           "/rooms/0/Elements/2/Kind: \"facade\" or \"inner\" expected",
           "/rooms/0/Elements/3/Kind: missing"}},
         {Document("", R"({"Kind":"inner"})"),
-         {"/rooms/0/Elements/0/Kind: the first element is an outer facade"}},
+         {"/rooms/0/Elements/0/Kind: the first element must be an outer facade"}},
         {Document("", R"({"Kind":"facade","WindowCount":0,"Thickness":0})"),
          {"/rooms/0/Elements/0: nothing to calculate: WindowCount and Thickness are 0"}},
         {Document("", kFacade + R"(,{"Kind":"inner","Azimuth":90,"CalcNumber":2})"),
