@@ -1,5 +1,6 @@
 #include "screen/ProjectWindows.h"
 
+#include "calc/OrderedParallel.h"
 #include "reports/ReportText.h"
 #include "screen/RoomWindows.h"
 #include "study/ProjectRooms.h"
@@ -21,18 +22,27 @@ TListContent ProjectRoomsContent(const Project& project, const TParameters& para
                                  std::optional<std::size_t> opened) {
     TListContent c;
     c.header = {"   Mistnost              Prvku  Mesic      Navrh. zatez  Rozhoduje"};
-    for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
-        const ProjectRoom& room = project.Rooms[i];
-        const std::vector<RoomMonth> months = RoomMonths(room, parameters);
-        const RoomMonth& own =
-            months[static_cast<std::size_t>(std::clamp(room.Room.Month, 1, 12) - 1)];
-        const RoomMonth& governing = months[GoverningMonth(months)];
-        const std::string name = room.Room.RoomName.empty() ? "(bez oznaceni)" : room.Room.RoomName;
-        c.rows.push_back(std::string(opened == i ? " > " : "   ") + PadText(name, 20) +
-                         IntField(static_cast<std::int64_t>(room.Elements.size()), 7) + "  " +
-                         PadText(MonthName(room.Room.Month), 9) + Watts(own.designValue, 10) +
-                         "   " + MonthName(governing.month));
-    }
+    // Each row is its room over twelve months: the rooms on every core, before the first frame.
+    c.rows.resize(project.Rooms.size());
+    OrderedParallel(
+        project.Rooms.size(), AllCores(),
+        [&](std::size_t i) {
+            const ProjectRoom& room = project.Rooms[i];
+            const std::vector<RoomMonth> months = RoomMonths(room, parameters);
+            const RoomMonth& own =
+                months[static_cast<std::size_t>(std::clamp(room.Room.Month, 1, 12) - 1)];
+            const RoomMonth& governing = months[GoverningMonth(months)];
+            const std::string name =
+                room.Room.RoomName.empty() ? "(bez oznaceni)" : room.Room.RoomName;
+            return std::string(opened == i ? " > " : "   ") + PadText(name, 20) +
+                   IntField(static_cast<std::int64_t>(room.Elements.size()), 7) + "  " +
+                   PadText(MonthName(room.Room.Month), 9) + Watts(own.designValue, 10) + "   " +
+                   MonthName(governing.month);
+        },
+        [&](std::size_t i, std::string&& row) {
+            c.rows[i] = std::move(row);
+            return true;
+        });
     c.footer = "Enter otevrit mistnost  Del odstranit  Esc zavrit";
     return c;
 }
