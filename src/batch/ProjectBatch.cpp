@@ -28,10 +28,11 @@ std::vector<int> MonthsOf(const ProjectRoom& room, const ProjectRun& run) {
     return run.months ? *run.months : std::vector<int>{room.Room.Month};
 }
 
+// The facade reports read the elements after the room: the room keeps a copy of each. The
+// JSON takes what it shows of each element as it is done.
 bool KeepsElements(const ProjectRun& run) {
-    return run.format == ProjectFormat::Json ||
-           (run.format == ProjectFormat::Report &&
-            (run.report == ProjectReport::Facades || run.report == ProjectReport::All));
+    return run.format == ProjectFormat::Report &&
+           (run.report == ProjectReport::Facades || run.report == ProjectReport::All);
 }
 
 // Reports into memory: the bytes are the code page's, as in a file.
@@ -52,8 +53,14 @@ RoomOutput ProduceRoom(const ProjectRoom& room, const TParameters& parameters,
     RoomOutput o;
     const KeepElements keep = KeepsElements(run) ? KeepElements::Yes : KeepElements::No;
     std::string monthObjects;
+    const bool json = run.format == ProjectFormat::Json && run.report != ProjectReport::Building;
     for (const int month : MonthsOf(room, run)) {
-        const RoomResult r = CalculateRoomForMonth(room, parameters, month, keep);
+        FacadesJson facades(json ? room.Elements.size() : 0, false);
+        const RoomResult r =
+            json ? CalculateRoomForMonth(room, parameters, month,
+                                         [&](const Input& input, const CalcState& calc,
+                                             bool outer) { facades.Add(input, calc, outer); })
+                 : CalculateRoomForMonth(room, parameters, month, keep);
         o.months.push_back(SummariseRoomMonth(r));
         if (run.report == ProjectReport::Building) continue;
         switch (run.format) {
@@ -62,7 +69,7 @@ RoomOutput ProduceRoom(const ProjectRoom& room, const TParameters& parameters,
             break;
         case ProjectFormat::Json:
             if (!monthObjects.empty()) monthObjects += ',';
-            AppendJsonMonth(monthObjects, r);
+            AppendJsonMonth(monthObjects, r, facades);
             break;
         case ProjectFormat::Csv:
             AppendCsvRows(o.text, room.Room.RoomName, r);

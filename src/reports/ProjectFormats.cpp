@@ -38,9 +38,9 @@ void AppendCsvRows(std::string& out, const std::string& name, const RoomResult& 
     }
 }
 
-void AppendJsonMonth(std::string& out, const RoomResult& r) {
+void AppendJsonMonth(std::string& out, const RoomResult& r, const FacadesJson& facades) {
     out += "{\"month\":" + std::to_string(r.input.Room.Month) + ",";
-    AppendRoomJsonMembers(out, r);
+    facades.AppendMembers(out, r);
     out += '}';
 }
 

@@ -3,6 +3,7 @@
 #include "calc/ProjectCalculation.h"
 #include "calc/RoomResult.h"
 #include "model/Project.h"
+#include "reports/RoomFormats.h"
 
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ std::string CsvText(const std::string& text);
 // The room's hourly rows for one month: room, month, clock hour and the five tables.
 void AppendCsvRows(std::string& out, const std::string& name, const RoomResult& r);
 
-// One month's object of a room: its month and the room's JSON members.
-void AppendJsonMonth(std::string& out, const RoomResult& r);
+// One month's object of a room: its month and the room's JSON members, its elements as
+// facades took them while the room was calculated.
+void AppendJsonMonth(std::string& out, const RoomResult& r, const FacadesJson& facades);
 
 // A room's object: name, job, governing month and the month objects already written.
 std::string JsonRoom(const ProjectRoom& room, const std::vector<RoomMonth>& months,

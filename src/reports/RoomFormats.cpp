@@ -128,6 +128,16 @@ void FacadesJson::Add(const Input& input, const CalcState& calc, bool outer) {
     elements_.push_back(ElementJsonOf(input, calc, outer, explain_));
 }
 
+void FacadesJson::AppendMembers(std::string& out, const BatchRoom& room) const {
+    JsonWriter w(out);
+    const std::string hours = ClockHoursJson(room.calc);
+    RoomObject(w, room, hours, explain_);
+    w.Key("facades").Begin('[');
+    for (const ElementJson& e : elements_)
+        ElementObject(w, e, room.calc, hours);
+    w.End(']');
+}
+
 FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
     const std::string hours = ClockHoursJson(room.calc);
     std::string piece = "{";

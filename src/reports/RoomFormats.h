@@ -55,6 +55,9 @@ class FacadesJson {
 
     void Add(const Input& input, const CalcState& calc, bool outer);
     FileResult Write(ReportFile& file, const BatchRoom& room) const;
+    // The members alone, as AppendRoomJsonMembers gives them for the room with its elements
+    // kept.
+    void AppendMembers(std::string& out, const BatchRoom& room) const;
 
   private:
     bool explain_;
