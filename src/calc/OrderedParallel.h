@@ -6,13 +6,19 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
 namespace dvor {
 
-// The number of threads for "all cores": the hardware's count, at least 1.
+// The number of threads for "all cores": the cores this process may run on (taskset, a batch
+// scheduler's allocation), else the hardware's count; at least 1.
 inline unsigned AllCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
     return std::max(1u, std::thread::hardware_concurrency());
 }
 

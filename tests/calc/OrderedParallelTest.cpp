@@ -83,3 +83,25 @@ TEST(OrderedParallelTest, AnExceptionReachesTheCallerAfterTheItemsBeforeIt) {
 
 } // namespace
 } // namespace dvor
+
+namespace dvor {
+namespace {
+
+// "All cores" are the cores the process may run on, as taskset or a batch scheduler allows.
+TEST(OrderedParallelTest, AllCoresAreTheCoresAllowed) {
+    cpu_set_t before;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof before, &before), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &before))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(AllCores(), 1u);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(AllCores(), static_cast<unsigned>(CPU_COUNT(&before)));
+}
+
+} // namespace
+} // namespace dvor
