@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace dvor {
 
 namespace {
@@ -97,7 +99,9 @@ const Json& At(const Json& object, const char* key) {
 
 double NumberAt(const Json& value) {
     if (!value.is_number()) throw Bad{"a number expected"};
-    return value.get<double>();
+    const double n = value.get<double>();
+    if (!std::isfinite(n)) throw Bad{"a number out of range"};
+    return n;
 }
 
 long long IntegerAt(const Json& value, long long low, long long high) {
@@ -213,12 +217,15 @@ BuildingShard ShardAt(const Json& s) {
         const int month = room.month.month;
         named.emplace(std::make_pair(index, month), std::move(room));
     }
-    // Every leader is a named room of that month.
+    // Every leader is a named room of that month, one of the shard's own.
     for (std::size_t month = 1; month <= 12; ++month)
         for (const auto& list : months[month].leaders)
-            for (const HourLeader& leader : list)
+            for (const HourLeader& leader : list) {
+                if (leader.index + 1 < shard.first || leader.index + 1 > shard.last)
+                    throw Bad{"a leading room outside the shard's rooms"};
                 if (!named.contains({leader.index, static_cast<int>(month)}))
                     throw Bad{"a leading room without its loads"};
+            }
     shard.sums = BuildingSums(
         static_cast<std::size_t>(IntegerAt(At(s, "room_count"), 0, n)),
         SumAt(At(s, "sum_of_room_peaks")), SumAt(At(s, "sum_of_room_maxima")), std::move(months),

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -152,6 +153,37 @@ TEST_F(BuildingShardTest, ShardsThatDoNotCoverTheProjectOnceAreRefused) {
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_EQ(r.err, c.message);
         EXPECT_EQ(r.out, "");
+    }
+}
+
+// A shard file changed by hand, or not written by a shard, is refused with what is wrong.
+TEST_F(BuildingShardTest, AShardChangedByHandIsRefused) {
+    const std::vector<std::string> shards = Shards({"1-20", "21-37"}, {"--months", "7"});
+    const nlohmann::json good = nlohmann::json::parse(TempDir::Read(shards[1]));
+    const struct {
+        const char* what;
+        void (*change)(nlohmann::json&);
+        std::string message;
+    } cases[] = {
+        {"version", [](nlohmann::json& d) { d["shard"]["version"] = 2; },
+         "a version this program does not read"},
+        {"count", [](nlohmann::json& d) { d["shard"]["room_count"] = 3; },
+         "room_count does not match rooms"},
+        {"leader", [](nlohmann::json& d) {
+             d["shard"]["by_month"][0]["leaders"][12][0][0] = 2; },
+         "a leading room outside the shard's rooms"},
+        {"hours", [](nlohmann::json& d) { d["shard"]["by_month"][0]["hours"].erase(0); },
+         "24 hours expected"},
+        {"sum", [](nlohmann::json& d) { d["shard"]["sum_of_room_peaks"] = "x"; },
+         "partial sums expected"},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json changed = good;
+        c.change(changed);
+        TempDir::Write(dir_.File("changed.json"), changed.dump());
+        const CapturedBatch r = Merge({shards[0], dir_.File("changed.json")}, {});
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_EQ(r.err, dir_.File("changed.json") + ": " + c.message + "\n") << c.what;
     }
 }
 
