@@ -34,6 +34,7 @@ std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
     const std::optional<FileIdentity> out = IdentityOf(o.outFile);
     if (!out) return std::nullopt;
     std::vector<std::string> inputs{o.config, o.roomFile, o.projectFile};
+    inputs.insert(inputs.end(), o.mergeFiles.begin(), o.mergeFiles.end());
     for (const BatchItem& item : o.items)
         if (const auto* file = std::get_if<std::string>(&item)) inputs.push_back(*file);
     for (const std::string& input : inputs)

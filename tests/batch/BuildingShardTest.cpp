@@ -148,6 +148,10 @@ TEST_F(BuildingShardTest, ShardsThatDoNotCoverTheProjectOnceAreRefused) {
         {{a[0], other[0]}, "DILY MAJI RUZNE MESICE (--months)\n"},
         {{a[0], project_}, project_ + ": no shard\n"},
     };
+    // Nor may the output replace a shard.
+    const CapturedBatch over = Merge({a[0], a[1]}, {"-o", a[1]});
+    EXPECT_EQ(over.status, 2);
+    EXPECT_EQ(over.err, "VYSTUP BY PREPSAL VSTUPNI SOUBOR " + a[1] + "\n");
     for (const auto& c : cases) {
         const CapturedBatch r = Merge(c.shards, {"--format", "json"});
         EXPECT_EQ(r.status, 2) << c.message;
