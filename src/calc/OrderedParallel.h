@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -27,7 +28,7 @@ inline unsigned AllCores() {
 // so the result does not depend on the scheduling. produce(i) returns the item; consume(i,
 // item) answers false to stop (the items not yet started are then not produced). An
 // exception thrown by produce reaches the caller once the items before it are consumed.
-// The workers run at most a few items per thread ahead of the consumer, so a slow consumer
+// The workers run at most sixteen items per thread ahead of the consumer, so a slow consumer
 // (a full pipe) holds a bounded number of items in memory, however many there are.
 template <class Produce, class Consume>
 void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consume consume) {
@@ -40,25 +41,29 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
         return;
     }
 
-    // Items produced or being produced, not yet consumed: a ring of this many slots.
-    const std::size_t window = std::size_t{4} * threads;
+    // Items produced or being produced, not yet consumed: a ring of this many slots. Enough
+    // that a consumer held up for a moment does not stall the workers.
+    const std::size_t window = std::size_t{16} * threads;
     std::vector<std::optional<Item>> done(window);
     std::vector<std::exception_ptr> failed(window);
     std::mutex mutex;
-    std::condition_variable ready; // an item is done
-    std::condition_variable space; // an item was consumed
-    std::size_t next = 0;          // the next item to start; under mutex
-    std::size_t consumed = 0;      // items consumed so far; under mutex
-    bool stop = false;             // under mutex
+    std::condition_variable ready; // an item is done; the consumer waits on it
+    std::condition_variable space; // an item was consumed; workers ahead wait on it
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> consumed{0}; // items consumed so far
+    std::atomic<unsigned> waiting{0};     // workers waiting for space
+    std::atomic<bool> stop{false};
 
     auto work = [&] {
-        while (true) {
-            std::size_t i = 0;
-            {
+        while (!stop) {
+            const std::size_t i = next.fetch_add(1);
+            if (i >= count) break;
+            if (i >= consumed + window) {
                 std::unique_lock lock(mutex);
-                space.wait(lock, [&] { return stop || next >= count || next < consumed + window; });
-                if (stop || next >= count) break;
-                i = next++;
+                ++waiting;
+                space.wait(lock, [&] { return stop || i < consumed + window; });
+                --waiting;
+                if (stop) break;
             }
             std::optional<Item> item;
             std::exception_ptr error;
@@ -70,7 +75,7 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
             std::lock_guard lock(mutex);
             done[i % window] = std::move(item);
             failed[i % window] = error;
-            ready.notify_all();
+            ready.notify_one();
         }
     };
     const auto halt = [&] {
@@ -97,9 +102,12 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
             done[slot].reset();
             lock.unlock();
             const bool more = consume(i, std::move(item));
-            lock.lock();
             consumed = i + 1;
-            space.notify_all();
+            if (waiting > 0) {
+                // Under the lock, so that no worker misses it between its check and its wait.
+                std::lock_guard wake(mutex);
+                space.notify_all();
+            }
             if (!more) break;
         }
         halt();

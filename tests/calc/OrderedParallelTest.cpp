@@ -34,18 +34,18 @@ TEST(OrderedParallelTest, WorkersWaitForASlowConsumer) {
     std::atomic<std::size_t> started{0};
     std::size_t mostAhead = 0;
     OrderedParallel(
-        400, kThreads,
+        2000, kThreads,
         [&](std::size_t i) {
             started.fetch_add(1);
             return i;
         },
         [&](std::size_t i, std::size_t&&) {
-            if (i % 100 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            if (i % 500 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(30));
             mostAhead = std::max(mostAhead, started.load() - i);
             return true;
         });
-    EXPECT_LE(mostAhead, 4u * kThreads);
-    EXPECT_EQ(started.load(), 400u);
+    EXPECT_LE(mostAhead, 16u * kThreads);
+    EXPECT_EQ(started.load(), 2000u);
 }
 
 TEST(OrderedParallelTest, StopsWhenTheConsumerSaysSo) {
@@ -62,7 +62,7 @@ TEST(OrderedParallelTest, StopsWhenTheConsumerSaysSo) {
             return i < 9;
         });
     EXPECT_EQ(seen.size(), 10u);
-    EXPECT_LT(started.load(), 100u);
+    EXPECT_LT(started.load(), 200u);
 }
 
 TEST(OrderedParallelTest, AnExceptionReachesTheCallerAfterTheItemsBeforeIt) {
