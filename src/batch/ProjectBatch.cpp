@@ -167,7 +167,9 @@ FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
             file.Write(room.text);
             sums.AddRoom(first + k, rooms[first + k].Room.RoomName, room.months);
             return file.Result().Ok();
-        });
+        },
+        // A room's text can be a megabyte; its months alone are a few kilobytes.
+        run.report == ProjectReport::Building ? 64 : 4);
     if (!file.Result().Ok()) return file.Result();
     file.Write(Closing(run, prepared, sums, first));
     return file.Result();

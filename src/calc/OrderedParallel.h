@@ -28,10 +28,12 @@ inline unsigned AllCores() {
 // so the result does not depend on the scheduling. produce(i) returns the item; consume(i,
 // item) answers false to stop (the items not yet started are then not produced). An
 // exception thrown by produce reaches the caller once the items before it are consumed.
-// The workers run at most sixteen items per thread ahead of the consumer, so a slow consumer
-// (a full pipe) holds a bounded number of items in memory, however many there are.
+// The workers run at most `ahead` items per thread ahead of the consumer, so a slow consumer
+// (a full pipe) holds a bounded number of items in memory, however many there are: few for
+// large items, more for small ones, so that a consumer held up for a moment stalls no worker.
 template <class Produce, class Consume>
-void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consume consume) {
+void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consume consume,
+                     std::size_t ahead = 16) {
     using Item = decltype(produce(std::size_t{0}));
     threads = std::max(
         1u, std::min<unsigned>(threads, static_cast<unsigned>(std::min<std::size_t>(count, 1024))));
@@ -41,9 +43,8 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
         return;
     }
 
-    // Items produced or being produced, not yet consumed: a ring of this many slots. Enough
-    // that a consumer held up for a moment does not stall the workers.
-    const std::size_t window = std::size_t{16} * threads;
+    // Items produced or being produced, not yet consumed: a ring of this many slots.
+    const std::size_t window = std::max<std::size_t>(ahead, 1) * threads;
     std::vector<std::optional<Item>> done(window);
     std::vector<std::exception_ptr> failed(window);
     std::mutex mutex;

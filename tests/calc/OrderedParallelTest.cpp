@@ -43,8 +43,9 @@ TEST(OrderedParallelTest, WorkersWaitForASlowConsumer) {
             if (i % 500 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(30));
             mostAhead = std::max(mostAhead, started.load() - i);
             return true;
-        });
-    EXPECT_LE(mostAhead, 16u * kThreads);
+        },
+        4);
+    EXPECT_LE(mostAhead, 4u * kThreads);
     EXPECT_EQ(started.load(), 2000u);
 }
 
