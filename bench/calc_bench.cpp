@@ -66,7 +66,7 @@ void BM_CalcFacade(benchmark::State& bench) {
     for (auto _ : bench) {
         Select(input, facades[i]);
         ClearFacadeTables(state);
-        CalcFacade(input, state, true);
+        CalcFacade(input, state, ElementKind::Facade);
         benchmark::DoNotOptimize(state.FacadeMaxLoad);
         i = (i + 1) % facades.size();
     }
@@ -87,7 +87,7 @@ void BM_RoomOf50Facades(benchmark::State& bench) {
             Select(input, f);
             PrepareRoom(input, state);
             ClearFacadeTables(state);
-            CalcFacade(input, state, true);
+            CalcFacade(input, state, ElementKind::Facade);
             AddFacadeToRoom(input, state);
         }
         benchmark::DoNotOptimize(state.DesignLoad);

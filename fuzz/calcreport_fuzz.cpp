@@ -140,14 +140,15 @@ void CheckPaging(const std::string& report, const Input& input) {
 }
 
 void AddElement(Input& input, CalcState& calc, RoomFacades& room, bool outer) {
-    NumberFacade(input, outer);
+    const ElementKind kind = outer ? ElementKind::Facade : ElementKind::Inner;
+    NumberFacade(input, kind);
     PrepareRoom(input, calc);
     ClearFacadeTables(calc);
-    CalcFacade(input, calc, outer);
+    CalcFacade(input, calc, kind);
     CheckCalc(calc);
-    CheckPaging(Report([&](ReportFile& f) { return WriteFacadeReport(f, input, calc, outer); }),
+    CheckPaging(Report([&](ReportFile& f) { return WriteFacadeReport(f, input, calc, kind); }),
                 input);
-    IncludeFacadeInRoom(room, input, calc, outer);
+    IncludeFacadeInRoom(room, input, calc, kind);
     CheckCalc(calc);
 }
 

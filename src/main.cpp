@@ -18,6 +18,7 @@ namespace {
 
 int RunOnScreen(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    std::string lost;
     try {
         NcursesTerminal terminal;
         PosixFileSystem fs;
@@ -26,17 +27,25 @@ int RunOnScreen(int argc, char** argv) {
         terminal.SetBlockGlyphs(terminal.Utf8());
         Session session;
         // An unknown value keeps the raw bytes that every printer of the past took.
-        if (const char* chosen = std::getenv(kPrintFormatVariable))
-            session.printFormat = ParsePrintFormat(chosen).value_or(PrintFormat::Raw);
+        if (const char* chosen = std::getenv(kPrintFormatVariable); chosen && *chosen) {
+            const std::optional<PrintFormat> parsed = ParsePrintFormat(chosen);
+            session.printFormat = parsed.value_or(PrintFormat::Raw);
+            if (!parsed) session.unknownPrintFormat = chosen;
+        }
         AppServices services{printer, fs, shell, {}, {}};
         services.suspendTerminal = [&terminal] { terminal.Suspend(); };
         services.resumeTerminal = [&terminal] { terminal.Resume(); };
         TLoadApp app(terminal, terminal, session, services, args);
         if (terminal.Depth() == ColorDepth::Mono) app.SetScreenMode(TScreenMode::Monochrome);
         app.Run();
-        app.Done();
+        lost = app.Done();
     } catch (const TerminalError& e) {
         std::fprintf(stderr, "dvor35: %s\n", e.what());
+        return 1;
+    }
+    // Told once the terminal is given back.
+    if (!lost.empty()) {
+        std::fprintf(stderr, "dvor35: %s\n", lost.c_str());
         return 1;
     }
     return 0;

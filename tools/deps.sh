@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config clang libclang-rt-14-dev lld libncurses-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libfmt-dev
   tmux hyperfine cups-client cups-daemon libcairo2-dev libfontconfig-dev fontconfig
-  fonts-dejavu-core poppler-utils libxml2-utils)
+  fonts-dejavu-core poppler-utils libxml2-utils libpugixml-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

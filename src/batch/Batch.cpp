@@ -6,6 +6,7 @@
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
 #include "batch/BuildingOutput.h"
+#include "batch/GbxmlBatch.h"
 #include "batch/ProjectBatch.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
@@ -33,7 +34,7 @@ std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
     if (o.outFile.empty()) return std::nullopt;
     const std::optional<FileIdentity> out = IdentityOf(o.outFile);
     if (!out) return std::nullopt;
-    std::vector<std::string> inputs{o.config, o.roomFile, o.projectFile};
+    std::vector<std::string> inputs{o.config, o.roomFile, o.projectFile, o.gbxmlFile};
     inputs.insert(inputs.end(), o.mergeFiles.begin(), o.mergeFiles.end());
     for (const BatchItem& item : o.items)
         if (const auto* file = std::get_if<std::string>(&item)) inputs.push_back(*file);
@@ -68,14 +69,11 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
     run.months = o.months;
     run.config = o.config;
     run.configNamed = o.configNamed;
-    run.report = o.report == ReportKind::Facades    ? ProjectReport::Facades
-                 : o.report == ReportKind::All      ? ProjectReport::All
-                 : o.report == ReportKind::Months   ? ProjectReport::Months
-                 : o.report == ReportKind::Building ? ProjectReport::Building
-                                                    : ProjectReport::Room;
-    run.format = o.format == OutputFormat::Json  ? ProjectFormat::Json
-                 : o.format == OutputFormat::Csv ? ProjectFormat::Csv
-                                                 : ProjectFormat::Report;
+    run.report = o.report;
+    // The drawn formats draw the reports' text.
+    run.format = o.format == OutputFormat::Json || o.format == OutputFormat::Csv
+                     ? o.format
+                     : OutputFormat::Report;
     run.threads = o.threads;
     run.rooms = o.rooms;
     return run;
@@ -84,30 +82,17 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
 // Nothing is written when the project is refused: one line per fault, at most twenty.
 int RunProject(const BatchOptions& o, const BatchIo& io) {
     const ProjectRun run = ProjectRunOf(o);
-    const auto prepared = PrepareProject(run);
-    if (const auto* faults = std::get_if<std::vector<std::string>>(&prepared)) {
-        for (std::size_t i = 0; i < faults->size() && i < kMaxProjectFaults; ++i)
-            io.err << (*faults)[i] << '\n';
-        return kBatchInputError;
-    }
+    const auto prepared = PrepareBatchProject(run);
+    if (const auto* error = std::get_if<BatchError>(&prepared)) return Tell(*error, io);
     const auto range = RoomsOfRun(run, std::get<PreparedProject>(prepared).project.Rooms.size());
-    if (const auto* why = std::get_if<std::string>(&range)) {
-        io.err << *why << '\n';
-        return kBatchInputError;
-    }
+    if (const auto* why = std::get_if<std::string>(&range)) return Tell({*why}, io);
     ReportFile file;
     const bool drawn = o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
                        o.format == OutputFormat::Png;
-    if (drawn && o.rooms) {
-        io.err << "--rooms jen s --format report, json nebo csv\n";
-        return kBatchInputError;
-    }
+    if (drawn && o.rooms) return Tell({"--rooms jen s --format report, json nebo csv"}, io);
     if (drawn) {
         auto document = DrawnProject(o, std::get<PreparedProject>(prepared), run);
-        if (const auto* error = std::get_if<BatchError>(&document)) {
-            io.err << error->line << '\n';
-            return error->status;
-        }
+        if (const auto* error = std::get_if<BatchError>(&document)) return Tell(*error, io);
         OpenOutput(file, o, io);
         return FinishOutput(file, WriteText(file, std::get<std::string>(document)), io);
     }
@@ -120,10 +105,7 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
 // configuration, as for the files.
 int WriteRoomAsProject(const BatchOptions& o, const BatchIo& io) {
     auto read = ReadDatRoom(o);
-    if (const auto* error = std::get_if<BatchError>(&read)) {
-        io.err << error->line << '\n';
-        return error->status;
-    }
+    if (const auto* error = std::get_if<BatchError>(&read)) return Tell(*error, io);
     Project project;
     project.Rooms.push_back(std::move(std::get<DatRoom>(read).room));
     ReportFile file;
@@ -143,10 +125,7 @@ namespace {
 
 int RunParsedCommandLine(int argc, const char* const argv[], BatchIo io) {
     const auto parsed = ParseBatchOptions(argc, argv);
-    if (const auto* error = std::get_if<BatchError>(&parsed)) {
-        io.err << error->line << '\n';
-        return error->status;
-    }
+    if (const auto* error = std::get_if<BatchError>(&parsed)) return Tell(*error, io);
     const BatchOptions& o = std::get<BatchOptions>(parsed);
 
     ReportFile file;
@@ -158,11 +137,9 @@ int RunParsedCommandLine(int argc, const char* const argv[], BatchIo io) {
     }
 
     for (const auto& check : {OutputIsAnInput, BinaryOntoTerminal})
-        if (const std::optional<BatchError> error = check(o)) {
-            io.err << error->line << '\n';
-            return error->status;
-        }
+        if (const std::optional<BatchError> error = check(o)) return Tell(*error, io);
     if (!o.mergeFiles.empty()) return RunBuildingMerge(o, io);
+    if (!o.gbxmlFile.empty()) return RunGbxmlImport(o, io);
     if (!o.projectFile.empty()) return RunProject(o, io);
     if (o.toProject) return WriteRoomAsProject(o, io);
     return RunRoom(o, io);

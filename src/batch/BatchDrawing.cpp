@@ -19,7 +19,7 @@ namespace dvor {
 namespace {
 
 // The chart the options ask for. The month chart computes the room once for each month.
-std::variant<LoadChart, BatchError> SelectChart(const BatchOptions& o, const BatchRoom& room) {
+BatchOr<LoadChart> SelectChart(const BatchOptions& o, const BatchRoom& room) {
     switch (o.chart) {
     case BatchChartKind::Facade: {
         if (static_cast<std::size_t>(o.chartElement) > room.elements.size())
@@ -46,11 +46,29 @@ std::variant<LoadChart, BatchError> SelectChart(const BatchOptions& o, const Bat
     return RoomHourChart(room.input, room.calc);
 }
 
-} // namespace
+ChartFormat ChartFormatOf(const BatchOptions& o) {
+    return o.format == OutputFormat::Svg   ? ChartFormat::Svg
+           : o.format == OutputFormat::Png ? ChartFormat::Png
+                                           : ChartFormat::Pdf;
+}
 
-std::variant<std::string, BatchError> DrawnDocument(const BatchOptions& o, const BatchRoom& room) {
+// The drawing's bytes; a failure of cairo is told as a failed write. The one place where the
+// batch mode turns a RenderError into its error.
+template <class Draw>
+BatchOr<std::string> Drawn(Draw draw) {
     try {
         const MonoFont font;
+        return draw(font);
+    } catch (const RenderError& e) {
+        return BatchError{std::string("NEPOVEDLO SE ZAPSAT! (") + e.what() + ")",
+                          kBatchOutputFailed};
+    }
+}
+
+} // namespace
+
+BatchOr<std::string> DrawnDocument(const BatchOptions& o, const BatchRoom& room) {
+    return Drawn([&](const MonoFont& font) -> BatchOr<std::string> {
         if (o.chart == BatchChartKind::None) {
             std::vector<LoadChart> charts;
             if (o.report != ReportKind::Facades)
@@ -60,20 +78,13 @@ std::variant<std::string, BatchError> DrawnDocument(const BatchOptions& o, const
         }
         auto chart = SelectChart(o, room);
         if (auto* error = std::get_if<BatchError>(&chart)) return *error;
-        const ChartFormat format = o.format == OutputFormat::Svg   ? ChartFormat::Svg
-                                   : o.format == OutputFormat::Png ? ChartFormat::Png
-                                                                   : ChartFormat::Pdf;
-        return ChartBytes(std::get<LoadChart>(chart), format, o.size, font);
-    } catch (const RenderError& e) {
-        return BatchError{std::string("NEPOVEDLO SE ZAPSAT! (") + e.what() + ")",
-                          kBatchOutputFailed};
-    }
+        return ChartBytes(std::get<LoadChart>(chart), ChartFormatOf(o), o.size, font);
+    });
 }
 
-std::variant<std::string, BatchError>
+BatchOr<std::string>
 DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const ProjectRun& run) {
-    try {
-        const MonoFont font;
+    return Drawn([&](const MonoFont& font) -> BatchOr<std::string> {
         const ProjectCharts charts = MakeProjectCharts(prepared, run);
         if (o.chart == BatchChartKind::None) {
             std::string text;
@@ -83,15 +94,9 @@ DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const Proje
             return ReportPdf(text, prepared.parameters.PageLength, {charts.months, charts.building},
                              font);
         }
-        const ChartFormat format = o.format == OutputFormat::Svg   ? ChartFormat::Svg
-                                   : o.format == OutputFormat::Png ? ChartFormat::Png
-                                                                   : ChartFormat::Pdf;
         return ChartBytes(o.chart == BatchChartKind::Months ? charts.months : charts.building,
-                          format, o.size, font);
-    } catch (const RenderError& e) {
-        return BatchError{std::string("NEPOVEDLO SE ZAPSAT! (") + e.what() + ")",
-                          kBatchOutputFailed};
-    }
+                          ChartFormatOf(o), o.size, font);
+    });
 }
 
 } // namespace dvor

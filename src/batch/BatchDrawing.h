@@ -13,11 +13,11 @@ namespace dvor {
 
 // The document of a drawn format: the reports as PDF with the room's chart after the room
 // report, or the chart alone.
-std::variant<std::string, BatchError> DrawnDocument(const BatchOptions& o, const BatchRoom& room);
+BatchOr<std::string> DrawnDocument(const BatchOptions& o, const BatchRoom& room);
 
 // The project drawn: its reports as PDF followed by its month and building charts, or one
 // of the charts alone.
-std::variant<std::string, BatchError>
+BatchOr<std::string>
 DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const ProjectRun& run);
 
 } // namespace dvor

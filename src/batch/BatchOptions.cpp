@@ -1,5 +1,7 @@
 #include "batch/BatchOptions.h"
 
+#include "batch/GbxmlBatch.h"
+
 #include "calc/ProjectCalculation.h"
 #include "model/FieldTable.h"
 #include "model/Real6.h"
@@ -115,6 +117,23 @@ bool Given(const CLI::Option* option) {
     return option != nullptr && option->count() > 0;
 }
 
+// A gbXML import takes its own options, -o and --format json alone.
+std::variant<BatchOptions, BatchError> GbxmlCommand(BatchOptions o, const CLI::App& app,
+                                                    const GbxmlArguments& typed,
+                                                    const std::string& format) {
+    constexpr std::array<std::string_view, 9> kAllowed = {
+        "--batch", "--import-gbxml", "--month", "--hours", "--behind",
+        "--frame", "--thickness",    "-o",      "--format"};
+    for (const CLI::Option* opt : app.get_options())
+        if (opt->count() > 0 &&
+            std::find(kAllowed.begin(), kAllowed.end(), opt->get_name()) == kAllowed.end())
+            return GbxmlUsage();
+    if (o.gbxmlFile.empty() || (format != "report" && format != "json")) return GbxmlUsage();
+    o.format = format == "json" ? OutputFormat::Json : OutputFormat::Report;
+    if (std::optional<BatchError> error = ApplyGbxmlArguments(typed, o.gbxml)) return *error;
+    return o;
+}
+
 // The chart options and the formats that go with them; false for a combination that makes
 // no sense.
 bool ApplyChartOptions(BatchOptions& o, const std::string& chart, bool hasOutput) {
@@ -156,6 +175,9 @@ std::string BatchHelpText() {
            "                [--report room|facades|all|months|building]\n"
            "                [--format report|json|csv] [--threads N] [-o FILE]\n"
            "         dvor35 --batch --to-project ROOM.DAT [ITEM ...] [-o FILE]\n"
+           "         dvor35 --batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M]\n"
+           "                [--hours 8-18] [--behind 28] [--frame 0.05] [--thickness 0.3]\n"
+           "                [--format json]\n"
            "         dvor35 --help | --version\n"
            "\n"
            "  --batch           vypocet ulozene mistnosti bez obrazovky; nic se neuklada\n"
@@ -188,6 +210,15 @@ std::string BatchHelpText() {
            "                    --format json soucty dilu pro --merge-building\n"
            "  --merge-building SOUBOR ...  secte dily budovy jako jeden vypocet projektu\n"
            "  --to-project      vstupni soubory mistnosti a prvku zapise jako projekt\n"
+           "  --import-gbxml F  budovu ze souboru gbXML F zapise jako projekt; souhrn importu\n"
+           "                    na standardni chybovy vystup (s --format json jako JSON)\n"
+           "  --month M         mesic mistnosti z importu (vychozi 7)\n"
+           "  --hours A-B       provozni doba mistnosti z importu (vychozi 8-18)\n"
+           "  --behind T        teplota za stenami k nekondicionovanym prostorum v C\n"
+           "                    (vychozi 28)\n"
+           "  --frame F         sirka ramu oken v m, nejvyse ctvrtina strany (vychozi 0.05)\n"
+           "  --thickness T     tloustka sten, jejichz konstrukce nema vrstvy, v m\n"
+           "                    (vychozi 0.3)\n"
            "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
            "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
            "  ITEM              dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, "
@@ -200,7 +231,7 @@ std::string BatchHelpText() {
 
 // The options in the order typed: the positional files and the inner walls are kept in one
 // list, as the elements are added in the order given.
-std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* const argv[]) {
+BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     BatchOptions o;
     std::vector<std::string> args = JoinChartElement(argc, argv);
     CLI::App app("VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548", "dvor35");
@@ -247,6 +278,14 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     std::string roomRange;
     CLI::Option* roomsOption = option("--rooms", roomRange);
     CLI::Option* mergeOption = option("--merge-building", o.mergeFiles);
+    GbxmlArguments gbxml;
+    bool gbxmlNamed = option("--import-gbxml", o.gbxmlFile) != nullptr;
+    for (const auto& [name, text] : {std::pair{"--month", &gbxml.month},
+                                     {"--hours", &gbxml.hours},
+                                     {"--behind", &gbxml.behind},
+                                     {"--frame", &gbxml.frame},
+                                     {"--thickness", &gbxml.thickness}})
+        gbxmlNamed = (option(name, *text) != nullptr) || gbxmlNamed;
     try {
         // CLI11 takes the arguments from the back of the list, without the program's name.
         std::reverse(args.begin(), args.end());
@@ -258,13 +297,14 @@ std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* c
     if (o.help || o.version) return o;
     o.configNamed = Given(configOption);
     if (!o.batch || (Given(outOption) && o.outFile.empty())) return Usage();
+    if (gbxmlNamed) return GbxmlCommand(std::move(o), app, gbxml, format);
     const bool merge = Given(mergeOption);
     if (merge && (Given(projectOption) || Given(monthsOption) || Given(roomsOption) ||
                   o.mergeFiles.empty() || (report != "room" && report != "building")))
         return BatchError{"pouziti: dvor35 --batch --merge-building SHARD.json ... "
-                "[--format report|json|csv|pdf] [--chart months|building --format svg|png|pdf] "
-                "[-o FILE]",
-                kBatchInputError};
+                          "[--format report|json|csv|pdf] [--chart months|building --format "
+                          "svg|png|pdf] [-o FILE]",
+                          kBatchInputError};
     if (merge) report = "building";
     if (Given(roomsOption) && (!Given(projectOption) || !(o.rooms = ParseRoomRange(roomRange))))
         return ProjectUsage();

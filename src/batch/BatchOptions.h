@@ -2,7 +2,9 @@
 
 #include "batch/Batch.h"
 #include "files/Configuration.h"
+#include "files/GbxmlImport.h"
 #include "render/ChartFile.h"
+#include "study/OutputChoice.h"
 #include "sys/Printer.h"
 
 #include <optional>
@@ -22,9 +24,7 @@ struct InnerWallItem {
 // A further element: an input file loaded as a facade, or an inner wall.
 using BatchItem = std::variant<std::string, InnerWallItem>;
 
-enum class ReportKind { Room, Facades, All, Months, Building };
 enum class BatchChartKind { None, Room, Facade, Months, Building };
-enum class OutputFormat { Report, Json, Csv, Pdf, Svg, Png };
 
 struct BatchOptions {
     bool help = false;
@@ -51,13 +51,22 @@ struct BatchOptions {
     ChartSize size;
     bool print = false;
     std::optional<PrintFormat> printFormat; // from --print-format
+    // A gbXML file imported as a project, and the import's options.
+    std::string gbxmlFile;
+    GbxmlOptions gbxml;
 };
 
-// An error of the run: its one line for standard error and the exit status.
+// An error of the run, whatever it comes from (the command line, a file read, a project's
+// faults, a failed write or drawing): its line for standard error (a project's faults are
+// several lines, one per fault) and the exit status.
 struct BatchError {
     std::string line;
     int status = kBatchInputError;
 };
+
+// A step's value, or the error that ends the run.
+template <class T>
+using BatchOr = std::variant<T, BatchError>;
 
 // The text of --help.
 std::string BatchHelpText();
@@ -65,6 +74,6 @@ std::string BatchHelpText();
 // The options in the order typed: the positional files and the inner walls are kept in one
 // list, as the elements are added in the order given. A command line that makes no sense is
 // answered with its usage line.
-std::variant<BatchOptions, BatchError> ParseBatchOptions(int argc, const char* const argv[]);
+BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]);
 
 } // namespace dvor

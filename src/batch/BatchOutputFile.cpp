@@ -19,13 +19,19 @@ void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io) {
         file.OpenFile(o.outFile);
 }
 
+int Tell(const BatchError& error, const BatchIo& io) {
+    io.err << error.line << '\n';
+    return error.status;
+}
+
 int FinishOutput(ReportFile& file, const FileResult& written, const BatchIo& io) {
     const FileResult closed = file.Close();
     const FileResult& result = written.Ok() ? closed : written;
     if (result.Ok()) return kBatchOk;
-    io.err << "NEPOVEDLO SE ZAPSAT! " << QuotedName(file.Name()) << " (" << FileResultText(result)
-           << ")\n";
-    return kBatchOutputFailed;
+    return Tell({"NEPOVEDLO SE ZAPSAT! " + QuotedName(file.Name()) + " (" + FileResultText(result) +
+                     ")",
+                 kBatchOutputFailed},
+                io);
 }
 
 } // namespace dvor

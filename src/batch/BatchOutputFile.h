@@ -15,6 +15,9 @@ FileResult WriteText(ReportFile& file, const std::string& text);
 
 void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io);
 
+// Tells the error on standard error; answers its exit status.
+int Tell(const BatchError& error, const BatchIo& io);
+
 // Closes the output; the first failure, of the writing or of the closing, is the one told.
 int FinishOutput(ReportFile& file, const FileResult& written, const BatchIo& io);
 

@@ -1,5 +1,6 @@
 #include "batch/BatchPrint.h"
 
+#include "batch/BatchOutputFile.h"
 #include "batch/BatchRoomRun.h"
 #include "study/ReportPrint.h"
 #include "sys/CupsPrinter.h"
@@ -18,10 +19,7 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
         format = *o.printFormat;
     } else if (const char* chosen = std::getenv(kPrintFormatVariable); chosen && *chosen) {
         const std::optional<PrintFormat> parsed = ParsePrintFormat(chosen);
-        if (!parsed) {
-            io.err << kPrintFormatVariable << ": raw nebo pdf\n";
-            return kBatchInputError;
-        }
+        if (!parsed) return Tell({std::string(kPrintFormatVariable) + ": raw nebo pdf"}, io);
         format = *parsed;
     }
     CupsPrinter cups;
@@ -31,21 +29,17 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
         std::string named;
         switch (printer.WhyNoDestination(&named)) {
         case NoDestinationCause::NoServer:
-            io.err << kNoPrintServerText << '\n';
-            break;
+            return Tell({kNoPrintServerText, kBatchOutputFailed}, io);
         case NoDestinationCause::UnknownDestination:
-            io.err << kUnknownPrinterText << ' ' << QuotedName(named) << '\n';
-            break;
+            return Tell({std::string(kUnknownPrinterText) + " " + QuotedName(named),
+                         kBatchOutputFailed},
+                        io);
         case NoDestinationCause::NotChosen:
-            io.err << kNoPrinterText << '\n';
             break;
         }
-        return kBatchOutputFailed;
+        return Tell({kNoPrinterText, kBatchOutputFailed}, io);
     }
-    if (!PrinterStatusReady(status)) {
-        io.err << "ZAPNI TISKARNU !\n";
-        return kBatchOutputFailed;
-    }
+    if (!PrinterStatusReady(status)) return Tell({"ZAPNI TISKARNU !", kBatchOutputFailed}, io);
     std::string error;
     switch (SendReport(printer, ReportBytes(o.report, room), format,
                        room.input.Parameters.PageLength, &error)) {
@@ -59,8 +53,7 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
     case PrintOutcome::Failed:
         break;
     }
-    io.err << "NEPOVEDLO SE ZAPSAT! lp (" << error << ")\n";
-    return kBatchOutputFailed;
+    return Tell({"NEPOVEDLO SE ZAPSAT! lp (" + error + ")", kBatchOutputFailed}, io);
 }
 
 } // namespace dvor

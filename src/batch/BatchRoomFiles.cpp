@@ -27,7 +27,7 @@ BatchError ReadError(const std::string& name) {
 
 } // namespace
 
-std::variant<DatRoom, BatchError> ReadDatRoom(const BatchOptions& o) {
+BatchOr<DatRoom> ReadDatRoom(const BatchOptions& o) {
     if (1 + o.items.size() > static_cast<std::size_t>(MaxFacades))
         return Message(WorkflowMessage::TooManyFacades);
 

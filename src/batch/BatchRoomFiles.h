@@ -17,6 +17,6 @@ struct DatRoom {
 };
 
 // Reads the files of the options; the first fault is the one told.
-std::variant<DatRoom, BatchError> ReadDatRoom(const BatchOptions& o);
+BatchOr<DatRoom> ReadDatRoom(const BatchOptions& o);
 
 } // namespace dvor

@@ -14,10 +14,10 @@
 
 namespace dvor {
 
-FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room, bool explain) {
+FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room, Explain explain) {
     if (report != ReportKind::Room)
         for (const BatchElement& e : room.elements)
-            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.outer, explain);
+            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.kind, explain);
                 !r.Ok())
                 return r;
     if (report != ReportKind::Facades)
@@ -37,14 +37,14 @@ namespace {
 // of WriteReports, without a copy of every element. After a failed write nothing more is
 // written.
 FileResult WriteReportsAsCalculated(ReportFile& file, ReportKind report, const DatRoom& dat,
-                                    bool explain) {
+                                    Explain explain) {
     FileResult written = FileResult::Success();
     const BatchRoom room =
         CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month,
-                              [&](const Input& input, const CalcState& calc, bool outer) {
+                              [&](const Input& input, const CalcState& calc, ElementKind kind) {
                                   if (report != ReportKind::Room && written.Ok())
                                       written =
-                                          WriteFacadeReport(file, input, calc, outer, explain);
+                                          WriteFacadeReport(file, input, calc, kind, explain);
                               });
     if (!written.Ok()) return written;
     if (report != ReportKind::Facades)
@@ -52,12 +52,12 @@ FileResult WriteReportsAsCalculated(ReportFile& file, ReportKind report, const D
     return file.Result();
 }
 
-FileResult WriteJsonAsCalculated(ReportFile& file, const DatRoom& dat, bool explain) {
+FileResult WriteJsonAsCalculated(ReportFile& file, const DatRoom& dat, Explain explain) {
     FacadesJson facades(dat.room.Elements.size(), explain);
     const BatchRoom room =
         CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month,
-                              [&](const Input& input, const CalcState& calc, bool outer) {
-                                  facades.Add(input, calc, outer);
+                              [&](const Input& input, const CalcState& calc, ElementKind kind) {
+                                  facades.Add(input, calc, kind);
                               });
     return facades.Write(file, room);
 }
@@ -69,10 +69,7 @@ int RunKeptRoom(const BatchOptions& o, const BatchIo& io, const DatRoom& dat) {
         CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month, KeepElements::Yes);
     if (o.print) return PrintReports(o, room, io);
     auto document = DrawnDocument(o, room);
-    if (const auto* error = std::get_if<BatchError>(&document)) {
-        io.err << error->line << '\n';
-        return error->status;
-    }
+    if (const auto* error = std::get_if<BatchError>(&document)) return Tell(*error, io);
     OpenOutput(file, o, io);
     const FileResult written = WriteText(file, std::get<std::string>(document));
     return FinishOutput(file, written, io);
@@ -82,10 +79,7 @@ int RunKeptRoom(const BatchOptions& o, const BatchIo& io, const DatRoom& dat) {
 
 int RunRoom(const BatchOptions& o, const BatchIo& io) {
     const auto read = ReadDatRoom(o);
-    if (const auto* error = std::get_if<BatchError>(&read)) {
-        io.err << error->line << '\n';
-        return error->status;
-    }
+    if (const auto* error = std::get_if<BatchError>(&read)) return Tell(*error, io);
     const DatRoom& dat = std::get<DatRoom>(read);
     if (o.print || o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
         o.format == OutputFormat::Png)
@@ -93,13 +87,14 @@ int RunRoom(const BatchOptions& o, const BatchIo& io) {
 
     ReportFile file;
     OpenOutput(file, o, io);
+    const Explain explain = o.explain ? Explain::Yes : Explain::No;
     FileResult written;
     switch (o.format) {
     case OutputFormat::Report:
-        written = WriteReportsAsCalculated(file, o.report, dat, o.explain);
+        written = WriteReportsAsCalculated(file, o.report, dat, explain);
         break;
     case OutputFormat::Json:
-        written = WriteJsonAsCalculated(file, dat, o.explain);
+        written = WriteJsonAsCalculated(file, dat, explain);
         break;
     case OutputFormat::Csv:
         written = WriteText(file, BatchCsv(CalculateRoomForMonth(dat.room, dat.parameters,

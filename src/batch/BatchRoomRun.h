@@ -12,7 +12,7 @@ class ReportFile;
 
 // The reports in the form the interactive program writes them to a file.
 FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room,
-                        bool explain = false);
+                        Explain explain = Explain::No);
 
 // Those reports' bytes.
 std::string ReportBytes(ReportKind report, const BatchRoom& room);

@@ -80,11 +80,8 @@ std::variant<std::string, BatchError> MergedOutput(const BatchOptions& o,
                                                    const BuildingShard& whole) {
     const BuildingLoad load = whole.sums.Load();
     switch (o.format) {
-    case OutputFormat::Json: {
-        std::string out = "{";
-        AppendBuildingJson(out, load);
-        return out + "}\n";
-    }
+    case OutputFormat::Json:
+        return ProjectJsonOpening(JsonRooms::None) + ProjectJsonClosing(JsonRooms::None, load);
     case OutputFormat::Csv:
         return BuildingCsv(load);
     case OutputFormat::Report:
@@ -100,7 +97,7 @@ std::variant<std::string, BatchError> MergedOutput(const BatchOptions& o,
         return BatchError{"GRAF A PDF ZE SLOZENYCH DILU POTREBUJI DILY S --months"};
     try {
         const MonoFont font;
-        const ProjectCharts charts = BuildingCharts(load, whole.job);
+        const ProjectCharts charts = ChartsOfBuilding(whole.job, load);
         if (o.chart == BatchChartKind::None)
             return ReportPdf(BuildingReportBytes(whole, load), whole.pageLength,
                              {charts.months, charts.building}, font);

@@ -1,138 +1,136 @@
 #include "batch/ProjectBatch.h"
 
 #include "batch/BuildingOutput.h"
-#include "calc/BuildingSums.h"
+#include "files/ProjectFile.h"
 #include "reports/BuildingShard.h"
 #include "reports/ProjectFormats.h"
-#include "reports/RoomFormats.h"
-#include "calc/FacadeCalculation.h"
-#include "calc/OrderedParallel.h"
 #include "reports/FacadeReport.h"
 #include "reports/ProjectReports.h"
 #include "reports/RoomReport.h"
-#include "text/NumberFormat.h"
-
-#include <array>
+#include "study/ProjectMonths.h"
 
 namespace dvor {
 
 namespace {
 
-// What a worker hands on for one room: its piece of the output and its months.
-struct RoomOutput {
-    std::string text;
-    std::vector<RoomMonth> months;
-};
-
-std::vector<int> MonthsOf(const ProjectRoom& room, const ProjectRun& run) {
-    return run.months ? *run.months : std::vector<int>{room.Room.Month};
-}
-
-// The facade reports read the elements after the room: the room keeps a copy of each. The
-// JSON takes what it shows of each element as it is done.
 bool KeepsElements(const ProjectRun& run) {
-    return run.format == ProjectFormat::Report &&
-           (run.report == ProjectReport::Facades || run.report == ProjectReport::All);
+    return run.format == OutputFormat::Json ||
+           (run.format == OutputFormat::Report &&
+            (run.report == ReportKind::Facades || run.report == ReportKind::All));
 }
 
 // Reports into memory: the bytes are the code page's, as in a file.
-void AppendRoomReports(std::string& out, const RoomResult& r, ProjectReport report) {
+void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report) {
     (void)CollectReport(
         [&](ReportFile& file) {
-            if (report != ProjectReport::Room)
+            if (report != ReportKind::Room)
                 for (const ElementResult& e : r.elements)
-                    (void)WriteFacadeReport(file, e.input, e.calc, e.outer);
-            if (report == ProjectReport::Facades) return file.Result();
+                    (void)WriteFacadeReport(file, e.input, e.calc, e.kind);
+            if (report == ReportKind::Facades) return file.Result();
             return WriteRoomReport(file, r.input, r.calc, r.facades);
         },
         out);
 }
 
-RoomOutput ProduceRoom(const ProjectRoom& room, const TParameters& parameters,
-                       const ProjectRun& run) {
-    RoomOutput o;
-    const KeepElements keep = KeepsElements(run) ? KeepElements::Yes : KeepElements::No;
-    std::string monthObjects;
-    const bool json = run.format == ProjectFormat::Json && run.report != ProjectReport::Building;
-    for (const int month : MonthsOf(room, run)) {
-        FacadesJson facades(json ? room.Elements.size() : 0, false);
-        const RoomResult r =
-            json ? CalculateRoomForMonth(room, parameters, month,
-                                         [&](const Input& input, const CalcState& calc,
-                                             bool outer) { facades.Add(input, calc, outer); })
-                 : CalculateRoomForMonth(room, parameters, month, keep);
-        o.months.push_back(SummariseRoomMonth(r));
-        if (run.report == ProjectReport::Building) continue;
-        switch (run.format) {
-        case ProjectFormat::Report:
-            if (run.report != ProjectReport::Months) AppendRoomReports(o.text, r, run.report);
-            break;
-        case ProjectFormat::Json:
-            if (!monthObjects.empty()) monthObjects += ',';
-            AppendJsonMonth(monthObjects, r, facades);
-            break;
-        case ProjectFormat::Csv:
-            AppendCsvRows(o.text, room.Room.RoomName, r);
+// Each room's piece of the output, made in the worker as its months are calculated. The JSON
+// piece gathers the month objects first: the room's object leads with its governing month.
+// The rooms begin with the room `first`.
+RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
+                          const Project& project, std::size_t first) {
+    RoomPieceHooks hooks;
+    if (run.report == ReportKind::Building) return hooks;
+    switch (run.format) {
+    case OutputFormat::Json:
+        hooks.month = [](std::string& piece, std::size_t, const RoomResult& r) {
+            AppendJsonMonth(piece, r);
+        };
+        // The month objects go into the room's object, which follows the room before it.
+        hooks.room = [&project, first](std::string& piece, std::size_t room,
+                                       const std::vector<RoomMonth>& months) {
+            std::string object;
+            AppendJsonRoom(object, room == first ? JsonPlace::First : JsonPlace::AfterValue,
+                           project.Rooms[room], months, piece);
+            piece = std::move(object);
+        };
+        break;
+    case OutputFormat::Csv:
+        hooks.month = [&project](std::string& piece, std::size_t room, const RoomResult& r) {
+            AppendCsvRows(piece, project.Rooms[room].Room.RoomName, r);
+        };
+        break;
+    default:
+        if (run.report != ReportKind::Months) {
+            hooks.month = [report = run.report](std::string& piece, std::size_t,
+                                                const RoomResult& r) {
+                AppendRoomReports(piece, r, report);
+            };
             break;
         }
-    }
-    if (run.report == ProjectReport::Building) return o;
-    if (run.format == ProjectFormat::Json) o.text = JsonRoom(room, o.months, monthObjects);
-    if (run.format == ProjectFormat::Report && run.report == ProjectReport::Months) {
-        (void)CollectReport(
-            [&](ReportFile& file) {
-                return WriteMonthsReport(file, room.Job, room.Room, o.months,
-                                         parameters.PageLength);
-            },
-            o.text);
-    }
-    return o;
-}
-
-// The text before the rooms and after them.
-std::string Opening(const ProjectRun& run) {
-    const bool building = run.report == ProjectReport::Building;
-    switch (run.format) {
-    case ProjectFormat::Json:
-        return building ? "{" : "{\"rooms\":[";
-    case ProjectFormat::Csv:
-        return building ? "" : "room,month,hour,Qor,Qok,Qsk,Qvnitr,Qcelk\n";
-    case ProjectFormat::Report:
+        hooks.room = [&parameters, &project](std::string& piece, std::size_t index,
+                                             const std::vector<RoomMonth>& months) {
+            const ProjectRoom& room = project.Rooms[index];
+            (void)CollectReport(
+                [&](ReportFile& file) {
+                    return WriteMonthsReport(file, room.Job, room.Room, months,
+                                             parameters.PageLength);
+                },
+                piece);
+        };
         break;
     }
-    return "";
+    return hooks;
 }
 
-std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
-                    const BuildingSums& sums, std::size_t first) {
-    const bool building = run.report == ProjectReport::Building;
-    if (run.format == ProjectFormat::Report && !building) return "";
-    const BuildingLoad load = sums.Load();
+JsonRooms JsonRoomsOf(const ProjectRun& run) {
+    return run.report == ReportKind::Building ? JsonRooms::None : JsonRooms::Listed;
+}
+
+// The text before the rooms.
+std::string Opening(const ProjectRun& run) {
     switch (run.format) {
-    case ProjectFormat::Json: {
-        std::string out = building ? "" : "],";
-        AppendBuildingJson(out, load);
+    case OutputFormat::Json:
+        return ProjectJsonOpening(JsonRoomsOf(run));
+    case OutputFormat::Csv:
+        return run.report == ReportKind::Building ? ""
+                                                  : "room,month,hour,Qor,Qok,Qsk,Qvnitr,Qcelk\n";
+    default:
+        return "";
+    }
+}
+
+// The text after the rooms: the building.
+std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
+                    const ProjectMonths& months) {
+    const bool building = run.report == ReportKind::Building;
+    switch (run.format) {
+    case OutputFormat::Json: {
+        std::string out = ProjectJsonClosing(JsonRoomsOf(run), months.building);
         if (building && run.rooms) {
-            // A shard: its sums kept exactly, to be added to the other shards'.
+            // A shard: its sums kept exactly, to be added to the other shards', as the last
+            // member of the document.
+            out.resize(out.size() - 2); // "}\n"
             out += ',';
             AppendShardJson(out, BuildingShard{run.rooms->first, run.rooms->second,
                                                prepared.project.Rooms.size(), run.months,
                                                prepared.project.Rooms.front().Job,
-                                               prepared.parameters.PageLength, sums});
+                                               prepared.parameters.PageLength, months.sums});
+            out += "}\n";
         }
-        return out + "}\n";
+        return out;
     }
-    case ProjectFormat::Csv:
-        return building ? BuildingCsv(load) : "";
-    case ProjectFormat::Report:
+    case OutputFormat::Csv:
+        return building ? BuildingCsv(months.building) : "";
+    default:
         break;
     }
+    if (!building) return "";
     std::string out;
     (void)CollectReport(
         [&](ReportFile& file) {
-            return WriteBuildingReport(file, prepared.project.Rooms.front().Job, load,
-                                       NamedBuildingRooms(sums, first, load.peakMonth),
-                                       prepared.parameters.PageLength);
+            return WriteBuildingReport(
+                file, prepared.project.Rooms.front().Job, months.building,
+                NamedBuildingRooms(months.sums, months.first, months.building.peakMonth),
+                prepared.parameters.PageLength);
         },
         out);
     return out;
@@ -150,28 +148,36 @@ RoomsOfRun(const ProjectRun& run, std::size_t count) {
     return std::make_pair(run.rooms->first - 1, run.rooms->second);
 }
 
+BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
+    auto prepared = PrepareProject(run);
+    if (auto* project = std::get_if<PreparedProject>(&prepared)) return std::move(*project);
+    const auto& faults = std::get<std::vector<std::string>>(prepared);
+    std::string lines;
+    for (std::size_t i = 0; i < faults.size() && i < kMaxProjectFaults; ++i)
+        lines += (i > 0 ? "\n" : "") + faults[i];
+    return BatchError{lines};
+}
+
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
                               const ProjectRun& run) {
-    const std::vector<ProjectRoom>& rooms = prepared.project.Rooms;
-    const auto range = RoomsOfRun(run, rooms.size());
-    // The caller has checked the range.
-    const auto [first, end] = std::get<std::pair<std::size_t, std::size_t>>(range);
-    BuildingSums sums;
     file.Write(Opening(run));
-    const bool json = run.format == ProjectFormat::Json && run.report != ProjectReport::Building;
-    OrderedParallel(
-        end - first, run.threads == 0 ? AllCores() : run.threads,
-        [&](std::size_t k) { return ProduceRoom(rooms[first + k], prepared.parameters, run); },
-        [&](std::size_t k, RoomOutput&& room) {
-            if (json && k > 0) file.Write(",");
-            file.Write(room.text);
-            sums.AddRoom(first + k, rooms[first + k].Room.RoomName, room.months);
-            return file.Result().Ok();
-        },
-        // A room's text can be a megabyte; its months alone are a few kilobytes.
-        run.report == ProjectReport::Building ? 64 : 4);
+    // The caller has checked the range.
+    const auto range = std::get<std::pair<std::size_t, std::size_t>>(
+        RoomsOfRun(run, prepared.project.Rooms.size()));
+    RoomPieceHooks hooks = RoomPieces(run, prepared.parameters, prepared.project, range.first);
+    hooks.write = [&](std::size_t, const std::string& piece) {
+        file.Write(piece);
+        return file.Result().Ok();
+    };
+    ProjectMonthsRun monthsRun{run.months, run.threads,
+                               KeepsElements(run) ? KeepElements::Yes : KeepElements::No};
+    monthsRun.rooms = range;
+    // A room's text can be a megabyte; its months alone are a few kilobytes.
+    monthsRun.ahead = run.report == ReportKind::Building ? 64 : 4;
+    const ProjectMonths months =
+        CalculateProjectMonths(prepared.project, prepared.parameters, monthsRun, hooks);
     if (!file.Result().Ok()) return file.Result();
-    file.Write(Closing(run, prepared, sums, first));
+    file.Write(Closing(run, prepared, months));
     return file.Result();
 }
 

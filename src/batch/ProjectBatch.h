@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/BatchOptions.h"
 #include "study/PreparedProject.h"
 #include "files/FileResult.h"
 #include "reports/ReportFile.h"
@@ -15,6 +16,9 @@ namespace dvor {
 // --rooms does not fit the project.
 std::variant<std::pair<std::size_t, std::size_t>, std::string>
 RoomsOfRun(const ProjectRun& run, std::size_t count);
+// The project file read and its parameters found; or its faults, one line each, at most
+// kMaxProjectFaults of them.
+BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run);
 
 // Calculates the rooms and writes the output asked for into the open file; the first failed
 // write, or success.

@@ -10,11 +10,15 @@ namespace dvor {
 
 namespace {
 
+// K: how far the month's daily maximum of the outdoor air swings about its mean of 22 degrees C
+// (at 300 m above the sea) over the year.
 const double kTeMaxSwing = R6(8.100001);
-const double kAltitudeGradient = R6(0.007); // K per m
+const double kAltitudeGradient = R6(0.007); // K per m: the air is cooler higher up
+// K: how far the daily half-swing of the outdoor air (5.25 K on average) changes over the year.
 const double kAmplitudeSwing = R6(1.8);
 
-// The seasonal factor of the month; it peaks in July.
+// The seasonal factor of the month, dimensionless from -1 to 1: a sine over the year (30
+// degrees a month) that peaks in July.
 double SeasonalFactor(const Input& input) {
     const std::int32_t angle = 30 * input.Room.Month - 128;
     return std::sin(angle * DegToRad);
@@ -22,6 +26,7 @@ double SeasonalFactor(const Input& input) {
 
 } // namespace
 
+// Degrees C: the month's daily maximum of the outdoor air, at solar time 15.
 void CalcTeMax(const Input& input, CalcState& state) {
     state.TeMax = (kTeMaxSwing * SeasonalFactor(input) + 22.0) +
                   (300.0 - input.Room.Altitude) * kAltitudeGradient;
@@ -31,6 +36,8 @@ Real6 TeAmplitude(const Input& input) {
     return kAmplitudeSwing * SeasonalFactor(input) + 5.25;
 }
 
+// Degrees C at each calculation hour (solar time): the maximum less the daily swing, a sine of
+// 15 degrees an hour that is 0 at hour 15 and twice the half-swing at hour 3.
 void CalcTeTable(const Input& input, CalcState& state) {
     const Real6 amplitude = TeAmplitude(input);
     for (int h = FirstHour(state); h <= LastHour(state); ++h) {
@@ -40,6 +47,8 @@ void CalcTeTable(const Input& input, CalcState& state) {
     }
 }
 
+// Degrees C at each calculation hour: the indoor temperature typed, or the outdoor one plus
+// the rise when a rise is given.
 void CalcTiTable(const Input& input, CalcState& state) {
     const TRoomData& room = input.Room;
     for (int h = FirstHour(state); h <= LastHour(state); ++h) {

@@ -21,12 +21,12 @@ struct CalcState {
     std::int32_t HourFrom = 0;
     std::int32_t HourTo = 0;
     bool SummerTime = false;
-    Real6 PollutionZ; // atmosphere pollution coefficient of the room's month
+    Real6 PollutionZ; // the month's pollution coefficient of the atmosphere, 1 (clean) to 9
 
     // Outdoor and indoor air temperature. Entries outside the calculation hours are stale.
     Real6 TeMax; // degrees C, daily maximum at solar time 15
-    THourTable TeTable{};
-    THourTable TiTable{};
+    THourTable TeTable{}; // degrees C, outdoor air at each calculation hour (solar time)
+    THourTable TiTable{}; // degrees C, indoor air at each calculation hour
     // The values TeMax, TeTable and TiTable were worked out from: the elements of one room share
     // them, so PrepareRoom works them out again only when one of these changed.
     struct TAirTablesKey {
@@ -80,10 +80,10 @@ struct CalcState {
     THourTable RoomQsk{};    // walls, outer and inner, W
     THourTable RoomQvnitr{}; // internal loads, W
     THourTable RoomQcelk{};  // total, W
-    THourTable PersonsQ{};
-    THourTable LightQ{};
-    THourTable TechQ{};
-    THourTable OtherQ{};
+    THourTable PersonsQ{}; // W, the persons' sensible heat
+    THourTable LightQ{};   // W, the lighting
+    THourTable TechQ{};    // W, the technology
+    THourTable OtherQ{};   // W, the other load
     // The values the four internal load tables, RoomQvnitr and PersonHeat were filled from: the
     // elements of one room share them, so PrepareRoom refills them only when one of these
     // changed. A load writes only its own hours, so the tables also hold what came before;
@@ -107,10 +107,10 @@ struct CalcState {
     // Room results and the accumulation.
     Real6 PersonHeat; // W per person at the indoor temperature
     bool AccumulationOn = false;
-    Real6 QorSum;
+    Real6 QorSum; // W h, the sun through the windows summed over the calculation hours
     TAccumulation Accumulation; // of the last CalcRoomResults with AccumulationOn
-    Real6 AccumReduction;
-    Real6 DesignLoad;
+    Real6 AccumReduction; // W, what the room's mass takes up of the peak
+    Real6 DesignLoad;     // W, the room total at the sun's peak hour, the sun less AccumReduction
     std::uint8_t DesignHour = 0; // clock hour of DesignLoad
     Real6 RoomMaxLoad;
     std::uint8_t RoomMaxHour = 0; // clock hour

@@ -108,10 +108,10 @@ void CalcInnerWallHours(const Input& input, const CalcState& room, const TElemen
     }
 }
 
-void CalcElementInto(const Input& input, const CalcState& room, bool outerFacade,
+void CalcElementInto(const Input& input, const CalcState& room, ElementKind kind,
                      const TElementOutput& out) {
-    out.Breakdown.OuterFacade = outerFacade;
-    if (outerFacade)
+    out.Breakdown.OuterFacade = kind == ElementKind::Facade;
+    if (kind == ElementKind::Facade)
         CalcOuterFacadeHours(input, room, out);
     else
         CalcInnerWallHours(input, room, out);
@@ -166,14 +166,14 @@ void ClearRoomTables(CalcState& state) {
     state.InternalLoadsValid = false;
 }
 
-TElementResult CalcElement(const Input& input, const CalcState& room, bool outerFacade) {
+TElementResult CalcElement(const Input& input, const CalcState& room, ElementKind kind) {
     TElementResult r;
-    CalcElementInto(input, room, outerFacade, {r.Qor, r.Qok, r.Qsk, r.Qcelk, r.Breakdown});
+    CalcElementInto(input, room, kind, {r.Qor, r.Qok, r.Qsk, r.Qcelk, r.Breakdown});
     r.Max = MaxOfTable(room, r.Qcelk);
     return r;
 }
 
-void CalcFacade(const Input& input, CalcState& state, bool outerFacade) {
+void CalcFacade(const Input& input, CalcState& state, ElementKind kind) {
     // The breakdown is the element's alone, also outside its hours: a room keeps it with the
     // element's tables, and nothing of an earlier element may come along. The element writes
     // every part of its own hours, so only the others are cleared.
@@ -182,7 +182,7 @@ void CalcFacade(const Input& input, CalcState& state, bool outerFacade) {
     for (std::size_t h = 0; h < state.FacadeBreakdown.Hours.size(); ++h)
         if (static_cast<int>(h) < first || static_cast<int>(h) > last)
             state.FacadeBreakdown.Hours[h] = {};
-    CalcElementInto(input, state, outerFacade,
+    CalcElementInto(input, state, kind,
                     {state.FacadeQor, state.FacadeQok, state.FacadeQsk, state.FacadeQcelk,
                      state.FacadeBreakdown});
     const TPeak peak = MaxOfTable(state, state.FacadeQcelk);

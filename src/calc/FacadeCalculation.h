@@ -2,6 +2,7 @@
 
 #include "calc/CalcState.h"
 #include "model/Input.h"
+#include "model/Project.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,14 +35,14 @@ struct TElementResult {
 };
 
 // The element in the records for a prepared room: an outer facade (facade, window and outer
-// wall) when outerFacade is set, else the inner wall. Reads the room only, so several rooms
+// wall) or the inner wall. Reads the room only, so several rooms
 // can be calculated at once.
-TElementResult CalcElement(const Input& input, const CalcState& room, bool outerFacade);
+TElementResult CalcElement(const Input& input, const CalcState& room, ElementKind kind);
 
 // CalcElement into the room's current element: its tables over the calculation hours (the
 // other entries, and a table of a part the element lacks, keep what they held), its
 // breakdown, FacadeMaxLoad and FacadeMaxHour.
-void CalcFacade(const Input& input, CalcState& state, bool outerFacade);
+void CalcFacade(const Input& input, CalcState& state, ElementKind kind);
 
 // The maximum of a table over the calculation hours and its earliest hour (hour 1 when every
 // entry is 0 or the range is empty).

@@ -14,13 +14,13 @@ static_assert(MaxRoomElements == MaxFacades);
 namespace {
 
 // The element now in the records: its tables, handed to the caller, then into the room.
-void CalculateElement(RoomResult& r, bool outer, const ElementCalculated& calculated) {
-    NumberFacade(r.input, outer);
+void CalculateElement(RoomResult& r, ElementKind kind, const ElementCalculated& calculated) {
+    NumberFacade(r.input, kind);
     PrepareRoom(r.input, r.calc);
     ClearFacadeTables(r.calc);
-    CalcFacade(r.input, r.calc, outer);
-    if (calculated) calculated(r.input, r.calc, outer);
-    IncludeFacadeInRoomSums(r.facades, r.input, r.calc, outer);
+    CalcFacade(r.input, r.calc, kind);
+    if (calculated) calculated(r.input, r.calc, kind);
+    IncludeFacadeInRoomSums(r.facades, r.input, r.calc, kind);
 }
 
 // An outer facade takes the facade's name and orientation, its window and its wall; the
@@ -47,8 +47,8 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
     std::vector<ElementResult> elements;
     elements.reserve(room.Elements.size());
     RoomResult r = CalculateRoomForMonth(
-        room, parameters, month, [&](const Input& input, const CalcState& calc, bool outer) {
-            elements.emplace_back(input, calc, outer);
+        room, parameters, month, [&](const Input& input, const CalcState& calc, ElementKind kind) {
+            elements.emplace_back(input, calc, kind);
         });
     r.elements = std::move(elements);
     return r;
@@ -73,7 +73,7 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
             TakeFacade(input, e);
         else
             TakeInnerWall(input, e);
-        CalculateElement(r, e.IsFacade(), calculated);
+        CalculateElement(r, e.Kind, calculated);
     }
     if (!room.Elements.empty()) CalcRoomResults(r.input, r.calc); // once, after the last element
     return r;

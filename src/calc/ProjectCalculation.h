@@ -26,9 +26,9 @@ enum class KeepElements { No, Yes };
 
 // Called after each element's calculation, before it goes into the room: input then holds the
 // element's records (an inner wall's name and number in the facade record), calc its facade
-// tables and breakdown, outer whether it is an outer facade.
+// tables and breakdown, kind whether it is an outer facade or an inner wall.
 using ElementCalculated =
-    std::function<void(const Input& input, const CalcState& calc, bool outer)>;
+    std::function<void(const Input& input, const CalcState& calc, ElementKind kind)>;
 
 // The room for the month, from a fresh calculation state: the room's records with the
 // parameters (the internal loads cleared when the option is off), then each element numbered,

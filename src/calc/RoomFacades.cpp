@@ -5,12 +5,12 @@
 
 namespace dvor {
 
-TFacadeListEntry MakeFacadeListEntry(const TFacadeData& facade, bool outerFacade) {
+TFacadeListEntry MakeFacadeListEntry(const TFacadeData& facade, ElementKind kind) {
     TFacadeListEntry entry;
     entry.CalcNumber = facade.CalcNumber;
     entry.Name = facade.FacadeName;
-    entry.OuterFacade = outerFacade;
-    if (outerFacade) {
+    entry.OuterFacade = kind == ElementKind::Facade;
+    if (entry.OuterFacade) {
         entry.Azimuth = facade.Azimuth;
         entry.Slope = facade.Slope;
     }
@@ -22,10 +22,10 @@ void ClearFacadeList(RoomFacades& room) {
     room.Breakdowns.clear();
 }
 
-bool AddFacadeEntry(RoomFacades& room, const Input& input, bool outerFacade) {
+bool AddFacadeEntry(RoomFacades& room, const Input& input, ElementKind kind) {
     if (room.FacadeCount() >= MaxFacades) return false;
     if (room.FacadeList.empty()) room.FacadeList.reserve(MaxFacades);
-    room.FacadeList.push_back(MakeFacadeListEntry(input.Facade, outerFacade));
+    room.FacadeList.push_back(MakeFacadeListEntry(input.Facade, kind));
     if (room.KeepBreakdowns) room.Breakdowns.emplace_back(); // beside its entry, empty as well
     return true;
 }
@@ -36,8 +36,8 @@ void StartRoom(const Input& input, CalcState& calc, RoomFacades& room) {
     ClearFacadeList(room);
 }
 
-std::int32_t NumberFacade(Input& input, bool outerFacade) {
-    if (outerFacade) {
+std::int32_t NumberFacade(Input& input, ElementKind kind) {
+    if (kind == ElementKind::Facade) {
         ++input.Facade.CalcNumber;
     } else {
         input.Facade.CalcNumber = input.InnerWall.CalcNumber;
@@ -46,15 +46,15 @@ std::int32_t NumberFacade(Input& input, bool outerFacade) {
     return input.Facade.CalcNumber;
 }
 
-bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade) {
-    if (!IncludeFacadeInRoomSums(room, input, calc, outerFacade)) return false;
+bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, ElementKind kind) {
+    if (!IncludeFacadeInRoomSums(room, input, calc, kind)) return false;
     CalcRoomResults(input, calc);
     return true;
 }
 
 bool IncludeFacadeInRoomSums(RoomFacades& room, const Input& input, CalcState& calc,
-                             bool outerFacade) {
-    if (!AddFacadeEntry(room, input, outerFacade)) return false;
+                             ElementKind kind) {
+    if (!AddFacadeEntry(room, input, kind)) return false;
     TFacadeListEntry& entry = room.FacadeList.back();
     entry.Qor = calc.FacadeQor;
     entry.Qok = calc.FacadeQok;

@@ -3,6 +3,7 @@
 #include "calc/CalcState.h"
 #include "calc/ElementBreakdown.h"
 #include "model/Input.h"
+#include "model/Project.h"
 
 #include <array>
 #include <cstdint>
@@ -48,14 +49,14 @@ struct RoomFacades {
 
 // The list entry of the current facade (outerFacade) or inner wall. For an inner wall the
 // facade record already carries the inner wall's name and number (see NumberFacade).
-TFacadeListEntry MakeFacadeListEntry(const TFacadeData& facade, bool outerFacade);
+TFacadeListEntry MakeFacadeListEntry(const TFacadeData& facade, ElementKind kind);
 
 // No entries and no breakdowns; KeepBreakdowns stays.
 void ClearFacadeList(RoomFacades& room);
 
 // Fills the next entry from the current facade. A full list takes
 // nothing and answers false (the commands that would add a 51st facade are refused before).
-bool AddFacadeEntry(RoomFacades& room, const Input& input, bool outerFacade);
+bool AddFacadeEntry(RoomFacades& room, const Input& input, ElementKind kind);
 
 // The data part of a new room once its dialogs were accepted: AccumulationOn from the
 // surrounding mass, the room tables cleared and the facade list emptied. PrepareRoom follows
@@ -65,16 +66,16 @@ void StartRoom(const Input& input, CalcState& calc, RoomFacades& room);
 // The number of the next element: an outer facade takes CalcNumber + 1; an inner wall takes
 // the number and name of the inner-wall record into the facade record, so the facade report
 // and the list show them. Returns the number taken.
-std::int32_t NumberFacade(Input& input, bool outerFacade);
+std::int32_t NumberFacade(Input& input, ElementKind kind);
 
 // Adds the current facade to the room: its list entry with its tables and (when the room keeps
 // them) its breakdown, then its tables into the room tables and the room results. False, with
 // nothing changed, when the room already holds MaxFacades elements.
-bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, bool outerFacade);
+bool IncludeFacadeInRoom(RoomFacades& room, const Input& input, CalcState& calc, ElementKind kind);
 
 // The same without the room results: a room built from all its elements at once works them
 // out once, after the last (CalcRoomResults).
 bool IncludeFacadeInRoomSums(RoomFacades& room, const Input& input, CalcState& calc,
-                             bool outerFacade);
+                             ElementKind kind);
 
 } // namespace dvor

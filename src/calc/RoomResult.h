@@ -14,11 +14,11 @@ namespace dvor {
 // record carries an inner wall's name and number) and the calculation state with its facade
 // tables, which is what the facade report reads.
 struct ElementResult {
-    ElementResult(const Input& i, const CalcState& c, bool o) : input(i), calc(c), outer(o) {}
+    ElementResult(const Input& i, const CalcState& c, ElementKind k) : input(i), calc(c), kind(k) {}
 
     Input input;
     CalcState calc;
-    bool outer = true;
+    ElementKind kind = ElementKind::Facade;
 };
 
 // The room after its last element, and each element in the order added (when they were

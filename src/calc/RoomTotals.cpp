@@ -8,7 +8,7 @@ namespace dvor {
 
 namespace {
 
-const double kPersonHeatSlope = R6(6.2); // W per person and degree below 36
+const double kPersonHeatSlope = R6(6.2); // W per person and K below 36 degrees C indoors
 const double kMassStorage = R6(0.05);    // W per kg and degree of overshoot
 
 // Writes value into the table at each clock hour from `from` to `to`, shifted into calculation

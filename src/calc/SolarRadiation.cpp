@@ -7,14 +7,22 @@ namespace dvor {
 
 namespace {
 
+// The direct radiation through the atmosphere, I = I0 * exp(kExtinction * z * m^kAirMassExponent):
+// kExtinction is the extinction coefficient per unit of the pollution coefficient z
+// (dimensionless, 1 for a clean sky to 9 for an industrial one; the month's value from the
+// parameters), m the relative air mass (dimensionless, 1 with the sun at the zenith at sea
+// level) and kAirMassExponent its dimensionless exponent.
 const double kExtinction = R6(-0.1);
 const double kAirMassExponent = R6(0.8);
+// Dimensionless: how much of the direct intensity the slope term of the diffuse radiation
+// takes off against kDiffuseSlopeBase.
 const double kDiffuseSlopeFactor = R6(1.4);
-constexpr double kSolarConstant = 1350.0; // W/m2 above the atmosphere
+constexpr double kSolarConstant = 1350.0; // I0, W/m2 on a surface facing the sun above the atmosphere
 // W/m2: the direct intensity times kDiffuseSlopeFactor that the slope term of the diffuse
 // radiation is measured against; below it a tilted surface sees less diffuse radiation.
 constexpr double kDiffuseSlopeBase = 1080.0;
-// m: the height of the atmosphere the site's altitude shortens the path through.
+// m: the height H of a homogeneous atmosphere (16 km), through which the sun's rays pass; a
+// site at altitude a above the sea has the path (H - a) / (H + a) of one at sea level.
 constexpr double kAtmosphereHeight = 16000.0;
 
 // The direct part on the surface at the incidence of the sun, plus the diffuse part.
@@ -28,7 +36,8 @@ double PathRatioAt(double siteAltitude) {
     return (kAtmosphereHeight - siteAltitude) / (kAtmosphereHeight + siteAltitude);
 }
 
-// The relative air mass: the path ratio over the sine of the sun's altitude.
+// The relative air mass m (dimensionless): the path ratio over the sine of the sun's altitude,
+// so 1 at sea level with the sun at the zenith, and longer as the sun sinks.
 Real6 AirMassOf(double pathRatio, double sinAltitude) {
     return pathRatio / sinAltitude;
 }
@@ -38,6 +47,9 @@ Real6 DirectAt(const TAtmosphere& atmosphere, double sinAltitude) {
     return std::exp(atmosphere.Extinction * Power(m, kAirMassExponent)) * kSolarConstant;
 }
 
+// W/m2: the diffuse radiation of the sky on the facade, from the part of I0 the atmosphere
+// scatters (I0 - direct), a third of it times the sine of the sun's altitude, less the slope
+// term for a tilted surface (HalfSlopeSquared, the square of the sine of half the slope).
 Real6 DiffuseAt(const TFacadeAspect& aspect, double sinAltitude, Real6 direct) {
     return (sinAltitude / 3.0) *
            ((kSolarConstant - direct) -

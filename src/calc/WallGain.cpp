@@ -12,6 +12,8 @@ namespace dvor {
 
 namespace {
 
+// Dimensionless, per m of wall thickness: with the base 2500 per m (below) the damping of the
+// daily temperature wave through the wall, (kDampingSlope * d + 1) / 2500^d.
 const double kDampingSlope = R6(7.6);
 constexpr double kOutsideCoef = 15.0;         // W/m2K, surface coefficient of the outside
 constexpr double kDailyDivisor = 24.0 * 15.0; // 24 hours times the outside coefficient

@@ -11,8 +11,11 @@ namespace dvor {
 namespace {
 
 const double kGraze = R6(0.001); // the shadow denominator when the sun grazes the glass
+// The glass's transmission of direct sunlight (dimensionless): kTauNormal at normal incidence,
+// falling by kTauFall times (incidence angle in degrees / 100)^5 as the rays slant.
 const double kTauNormal = R6(0.87);
 const double kTauFall = R6(1.47);
+// Dimensionless: the share of the diffuse radiation the glass lets through, at any angle.
 const double kDiffuseShare = R6(0.85);
 
 // The sunlit extent of the glass along one direction: the shadow of length e starts at the

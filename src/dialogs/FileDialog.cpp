@@ -165,8 +165,9 @@ bool TFileDialog::Valid(TCommand command) {
 }
 
 bool PromptFileName(TProgram& app, FileSystem& fs, const std::string& title, std::string& fileName,
-                    const std::string& wildcard, FileHistory& history) {
+                    const std::string& wildcard, FileHistory& history, const std::string& offered) {
     TFileDialog dialog(app, fs, history, title, wildcard);
+    if (!offered.empty()) dialog.NameLine()->SetText(offered);
     if (app.ExecuteDialog(dialog) == cmCancel) return false;
     fileName = dialog.FileName();
     return true;

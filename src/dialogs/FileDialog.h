@@ -21,8 +21,10 @@ class TProgram;
 // then unchanged), true with fileName the full path of the chosen file; a typed name without
 // an extension receives the wildcard's (MISTN1 with "*.M" -> /dir/MISTN1.M). The chosen name
 // enters the history list hlFileName of the given history.
+// With an offered name, the name line starts with it (the list still shows the wildcard).
 bool PromptFileName(TProgram& app, FileSystem& fs, const std::string& title, std::string& fileName,
-                    const std::string& wildcard, FileHistory& history);
+                    const std::string& wildcard, FileHistory& history,
+                    const std::string& offered = {});
 // The same with a history of its own for this one call: nothing is remembered between calls.
 bool PromptFileName(TProgram& app, FileSystem& fs, const std::string& title, std::string& fileName,
                     const std::string& wildcard);

@@ -82,8 +82,18 @@ std::optional<std::size_t> ReadFilePrefix(const std::string& path, std::span<std
 
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
                                                         std::size_t maxBytes) {
-    std::vector<std::uint8_t> bytes(maxBytes);
-    const std::optional<std::size_t> got = ReadFilePrefix(path, std::span(bytes));
+    // Room for the file as it stands and one byte more, not for the largest file read: the
+    // zeros of a buffer of many megabytes cost more than reading a small file. A file that has
+    // grown since fills the room, and is read again into the whole of it.
+    std::size_t room = maxBytes;
+    if (const auto size = FileSize(path); size && *size < maxBytes)
+        room = static_cast<std::size_t>(*size) + 1;
+    std::vector<std::uint8_t> bytes(room);
+    std::optional<std::size_t> got = ReadFilePrefix(path, std::span(bytes));
+    if (got && *got == room && room < maxBytes) {
+        bytes.resize(maxBytes);
+        got = ReadFilePrefix(path, std::span(bytes));
+    }
     if (!got) return std::nullopt;
     bytes.resize(*got);
     return bytes;
@@ -328,11 +338,13 @@ FileResult WriteInPlace(const std::string& target, std::string_view bytes, const
                 old.st_mode & 0777);
             if (!kept.Ok()) result = FileResult::Failure(FileStep::Backup, kept.error);
         }
-        // Room for a longer file is taken first, so a full disk fails before a byte changes.
-        if (result.Ok() && static_cast<off_t>(bytes.size()) > st.st_size) {
-            const int e = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
-            if (e != 0 && e != EOPNOTSUPP && e != EINVAL) result = {FileStep::Write, e};
-        }
+        // Room for a longer file is taken first, so a full disk fails before a byte changes;
+        // the file keeps its length meanwhile, so a kill while it is written leaves no tail of
+        // zero bytes.
+        if (result.Ok() && static_cast<off_t>(bytes.size()) > st.st_size &&
+            ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL)
+            result = Failure(FileStep::Write);
         for (std::size_t done = 0; result.Ok() && done < bytes.size();) {
             const ssize_t n =
                 ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));

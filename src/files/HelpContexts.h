@@ -62,11 +62,17 @@ inline constexpr THelpContext hcRoomChartItem = 64;    // item "Graf mistnosti"
 inline constexpr THelpContext hcProjectRoomsItem = 65; // item "Mistnosti projektu"
 inline constexpr THelpContext hcBuildingItem = 66;     // item "Prehled budovy"
 inline constexpr THelpContext hcProjectNotSaved = 67;  // the question of an unsaved project
+inline constexpr THelpContext hcProjectFaults = 68;    // the box of a project's faults
 inline constexpr THelpContext hcExplainHour = 70;      // the window "Rozbor hodiny" of a facade
 inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hodiny" of the room
 
 // The PDF of the room.
 inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
+
+// The gbXML import and the copy of a project's room.
+inline constexpr THelpContext hcImportGbxml = 81;   // item "Importovat gbXML..."
+inline constexpr THelpContext hcImportSummary = 82; // the window "Vysledek importu"
+inline constexpr THelpContext hcCopyRoom = 83;      // the dialog "Kopirovat mistnost"
 
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
@@ -78,7 +84,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 47> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 51> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -123,9 +129,13 @@ inline constexpr std::array<THelpContextName, 47> HelpContextNames{{
     {"hcProjectRoomsItem", hcProjectRoomsItem},
     {"hcBuildingItem", hcBuildingItem},
     {"hcProjectNotSaved", hcProjectNotSaved},
+    {"hcProjectFaults", hcProjectFaults},
     {"hcExplainHour", hcExplainHour},
     {"hcExplainRoomHour", hcExplainRoomHour},
     {"hcSaveRoomPdf", hcSaveRoomPdf},
+    {"hcImportGbxml", hcImportGbxml},
+    {"hcImportSummary", hcImportSummary},
+    {"hcCopyRoom", hcCopyRoom},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {

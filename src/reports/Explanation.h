@@ -10,6 +10,9 @@
 
 namespace dvor {
 
+// Whether a report or a JSON document shows the chain behind every hour's value too.
+enum class Explain { No, Yes };
+
 // The chain behind one hour's value: every quantity the element's or the room's tables were
 // filled from, with its Czech name and unit. It reads the breakdown and the tables of the
 // calculation; it never calculates a load again. The report section, the JSON of the batch

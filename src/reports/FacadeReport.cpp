@@ -64,7 +64,8 @@ void WriteInnerWallValues(ReportWriter& out, const TInnerWallData& inner) {
 }
 
 // The first page: the job, the room and every input value of the element.
-void WriteFacadeInputPage(ReportWriter& out, const Input& input, bool outerFacade) {
+void WriteFacadeInputPage(ReportWriter& out, const Input& input, ElementKind kind) {
+    const bool outerFacade = kind == ElementKind::Facade;
     const TFacadeData& facade = input.Facade;
     WriteReportHeader(out);
     WriteJobLines(out, input.Job, input.Room);
@@ -136,11 +137,11 @@ void WriteFacadeExplanation(ReportWriter& out, const Input& input, const CalcSta
 } // namespace
 
 FileResult WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& calc,
-                             bool outerFacade, bool explain) {
+                             ElementKind kind, Explain explain) {
     ReportWriter out(file);
-    WriteFacadeInputPage(out, input, outerFacade);
+    WriteFacadeInputPage(out, input, kind);
     const int lastPage = WriteFacadeResultsPage(out, input, calc);
-    if (explain) WriteFacadeExplanation(out, input, calc, lastPage);
+    if (explain == Explain::Yes) WriteFacadeExplanation(out, input, calc, lastPage);
     WriteReportEnd(out);
     return file.Result();
 }

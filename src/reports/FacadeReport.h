@@ -2,6 +2,8 @@
 
 #include "calc/CalcState.h"
 #include "model/Input.h"
+#include "model/Project.h"
+#include "reports/Explanation.h"
 #include "reports/ReportFile.h"
 
 namespace dvor {
@@ -17,7 +19,7 @@ namespace dvor {
 // The caller has opened the file and closes it. Answers the file's result: after a failed
 // write nothing more reaches the file.
 [[nodiscard]] FileResult WriteFacadeReport(ReportFile& file, const Input& input,
-                                           const CalcState& calc, bool outerFacade,
-                                           bool explain = false);
+                                           const CalcState& calc, ElementKind kind,
+                                           Explain explain = Explain::No);
 
 } // namespace dvor

@@ -8,26 +8,37 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace dvor {
 
 // The JSON text is written directly: a room of 50 elements has some six thousand numbers,
 // and building a document tree of them first would cost more than the whole calculation.
+//
+// A long document may be written in pieces, each by a writer of its own: a piece that goes on
+// after a value of the same array or object starts with JsonPlace::AfterValue, so its first
+// value is preceded by the comma.
+enum class JsonPlace { First, AfterValue };
+
 class JsonWriter {
   public:
-    explicit JsonWriter(std::string& out) : out_(out) {}
+    explicit JsonWriter(std::string& out, JsonPlace place = JsonPlace::First)
+        : out_(out), first_(place == JsonPlace::First) {}
 
     // Inlined: a key is mostly a literal, and copying it becomes a few moves.
     [[gnu::always_inline]] JsonWriter& Key(const char* key) {
         char buffer[64];
         char* p = Separated(buffer);
         *p++ = '"';
-        while (*key != '\0' && p < buffer + sizeof buffer - 2) // keys are short: no call
-            *p++ = *key++;
-        if (*key != '\0') { // the rest of a long one
+        // The length of a literal is known to the compiler: the copy becomes a few moves.
+        const std::size_t length = std::strlen(key);
+        if (length <= sizeof buffer - 4) {
+            std::memcpy(p, key, length);
+            p += length;
+        } else { // a long one after what is in the buffer
             Append(buffer, p);
-            out_ += key;
+            out_.append(key, length);
             p = buffer;
         }
         *p++ = '"';
@@ -71,7 +82,8 @@ class JsonWriter {
         Separate();
         out_ += value ? "true" : "false";
     }
-    // A value already in JSON form.
+    // A value already in JSON form, or several, separated by their commas, that another
+    // writer wrote.
     void Raw(const std::string& json) {
         Separate();
         out_ += json;
@@ -117,7 +129,7 @@ class JsonWriter {
     }
 
     std::string& out_;
-    bool first_ = true;
+    bool first_;
 };
 
 } // namespace dvor

@@ -38,29 +38,31 @@ void AppendCsvRows(std::string& out, const std::string& name, const RoomResult& 
     }
 }
 
-void AppendJsonMonth(std::string& out, const RoomResult& r, const FacadesJson& facades) {
-    out += "{\"month\":" + std::to_string(r.input.Room.Month) + ",";
-    facades.AppendMembers(out, r);
-    out += '}';
+void AppendJsonMonth(std::string& out, const RoomResult& r) {
+    JsonWriter w(out, out.empty() ? JsonPlace::First : JsonPlace::AfterValue);
+    w.Begin('{');
+    w.Key("month").Integer(r.input.Room.Month);
+    WriteRoomJsonMembers(w, r);
+    w.End('}');
 }
 
-std::string JsonRoom(const ProjectRoom& room, const std::vector<RoomMonth>& months,
-                     const std::string& monthObjects) {
-    std::string out;
-    out.reserve(monthObjects.size() + 200);
-    JsonWriter w(out);
+void AppendJsonRoom(std::string& out, JsonPlace place, const ProjectRoom& room,
+                    const std::vector<RoomMonth>& months, const std::string& monthObjects) {
+    out.reserve(out.size() + monthObjects.size() + 200);
+    JsonWriter w(out, place);
     w.Begin('{');
     w.Key("name").String(room.Room.RoomName);
     w.Key("job").String(room.Job.JobName);
     w.Key("governing_month").Integer(months[GoverningMonth(months)].month);
-    w.Key("months");
-    out += '[' + monthObjects + ']';
+    w.Key("months").Begin('[');
+    w.Raw(monthObjects);
+    w.End(']');
     w.End('}');
-    return out;
 }
 
-void AppendBuildingJson(std::string& out, const BuildingLoad& b) {
-    JsonWriter w(out);
+namespace {
+
+void BuildingJson(JsonWriter& w, const BuildingLoad& b) {
     w.Key("building").Begin('{');
     w.Key("months").Begin('[');
     for (const BuildingMonth& m : b.months) {
@@ -88,6 +90,25 @@ void AppendBuildingJson(std::string& out, const BuildingLoad& b) {
     else
         w.Key("diversity").Null();
     w.End('}');
+}
+
+} // namespace
+
+std::string ProjectJsonOpening(JsonRooms rooms) {
+    std::string out;
+    JsonWriter w(out);
+    w.Begin('{');
+    if (rooms == JsonRooms::Listed) w.Key("rooms").Begin('[');
+    return out;
+}
+
+std::string ProjectJsonClosing(JsonRooms rooms, const BuildingLoad& b) {
+    std::string out;
+    JsonWriter w(out, rooms == JsonRooms::Listed ? JsonPlace::AfterValue : JsonPlace::First);
+    if (rooms == JsonRooms::Listed) w.End(']');
+    BuildingJson(w, b);
+    w.End('}');
+    return out + '\n';
 }
 
 std::string BuildingCsv(const BuildingLoad& b) {

@@ -3,7 +3,7 @@
 #include "calc/ProjectCalculation.h"
 #include "calc/RoomResult.h"
 #include "model/Project.h"
-#include "reports/RoomFormats.h"
+#include "reports/JsonWriter.h"
 
 #include <string>
 #include <vector>
@@ -20,16 +20,20 @@ std::string CsvText(const std::string& text);
 // The room's hourly rows for one month: room, month, clock hour and the five tables.
 void AppendCsvRows(std::string& out, const std::string& name, const RoomResult& r);
 
-// One month's object of a room: its month and the room's JSON members, its elements as
-// facades took them while the room was calculated.
-void AppendJsonMonth(std::string& out, const RoomResult& r, const FacadesJson& facades);
+// One month's object of a room: its month and the room's JSON members; after the month objects
+// already in out, if any.
+void AppendJsonMonth(std::string& out, const RoomResult& r);
 
 // A room's object: name, job, governing month and the month objects already written.
-std::string JsonRoom(const ProjectRoom& room, const std::vector<RoomMonth>& months,
-                     const std::string& monthObjects);
+void AppendJsonRoom(std::string& out, JsonPlace place, const ProjectRoom& room,
+                    const std::vector<RoomMonth>& months, const std::string& monthObjects);
 
-// The member "building": each month's hourly load, peak and sums, then the building's peak.
-void AppendBuildingJson(std::string& out, const BuildingLoad& b);
+// The project's document around its rooms: the opening, and the closing with the member
+// "building" (each month's hourly load, peak and sums, then the building's peak) and a line
+// feed. Without rooms (the building report) the document holds the building alone.
+enum class JsonRooms { Listed, None };
+std::string ProjectJsonOpening(JsonRooms rooms);
+std::string ProjectJsonClosing(JsonRooms rooms, const BuildingLoad& b);
 
 // The building's hourly load of each month's operating hours.
 std::string BuildingCsv(const BuildingLoad& b);

@@ -32,7 +32,8 @@ void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTab
     w.Key(key).Numbers(values.data(), count);
 }
 
-void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours, bool explain) {
+void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours,
+                Explain explain) {
     const CalcState& c = room.calc;
     w.Key("room").Begin('{');
     w.Key("month").Integer(room.input.Room.Month);
@@ -56,14 +57,15 @@ void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours, 
         w.Key("design_load").Null();
         w.Key("design_hour").Null();
     }
-    if (explain) w.Key("explain").Raw(ExplainJson(ExplainRoom(room)));
+    if (explain == Explain::Yes) w.Key("explain").Raw(ExplainJson(ExplainRoom(room)));
     w.End('}');
 }
 
-ElementJson ElementJsonOf(const Input& input, const CalcState& c, bool outer, bool explain) {
+ElementJson ElementJsonOf(const Input& input, const CalcState& c, ElementKind kind,
+                          Explain explain) {
     ElementJson e{input.Facade.CalcNumber,
                   input.Facade.FacadeName,
-                  outer,
+                  kind,
                   c.FacadeQor,
                   c.FacadeQok,
                   c.FacadeQsk,
@@ -71,7 +73,7 @@ ElementJson ElementJsonOf(const Input& input, const CalcState& c, bool outer, bo
                   c.FacadeMaxLoad,
                   c.FacadeMaxHour,
                   {}};
-    if (explain) e.explain = ExplainJson(ExplainElement(input, c));
+    if (explain == Explain::Yes) e.explain = ExplainJson(ExplainElement(input, c));
     return e;
 }
 
@@ -81,7 +83,7 @@ void ElementObject(JsonWriter& w, const ElementJson& e, const CalcState& room,
     w.Begin('{');
     w.Key("number").Integer(e.number);
     w.Key("name").String(e.name); // UTF-8 already
-    w.Key("kind").String(e.outer ? "outer" : "inner");
+    w.Key("kind").String(e.kind == ElementKind::Facade ? "outer" : "inner");
     w.Key("hours").Raw(hours);
     Table(w, "Qor", room, e.Qor);
     Table(w, "Qok", room, e.Qok);
@@ -110,55 +112,51 @@ std::vector<TExplanation> ExplainRoom(const BatchRoom& room) {
     return hours;
 }
 
-void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain) {
+void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, Explain explain) {
     JsonWriter w(out);
+    WriteRoomJsonMembers(w, room, explain);
+}
+
+void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room, Explain explain) {
     const std::string hours = ClockHoursJson(room.calc);
     RoomObject(w, room, hours, explain);
     w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
-        ElementObject(w, ElementJsonOf(e.input, e.calc, e.outer, explain), room.calc, hours);
+        ElementObject(w, ElementJsonOf(e.input, e.calc, e.kind, explain), room.calc, hours);
     w.End(']');
 }
 
-FacadesJson::FacadesJson(std::size_t elements, bool explain) : explain_(explain) {
+FacadesJson::FacadesJson(std::size_t elements, Explain explain) : explain_(explain) {
     elements_.reserve(elements);
 }
 
-void FacadesJson::Add(const Input& input, const CalcState& calc, bool outer) {
-    elements_.push_back(ElementJsonOf(input, calc, outer, explain_));
-}
-
-void FacadesJson::AppendMembers(std::string& out, const BatchRoom& room) const {
-    JsonWriter w(out);
-    const std::string hours = ClockHoursJson(room.calc);
-    RoomObject(w, room, hours, explain_);
-    w.Key("facades").Begin('[');
-    for (const ElementJson& e : elements_)
-        ElementObject(w, e, room.calc, hours);
-    w.End(']');
+void FacadesJson::Add(const Input& input, const CalcState& calc, ElementKind kind) {
+    elements_.push_back(ElementJsonOf(input, calc, kind, explain_));
 }
 
 FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
     const std::string hours = ClockHoursJson(room.calc);
-    std::string piece = "{";
+    std::string piece;
     JsonWriter head(piece);
+    head.Begin('{');
     RoomObject(head, room, hours, explain_);
-    head.Key("facades");
-    piece += '[';
+    head.Key("facades").Begin('[');
     // The elements through the same piece of memory, some at a time: a few writes of the
     // whole, and no copy of it.
     constexpr std::size_t kPiece = 16 * 1024;
     piece.reserve(kPiece + 4096);
     for (std::size_t i = 0; i < elements_.size(); ++i) {
-        if (i > 0) piece += ',';
-        JsonWriter w(piece);
+        JsonWriter w(piece, i > 0 ? JsonPlace::AfterValue : JsonPlace::First);
         ElementObject(w, elements_[i], room.calc, hours);
         if (piece.size() >= kPiece) {
             file.Write(piece);
             piece.clear();
         }
     }
-    piece += "]}\n";
+    JsonWriter tail(piece, JsonPlace::AfterValue);
+    tail.End(']');
+    tail.End('}');
+    piece += '\n';
     file.Write(piece);
     return file.Result();
 }

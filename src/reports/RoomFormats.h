@@ -10,6 +10,7 @@
 
 namespace dvor {
 
+class JsonWriter;
 class ReportFile;
 
 // The results of a batch run, and the machine-readable forms of them.
@@ -29,14 +30,16 @@ std::vector<TExplanation> ExplainRoom(const BatchRoom& room);
 // hours; numbers are in shortest round-trip form; the accumulation fields are null when the
 // room has none. With explain, the room and each element carry the array "explain" of their
 // chain at each calculation hour (see ExplainJson).
-void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, bool explain = false);
+void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, Explain explain = Explain::No);
+void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room,
+                          Explain explain = Explain::No);
 
 // What the JSON object of an element shows: its number, name, kind, tables and maximum, and
 // with explain its chain at each calculation hour, already as JSON.
 struct ElementJson {
     std::int32_t number = 0;
     std::string name;
-    bool outer = true;
+    ElementKind kind = ElementKind::Facade;
     THourTable Qor{};
     THourTable Qok{};
     THourTable Qsk{};
@@ -51,16 +54,13 @@ struct ElementJson {
 // object shows as it is done, then the room's object in front of them.
 class FacadesJson {
   public:
-    FacadesJson(std::size_t elements, bool explain);
+    FacadesJson(std::size_t elements, Explain explain);
 
-    void Add(const Input& input, const CalcState& calc, bool outer);
+    void Add(const Input& input, const CalcState& calc, ElementKind kind);
     FileResult Write(ReportFile& file, const BatchRoom& room) const;
-    // The members alone, as AppendRoomJsonMembers gives them for the room with its elements
-    // kept.
-    void AppendMembers(std::string& out, const BatchRoom& room) const;
 
   private:
-    bool explain_;
+    Explain explain_;
     std::vector<ElementJson> elements_;
 };
 

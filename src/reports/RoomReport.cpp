@@ -163,11 +163,11 @@ void WriteRoomExplanation(ReportWriter& out, const Input& input, const CalcState
 } // namespace
 
 FileResult WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
-                           const RoomFacades& room, bool explain) {
+                           const RoomFacades& room, Explain explain) {
     ReportWriter out(file);
     WriteRoomInputPage(out, input, calc, room);
     const int lastPage = WriteRoomResultsPage(out, input, calc);
-    if (explain) WriteRoomExplanation(out, input, calc, room, lastPage);
+    if (explain == Explain::Yes) WriteRoomExplanation(out, input, calc, room, lastPage);
     WriteReportEnd(out);
     return file.Result();
 }

@@ -3,6 +3,7 @@
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
 #include "model/Input.h"
+#include "reports/Explanation.h"
 #include "reports/ReportFile.h"
 
 namespace dvor {
@@ -18,6 +19,6 @@ namespace dvor {
 // write nothing more reaches the file.
 [[nodiscard]] FileResult WriteRoomReport(ReportFile& file, const Input& input,
                                          const CalcState& calc, const RoomFacades& room,
-                                         bool explain = false);
+                                         Explain explain = Explain::No);
 
 } // namespace dvor

@@ -52,7 +52,7 @@ class TListView : public TView {
 // may sit below the list (see AddBelow).
 class TListWindow : public TWindow {
   public:
-    enum class Kind { Elements, Months, ProjectRooms, Building };
+    enum class Kind { Elements, Months, ProjectRooms, Building, ImportSummary };
 
     TListWindow(Kind kind, const TRect& bounds, std::string title, TListContent content,
                 std::vector<TListKey> keys, THelpCtx help);

@@ -3,14 +3,20 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/InputDialogs.h"
 #include "files/HelpContexts.h"
+#include "model/FieldTable.h"
+#include "model/RoomTurn.h"
 #include "results/ExplainWindow.h"
+#include "results/LinesBox.h"
 #include "results/ResultsWindow.h"
 #include "tv/Button.h"
 #include "tv/DeskTop.h"
+#include "tv/InputLine.h"
+#include "tv/Label.h"
 #include "tv/Dialog.h"
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
 #include "tv/StaticText.h"
+#include <charconv>
 #include <memory>
 
 namespace dvor {
@@ -86,6 +92,38 @@ CommandUi::Answer AppUi::YesNoCancel(WorkflowMessage question) {
     return c == cmYes ? Answer::Yes : c == cmNo ? Answer::No : Answer::Cancel;
 }
 
+bool AppUi::AskRoomCopy(std::string& name, int& degrees) {
+    TDialog box(TRect(0, 0, 50, 12), "Kopirovat mistnost");
+    box.options |= ofCentered;
+    box.helpCtx = hcCopyRoom;
+    auto* nameLine = box.Insert(
+        std::make_unique<TInputLine>(TRect(20, 2, 44, 3), Describe(FieldId::RoomName).maxLen));
+    box.Insert(std::make_unique<TLabel>(TRect(3, 2, 19, 3), "~N~azev kopie", nameLine));
+    auto* turnLine = box.Insert(std::make_unique<TInputLine>(TRect(20, 4, 27, 5), 3));
+    box.Insert(std::make_unique<TLabel>(TRect(3, 4, 19, 5), "~O~toceni", turnLine));
+    box.Insert(std::make_unique<TStaticText>(TRect(28, 4, 47, 5), "st. (0/90/180/270)"));
+    box.Insert(std::make_unique<TStaticText>(TRect(3, 6, 47, 7),
+                                             "Fasady se otoci ve smeru hodin, strechy ne."));
+    box.Insert(std::make_unique<TButton>(TRect(11, 8, 23, 10), "~O~k", cmOK, bfDefault));
+    box.Insert(std::make_unique<TButton>(TRect(27, 8, 39, 10), "Zrus", cmCancel, bfNormal));
+    nameLine->SetText(name);
+    turnLine->SetText(std::to_string(degrees));
+    box.SelectFirst();
+    for (;;) {
+        if (program_.DeskTop()->ExecView(box) != cmOK) return false;
+        const std::string turn = turnLine->Text();
+        int value = -1;
+        const auto [end, error] = std::from_chars(turn.data(), turn.data() + turn.size(), value);
+        if (error == std::errc() && end == turn.data() + turn.size() && IsRoomTurn(value)) {
+            name = nameLine->Text();
+            degrees = value;
+            return true;
+        }
+        MessageBox(program_, "\x03OTOCENI JE 0, 90, 180 NEBO 270 STUPNU", mfError | mfOKButton);
+        turnLine->Select();
+    }
+}
+
 // The chains of an hour read the values of the calculation they were opened on; once the
 // results are shown anew they would tell of values no longer there (and the room's chain of
 // elements no longer in it), so they close.
@@ -108,10 +146,25 @@ void AppUi::CloseFacadeResults() {
 }
 
 bool AppUi::ShowRoomResults() {
+    s_.monthShown.reset();
     CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Element);
     CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Room);
     const bool shown = ShowResults(program_, TResultsWindow::Kind::Room,
                                    BuildRoomResultLines(s_.calc), roomWindow_);
+    if (shown) {
+        roomWindow_->chartCommand = cmRoomChart;
+        roomWindow_->SetHourCommand(cmExplainRoomHour);
+    }
+    return shown;
+}
+
+bool AppUi::ShowMonthResults() {
+    if (!s_.monthShown) return ShowRoomResults();
+    CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Element);
+    CloseExplainWindow(*program_.DeskTop(), TExplainWindow::Kind::Room);
+    const bool shown =
+        ShowResults(program_, TResultsWindow::Kind::Room, BuildRoomResultLines(s_.monthShown->calc),
+                    roomWindow_, MonthResultsTitle(s_.monthShown->month));
     if (shown) {
         roomWindow_->chartCommand = cmRoomChart;
         roomWindow_->SetHourCommand(cmExplainRoomHour);
@@ -166,9 +219,13 @@ void AppUi::DisableWindowClose() {
     program_.DisableCommand(cmClose);
 }
 
-bool AppUi::PromptFileName(const std::string& title, std::string& name,
-                           const std::string& wildcard) {
-    return dvor::PromptFileName(program_, fs_, title, name, wildcard, history_);
+bool AppUi::PromptFileName(const std::string& title, std::string& name, const std::string& wildcard,
+                           const std::string& offered) {
+    return dvor::PromptFileName(program_, fs_, title, name, wildcard, history_, offered);
+}
+
+void AppUi::ShowFaults(const std::string& title, const std::vector<std::string>& lines) {
+    ShowLinesBox(program_, title, lines, hcProjectFaults);
 }
 
 } // namespace dvor

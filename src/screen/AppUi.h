@@ -35,16 +35,19 @@ class AppUi : public CommandUi {
     bool Confirm(const std::string& text) override;
     bool ShowFacadeResults() override;
     bool ShowRoomResults() override;
+    bool ShowMonthResults() override;
     void CloseFacadeResults() override;
     void EnableCommands(std::initializer_list<TCommand> commands) override;
     void DisableCommands(std::initializer_list<TCommand> commands) override;
     void DisableWindowClose() override;
 
-    bool PromptFileName(const std::string& title, std::string& name,
-                        const std::string& wildcard) override;
+    bool PromptFileName(const std::string& title, std::string& name, const std::string& wildcard,
+                        const std::string& offered = {}) override;
+    void ShowFaults(const std::string& title, const std::vector<std::string>& lines) override;
     void Show(const FileMessage& message) override;
     bool PrinterOffRetry() override;
     Answer YesNoCancel(WorkflowMessage question) override;
+    bool AskRoomCopy(std::string& name, int& degrees) override;
     void BeginWait(const std::string& text) override;
     void EndWait() override;
     bool WaitCancelled() override;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dvor {
 
@@ -15,10 +16,14 @@ class CommandUi : public WorkflowUi {
     using WorkflowUi::Confirm;
     // A yes/no question (Esc is no); the text carries the centring and line-break bytes.
     virtual bool Confirm(const std::string& text) = 0;
-    // The file dialog: starts from the wildcard; on OK name holds the full path of the
-    // chosen file and the answer is true; false when cancelled.
+    // The file dialog: lists the wildcard, its name line holds the offered name (the wildcard
+    // when none); on OK name holds the full path of the chosen file and the answer is true;
+    // false when cancelled.
     virtual bool PromptFileName(const std::string& title, std::string& name,
-                                const std::string& wildcard) = 0;
+                                const std::string& wildcard, const std::string& offered = {}) = 0;
+    // A scrollable window of lines under a title (the faults of a project), closed with Enter
+    // or Esc.
+    virtual void ShowFaults(const std::string& title, const std::vector<std::string>& lines) = 0;
     // An error box or an untitled information box, as the message says.
     virtual void Show(const FileMessage& message) = 0;
     // The printer-off question ("Ano" / "Unik"); true for Ano.
@@ -26,6 +31,13 @@ class CommandUi : public WorkflowUi {
     // A question with "Ano", "Ne" and "Zrus" (Esc is Zrus).
     enum class Answer { Yes, No, Cancel };
     virtual Answer YesNoCancel(WorkflowMessage question) = 0;
+    // The dialog "Kopirovat mistnost": the copy's name (proposed in name) and its turn, 0, 90,
+    // 180 or 270 degrees clockwise; false when cancelled.
+    virtual bool AskRoomCopy(std::string& name, int& degrees) {
+        (void)name;
+        (void)degrees;
+        return false;
+    }
 
     // A box that says what the program waits for (the spooler), shown until EndWait.
     virtual void BeginWait(const std::string& text) { (void)text; }

@@ -32,7 +32,8 @@ inline constexpr TCommand cmElementEdit = 121;
 inline constexpr TCommand cmElementDelete = 122;
 inline constexpr TCommand cmElementRoomData = 123;
 inline constexpr TCommand cmMonthOverview = 124;
-inline constexpr TCommand cmMonthChoose = 125;
+inline constexpr TCommand cmMonthChoose = 125; // the key M: the room's own month
+inline constexpr TCommand cmMonthShow = 128;   // Enter: that month's results, the room unchanged
 inline constexpr TCommand cmRoomChart = 126;
 inline constexpr TCommand cmFacadeChart = 127;
 // Enter on an hour line of the facade and of the room result window: the hour's chain.
@@ -49,6 +50,9 @@ inline constexpr TCommand cmProjectRooms = 135;
 inline constexpr TCommand cmBuildingOverview = 136;
 inline constexpr TCommand cmProjectRoomOpen = 137;
 inline constexpr TCommand cmProjectRoomDelete = 138;
+inline constexpr TCommand cmImportGbxml = 139;
+// Ins in the project's rooms: a copy of the room, turned when asked.
+inline constexpr TCommand cmProjectRoomCopy = 140;
 
 // The room report with its chart as PDF.
 inline constexpr TCommand cmSaveRoomPdf = 150;

@@ -46,14 +46,15 @@ void Open(TProgram& program, TExplainWindow::Kind kind, const TExplanation& expl
 // included (its breakdown and tables), read with the records it was calculated from.
 std::optional<TExplanation> ExplainKeptElement(const Session& s, int place, CalcHour hour) {
     const std::vector<RoomElement>& kept = s.memory.elements;
-    if (place < 0 || place >= s.room.FacadeCount() || place >= MaxFacades ||
-        static_cast<int>(kept.size()) != s.room.FacadeCount() ||
-        s.room.Breakdowns.size() != kept.size())
+    const RoomFacades& room = ShownRoom(s);
+    if (place < 0 || place >= room.FacadeCount() || place >= MaxFacades ||
+        static_cast<int>(kept.size()) != room.FacadeCount() ||
+        room.Breakdowns.size() != kept.size())
         return std::nullopt;
     const auto at = static_cast<std::size_t>(place);
-    Input input = s.input;
+    Input input = ShownInput(s);
     ApplyElement(input, kept[at]);
-    return ExplainRoomElementHour(input, s.calc, s.room.FacadeList[at], s.room.Breakdowns[at],
+    return ExplainRoomElementHour(input, ShownCalc(s), room.FacadeList[at], room.Breakdowns[at],
                                   hour);
 }
 
@@ -73,13 +74,18 @@ bool ExplainScreens::HandleCommand(const TEvent& event) {
         return true;
     }
     if (command != cmExplainFacadeHour && command != cmExplainRoomHour) return false;
-    const std::optional<CalcHour> hour = HourAt(s_.calc, event.message.infoInt);
-    if (!hour) return true;
-    if (command == cmExplainFacadeHour)
-        Open(program_, TExplainWindow::Kind::Element, ExplainElementHour(s_.input, s_.calc, *hour));
-    else
+    if (command == cmExplainFacadeHour) {
+        const std::optional<CalcHour> hour = HourAt(s_.calc, event.message.infoInt);
+        if (hour)
+            Open(program_, TExplainWindow::Kind::Element,
+                 ExplainElementHour(s_.input, s_.calc, *hour));
+        return true;
+    }
+    // The room window may show another month than the room's own.
+    const std::optional<CalcHour> hour = HourAt(ShownCalc(s_), event.message.infoInt);
+    if (hour)
         Open(program_, TExplainWindow::Kind::Room,
-             ExplainRoomHour(s_.input, s_.calc, s_.room, *hour));
+             ExplainRoomHour(ShownInput(s_), ShownCalc(s_), ShownRoom(s_), *hour));
     return true;
 }
 

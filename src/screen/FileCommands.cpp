@@ -15,6 +15,8 @@
 #include "sys/Printer.h"
 #include "text/QuotedName.h"
 
+#include <sys/stat.h>
+
 namespace dvor {
 
 namespace FileCommandText {
@@ -45,6 +47,15 @@ std::string FileExistsQuestion(const std::string& name) {
     return "\x03Soubor " + QuotedName(name) + " uz existuje.\r\x03Mam ho prepsat?";
 }
 
+Replace AskToReplace(CommandUi& ui, const std::string& name) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0 &&
+        (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISDIR(st.st_mode)))
+        return Replace::Refused;
+    if (FileExists(name) && !ui.Confirm(FileExistsQuestion(name))) return Replace::Declined;
+    return Replace::Write;
+}
+
 void FileCommands::LoadInput() {
     std::string name = s_.InputFileName;
     if (ui_.PromptFileName("Odkud cist zadani ?", name, "*.DAT")) {
@@ -69,6 +80,9 @@ void FileCommands::TakeLoadedInput(const Input& loaded, LoadAs as) {
         ui_.DisableCommands({cmAddFacade, cmPrintFacade, cmSaveFacade});
     } else {
         s_.flow.NewRoom = true;
+        // The loaded room is not the project's room any more: its changes stay out of it.
+        s_.memory.projectRoom.reset();
+        s_.memory.edited = false;
         ui_.DisableCommands(
             {cmAddFacade, cmPrintRoom, cmSaveRoom, cmPrintFacade, cmSaveFacade, cmInnerWall});
     }
@@ -79,7 +93,15 @@ void FileCommands::SaveInput() {
     if (!ui_.PromptFileName("Kam ulozit zadani ?", name, "*.DAT")) {
         return;
     }
-    if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
+    switch (AskToReplace(ui_, name)) {
+    case Replace::Refused:
+        ui_.Show(Error("NEPOVEDLO SE ZAPSAT !"));
+        return;
+    case Replace::Declined:
+        return;
+    case Replace::Write:
+        break;
+    }
     // The file is replaced atomically: a failure leaves any old file as it was.
     const std::optional<FileIdentity> before = IdentityOf(name);
     const SaveOutcome saved = WriteInputFile(s_.input, name, s_.unread.KeepFor(name));
@@ -154,7 +176,7 @@ bool FileCommands::PrinterReady() {
 
 FileResult FileCommands::WriteReport(Kind kind, ReportFile& file) const {
     if (kind == Kind::Room) return WriteRoomReport(file, s_.input, s_.calc, s_.room);
-    return WriteFacadeReport(file, s_.input, s_.calc, s_.flow.OuterFacade);
+    return WriteFacadeReport(file, s_.input, s_.calc, s_.flow.Element());
 }
 
 void FileCommands::Print(Kind kind) {
@@ -196,7 +218,7 @@ void FileCommands::Save(Kind kind) {
                             name, room ? "*.M" : "*.FAS")) {
         return;
     }
-    if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
+    if (!MayWriteReport(name)) return;
     ReportFile file;
     file.OpenFile(name);
     const bool written = WriteReport(kind, file).Ok();
@@ -214,7 +236,7 @@ void FileCommands::Save(Kind kind) {
 void FileCommands::SaveRoomPdf() {
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit PDF mistnosti ?", name, "*.PDF")) return;
-    if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return;
+    if (!MayWriteReport(name)) return;
     std::string bytes;
     bool drawn =
         CollectReport([&](ReportFile& file) { return WriteReport(Kind::Room, file); }, bytes);
@@ -237,6 +259,12 @@ void FileCommands::SaveRoomPdf() {
     }
     ui_.Show(Information("VYSLEDKY MISTNOSTI MAS ULOZENY V SOUBORU " + name));
     s_.flow.RoomReported = true;
+}
+
+bool FileCommands::MayWriteReport(const std::string& name) {
+    const Replace answer = AskToReplace(ui_, name);
+    if (answer == Replace::Refused) ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
+    return answer == Replace::Write;
 }
 
 void FileCommands::PrintRoomReport() {

@@ -38,6 +38,8 @@ class FileCommands {
     void Print(Kind kind);
     void Save(Kind kind);
     FileResult WriteReport(Kind kind, class ReportFile& file) const;
+    // Before a report is written to the chosen name: a refused name says so at once.
+    bool MayWriteReport(const std::string& name);
     // The printer's status with the wait box up and Esc giving up the wait.
     std::uint8_t WaitForStatus(bool& abandoned);
 
@@ -52,5 +54,11 @@ extern const char* const LoadAsFacadeQuestion;
 
 // The question before a save over an existing file.
 std::string FileExistsQuestion(const std::string& name);
+
+// Before a save to a chosen name: Refused for a named pipe, a socket or a directory, which no
+// save can take (the caller says so at once, without offering to overwrite it); else the
+// overwrite question for a file that is there.
+enum class Replace { Write, Declined, Refused };
+Replace AskToReplace(CommandUi& ui, const std::string& name);
 
 } // namespace dvor

@@ -4,8 +4,10 @@
 #include "dialogs/InputDialogs.h"
 #include "files/HelpContexts.h"
 #include "model/Version.h"
+#include "study/ReportPrint.h"
 #include "sys/CommandShell.h"
 #include "term/Keys.h"
+#include "text/QuotedName.h"
 #include "tv/Button.h"
 #include "tv/DeskTop.h"
 #include "tv/Dialog.h"
@@ -38,16 +40,22 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
     const StartUpResult start = StartSession(s_, project ? std::vector<std::string>{} : args);
     for (const FileMessage& m : start.messages)
         ui_.Show(m);
+    if (!s_.unknownPrintFormat.empty())
+        ui_.Show({FileMessage::Kind::Information,
+                  CentredLines(UnknownPrintFormatText(kPrintFormatVariable,
+                                                      QuotedName(s_.unknownPrintFormat)))});
     if (project && projects_.Commands().OpenProjectFile(args[0]))
         PutEvent(TEvent::Command(cmProjectRooms));
     else
         PutEvent(TEvent::Command(start.first));
 }
 
-void TLoadApp::Done() {
-    if (ShutdownRequested()) projects_.Commands().SaveWithoutAsking();
+std::string TLoadApp::Done() {
+    std::string lost;
+    if (ShutdownRequested()) lost = projects_.Commands().SaveWithoutAsking();
     for (const FileMessage& m : EndSession(s_))
         ui_.Show(m);
+    return lost;
 }
 
 TPaletteRef TLoadApp::GetPalette() const {
@@ -86,6 +94,7 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
             "Pro~j~ekt", hcProjectMenu,
             {TMenuItem("~N~ovy projekt", cmNewProject, 0, hcNewProject),
              TMenuItem("~O~tevrit projekt...", cmOpenProject, 0, hcOpenProject),
+             TMenuItem("~I~mportovat gbXML...", cmImportGbxml, 0, hcImportGbxml),
              TMenuItem("~U~lozit projekt", cmSaveProject, 0, hcSaveProject),
              TMenuItem("Ulozit projekt ~j~ako...", cmSaveProjectAs, 0, hcSaveProjectAs),
              TMenuItem::Separator(),
@@ -195,6 +204,7 @@ void TLoadApp::HandleEvent(TEvent& event) {
         break;
     }
     ClearEvent(event);
+    projects_.Commands().KeepEditedRoom();
     screens_.Refresh();
     projects_.Refresh();
 }

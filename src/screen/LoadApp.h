@@ -39,8 +39,9 @@ class TLoadApp : public TApplication {
              const std::vector<std::string>& args);
 
     // The shut-down: the automatic save of the input when its option is on; after a hang-up
-    // an unsaved project is saved into its file.
-    void Done();
+    // an unsaved project is saved into its file. Answers why that save failed (the changes
+    // are lost), or "".
+    std::string Done();
 
     void GetEvent(TEvent& event) override;
     void HandleEvent(TEvent& event) override;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "files/ProjectFile.h"
 #include "screen/CommandUi.h"
 #include "screen/RoomEditing.h"
 #include "screen/ScreenProject.h"
 #include "screen/Session.h"
+#include "files/GbxmlImport.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace dvor {
 
@@ -20,8 +24,9 @@ class ProjectCommands {
 
     void NewProject();
     void OpenProject();
-    // Reads the file into a separate project; a bad one shows its first fault and changes
-    // nothing. True when the project was taken.
+    // Reads the file into a separate project; a bad one shows its faults and changes nothing,
+    // as does a read given up with Esc or cut short by a signal. True when the project was
+    // taken.
     bool OpenProjectFile(const std::string& path);
     bool SaveProject();
     bool SaveProjectAs();
@@ -30,17 +35,30 @@ class ProjectCommands {
     // The project's room becomes the current one and is calculated.
     bool OpenProjectRoom(std::size_t index);
     bool DeleteProjectRoom(std::size_t index);
+    // After every command: a room of the project changed on the screen is stored over its
+    // room at once, so that the project counts as changed on every way out.
+    void KeepEditedRoom();
+    // A gbXML file chosen in the file dialog (*.XML) becomes the project, unsaved, its file
+    // named after the XML file with ".JSON"; answers the import's summary, nothing when the
+    // dialog was cancelled or the file refused (its one line is shown).
+    std::optional<GbxmlSummary> ImportGbxml();
+    std::optional<GbxmlSummary> ImportGbxmlFile(const std::string& path);
+    // A copy of the room after it, under the name and with the turn asked for.
+    bool CopyProjectRoom(std::size_t index);
 
     // False when the user chose to stay: the question about an unsaved project, and its save.
     bool MayEnd();
     // The end without a user (the terminal hung up): an unsaved project is saved into its file
-    // without asking.
-    void SaveWithoutAsking();
+    // without asking; one never saved goes to the first free name of VORKAN.JSON, VORKAN1.JSON
+    // ..., which the note file keeps for the next start. Answers why the save failed, or "".
+    std::string SaveWithoutAsking(const std::string& noteFile = kHangupNoteFile);
 
   private:
     // Before the project is replaced: false when the user chose to stay or the save failed.
     bool MayLeaveProject();
     bool WriteTo(const std::string& path);
+    bool TakeProject(const std::string& path, ProjectReadResult read);
+    void ShowFaults(const std::string& path, const std::vector<std::string>& faults);
 
     Session& s_;
     CommandUi& ui_;
@@ -49,5 +67,9 @@ class ProjectCommands {
 
 // Whether a command-line name is a project file (it ends in ".json", in any case).
 bool IsProjectFileName(const std::string& name);
+
+// The first name of VORKAN.JSON, VORKAN1.JSON, VORKAN2.JSON ... in the working directory that
+// no file (of any kind) holds.
+std::string FreeProjectName();
 
 } // namespace dvor

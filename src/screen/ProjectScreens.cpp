@@ -1,5 +1,6 @@
 #include "screen/ProjectScreens.h"
 
+#include "study/ProjectCharts.h"
 #include "study/ProjectRooms.h"
 #include "screen/ProjectWindows.h"
 #include "files/HelpContexts.h"
@@ -18,14 +19,6 @@ namespace {
 // The rows of the building's list above its chart: its header, twelve months and the key line.
 constexpr int kBuildingListRows = 14;
 
-// Titled as the project's charts in files: the first room's job and the peak month.
-LoadChart BuildingChart(const Project& project, const BuildingLoad& building) {
-    Input titles;
-    if (!project.Rooms.empty()) titles.Job = project.Rooms.front().Job;
-    titles.Room.Month = building.peakMonth;
-    return BuildingHourChart(titles, PeakMonthHours(building), 1);
-}
-
 } // namespace
 
 void ProjectScreens::OpenRooms() {
@@ -35,6 +28,7 @@ void ProjectScreens::OpenRooms() {
         TListWindow::Kind::ProjectRooms, CentredWindow(program_, 76, 20), "Mistnosti projektu",
         ProjectRoomsContent(s_.project.project, s_.input.Parameters, s_.memory.projectRoom),
         std::vector<TListKey>{{Keys::kbEnter, cmProjectRoomOpen},
+                              {Keys::kbIns, cmProjectRoomCopy},
                               {Keys::kbDel, cmProjectRoomDelete}},
         hcProjectRooms);
     if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
@@ -53,11 +47,21 @@ void ProjectScreens::OpenBuilding() {
                                                 std::vector<TListKey>{}, hcBuildingOverview);
     FollowTheDesktop(*window);
     window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1),
-                                                  BuildingChart(s_.project.project, building)),
+                                                  BuildingPeakMonthChart(s_.project.project, building)),
                      kBuildingListRows);
     const int focused = open ? open->List()->Focused() : building.peakMonth - 1;
     if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
         w->List()->FocusRow(focused);
+}
+
+void ProjectScreens::OpenImportSummary(const GbxmlSummary& summary) {
+    TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::ImportSummary);
+    const TRect bounds = WideWindow(program_);
+    auto window =
+        std::make_unique<TListWindow>(TListWindow::Kind::ImportSummary, bounds, "Vysledek importu",
+                                      ImportSummaryContent(summary, bounds.b.x - bounds.a.x - 4),
+                                      std::vector<TListKey>{}, hcImportSummary);
+    ReplaceWindow(program_, open, std::move(window));
 }
 
 void ProjectScreens::Refresh() {
@@ -72,7 +76,7 @@ void ProjectScreens::Refresh() {
             const BuildingLoad building = BuildingMonths(s_.project.project, s_.input.Parameters);
             w->List()->SetContent(BuildingContent(building));
             if (auto* chart = dynamic_cast<TChartView*>(w->Below()))
-                chart->SetChart(BuildingChart(s_.project.project, building));
+                chart->SetChart(BuildingPeakMonthChart(s_.project.project, building));
         }
     }
 }
@@ -107,6 +111,21 @@ bool ProjectScreens::HandleCommand(const TEvent& event) {
         return true;
     case cmProjectRoomDelete:
         commands_.DeleteProjectRoom(row);
+        return true;
+    case cmImportGbxml:
+        if (const auto summary = commands_.ImportGbxml()) {
+            OpenRooms();
+            OpenImportSummary(*summary);
+        }
+        return true;
+    case cmProjectRoomCopy:
+        if (commands_.CopyProjectRoom(row))
+            if (TListWindow* w =
+                    FindListWindow(*program_.DeskTop(), TListWindow::Kind::ProjectRooms)) {
+                w->List()->SetContent(ProjectRoomsContent(s_.project.project, s_.input.Parameters,
+                                                          s_.memory.projectRoom));
+                w->List()->FocusRow(static_cast<int>(row) + 1);
+            }
         return true;
     default:
         return false;

@@ -22,6 +22,8 @@ class ProjectScreens {
 
     void OpenRooms();
     void OpenBuilding();
+    // The summary of a gbXML import in its scrollable window.
+    void OpenImportSummary(const GbxmlSummary& summary);
 
   private:
     TProgram& program_;

@@ -1,9 +1,10 @@
 #include "screen/ProjectWindows.h"
 
-#include "calc/OrderedParallel.h"
 #include "reports/ReportText.h"
 #include "screen/RoomWindows.h"
+#include "study/ProjectMonths.h"
 #include "study/ProjectRooms.h"
+#include "text/CodePage.h"
 #include "text/NumberFormat.h"
 
 #include <algorithm>
@@ -16,34 +17,45 @@ std::string Watts(double w, int width) {
     return FixedField(w, width, 0) + " W";
 }
 
+// The words of a line on rows of at most width characters; the rows after the first indented.
+void AddWrapped(std::vector<std::string>& rows, const std::string& line, int width) {
+    const auto limit = static_cast<std::size_t>(std::max(width, 20));
+    std::string row;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t space = line.find(' ', pos + 1);
+        const std::string word =
+            line.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+        if (!row.empty() && CodePage::Length(row) + CodePage::Length(word) > limit) {
+            rows.push_back(row);
+            row = "     " + word.substr(word.front() == ' ' ? 1 : 0);
+        } else
+            row += word;
+        pos = space == std::string::npos ? line.size() : space;
+    }
+    rows.push_back(row);
+}
+
 } // namespace
 
 TListContent ProjectRoomsContent(const Project& project, const TParameters& parameters,
                                  std::optional<std::size_t> opened) {
     TListContent c;
     c.header = {"   Mistnost              Prvku  Mesic      Navrh. zatez  Rozhoduje"};
-    // Each row is its room over twelve months: the rooms on every core, before the first frame.
-    c.rows.resize(project.Rooms.size());
-    OrderedParallel(
-        project.Rooms.size(), AllCores(),
-        [&](std::size_t i) {
-            const ProjectRoom& room = project.Rooms[i];
-            const std::vector<RoomMonth> months = RoomMonths(room, parameters);
-            const RoomMonth& own =
-                months[static_cast<std::size_t>(std::clamp(room.Room.Month, 1, 12) - 1)];
-            const RoomMonth& governing = months[GoverningMonth(months)];
-            const std::string name =
-                room.Room.RoomName.empty() ? "(bez oznaceni)" : room.Room.RoomName;
-            return std::string(opened == i ? " > " : "   ") + PadText(name, 20) +
-                   IntField(static_cast<std::int64_t>(room.Elements.size()), 7) + "  " +
-                   PadText(MonthName(room.Room.Month), 9) + Watts(own.designValue, 10) + "   " +
-                   MonthName(governing.month);
-        },
-        [&](std::size_t i, std::string&& row) {
-            c.rows[i] = std::move(row);
-            return true;
-        });
-    c.footer = "Enter otevrit mistnost  Del odstranit  Esc zavrit";
+    const ProjectMonths all = CalculateProjectMonths(project, parameters, {AllMonths()});
+    for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+        const ProjectRoom& room = project.Rooms[i];
+        const std::vector<RoomMonth>& months = all.rooms[i];
+        const RoomMonth& own =
+            months[static_cast<std::size_t>(std::clamp(room.Room.Month, 1, 12) - 1)];
+        const RoomMonth& governing = months[GoverningMonth(months)];
+        const std::string name = room.Room.RoomName.empty() ? "(bez oznaceni)" : room.Room.RoomName;
+        c.rows.push_back(std::string(opened == i ? " > " : "   ") + PadText(name, 20) +
+                         IntField(static_cast<std::int64_t>(room.Elements.size()), 7) + "  " +
+                         PadText(MonthName(room.Room.Month), 9) + Watts(own.designValue, 10) +
+                         "   " + MonthName(governing.month));
+    }
+    c.footer = "Enter otevrit mistnost  Ins kopirovat  Del odstranit  Esc zavrit";
     return c;
 }
 
@@ -71,6 +83,18 @@ TListContent BuildingContent(const BuildingLoad& building) {
     c.footer = "* spicka " + FixedText(building.peakLoad, 0) + " W, soucet spicek mistnosti " +
                FixedText(building.sumOfRoomPeaks, 0) + " W, soucasnost " +
                FixedText(building.diversity, 2);
+    return c;
+}
+
+TListContent ImportSummaryContent(const GbxmlSummary& summary, int width) {
+    TListContent c;
+    const std::string text = GbxmlSummaryText(summary);
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = text.find('\n', from);
+        AddWrapped(c.rows, text.substr(from, end - from), width);
+        from = end == std::string::npos ? text.size() : end + 1;
+    }
+    c.footer = "Sipky a PgUp/PgDn listovani  Esc zavrit";
     return c;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/ProjectCalculation.h"
+#include "files/GbxmlImport.h"
 #include "model/Project.h"
 #include "results/ListWindow.h"
 
@@ -17,5 +18,8 @@ TListContent ProjectRoomsContent(const Project& project, const TParameters& para
 // One row per month: the building's peak and its hour, the sum of the rooms' design values and
 // the diversity; the peak month marked.
 TListContent BuildingContent(const BuildingLoad& building);
+
+// The summary of a gbXML import, its lines wrapped to the width.
+TListContent ImportSummaryContent(const GbxmlSummary& summary, int width);
 
 } // namespace dvor

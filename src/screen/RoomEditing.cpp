@@ -15,6 +15,7 @@ bool RoomEditing::EditOuterFacade() {
 
 bool RoomEditing::EditElement(std::size_t index) {
     if (index >= memory_.elements.size()) return false;
+    KeepRunningNumber();
     const Input before = input_;
     RoomElement& element = memory_.elements[index];
     // The dialogs show the element's own records, its number included.
@@ -24,8 +25,7 @@ bool RoomEditing::EditElement(std::size_t index) {
         input_ = before;
         return false;
     }
-    element = CaptureElement(input_, element.IsFacade());
-    input_.Facade.CalcNumber = before.Facade.CalcNumber;
+    element = CaptureElement(input_, element.Kind);
     Recalculate(index);
     return true;
 }
@@ -79,7 +79,12 @@ void RoomEditing::ChooseMonth(int month) {
     Recalculate(SIZE_MAX);
 }
 
+void RoomEditing::KeepRunningNumber() {
+    if (!memory_.runningNumber) memory_.runningNumber = input_.Facade.CalcNumber;
+}
+
 void RoomEditing::Recalculate(std::size_t shown) {
+    KeepRunningNumber();
     if (!input_.Parameters.ComputeInternalLoads()) ClearInternalLoads(input_);
     calc_.AccumulationOn = HasAccumulation(input_.Room);
     RebuildRoom(input_, calc_, room_, memory_.elements, shown);
@@ -96,6 +101,7 @@ void RoomEditing::Recalculate(std::size_t shown) {
     state_.FacadeDeclined = false;
     state_.FacadeReported = false;
     state_.RoomReported = false;
+    memory_.edited = true;
     ui_.ShowRoomResults();
     ui_.EnableCommands({cmAddFacade, cmPrintFacade, cmSaveFacade, cmPrintRoom, cmSaveRoom});
     if (state_.OuterFacade) ui_.EnableCommands({cmInnerWall});

@@ -27,10 +27,13 @@ class RoomEditing {
     // The room for another month, as if it had been typed in the room dialog.
     void ChooseMonth(int month);
 
-    // The room from its elements, the element `shown` in the facade window.
+    // The room from its elements, the element `shown` in the facade window, which keeps its
+    // own number there and in its report.
     void Recalculate(std::size_t shown);
 
   private:
+    // Before the facade record takes an element's own number.
+    void KeepRunningNumber();
     bool EditOuterFacade();
     bool HasElements() const { return !memory_.elements.empty(); }
 

@@ -97,7 +97,7 @@ void RoomScreens::OpenMonths() {
     auto window = std::make_unique<TListWindow>(
         TListWindow::Kind::Months, WideWindow(program_), "Prehled mesicu",
         MonthsContent(sweep, s_.input.Room.Month),
-        std::vector<TListKey>{{Keys::kbEnter, cmMonthChoose}}, hcMonthsWindow);
+        std::vector<TListKey>{{Keys::kbEnter, cmMonthShow}, {'M', cmMonthChoose}}, hcMonthsWindow);
     FollowTheDesktop(*window);
     window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1), MonthChart(s_.input, sweep)),
                      kMonthListRows);
@@ -113,7 +113,7 @@ void RoomScreens::OpenRoomChart() {
     }
     TChartWindow* open = FindChart(*program_.DeskTop(), TChartWindow::Kind::Room);
     auto window = std::make_unique<TChartWindow>(TChartWindow::Kind::Room, WideWindow(program_),
-                                                 RoomHourChart(s_.input, s_.calc));
+                                                 RoomHourChart(ShownInput(s_), ShownCalc(s_)));
     FollowTheDesktop(*window);
     ReplaceWindow(program_, open, std::move(window));
 }
@@ -141,7 +141,7 @@ void RoomScreens::Refresh() {
             chart->SetChart(MonthChart(s_.input, sweep));
     }
     if (TChartWindow* w = FindChart(desk, TChartWindow::Kind::Room); w && HasRoom())
-        w->View()->SetChart(RoomHourChart(s_.input, s_.calc));
+        w->View()->SetChart(RoomHourChart(ShownInput(s_), ShownCalc(s_)));
     // The facade chart draws the facade of the result window: it goes with that window, and
     // follows the tables only while they and the facade record belong together.
     if (TChartWindow* w = FindChart(desk, TChartWindow::Kind::Facade)) {
@@ -151,6 +151,19 @@ void RoomScreens::Refresh() {
             w->View()->SetChart(FacadeHourChart(s_.input, s_.calc));
     }
     program_.Invalidate();
+}
+
+void RoomScreens::ShowMonth(int month) {
+    if (month == s_.input.Room.Month) {
+        ui_.ShowRoomResults();
+    } else {
+        s_.monthShown = ViewOfMonth(s_.input, s_.room, s_.memory.elements, month);
+        ui_.ShowMonthResults();
+    }
+    // The overview stays in front, for the next month.
+    Refresh();
+    if (TListWindow* w = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Months))
+        w->Select();
 }
 
 void RoomScreens::Recalculated() {
@@ -178,6 +191,9 @@ bool RoomScreens::HandleCommand(const TEvent& event) {
         return true;
     case cmMonthOverview:
         OpenMonths();
+        return true;
+    case cmMonthShow:
+        if (HasRoom()) ShowMonth(static_cast<int>(row) + 1);
         return true;
     case cmMonthChoose:
         if (HasRoom()) {

@@ -36,6 +36,8 @@ class RoomScreens {
   private:
     bool HasRoom() const { return !s_.memory.elements.empty(); }
     void Recalculated();
+    // The room window shows the month's results; the room stays as it is.
+    void ShowMonth(int month);
 
     TProgram& program_;
     Session& s_;

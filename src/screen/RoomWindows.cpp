@@ -38,7 +38,7 @@ TListContent ElementsContent(const Input& input, const std::vector<RoomElement>&
     for (const RoomElement& e : elements) {
         TFacadeData listed = e.Facade;
         listed.CalcNumber = ElementNumber(e);
-        const TFacadeListTexts entry = FacadeListTexts(MakeFacadeListEntry(listed, e.IsFacade()));
+        const TFacadeListTexts entry = FacadeListTexts(MakeFacadeListEntry(listed, e.Kind));
         const ElementPeak peak = PeakOfElement(input, e);
         c.rows.push_back(" " + entry.Number + " " + PadText(ElementName(e), 22) + " " +
                          PadText(e.IsFacade() ? "fasada" : "vnitrni", 7) + " " + entry.Azimuth +
@@ -52,18 +52,18 @@ TListContent ElementsContent(const Input& input, const std::vector<RoomElement>&
 TListContent MonthsContent(const MonthSweep& sweep, int currentMonth) {
     TListContent c;
     c.header = {"   Mesic        Maximum  hod   Navrh. zatez  hod"};
-    for (const MonthResult& r : sweep.months) {
+    for (const RoomMonth& r : sweep.months) {
         std::string row = r.month == sweep.governing ? "*" : " ";
         row += r.month == currentMonth ? ">" : " ";
         row += " " + PadText(MonthName(r.month), 9) + WattsField(r.maxLoad, 10) + " " +
                IntField(r.maxHour, 4);
         if (r.accumulation)
-            row += "   " + WattsField(r.designLoad, 10) + " " + IntField(r.designHour, 4);
+            row += "   " + WattsField(r.designValue, 10) + " " + IntField(r.designHour, 4);
         c.rows.push_back(row);
     }
-    const MonthResult& g = sweep.months[static_cast<std::size_t>(sweep.governing - 1)];
-    c.footer = "* rozhoduje " + MonthName(g.month) + ": " + FixedText(g.DesignValue(), 0) +
-               " W   Enter vypocet mesice  Esc zavrit";
+    const RoomMonth& g = sweep.months[static_cast<std::size_t>(sweep.governing - 1)];
+    c.footer = "* rozhoduje " + MonthName(g.month) + ": " + FixedText(g.designValue, 0) +
+               " W   Enter ukazat  M mesic mistnosti  Esc zavrit";
     return c;
 }
 

@@ -16,7 +16,10 @@ struct ScreenProject {
     bool changed = false;
 };
 
-// The file a project without a name is saved into when the terminal hangs up.
+// The file a project without a name is saved into when the terminal hangs up, when no file
+// has that name; else VORKAN1.JSON, VORKAN2.JSON ...
 inline constexpr const char* kDefaultProjectFile = "VORKAN.JSON";
+// The note of that save for the next start: the file's path on one line.
+inline constexpr const char* kHangupNoteFile = "VORKAN.HUP";
 
 } // namespace dvor

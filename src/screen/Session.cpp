@@ -2,6 +2,12 @@
 
 #include "files/Configuration.h"
 #include "files/InputFile.h"
+#include "study/WorkflowMessages.h"
+#include "text/QuotedName.h"
+#include "tv/MessageBox.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace dvor {
 
@@ -31,6 +37,18 @@ StartUpResult StartSession(Session& s, const std::vector<std::string>& args,
     if (load.message) result.messages.push_back(*load.message);
     noteFailed(load.result, inputFile);
     result.first = named ? cmRoomCalc : cmAbout;
+
+    // The project the last run saved when its terminal hung up.
+    if (std::ifstream note{kHangupNoteFile}) {
+        std::string path;
+        std::getline(note, path);
+        note.close();
+        std::error_code e;
+        std::filesystem::remove(kHangupNoteFile, e);
+        if (!path.empty())
+            result.messages.push_back({FileMessage::Kind::Information,
+                                       CentredLines(HangupProjectSavedText(QuotedName(path)))});
+    }
     return result;
 }
 

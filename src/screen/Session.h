@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screen/Commands.h"
+#include "screen/MonthView.h"
 #include "study/RoomMemory.h"
 #include "screen/ScreenProject.h"
 #include "screen/UnreadFiles.h"
@@ -12,6 +13,7 @@
 #include "model/Input.h"
 #include "sys/Printer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,13 +32,30 @@ struct Session {
     RoomMemory memory;
     // The project of rooms the screen works on.
     ScreenProject project;
+    // The month the room's result window shows when it is not the room's own; the room's
+    // chart and the chains of its hours follow it.
+    std::optional<MonthView> monthShown;
     // The last name chosen by the load-input command.
     std::string InputFileName;
     // How the print commands send a report (DVOR35_PRINT).
     PrintFormat printFormat = PrintFormat::Raw;
+    // The value of DVOR35_PRINT when it names no format (the reports then go raw): the
+    // start-up says so once.
+    std::string unknownPrintFormat;
     // The files that failed to load: their saves keep the old file as a backup.
     UnreadFiles unread;
 };
+
+// The room as its result window shows it: in the month shown, else as it is.
+inline const Input& ShownInput(const Session& s) {
+    return s.monthShown ? s.monthShown->input : s.input;
+}
+inline const CalcState& ShownCalc(const Session& s) {
+    return s.monthShown ? s.monthShown->calc : s.calc;
+}
+inline const RoomFacades& ShownRoom(const Session& s) {
+    return s.monthShown ? s.monthShown->room : s.room;
+}
 
 struct StartUpResult {
     // Messages to show, in order (a bad configuration file, the file named on the command

@@ -3,10 +3,14 @@
 #include "text/QuotedName.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace dvor {
 
 std::optional<std::string> UnreadFiles::Note(const std::string& path) {
+    // Only a regular file is kept as a backup; a save refuses a named pipe or a device.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     const std::optional<FileIdentity> id = IdentityOf(path);
     if (!id) return std::nullopt;
     const auto same = [&id](const Unread& u) { return u.file == *id; };

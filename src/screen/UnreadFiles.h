@@ -16,7 +16,8 @@ namespace dvor {
 // says is the name the save gives.
 class UnreadFiles {
   public:
-    // Notes a file that failed to load; nothing happens for one that is gone or noted.
+    // Notes a regular file that failed to load; nothing happens for one that is gone, noted or
+    // no regular file (a named pipe, a device).
     // Answers the backup name it will get when it was newly noted.
     std::optional<std::string> Note(const std::string& path);
 

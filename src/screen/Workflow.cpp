@@ -3,6 +3,8 @@
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
 
+#include <utility>
+
 namespace dvor {
 
 bool Workflow::FacadeLimitReached() {
@@ -26,7 +28,7 @@ StepOutcome Workflow::RoomCalcCommand() {
     if (!state_.NewRoom && !state_.RoomReported && !ui_.Confirm(WorkflowMessage::RoomNotSavedCalc))
         return StepOutcome::Cancelled;
     state_.NewRoom = true;
-    const StepOutcome outcome = RunCalculationOf(true);
+    const StepOutcome outcome = RunCalculationOf(ElementKind::Facade);
     if (outcome == StepOutcome::Done)
         EnableAfterCalculation(false);
     else if (state_.FacadeWindowOpen)
@@ -36,21 +38,21 @@ StepOutcome Workflow::RoomCalcCommand() {
 
 StepOutcome Workflow::NextFacadeCommand() {
     if (FacadeLimitReached()) return StepOutcome::Cancelled;
-    const StepOutcome outcome = RunCalculationOf(true);
+    const StepOutcome outcome = RunCalculationOf(ElementKind::Facade);
     if (outcome == StepOutcome::Done) EnableAfterCalculation(false);
     return outcome;
 }
 
 StepOutcome Workflow::InnerWallCommand() {
     if (FacadeLimitReached()) return StepOutcome::Cancelled;
-    const StepOutcome outcome = RunCalculationOf(false);
+    const StepOutcome outcome = RunCalculationOf(ElementKind::Inner);
     if (outcome == StepOutcome::Done) EnableAfterCalculation(true);
     return outcome;
 }
 
-StepOutcome Workflow::RunCalculationOf(bool outerFacade) {
+StepOutcome Workflow::RunCalculationOf(ElementKind kind) {
     const bool previous = state_.OuterFacade;
-    state_.OuterFacade = outerFacade;
+    state_.OuterFacade = kind == ElementKind::Facade;
     const StepOutcome outcome = RunCalculation();
     // A calculation given up before its dialogs changed anything leaves the previous facade
     // in the tables, and it is still that kind of element.
@@ -134,9 +136,15 @@ StepOutcome Workflow::RunCalculation() {
 
 StepOutcome Workflow::RunFacade() {
     const bool outer = state_.OuterFacade;
+    // After the room was built again the facade record holds the number of the element it
+    // shows; a new element follows the running number.
+    const std::int32_t shownNumber = input_.Facade.CalcNumber;
+    std::optional<std::int32_t> running;
+    if (memory_ != nullptr) running = std::exchange(memory_->runningNumber, std::nullopt);
+    if (running) input_.Facade.CalcNumber = *running;
     bool done = false;
     if (outer) {
-        NumberFacade(input_, true);
+        NumberFacade(input_, ElementKind::Facade);
         done = ui_.EditFacadeData();
         // From here on the facade record no longer describes the facade of the tables.
         if (done) FacadeGone();
@@ -147,7 +155,7 @@ StepOutcome Workflow::RunFacade() {
         // A cancelled inner wall leaves the facade record as it was.
         if (done) {
             FacadeGone();
-            NumberFacade(input_, false);
+            NumberFacade(input_, ElementKind::Inner);
         }
     }
     const bool cleared = done;
@@ -165,10 +173,15 @@ StepOutcome Workflow::RunFacade() {
         if (cleared) ui_.CloseFacadeResults();
         // The number is given back; one typed as 0 stays, as no number lies below it.
         if (outer && input_.Facade.CalcNumber > 0) --input_.Facade.CalcNumber;
+        // Nothing new took the record: it shows the element it showed, with its number.
+        if (running && !cleared) {
+            memory_->runningNumber = input_.Facade.CalcNumber;
+            input_.Facade.CalcNumber = shownNumber;
+        }
         return StepOutcome::Cancelled;
     }
-    CalcFacade(input_, calc_, outer);
-    if (memory_ != nullptr) memory_->calculated = CaptureElement(input_, outer);
+    CalcFacade(input_, calc_, state_.Element());
+    if (memory_ != nullptr) memory_->calculated = CaptureElement(input_, state_.Element());
     state_.FacadeReady = true;
     state_.FacadeWindowOpen = ui_.ShowFacadeResults();
     return StepOutcome::Done;
@@ -177,9 +190,11 @@ StepOutcome Workflow::RunFacade() {
 void Workflow::IncludeFacade() {
     const bool add = !state_.FacadeAdded || ui_.Confirm(WorkflowMessage::AlreadyIncluded);
     if (add) {
-        const bool included = IncludeFacadeInRoom(room_, input_, calc_, state_.OuterFacade);
-        if (included && memory_ != nullptr && memory_->calculated)
+        const bool included = IncludeFacadeInRoom(room_, input_, calc_, state_.Element());
+        if (included && memory_ != nullptr && memory_->calculated) {
             memory_->elements.push_back(*memory_->calculated);
+            memory_->edited = true;
+        }
         state_.FacadeAdded = true;
         state_.RoomReported = false;
     } else {

@@ -42,7 +42,7 @@ class Workflow {
     StepOutcome RunFacade();
     void IncludeFacade();
     // Runs a calculation of an outer facade or an inner wall.
-    StepOutcome RunCalculationOf(bool outerFacade);
+    StepOutcome RunCalculationOf(ElementKind kind);
     // The facade of the tables can no longer be included: the command is disabled.
     void FacadeGone();
     bool FacadeLimitReached();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Project.h"
+
 namespace dvor {
 
 // The flags of the room and facade workflow that last from one command to the next. They
@@ -15,6 +17,9 @@ struct WorkflowState {
     bool FacadeReported = false;
     bool RoomReported = false;
     bool FacadeWindowOpen = false; // a cancelled new room then continues the last one
+
+    // The kind of the element of the tables.
+    ElementKind Element() const { return OuterFacade ? ElementKind::Facade : ElementKind::Inner; }
 };
 
 } // namespace dvor

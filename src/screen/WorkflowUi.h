@@ -36,6 +36,9 @@ class WorkflowUi {
     // Replace the result window of the kind; false when no window could be made.
     virtual bool ShowFacadeResults() = 0;
     virtual bool ShowRoomResults() = 0;
+    // The room window with the results of another month (the session's month view); the
+    // room's own results come back with ShowRoomResults.
+    virtual bool ShowMonthResults() { return false; }
     // Takes the facade result window off the desktop, when there is one: its facade's tables
     // were cleared and no other facade took their place.
     virtual void CloseFacadeResults() = 0;

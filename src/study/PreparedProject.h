@@ -2,6 +2,7 @@
 
 #include "calc/ProjectCalculation.h"
 #include "model/Project.h"
+#include "study/OutputChoice.h"
 
 #include <optional>
 #include <string>
@@ -14,19 +15,17 @@ namespace dvor {
 // The batch mode with a project: every room calculated for its own month or for each month
 // of a sweep, on a small pool of threads, and written in the project's order.
 
-enum class ProjectReport { Room, Facades, All, Months, Building };
-enum class ProjectFormat { Report, Json, Csv };
 
 struct ProjectRun {
     std::string projectFile;
     std::optional<std::vector<int>> months; // nothing: each room its own month
     std::string config;                     // the parameters when the project has none
     bool configNamed = false;
-    ProjectReport report = ProjectReport::Room;
-    ProjectFormat format = ProjectFormat::Report;
+    ReportKind report = ReportKind::Room;
+    OutputFormat format = OutputFormat::Report; // report, JSON or CSV
     unsigned threads = 0; // 0: all cores
     // Only the rooms first to last, counted from 1 in project order: a shard of the project.
-    std::optional<std::pair<std::size_t, std::size_t>> rooms;
+    std::optional<std::pair<std::size_t, std::size_t>> rooms = std::nullopt;
 };
 
 // The project read and checked, with the parameters it is calculated with.

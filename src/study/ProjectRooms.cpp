@@ -1,19 +1,8 @@
 #include "study/ProjectRooms.h"
 
-#include "calc/OrderedParallel.h"
+#include "study/ProjectMonths.h"
 
 namespace dvor {
-
-namespace {
-
-std::vector<int> AllMonths() {
-    std::vector<int> months;
-    for (int m = 1; m <= 12; ++m)
-        months.push_back(m);
-    return months;
-}
-
-} // namespace
 
 ProjectRoom RoomOfInput(const Input& input, const std::vector<RoomElement>& elements) {
     ProjectRoom room;
@@ -40,31 +29,8 @@ std::vector<RoomElement> OpenRoom(const ProjectRoom& room, Input& input) {
     return elements;
 }
 
-std::vector<RoomMonth> RoomMonths(const ProjectRoom& room, const TParameters& parameters) {
-    std::vector<RoomMonth> months;
-    for (int m : AllMonths())
-        months.push_back(
-            SummariseRoomMonth(CalculateRoomForMonth(room, parameters, m, KeepElements::No)));
-    return months;
-}
-
 BuildingLoad BuildingMonths(const Project& project, const TParameters& parameters) {
-    // The rooms are independent: on every core, in project order.
-    std::vector<std::vector<RoomMonth>> rooms(project.Rooms.size());
-    OrderedParallel(
-        project.Rooms.size(), AllCores(),
-        [&](std::size_t i) { return RoomMonths(project.Rooms[i], parameters); },
-        [&](std::size_t i, std::vector<RoomMonth>&& months) {
-            rooms[i] = std::move(months);
-            return true;
-        });
-    return CoincidentLoad(rooms);
-}
-
-std::vector<double> PeakMonthHours(const BuildingLoad& building) {
-    for (const BuildingMonth& m : building.months)
-        if (m.month == building.peakMonth) return {m.load.begin() + 1, m.load.end()};
-    return {};
+    return CalculateProjectMonths(project, parameters, {AllMonths()}).building;
 }
 
 } // namespace dvor

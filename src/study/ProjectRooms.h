@@ -19,13 +19,7 @@ ProjectRoom RoomOfInput(const Input& input, const std::vector<RoomElement>& elem
 // facade and the running number that of its last element.
 std::vector<RoomElement> OpenRoom(const ProjectRoom& room, Input& input);
 
-// The room over the twelve months, as the batch mode's month sweep computes it.
-std::vector<RoomMonth> RoomMonths(const ProjectRoom& room, const TParameters& parameters);
-
 // The building over the twelve months: every room of the project for each month.
 BuildingLoad BuildingMonths(const Project& project, const TParameters& parameters);
-
-// The building's hourly load of its peak month, for the chart.
-std::vector<double> PeakMonthHours(const BuildingLoad& building);
 
 } // namespace dvor

@@ -5,10 +5,10 @@
 
 namespace dvor {
 
-RoomElement CaptureElement(const Input& input, bool outer) {
+RoomElement CaptureElement(const Input& input, ElementKind kind) {
     RoomElement e;
-    e.Kind = outer ? ElementKind::Facade : ElementKind::Inner;
-    if (outer) {
+    e.Kind = kind;
+    if (kind == ElementKind::Facade) {
         e.Facade = input.Facade;
         e.Window = input.Window;
         e.Wall = input.Wall;
@@ -42,22 +42,21 @@ namespace {
 // maximum. An inner wall's number and name go into the facade record, as NumberFacade does.
 void CalculateElement(Input& input, CalcState& calc, const RoomElement& e) {
     ApplyElement(input, e);
-    if (!e.IsFacade()) NumberFacade(input, false);
+    if (!e.IsFacade()) NumberFacade(input, ElementKind::Inner);
     PrepareRoom(input, calc);
     ClearFacadeTables(calc);
-    CalcFacade(input, calc, e.IsFacade());
+    CalcFacade(input, calc, e.Kind);
 }
 
 } // namespace
 
 void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
                  const std::vector<RoomElement>& elements, std::size_t facadeShown) {
-    const std::int32_t running = input.Facade.CalcNumber;
     StartRoom(input, calc, room);
     PrepareRoom(input, calc);
     for (const RoomElement& e : elements) {
         CalculateElement(input, calc, e);
-        IncludeFacadeInRoom(room, input, calc, e.IsFacade());
+        IncludeFacadeInRoom(room, input, calc, e.Kind);
     }
     if (elements.empty()) {
         ClearFacadeTables(calc);
@@ -71,7 +70,6 @@ void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
         calc.RoomMaxLoad = maxLoad;
         calc.RoomMaxHour = maxHour;
     }
-    input.Facade.CalcNumber = running;
 }
 
 ElementPeak PeakOfElement(const Input& input, const RoomElement& element) {

@@ -24,10 +24,17 @@ struct RoomMemory {
     std::optional<RoomElement> calculated;
     // The project's room the current one was opened from or stored as; a new room has none.
     std::optional<std::size_t> projectRoom;
+    // The room changed (an element edited, added or removed, its data or month) since it was
+    // opened from the project or stored in it.
+    bool edited = false;
+    // The workflow's running number (the one the last new element took), kept here while the
+    // facade record shows an element of the room with that element's own number: the next new
+    // element follows the running number.
+    std::optional<std::int32_t> runningNumber;
 };
 
 // The element the input records now describe, with its number.
-RoomElement CaptureElement(const Input& input, bool outer);
+RoomElement CaptureElement(const Input& input, ElementKind kind);
 
 // The element's number and the name the lists show.
 std::int32_t ElementNumber(const RoomElement& element);
@@ -39,8 +46,8 @@ void ApplyElement(Input& input, const RoomElement& element);
 
 // The room computed again from its elements over the room data now in the input: the room
 // tables and results, the facade list, and the facade tables of element `facadeShown` (the
-// last one when out of range). The input's facade records end as those of that element; the
-// running calculation number stays.
+// last one when out of range). The input's facade records end as those of that element, its
+// number included.
 void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
                  const std::vector<RoomElement>& elements, std::size_t facadeShown = SIZE_MAX);
 

@@ -58,4 +58,35 @@ std::string WrongLoadPeriodText(LoadPeriod period) {
     return std::string(MessageText(WorkflowMessage::WrongOperatingTime)) + " (" + name + ")";
 }
 
+std::string RoomStoredText(const std::string& roomName, std::size_t roomCount) {
+    const std::string name = roomName.empty() ? "(bez oznaceni)" : roomName;
+    return "Mistnost " + name + " ulozena do projektu (" + std::to_string(roomCount) +
+           (roomCount == 1 ? " mistnost)" : " mistnosti)");
+}
+
+std::string ProjectFaultsTitle(const std::string& fileName) {
+    return "CHYBA V PROJEKTU " + fileName;
+}
+
+std::string ProjectIncompleteText(const std::string& backupName) {
+    return "PROJEKT JE NEUPLNY, PUVODNI OBSAH JE V " + backupName;
+}
+
+std::string ProjectLoadingText(const std::string& fileName, int percent) {
+    return "Nacitam projekt " + fileName + " ... " + std::to_string(percent) + " %";
+}
+
+std::string HangupProjectSavedText(const std::string& path) {
+    return "PRI PRERUSENI SPOJENI BYL PROJEKT\rULOZEN DO SOUBORU\r" + path;
+}
+
+std::string HangupSaveFailedText(const std::string& path, const std::string& reason) {
+    return "projekt se nepovedlo ulozit do " + path + ": " + reason + "; zmeny jsou ztraceny";
+}
+
+std::string UnknownPrintFormatText(const std::string& variable, const std::string& value) {
+    return variable + "=" + value +
+           ":\rNEZNAMY ZPUSOB TISKU (raw nebo pdf),\rTISKNE SE PRIMO (raw)";
+}
+
 } // namespace dvor

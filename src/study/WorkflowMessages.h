@@ -35,4 +35,21 @@ std::string_view MessageText(WorkflowMessage message);
 // reversed period, e.g. "SPATNA PROVOZNI DOBA! (osvetleni)".
 std::string WrongLoadPeriodText(LoadPeriod period);
 
+// The texts of the project on the screen that name a room, a file or a count.
+
+// "Mistnost 1.05 ulozena do projektu (3 mistnosti)".
+std::string RoomStoredText(const std::string& roomName, std::size_t roomCount);
+// The first line of the box of a project that cannot be read: "CHYBA V PROJEKTU B.JSON".
+std::string ProjectFaultsTitle(const std::string& fileName);
+// The note beside the faults when the backup beside the file holds its old content.
+std::string ProjectIncompleteText(const std::string& backupName);
+// The box while a project is read: "Nacitam projekt B.JSON ... 45 %".
+std::string ProjectLoadingText(const std::string& fileName, int percent);
+// The next start's note on the project saved when the terminal hung up.
+std::string HangupProjectSavedText(const std::string& path);
+// Standard error when that save failed: the changes are lost.
+std::string HangupSaveFailedText(const std::string& path, const std::string& reason);
+// Once at the start, when the print format variable holds an unknown value.
+std::string UnknownPrintFormatText(const std::string& variable, const std::string& value);
+
 } // namespace dvor

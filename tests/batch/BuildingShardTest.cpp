@@ -214,6 +214,13 @@ TEST_F(BuildingShardTest, AShardsRoomOutputHoldsItsRoomsOnly) {
         if (end == std::string::npos) break;
     }
     EXPECT_EQ(part.out, expected);
+
+    const CapturedBatch json = Run({"--project", project_, "--format", "json", "--rooms", "3-4"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json doc = nlohmann::json::parse(json.out);
+    ASSERT_EQ(doc["rooms"].size(), 2u);
+    EXPECT_EQ(doc["rooms"][0]["name"], "M3");
+    EXPECT_EQ(doc["rooms"][1]["name"], "M4");
 }
 
 } // namespace

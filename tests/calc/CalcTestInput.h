@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Calculation.h"
+#include "model/Project.h"
 
 #include <cstdint>
 
@@ -35,10 +36,10 @@ inline CalcState PreparedRoom(const Input& input) {
 }
 
 // The room prepared and one outer facade (or the inner wall) calculated, as the workflow does.
-inline CalcState CalculatedFacade(const Input& input, bool outerFacade = true) {
+inline CalcState CalculatedFacade(const Input& input, ElementKind kind = ElementKind::Facade) {
     CalcState state = PreparedRoom(input);
     ClearFacadeTables(state);
-    CalcFacade(input, state, outerFacade);
+    CalcFacade(input, state, kind);
     return state;
 }
 

@@ -1,6 +1,7 @@
 // One element calculated for a prepared room: the tables come from the breakdown, the entry
 // point agrees with the room's current element, and rooms can be calculated side by side.
 #include "CalcTestInput.h"
+#include "support/ElementKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(ElementCalculation, TheTablesAreTheLastValuesOfTheBreakdown) {
         SCOPED_TRACE(c.what);
         const Input input = CaseInput(c);
         const CalcState room = PreparedRoom(input);
-        const TElementResult r = CalcElement(input, room, c.outer);
+        const TElementResult r = CalcElement(input, room, KindOf(c.outer));
         EXPECT_EQ(r.Breakdown.OuterFacade, c.outer);
         for (int hour = FirstHour(room); hour <= LastHour(room); ++hour) {
             const auto h = static_cast<std::size_t>(hour);
@@ -84,8 +85,8 @@ TEST(ElementCalculation, TheEntryPointGivesWhatTheRoomsCurrentElementHolds) {
         SCOPED_TRACE(c.what);
         const Input input = CaseInput(c);
         const CalcState room = PreparedRoom(input);
-        const TElementResult r = CalcElement(input, room, c.outer);
-        const CalcState current = CalculatedFacade(input, c.outer);
+        const TElementResult r = CalcElement(input, room, KindOf(c.outer));
+        const CalcState current = CalculatedFacade(input, KindOf(c.outer));
         ExpectSameTable(r.Qor, current.FacadeQor, "Qor");
         ExpectSameTable(r.Qok, current.FacadeQok, "Qok");
         ExpectSameTable(r.Qsk, current.FacadeQsk, "Qsk");
@@ -113,7 +114,7 @@ TEST(ElementCalculation, RoomsCalculatedSideBySideGiveTheSameTables) {
     auto calculate = [&](std::size_t i) {
         CalcState room = PreparedRoom(inputs[i]);
         ClearFacadeTables(room);
-        CalcFacade(inputs[i], room, outer[i]);
+        CalcFacade(inputs[i], room, KindOf(outer[i]));
         AddFacadeToRoom(inputs[i], room);
         return room;
     };
@@ -166,11 +167,11 @@ TEST(ElementCalculation, TheBreakdownHoldsNothingOfTheElementBefore) {
             return input;
         };
         const Input input = inputOf(c.element);
-        CalcState room = CalculatedFacade(inputOf(c.before), c.before.outer);
+        CalcState room = CalculatedFacade(inputOf(c.before), KindOf(c.before.outer));
         PrepareRoom(input, room);
         ClearFacadeTables(room);
-        CalcFacade(input, room, c.element.outer);
-        const TElementResult alone = CalcElement(input, PreparedRoom(input), c.element.outer);
+        CalcFacade(input, room, KindOf(c.element.outer));
+        const TElementResult alone = CalcElement(input, PreparedRoom(input), KindOf(c.element.outer));
         EXPECT_EQ(room.FacadeBreakdown, alone.Breakdown)
             << c.before.operFrom << "-" << c.before.operTo << " then " << c.element.operFrom << "-"
             << c.element.operTo << (c.element.outer ? " facade" : " inner wall");

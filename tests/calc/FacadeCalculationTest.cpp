@@ -131,7 +131,7 @@ TEST(InnerWall, AtTheIndoorTemperatureEverythingIsZero) {
         input.Room.OperFrom = c.operFrom;
         input.Room.OperTo = c.operTo;
         input.InnerWall.TempBehind = input.Room.IndoorTemp;
-        const CalcState state = CalculatedFacade(input, false);
+        const CalcState state = CalculatedFacade(input, ElementKind::Inner);
         SCOPED_TRACE(testing::Message()
                      << "month " << c.month << ", " << c.operFrom << " to " << c.operTo);
         for (std::size_t h = 0; h <= 24; ++h) {
@@ -156,7 +156,7 @@ TEST(InnerWall, ACoolerSpaceGivesTheLeastNegativeLoadAtItsEarliestHour) {
     input.InnerWall.WallHeight = 3.0;
 
     // Constant indoor air: the same load at every hour, so the first hour is reported.
-    CalcState state = CalculatedFacade(input, false);
+    CalcState state = CalculatedFacade(input, ElementKind::Inner);
     for (std::size_t h = 8; h <= 18; ++h)
         EXPECT_NEAR(state.FacadeQsk[h], 1.8 * 6.0 * (18.0 - 26.0), 1e-9) << h;
     EXPECT_NEAR(state.FacadeMaxLoad, -86.4, 1e-9);
@@ -165,7 +165,7 @@ TEST(InnerWall, ACoolerSpaceGivesTheLeastNegativeLoadAtItsEarliestHour) {
     // Indoor air following the outdoor air: the least negative load is at the coolest hour.
     input.Room.IndoorRise = 2.0;
     input.InnerWall.TempBehind = 12.0;
-    state = CalculatedFacade(input, false);
+    state = CalculatedFacade(input, ElementKind::Inner);
     double best = state.FacadeQsk[8];
     int bestHour = 8;
     for (int h = 8; h <= 18; ++h) {
@@ -258,11 +258,11 @@ TEST(FacadeCalculation, ResultsDoNotDependOnEarlierCalculations) {
         other.Wall.Thickness = 0.05 * month;
         PrepareRoom(other, state);
         ClearFacadeTables(state);
-        CalcFacade(other, state, true);
+        CalcFacade(other, state, ElementKind::Facade);
     }
     PrepareRoom(input, state);
     ClearFacadeTables(state);
-    CalcFacade(input, state, true);
+    CalcFacade(input, state, ElementKind::Facade);
 
     EXPECT_EQ(state.FacadeQor, fresh.FacadeQor);
     EXPECT_EQ(state.FacadeQok, fresh.FacadeQok);
@@ -287,11 +287,11 @@ TEST(FacadeCalculation, TheSharedSkyFollowsTheSiteAndThePollution) {
         ClearRoomTables(state);
         PrepareRoom(before, state);
         ClearFacadeTables(state);
-        CalcFacade(before, state, true);
+        CalcFacade(before, state, ElementKind::Facade);
         ASSERT_NE(state.FacadeQor, fresh.FacadeQor); // the other sky does change the sun's part
         PrepareRoom(input, state);
         ClearFacadeTables(state);
-        CalcFacade(input, state, true);
+        CalcFacade(input, state, ElementKind::Facade);
         EXPECT_EQ(state.FacadeQor, fresh.FacadeQor);
         EXPECT_EQ(state.FacadeQsk, fresh.FacadeQsk);
         EXPECT_EQ(state.FacadeQcelk, fresh.FacadeQcelk);
@@ -332,7 +332,7 @@ TEST(FacadeCalculation, WallsOfOneThicknessGiveWhatAFreshRoomGives) {
         CalcState room = CalculatedFacade(first);
         PrepareRoom(second, room);
         ClearFacadeTables(room);
-        CalcFacade(second, room, true);
+        CalcFacade(second, room, ElementKind::Facade);
         EXPECT_EQ(room.FacadeBreakdown, fresh.FacadeBreakdown) << c.name;
         EXPECT_EQ(room.FacadeQcelk, fresh.FacadeQcelk) << c.name;
     }
@@ -350,7 +350,7 @@ TEST(FacadeCalculation, ManyWallThicknessesGiveWhatAFreshRoomGives) {
             input.Wall.Thickness = 0.05 + 0.03 * static_cast<double>(i % (count / 2 + 1));
             PrepareRoom(input, room);
             ClearFacadeTables(room);
-            CalcFacade(input, room, true);
+            CalcFacade(input, room, ElementKind::Facade);
             const CalcState fresh = CalculatedFacade(input);
             EXPECT_EQ(room.FacadeBreakdown, fresh.FacadeBreakdown) << pass << ", " << i;
         }
@@ -358,7 +358,7 @@ TEST(FacadeCalculation, ManyWallThicknessesGiveWhatAFreshRoomGives) {
     Input other = input;
     other.Wall.Thickness = 0.5;
     ClearFacadeTables(room);
-    CalcFacade(other, room, true); // the room was last prepared for the wall before
+    CalcFacade(other, room, ElementKind::Facade); // the room was last prepared for the wall before
     EXPECT_EQ(room.FacadeBreakdown, CalculatedFacade(other).FacadeBreakdown);
 }
 

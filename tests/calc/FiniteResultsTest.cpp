@@ -1,6 +1,7 @@
 // Random valid inputs over the full ranges of the input fields give finite results, and no
 // step of the calculation divides by zero or takes the root or logarithm of a negative number.
 #include "CalcTestInput.h"
+#include "support/ElementKinds.h"
 
 #include "model/FieldTable.h"
 
@@ -102,7 +103,7 @@ void CheckRoom(const Input& base, RandomInput& random, const std::string& what) 
             input.Window.WindowCount = 1; // the workflow refuses a facade with nothing in it
         PrepareRoom(input, state);
         ClearFacadeTables(state);
-        CalcFacade(input, state, outer);
+        CalcFacade(input, state, KindOf(outer));
         AddFacadeToRoom(input, state);
     }
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);

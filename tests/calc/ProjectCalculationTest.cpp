@@ -163,12 +163,12 @@ TEST(ProjectCalculation, ElementsHandedOverMatchTheKeptCopies) {
     const RoomResult kept = CalculateRoomForMonth(SouthRoom(), TParameters{}, 7, KeepElements::Yes);
     std::vector<ElementResult> seen;
     const RoomResult streamed = CalculateRoomForMonth(
-        SouthRoom(), TParameters{}, 7, [&](const Input& input, const CalcState& calc, bool outer) {
-            seen.emplace_back(input, calc, outer);
+        SouthRoom(), TParameters{}, 7, [&](const Input& input, const CalcState& calc, ElementKind kind) {
+            seen.emplace_back(input, calc, kind);
         });
     ASSERT_EQ(seen.size(), kept.elements.size());
     for (std::size_t e = 0; e < seen.size(); ++e) {
-        EXPECT_EQ(seen[e].outer, kept.elements[e].outer) << e;
+        EXPECT_EQ(seen[e].kind, kept.elements[e].kind) << e;
         EXPECT_EQ(seen[e].input.Facade.CalcNumber, kept.elements[e].input.Facade.CalcNumber) << e;
         EXPECT_EQ(seen[e].calc.FacadeQcelk, kept.elements[e].calc.FacadeQcelk) << e;
         EXPECT_EQ(seen[e].calc.FacadeBreakdown, kept.elements[e].calc.FacadeBreakdown) << e;
@@ -192,7 +192,7 @@ TEST(ProjectCalculation, SweepChangesOnlyTheMonth) {
     EXPECT_EQ(swept.elements[0].input.Facade.CalcNumber, 1);
     EXPECT_EQ(swept.elements[1].input.Facade.CalcNumber, 2);
     EXPECT_EQ(swept.elements[1].input.Facade.FacadeName, "Chodba");
-    EXPECT_FALSE(swept.elements[1].outer);
+    EXPECT_EQ(swept.elements[1].kind, ElementKind::Inner);
     EXPECT_TRUE(swept.calc.AccumulationOn);
     EXPECT_EQ(DesignValue(swept.calc), swept.calc.DesignLoad);
 

@@ -87,7 +87,7 @@ TEST(InternalLoads, SwitchedOffTheRoomHasNoInternalLoad) {
     EXPECT_EQ(state.PersonsQ[9], 77.0); // the item tables are left as they are
 
     ClearFacadeTables(state);
-    CalcFacade(input, state, true);
+    CalcFacade(input, state, ElementKind::Facade);
     AddFacadeToRoom(input, state);
     for (std::size_t h = 8; h <= 18; ++h)
         EXPECT_EQ(state.RoomQcelk[h].Value(), state.FacadeQcelk[h].Value()) << h;
@@ -100,7 +100,7 @@ TEST(InternalLoads, ALoadOutsideTheOperatingTimeReachesNoTotal) {
     input.Loads.TechTo = 24;
     CalcState state = PreparedRoom(input);
     ClearFacadeTables(state);
-    CalcFacade(input, state, true);
+    CalcFacade(input, state, ElementKind::Facade);
     AddFacadeToRoom(input, state);
     for (std::size_t h = 20; h <= 24; ++h) {
         EXPECT_EQ(state.TechQ[h], 5000.0) << h;
@@ -295,7 +295,7 @@ TEST(Accumulation, NoRadiationTakesTheDesignLoadAtHourOne) {
     CalcState state = PreparedRoom(input);
     state.AccumulationOn = true;
     ClearFacadeTables(state);
-    CalcFacade(input, state, false);
+    CalcFacade(input, state, ElementKind::Inner);
     AddFacadeToRoom(input, state);
     EXPECT_EQ(state.AccumReduction, 0.0);
     EXPECT_EQ(state.RoomMaxHour, 8); // the room maximum lies elsewhere
@@ -322,7 +322,7 @@ TEST(RoomTotals, TwoFacadesAreSummedAndTheInternalLoadsCountOnce) {
     for (const Input* facade : {&south, &east}) {
         PrepareRoom(*facade, room);
         ClearFacadeTables(room);
-        CalcFacade(*facade, room, true);
+        CalcFacade(*facade, room, ElementKind::Facade);
         AddFacadeToRoom(*facade, room);
     }
     for (std::size_t h = 0; h <= 24; ++h) {
@@ -369,10 +369,10 @@ TEST(RoomTotals, ResultsOnceAfterTheLastElementAreThoseAfterEach) {
         for (CalcState* state : {&each, &once}) {
             PrepareRoom(input, *state);
             ClearFacadeTables(*state);
-            CalcFacade(input, *state, true);
+            CalcFacade(input, *state, ElementKind::Facade);
         }
-        ASSERT_TRUE(IncludeFacadeInRoom(eachList, input, each, true));
-        ASSERT_TRUE(IncludeFacadeInRoomSums(onceList, input, once, true));
+        ASSERT_TRUE(IncludeFacadeInRoom(eachList, input, each, ElementKind::Facade));
+        ASSERT_TRUE(IncludeFacadeInRoomSums(onceList, input, once, ElementKind::Facade));
     }
     ASSERT_TRUE(each.AccumulationOn);
     EXPECT_NE(each.RoomMaxLoad, once.RoomMaxLoad); // not worked out yet

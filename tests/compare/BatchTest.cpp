@@ -83,7 +83,7 @@ class RecordingUi : public ScriptedUi {
     RecordingUi(BatchRoom& room, const WorkflowState& state)
         : ScriptedUi(room.input), room_(room), state_(state) {}
     bool ShowFacadeResults() override {
-        room_.elements.emplace_back(room_.input, room_.calc, state_.OuterFacade);
+        room_.elements.emplace_back(room_.input, room_.calc, state_.Element());
         return ScriptedUi::ShowFacadeResults();
     }
 
@@ -406,7 +406,7 @@ TEST_F(BatchTest, ReportsAreThoseOfTheInteractiveProgram) {
     std::string facades;
     for (const BatchElement& e : ref.elements)
         facades += ReportBytes(
-            [&](ReportFile& f) { return WriteFacadeReport(f, e.input, e.calc, e.outer); });
+            [&](ReportFile& f) { return WriteFacadeReport(f, e.input, e.calc, e.kind); });
     const std::string room = ReportBytes(
         [&](ReportFile& f) { return WriteRoomReport(f, ref.input, ref.calc, ref.facades); });
 
@@ -606,7 +606,7 @@ TEST_F(BatchTest, JsonIsThatOfTheInteractiveProgramsRoom) {
         const Result r = Run(options);
         ASSERT_EQ(r.status, 0) << r.err;
         std::string whole = "{";
-        AppendRoomJsonMembers(whole, ref, explain);
+        AppendRoomJsonMembers(whole, ref, explain ? Explain::Yes : Explain::No);
         whole += "}\n";
         EXPECT_EQ(r.out, whole) << explain;
     }

@@ -47,7 +47,7 @@ std::vector<RoomElement> SavedElements(const Input& in) {
     inner.InnerWall = {2, "", 1.8, 29.0, 4.0, 3.0};
     inner.Facade.CalcNumber = 2;
     inner.Facade.FacadeName = "";
-    return {CaptureElement(facade, true), CaptureElement(inner, false)};
+    return {CaptureElement(facade, ElementKind::Facade), CaptureElement(inner, ElementKind::Inner)};
 }
 
 // Each month of the sweep equals the batch mode's room saved with that month typed.
@@ -65,10 +65,10 @@ TEST(MonthSweepTest, EveryMonthEqualsTheBatchModeForThatMonth) {
         const std::string file = (dir / ("M" + std::to_string(m) + ".DAT")).string();
         ASSERT_TRUE(WriteInputFile(typed, file).result.Ok());
         const nlohmann::json batch = BatchRoom(file);
-        const MonthResult& r = sweep.months[static_cast<std::size_t>(m - 1)];
+        const RoomMonth& r = sweep.months[static_cast<std::size_t>(m - 1)];
         EXPECT_EQ(r.maxLoad, batch["max_load"].get<double>()) << m;
         EXPECT_EQ(r.maxHour, batch["max_hour"].get<int>()) << m;
-        EXPECT_EQ(r.designLoad, batch["design_load"].get<double>()) << m;
+        EXPECT_EQ(r.designValue, batch["design_load"].get<double>()) << m;
         EXPECT_EQ(r.designHour, batch["design_hour"].get<int>()) << m;
         if (batch["design_load"].get<double>() > best) {
             best = batch["design_load"].get<double>();

@@ -89,6 +89,9 @@ TEST_F(ProjectE2e, TheSecondRoomEditedOnTheScreenIsWhatTheBatchModeComputes) {
 
     tmux.Keys("M-j");
     tmux.Keys("p"); // the room back into the project
+    ASSERT_TRUE(tmux.WaitFor("Mistnost 1.02 ulozena do projektu")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("(2 mistnosti)")) << tmux.Screen();
+    tmux.Keys("Enter");
     tmux.Keys("M-j");
     tmux.Keys("u"); // saved
     tmux.Keys("M-x");

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dvor;
 
@@ -132,6 +135,42 @@ TEST(FileAccess, FailedSaveOnAFullDiskKeepsThePreviousFile) {
     }
     EXPECT_EQ(entries, 2); // the file and the filler, no temporary
     (void)std::system(("umount '" + mountPoint + "'").c_str());
+}
+
+} // namespace
+
+namespace {
+
+// A file with another hard link is written in place. A kill while its new, longer content is
+// written leaves the old beginning or the new one, never a length the bytes have not reached
+// yet: the kill comes the moment the file shows its full new length.
+TEST(FileAccess, AKillDuringAnInPlaceWriteLeavesNoZeroBytes) {
+    TempDir dir;
+    const std::string file = dir.File("T.json");
+    const std::string other = dir.File("T2.json");
+    std::ofstream(file, std::ios::binary) << std::string(4096, 'a');
+    ASSERT_EQ(::link(file.c_str(), other.c_str()), 0);
+    const std::string content(48u << 20, 'b');
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        (void)WriteFileAtomically(file, content);
+        ::_exit(0);
+    }
+    for (;;) {
+        struct stat st {};
+        if (::stat(file.c_str(), &st) == 0 && st.st_size == static_cast<off_t>(content.size())) {
+            ::kill(child, SIGKILL);
+            break;
+        }
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) break;
+    }
+    ::waitpid(child, nullptr, 0);
+    std::ifstream in(file, std::ios::binary);
+    const std::string left{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(left.find('\0'), std::string::npos)
+        << "a zero byte at " << left.find('\0') << " of " << left.size();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The explanation of an hour: its parts recombine into the table values, a worked room gives
 // the method's worked figures, and the report section is paged like the reports.
 #include "reports/Explanation.h"
+#include "support/ElementKinds.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomFacades.h"
 #include "calc/RoomTotals.h"
@@ -244,13 +245,13 @@ TEST(Explanation, ThePartsOfEveryHourRecombineIntoTheTableValues) {
         for (int e = 0; e < elements; ++e) {
             random.Element(in);
             const bool outer = random.I(0, 4) != 0;
-            NumberFacade(in, outer);
+            NumberFacade(in, KindOf(outer));
             PrepareRoom(in, c);
             ClearFacadeTables(c);
-            CalcFacade(in, c, outer);
+            CalcFacade(in, c, KindOf(outer));
             for (int h = FirstHour(c); h <= LastHour(c); ++h)
                 ExpectElementRecombines(in, c, h);
-            IncludeFacadeInRoom(room, in, c, outer);
+            IncludeFacadeInRoom(room, in, c, KindOf(outer));
         }
         for (int h = FirstHour(c); h <= LastHour(c); ++h) {
             ExpectRoomRecombines(in, c, room, h);
@@ -278,15 +279,15 @@ TEST(Explanation, AnElementOfTheRoomIsExplainedFromWhatItsEntryKept) {
         for (int e = 0; e < elements; ++e) {
             random.Element(in);
             const bool outer = e == 0 || random.I(0, 3) != 0;
-            NumberFacade(in, outer);
+            NumberFacade(in, KindOf(outer));
             PrepareRoom(in, c);
             ClearFacadeTables(c);
-            CalcFacade(in, c, outer);
+            CalcFacade(in, c, KindOf(outer));
             records.push_back(in);
             shown.emplace_back();
             for (int h = FirstHour(c); h <= LastHour(c); ++h)
                 shown.back().push_back(ExplainElementHour(in, c, static_cast<CalcHour>(h)));
-            IncludeFacadeInRoom(room, in, c, outer);
+            IncludeFacadeInRoom(room, in, c, KindOf(outer));
         }
         for (int e = 0; e < elements; ++e) {
             const TFacadeListEntry& entry = room.FacadeList[static_cast<std::size_t>(e)];
@@ -333,11 +334,11 @@ struct WorkedRoom {
         in.Loads.LightSimult = 0.8;
         in.Loads.LightResidual = 0.5;
         StartRoom(in, calc, room);
-        NumberFacade(in, true);
+        NumberFacade(in, ElementKind::Facade);
         PrepareRoom(in, calc);
         ClearFacadeTables(calc);
-        CalcFacade(in, calc, true);
-        IncludeFacadeInRoom(room, in, calc, true);
+        CalcFacade(in, calc, ElementKind::Facade);
+        IncludeFacadeInRoom(room, in, calc, ElementKind::Facade);
     }
 };
 
@@ -436,8 +437,8 @@ TEST(Explanation, TheReportSectionIsPagedLikeTheReports) {
     for (const bool roomReport : {false, true}) {
         SCOPED_TRACE(roomReport);
         const std::string text = Collect([&](ReportFile& file) {
-            return roomReport ? WriteRoomReport(file, w.in, w.calc, w.room, true)
-                              : WriteFacadeReport(file, w.in, w.calc, true, true);
+            return roomReport ? WriteRoomReport(file, w.in, w.calc, w.room, Explain::Yes)
+                              : WriteFacadeReport(file, w.in, w.calc, ElementKind::Facade, Explain::Yes);
         });
         ASSERT_NE(text.rfind("<failed>", 0), 0u);
 

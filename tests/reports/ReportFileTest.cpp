@@ -158,7 +158,7 @@ TEST(ReportFile, AFullDeviceStopsTheReport) {
     // A short report is held until the close, which then fails.
     file.OpenDescriptor(fd, "/dev/full");
     const ReportCase c = OuterFacadeCase();
-    EXPECT_TRUE(WriteFacadeReport(file, c.input, c.calc, true).Ok());
+    EXPECT_TRUE(WriteFacadeReport(file, c.input, c.calc, ElementKind::Facade).Ok());
     EXPECT_EQ(file.Close(), FileResult::Failure(FileStep::Write, ENOSPC));
     ::close(fd);
 }
@@ -191,7 +191,7 @@ TEST(ReportFile, WritingToAClosedStreamFails) {
     EXPECT_EQ(file.Result().failed, FileStep::Write);
     EXPECT_FALSE(file.Close().Ok());
     const ReportCase c = OuterFacadeCase();
-    EXPECT_FALSE(WriteFacadeReport(file, c.input, c.calc, true).Ok());
+    EXPECT_FALSE(WriteFacadeReport(file, c.input, c.calc, ElementKind::Facade).Ok());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcState.h"
+#include "support/ElementKinds.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomFacades.h"
 #include "model/Input.h"
@@ -104,7 +105,7 @@ inline ReportCase InnerWallCase() {
     w.TempBehind = 12.0;
     w.WallWidth = 4.5;
     w.WallHeight = 3.0;
-    NumberFacade(c.input, false);
+    NumberFacade(c.input, ElementKind::Inner);
     FillFacadeTables(c);
     return c;
 }
@@ -161,7 +162,7 @@ inline void AddListEntry(ReportCase& c, std::int32_t number, const std::string& 
     c.input.Facade.FacadeName = name;
     c.input.Facade.Azimuth = azimuth;
     c.input.Facade.Slope = slope;
-    AddFacadeEntry(c.room, c.input, outer);
+    AddFacadeEntry(c.room, c.input, KindOf(outer));
 }
 
 inline void FillRoomTables(ReportCase& c) {
@@ -209,8 +210,8 @@ inline ReportCase RoomAccumCase() {
     AddListEntry(c, 2, "Vychodni fasada se svetlikem", true, 90.0, 45.5);
     c.input.InnerWall.CalcNumber = 12;
     c.input.InnerWall.FacadeName = "Chodba";
-    NumberFacade(c.input, false);
-    AddFacadeEntry(c.room, c.input, false);
+    NumberFacade(c.input, ElementKind::Inner);
+    AddFacadeEntry(c.room, c.input, ElementKind::Inner);
     c.calc.AccumulationOn = true;
     FillRoomTables(c);
     c.calc.AccumReduction = 312.5; // an exact half: 313
@@ -252,8 +253,8 @@ inline ReportCase Room50Case() {
         if (n % 10 == 0) {
             c.input.InnerWall.CalcNumber = n;
             c.input.InnerWall.FacadeName = "Vnitrni stena " + std::to_string(n);
-            NumberFacade(c.input, false);
-            AddFacadeEntry(c.room, c.input, false);
+            NumberFacade(c.input, ElementKind::Inner);
+            AddFacadeEntry(c.room, c.input, ElementKind::Inner);
         } else {
             AddListEntry(c, n,
                          n == 1 ? "Fasada s nazvem presne 30 znak" : "Fasada " + std::to_string(n),

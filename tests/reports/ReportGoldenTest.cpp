@@ -1,4 +1,5 @@
 #include "reports/FacadeReport.h"
+#include "support/ElementKinds.h"
 #include "reports/RoomReport.h"
 
 #include "ReportFixtures.h"
@@ -26,7 +27,7 @@ std::string Render(const GoldenCase& g) {
     const ReportCase c = g.make();
     return Collect([&](ReportFile& f) {
         return g.room ? WriteRoomReport(f, c.input, c.calc, c.room)
-                      : WriteFacadeReport(f, c.input, c.calc, c.outer);
+                      : WriteFacadeReport(f, c.input, c.calc, KindOf(c.outer));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "reports/FacadeReport.h"
+#include "support/ElementKinds.h"
 #include "reports/RoomReport.h"
 
 #include "ReportFixtures.h"
@@ -22,7 +23,7 @@ std::vector<std::string> Lines(const std::string& report) {
 }
 
 std::string FacadeReport(const ReportCase& c) {
-    return Collect([&](ReportFile& f) { return WriteFacadeReport(f, c.input, c.calc, c.outer); });
+    return Collect([&](ReportFile& f) { return WriteFacadeReport(f, c.input, c.calc, KindOf(c.outer)); });
 }
 
 std::string RoomReport(const ReportCase& c) {

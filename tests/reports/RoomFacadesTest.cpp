@@ -1,4 +1,5 @@
 #include "calc/RoomFacades.h"
+#include "support/ElementKinds.h"
 
 #include "calc/FacadeCalculation.h"
 #include "reports/FacadeListText.h"
@@ -15,20 +16,20 @@ TEST(RoomFacades, ListEntryTexts) {
     facade.FacadeName = "Jizni fasada";
     facade.Azimuth = 180.0;
     facade.Slope = 90.0;
-    EXPECT_EQ(FacadeListTexts(MakeFacadeListEntry(facade, true)),
+    EXPECT_EQ(FacadeListTexts(MakeFacadeListEntry(facade, ElementKind::Facade)),
               (TFacadeListTexts{"    3", "Jizni fasada", "  180\xC2\xB0", "   90\xC2\xB0"}));
 
     facade.Azimuth = 22.5; // an exact half rounds away from zero
     facade.Slope = 0.0;
     facade.CalcNumber = 999;
     facade.FacadeName = "Fasada se jmenem delsim nez tricet znaku";
-    const TFacadeListTexts e = FacadeListTexts(MakeFacadeListEntry(facade, true));
+    const TFacadeListTexts e = FacadeListTexts(MakeFacadeListEntry(facade, ElementKind::Facade));
     EXPECT_EQ(e.Azimuth, "   23\xC2\xB0");
     EXPECT_EQ(e.Slope, "    0\xC2\xB0");
     EXPECT_EQ(e.Number, "  999");
     EXPECT_EQ(e.Name, "Fasada se jmenem delsim nez tr");
 
-    const TFacadeListTexts inner = FacadeListTexts(MakeFacadeListEntry(facade, false));
+    const TFacadeListTexts inner = FacadeListTexts(MakeFacadeListEntry(facade, ElementKind::Inner));
     EXPECT_EQ(inner.Azimuth, "    - ");
     EXPECT_EQ(inner.Slope, "    - ");
 }
@@ -37,15 +38,15 @@ TEST(RoomFacades, NumberingOfFacadesAndInnerWalls) {
     Input input;
     input.Facade.CalcNumber = 0;
     input.Facade.FacadeName = "Sever";
-    EXPECT_EQ(NumberFacade(input, true), 1);
-    EXPECT_EQ(NumberFacade(input, true), 2);
+    EXPECT_EQ(NumberFacade(input, ElementKind::Facade), 1);
+    EXPECT_EQ(NumberFacade(input, ElementKind::Facade), 2);
 
     // An inner wall takes its own number and name; the next facade is numbered on from it.
     input.InnerWall.CalcNumber = 7;
     input.InnerWall.FacadeName = "Chodba";
-    EXPECT_EQ(NumberFacade(input, false), 7);
+    EXPECT_EQ(NumberFacade(input, ElementKind::Inner), 7);
     EXPECT_EQ(input.Facade.FacadeName, "Chodba");
-    EXPECT_EQ(NumberFacade(input, true), 8);
+    EXPECT_EQ(NumberFacade(input, ElementKind::Facade), 8);
 }
 
 TEST(RoomFacades, TheListHoldsAtMostFiftyEntries) {
@@ -53,15 +54,15 @@ TEST(RoomFacades, TheListHoldsAtMostFiftyEntries) {
     Input input;
     for (int n = 1; n <= MaxFacades; ++n) {
         input.Facade.CalcNumber = n;
-        ASSERT_TRUE(AddFacadeEntry(room, input, n % 2 == 0));
+        ASSERT_TRUE(AddFacadeEntry(room, input, KindOf(n % 2 == 0)));
     }
     EXPECT_EQ(room.FacadeCount(), 50);
     EXPECT_EQ(room.FacadeList[49].CalcNumber, 50);
-    EXPECT_FALSE(AddFacadeEntry(room, input, true));
+    EXPECT_FALSE(AddFacadeEntry(room, input, ElementKind::Facade));
     EXPECT_EQ(room.FacadeCount(), 50);
 
     CalcState calc;
-    EXPECT_FALSE(IncludeFacadeInRoom(room, input, calc, true)); // nothing is summed either
+    EXPECT_FALSE(IncludeFacadeInRoom(room, input, calc, ElementKind::Facade)); // nothing is summed either
     EXPECT_EQ(calc.RoomQcelk, THourTable{});
 
     ClearFacadeList(room);
@@ -83,7 +84,7 @@ TEST(RoomFacades, ARoomWithoutBreakdownsKeepsTheListAndTheSums) {
     calc.FacadeQor[9] = 5.0;
     calc.FacadeQcelk[9] = 5.0;
     input.Facade.CalcNumber = 1;
-    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true));
+    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, ElementKind::Facade));
     EXPECT_EQ(room.FacadeCount(), 1);
     EXPECT_EQ(room.FacadeList[0].Qor[9], 5.0);
     EXPECT_TRUE(room.Breakdowns.empty());
@@ -96,7 +97,7 @@ TEST(RoomFacades, StartRoomClearsTheRoomAndSetsAccumulation) {
     Input input;
     CalcState calc;
     RoomFacades room;
-    AddFacadeEntry(room, input, true);
+    AddFacadeEntry(room, input, ElementKind::Facade);
     calc.RoomQor.fill(5.0);
     calc.RoomQcelk.fill(5.0);
     calc.PersonsQ.fill(5.0);
@@ -133,11 +134,11 @@ TEST(RoomFacades, IncludingAFacadeAddsItsEntryAndItsTables) {
     input.Facade.CalcNumber = 4;
     calc.FacadeBreakdown.HasWindows = true;
     calc.FacadeBreakdown.Hours[9].WindowSun.Qor = 90.0;
-    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true));
+    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, ElementKind::Facade));
     EXPECT_EQ(room.FacadeList[0].Qor, calc.FacadeQor);
     ASSERT_EQ(room.Breakdowns.size(), 1u);
     EXPECT_EQ(room.Breakdowns[0], calc.FacadeBreakdown);       // what the tables came from
-    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, true)); // added twice, summed twice
+    ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, ElementKind::Facade)); // added twice, summed twice
     EXPECT_EQ(room.FacadeCount(), 2);
     EXPECT_EQ(room.Breakdowns.size(), 2u);
     EXPECT_EQ(room.FacadeList[1].CalcNumber, 4);

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -160,6 +163,29 @@ TEST_F(FileCommandsTest, OverwriteQuestionGuardsExistingFiles) {
     ui.answers = {true};
     commands.SaveInput();
     EXPECT_EQ(std::filesystem::file_size(File("OLD.DAT")), 395u);
+}
+
+// A named pipe or a directory takes no saved file: each save says so at once, without first
+// offering to overwrite it.
+TEST_F(FileCommandsTest, APipeOrADirectoryIsRefusedWithoutTheOverwriteQuestion) {
+    CalculateRoom();
+    ASSERT_EQ(::mkfifo(File("P.DAT").c_str(), 0600), 0);
+    std::filesystem::create_directory(File("D.DAT"));
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"input", [this] { commands.SaveInput(); }},
+        {"room report", [this] { commands.SaveRoomReport(); }},
+        {"facade report", [this] { commands.SaveFacadeReport(); }},
+        {"room PDF", [this] { commands.SaveRoomPdf(); }},
+    };
+    for (const auto& [name, save] : saves)
+        for (const char* target : {"P.DAT", "D.DAT"}) {
+            SCOPED_TRACE(std::string(name) + " onto " + target);
+            ui.log.clear();
+            ui.fileNames = {File(target)};
+            save();
+            ASSERT_EQ(ui.log.size(), 2u);
+            EXPECT_EQ(ui.log[1].rfind("error \x03NEPOVEDLO SE ZAPSAT", 0), 0u) << ui.log[1];
+        }
 }
 
 // Through a link the question is about the file it names: asked when that exists, not for a

@@ -1,14 +1,17 @@
 #include "screen/ProjectCommands.h"
-#include "study/ProjectRooms.h"
 #include "screen/Workflow.h"
+#include "study/ProjectRooms.h"
 
 #include "support/ScriptedUi.h"
+#include "support/TempDir.h"
 #include "support/TypedFacades.h"
+#include "support/WorkingDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace dvor;
@@ -174,6 +177,120 @@ TEST(ProjectFileName, JsonInAnyCaseIsAProject) {
     EXPECT_TRUE(IsProjectFileName("/tmp/B.JSON"));
     EXPECT_FALSE(IsProjectFileName("ROOM.DAT"));
     EXPECT_FALSE(IsProjectFileName("json"));
+}
+
+} // namespace
+
+namespace {
+
+struct ProjectFileFixture : ProjectFixture {
+    TempDir dir_;
+    WorkingDir here_{dir_.Path()};
+
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // A project of `rooms` rooms, each of one facade.
+    static std::string Rooms(int rooms) {
+        Project p;
+        for (int i = 0; i < rooms; ++i) {
+            ProjectRoom r;
+            r.Room.RoomName = "R" + std::to_string(i + 1);
+            TWindowData window;
+            window.WindowCount = 1;
+            r.Elements.push_back(FacadeElement(TFacadeData{}, window, TWallData{}));
+            p.Rooms.push_back(r);
+        }
+        return ProjectJson(p);
+    }
+};
+
+// A hang-up with a project that was never saved keeps a VORKAN.JSON that is there: the project
+// goes to the first free name, and the next start says where.
+TEST_F(ProjectFileFixture, AHangupNeverReplacesAFileTheProjectWasNotReadFrom) {
+    const std::string old = Rooms(20);
+    std::ofstream("VORKAN.JSON") << old;
+    std::ofstream("VORKAN1.JSON") << "taken";
+    NewRoom("1.05", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    EXPECT_EQ(project.SaveWithoutAsking(), "");
+    EXPECT_EQ(Slurp("VORKAN.JSON"), old);
+    EXPECT_EQ(Slurp("VORKAN1.JSON"), "taken");
+    const ProjectReadResult saved = ReadProjectFile("VORKAN2.JSON");
+    ASSERT_TRUE(saved.project);
+    ASSERT_EQ(saved.project->Rooms.size(), 1u);
+    EXPECT_EQ(saved.project->Rooms[0].Room.RoomName, "1.05");
+
+    Session next;
+    const StartUpResult start = StartSession(next, {});
+    ASSERT_EQ(start.messages.size(), 1u);
+    EXPECT_NE(start.messages[0].text.find("PRI PRERUSENI SPOJENI BYL PROJEKT"), std::string::npos);
+    EXPECT_NE(start.messages[0].text.find(dir_.Path().string() + "/VORKAN2.JSON"),
+              std::string::npos)
+        << start.messages[0].text;
+    // Said once.
+    EXPECT_TRUE(StartSession(next, {}).messages.empty());
+}
+
+// A hang-up whose save fails answers why: the program then ends with status 1.
+TEST_F(ProjectFileFixture, AFailedSaveAtAHangupSaysWhy) {
+    std::ofstream("B.JSON") << Rooms(2);
+    ASSERT_TRUE(project.OpenProjectFile("B.JSON"));
+    ui.answers = {true};
+    ASSERT_TRUE(project.DeleteProjectRoom(0));
+    std::filesystem::remove("B.JSON");
+    std::filesystem::create_directory("B.JSON");
+    const std::string why = project.SaveWithoutAsking();
+    EXPECT_NE(why.find("B.JSON"), std::string::npos) << why;
+    EXPECT_NE(why.find("zmeny jsou ztraceny"), std::string::npos) << why;
+}
+
+// "Ulozit projekt jako" offers the project's file; a named pipe is refused at once.
+TEST_F(ProjectFileFixture, SaveAsOffersTheCurrentNameAndRefusesAPipeWithoutAsking) {
+    NewRoom("1.05", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    ui.fileNames = {dir_.Path().string() + "/B.JSON"};
+    ASSERT_TRUE(project.SaveProjectAs());
+    ASSERT_EQ(::mkfifo("P.JSON", 0600), 0);
+    ui.log.clear();
+    ui.fileNames = {dir_.Path().string() + "/P.JSON"};
+    EXPECT_FALSE(project.SaveProjectAs());
+    ASSERT_EQ(ui.log.size(), 2u);
+    EXPECT_EQ(ui.log[0], "prompt Ulozit projekt jako *.JSON B.JSON");
+    EXPECT_EQ(ui.log[1].rfind("error ", 0), 0u) << ui.log[1];
+    EXPECT_NE(ui.log[1].find("NEPOVEDLO SE ZAPSAT!"), std::string::npos) << ui.log[1];
+}
+
+// Every fault of a project is shown, up to the reader's limit; a backup left by a save cut
+// short is named first.
+TEST_F(ProjectFileFixture, EveryFaultIsShownAndTheBackupOfACutSaveIsNamed) {
+    std::string bad = Rooms(25);
+    for (std::size_t at = bad.find("\"Month\": 6"); at != std::string::npos;
+         at = bad.find("\"Month\": 6", at + 1))
+        bad.replace(at, 10, "\"Month\": 13");
+    std::ofstream("B.JSON") << bad;
+    EXPECT_FALSE(project.OpenProjectFile("B.JSON"));
+    ASSERT_EQ(ui.log.size(), 1u);
+    const std::string& shown = ui.log[0];
+    EXPECT_EQ(shown.rfind("faults CHYBA V PROJEKTU B.JSON\r", 0), 0u) << shown;
+    EXPECT_NE(shown.find("/rooms/0/Month"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("/rooms/19/Month"), std::string::npos) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\r'), 20);
+
+    // A save in place cut short: the file's tail is zero bytes, the backup holds the project.
+    std::ofstream("T.BAK") << Rooms(3);
+    std::string cut = Rooms(3);
+    cut.replace(cut.size() / 2, std::string::npos, std::string(cut.size() / 2, '\0'));
+    std::ofstream("T.json", std::ios::binary) << cut;
+    ui.log.clear();
+    EXPECT_FALSE(project.OpenProjectFile("T.json"));
+    ASSERT_EQ(ui.log.size(), 1u);
+    EXPECT_EQ(ui.log[0].rfind("faults CHYBA V PROJEKTU T.json\r"
+                              "PROJEKT JE NEUPLNY, PUVODNI OBSAH JE V T.BAK\r",
+                              0),
+              0u)
+        << ui.log[0];
 }
 
 } // namespace

@@ -167,9 +167,42 @@ TEST(RoomEditingTest, EditingTheSecondOfThreeFacadesEqualsAFreshRoomWithTheEdite
     ScreenRoom fresh;
     fresh.Build({South, WestEdited, Roof});
     ExpectSameRoom(edited, fresh);
-    EXPECT_EQ(edited.input.Facade.CalcNumber, 3); // the next facade is still number 4
+    // The facade shown keeps its own number; the next facade is still number 4.
+    EXPECT_EQ(edited.input.Facade.CalcNumber, 2);
+    EXPECT_EQ(edited.memory.runningNumber, 3);
     EXPECT_EQ(edited.memory.elements[1].Facade.Azimuth, 240.0);
     EXPECT_FALSE(edited.state.RoomReported);
+}
+
+// After the first of three facades was edited, the record shows it with its number 1; a new
+// facade given up in its first dialog leaves it so, and the next one is number 4; an inner
+// wall follows the running number too.
+TEST(RoomEditingTest, TheElementShownKeepsItsNumberAndNewOnesFollowTheLast) {
+    ScreenRoom r;
+    r.Build({South, West, Roof});
+    r.ui.steps = {ok, ok, ok};
+    ASSERT_TRUE(r.editing.EditElement(0));
+    EXPECT_EQ(r.input.Facade.CalcNumber, 1);
+    EXPECT_EQ(r.input.Facade.FacadeName, "Jih");
+
+    r.ui.answers = {true};
+    r.ui.steps = {[](Input& in) {
+        EXPECT_EQ(in.Facade.CalcNumber, 4); // the number the dialog offers
+        return false;
+    }};
+    EXPECT_EQ(r.flow.NextFacadeCommand(), StepOutcome::Cancelled);
+    EXPECT_EQ(r.input.Facade.CalcNumber, 1);
+    EXPECT_EQ(r.input.Facade.FacadeName, "Jih");
+
+    r.ui.answers = {true, true};
+    r.ui.steps = {[](Input& in) {
+        in.InnerWall.FacadeName = "Chodba";
+        return true;
+    }};
+    ASSERT_EQ(r.flow.InnerWallCommand(), StepOutcome::Done);
+    ASSERT_EQ(r.memory.elements.size(), 4u);
+    EXPECT_EQ(ElementNumber(r.memory.elements[3]), 4);
+    EXPECT_EQ(r.input.Facade.CalcNumber, 4);
 }
 
 TEST(RoomEditingTest, ACancelledEditChangesNothing) {

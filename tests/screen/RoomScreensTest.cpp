@@ -71,9 +71,10 @@ TEST_P(RoomScreensTest, EveryNewWindowAsItOpens) {
 }
 
 TEST_P(RoomScreensTest, TheProjectWindowsAsTheyOpen) {
-    std::string rooms, building, question;
+    std::string stored, rooms, building, question;
     keys.Key(Alt('J')).Key('p', U'p'); // the room into a new project
-    keys.Key(Alt('J')).Key('m', U'm');
+    Capture(stored);
+    keys.Key(kbEnter).Key(Alt('J')).Key('m', U'm');
     Capture(rooms);
     keys.Key(kbEsc).Key(Alt('J')).Key('b', U'b');
     Capture(building);
@@ -87,6 +88,7 @@ TEST_P(RoomScreensTest, TheProjectWindowsAsTheyOpen) {
     EXPECT_EQ(keys.DryReads(), 0);
     EXPECT_TRUE(session.project.changed);
     EXPECT_FALSE(std::filesystem::exists("VORKAN.JSON"));
+    ExpectScreenSnapshot(GetParam().SnapshotFile("room_stored"), stored);
     ExpectScreenSnapshot(GetParam().SnapshotFile("project_rooms"), rooms);
     ExpectScreenSnapshot(GetParam().SnapshotFile("building"), building);
     ExpectScreenSnapshot(GetParam().SnapshotFile("project_question"), question);

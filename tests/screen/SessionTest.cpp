@@ -141,6 +141,16 @@ TEST_F(SessionTest, TwoFilesThatFailedToLoadAreToldApartBackups) {
     }
 }
 
+// A named pipe as VORKAN.DAT is no file that a save keeps as a backup: no note at the start.
+TEST_F(SessionTest, APipeNamedAsTheInputFileGetsNoBackupNote) {
+    ASSERT_EQ(::mkfifo("VORKAN.DAT", 0600), 0);
+    Session s;
+    const StartUpResult r = StartSession(s, {});
+    for (const FileMessage& m : r.messages)
+        EXPECT_EQ(m.text.find("PUVODNI SOUBOR BUDE ZACHOVAN"), std::string::npos) << m.text;
+    EXPECT_EQ(s.unread.KeepFor("VORKAN.DAT").asBackup, false);
+}
+
 // The automatic save onto a named pipe gives the write error at once; nothing waits.
 TEST_F(SessionTest, AnAutomaticSaveOntoAPipeFailsAtOnce) {
     ASSERT_EQ(::mkfifo("VORKAN.DAT", 0600), 0);

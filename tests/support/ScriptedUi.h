@@ -8,6 +8,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace dvor {
@@ -28,6 +30,8 @@ class ScriptedUi : public CommandUi {
     std::deque<std::string> fileNames;
     std::deque<bool> printerAnswers;
     std::deque<Answer> choices; // the three-way questions; unscripted ones are Zrus
+    // The answers of the copy dialog, name and turn; unscripted ones are Zrus.
+    std::deque<std::pair<std::string, int>> copies;
     std::vector<std::string> log;
     // The program's commands enabled at start-up.
     std::set<TCommand> enabled{
@@ -85,16 +89,29 @@ class ScriptedUi : public CommandUi {
             enabled.erase(x);
     }
     void DisableWindowClose() override { closeDisabled = true; }
-    bool PromptFileName(const std::string& title, std::string& name,
-                        const std::string& wildcard) override {
-        log.push_back("prompt " + title + " " + wildcard);
+    bool PromptFileName(const std::string& title, std::string& name, const std::string& wildcard,
+                        const std::string& offered = {}) override {
+        log.push_back("prompt " + title + " " + wildcard + (offered.empty() ? "" : " " + offered));
         const std::string chosen = Next(fileNames, std::string());
         if (chosen.empty()) return false;
         name = chosen;
         return true;
     }
+    bool AskRoomCopy(std::string& name, int& degrees) override {
+        log.push_back("copy " + name);
+        if (copies.empty()) return false;
+        std::tie(name, degrees) = copies.front();
+        copies.pop_front();
+        return true;
+    }
     void Show(const FileMessage& m) override {
         log.push_back((m.kind == FileMessage::Kind::Error ? "error " : "info ") + m.text);
+    }
+    void ShowFaults(const std::string& title, const std::vector<std::string>& lines) override {
+        std::string entry = "faults " + title;
+        for (const std::string& line : lines)
+            entry += "\r" + line;
+        log.push_back(entry);
     }
     Answer YesNoCancel(WorkflowMessage question) override {
         log.push_back("?? " + std::string(MessageText(question)));

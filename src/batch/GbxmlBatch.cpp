@@ -1,0 +1,90 @@
+#include "batch/GbxmlBatch.h"
+
+#include "batch/BatchOptions.h"
+#include "batch/BatchOutputFile.h"
+#include "files/ProjectFile.h"
+#include "model/FieldTable.h"
+#include "reports/ReportFile.h"
+#include "text/QuotedName.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <string_view>
+
+namespace dvor {
+
+namespace {
+
+std::optional<double> Number(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> Whole(std::string_view text, FieldId field) {
+    const auto n = Number(text);
+    if (!n || *n != std::floor(*n) || !InRange(field, *n)) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+} // namespace
+
+BatchError GbxmlUsage() {
+    return {"pouziti: dvor35 --batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M] "
+            "[--hours 8-18] [--behind 28] [--frame 0.05] [--thickness 0.3] [--format json]",
+            kBatchInputError};
+}
+
+std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, GbxmlOptions& options) {
+    if (!typed.month.empty()) {
+        const auto month = Whole(typed.month, FieldId::Month);
+        if (!month) return GbxmlUsage();
+        options.month = *month;
+    }
+    if (!typed.hours.empty()) {
+        const std::size_t dash = typed.hours.find('-');
+        if (dash == std::string::npos) return GbxmlUsage();
+        const auto from = Whole(std::string_view(typed.hours).substr(0, dash), FieldId::OperFrom);
+        const auto to = Whole(std::string_view(typed.hours).substr(dash + 1), FieldId::OperTo);
+        if (!from || !to || *to < *from) return GbxmlUsage();
+        options.hours = {*from, *to};
+    }
+    if (!typed.behind.empty()) {
+        const auto behind = Number(typed.behind);
+        if (!behind || !InRange(FieldId::TempBehind, *behind)) return GbxmlUsage();
+        options.behind = *behind;
+    }
+    if (!typed.frame.empty()) {
+        const auto frame = Number(typed.frame);
+        if (!frame || !InRange(FieldId::FrameWidthH, *frame)) return GbxmlUsage();
+        options.frame = *frame;
+    }
+    if (!typed.thickness.empty()) {
+        // A wall of no thickness would leave a room without outer walls nothing to calculate.
+        const auto thickness = Number(typed.thickness);
+        if (!thickness || *thickness <= 0 || !InRange(FieldId::Thickness, *thickness))
+            return GbxmlUsage();
+        options.thickness = *thickness;
+    }
+    return std::nullopt;
+}
+
+int RunGbxmlImport(const BatchOptions& o, const BatchIo& io) {
+    const GbxmlImportResult imported = ImportGbxmlFile(o.gbxmlFile, o.gbxml);
+    if (!imported.project) {
+        io.err << QuotedName(o.gbxmlFile) << ": " << imported.refusal << '\n';
+        return kBatchInputError;
+    }
+    io.err << (o.format == OutputFormat::Json ? GbxmlSummaryJson(imported.summary)
+                                              : GbxmlSummaryText(imported.summary));
+    io.err.flush();
+    ReportFile file;
+    OpenOutput(file, o, io);
+    return FinishOutput(file, WriteText(file, ProjectJson(*imported.project)), io);
+}
+
+} // namespace dvor

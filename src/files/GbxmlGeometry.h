@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace dvor {
+
+// The plane geometry of gbXML polygons, in metres: a polygon's area and outward normal by
+// Newell's method (the points run anticlockwise seen from outside), its orientation in the
+// conventions of the records (azimuth clockwise from north, the y axis; slope from straight
+// up) and the width and height of the element that keeps its area.
+
+struct Point3 {
+    double x = 0, y = 0, z = 0;
+};
+
+struct PolygonShape {
+    double area = 0;           // m2
+    Point3 normal;             // of length 1; straight up for a polygon of no area
+    double verticalExtent = 0; // m, highest point less lowest
+};
+
+// Nothing for fewer than three points.
+std::optional<PolygonShape> ShapeOf(std::span<const Point3> points);
+
+// Degrees clockwise from north, 0 to below 360; 0 for a horizontal surface.
+double AzimuthOf(const Point3& normal);
+// Degrees from straight up: 0 a roof, 90 a wall, 180 a floor seen from below.
+double SlopeOf(const Point3& normal);
+
+struct ElementSize {
+    double width = 0, height = 0; // m
+};
+
+// The height is the vertical extent, the width the area over it; a polygon flatter than
+// 1 mm is taken as a square of its area.
+ElementSize SizeKeepingArea(const PolygonShape& shape);
+
+// Whether a shading surface lies in front of a window: every point of it at most a few
+// centimetres behind the window's plane, some point in front of it but no more than 5 m, and
+// seen along the normal no farther to the side of, above or below the window than it reaches
+// out from the wall.
+bool LiesInFrontOf(std::span<const Point3> shade, std::span<const Point3> window);
+
+} // namespace dvor

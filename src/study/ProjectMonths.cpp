@@ -1,0 +1,61 @@
+#include "study/ProjectMonths.h"
+
+#include "calc/OrderedParallel.h"
+
+namespace dvor {
+
+namespace {
+
+// What a worker hands on for one room: its piece of the output and its months.
+struct RoomPiece {
+    std::string text;
+    std::vector<RoomMonth> months;
+};
+
+RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParameters& parameters,
+                        const ProjectMonthsRun& run, const RoomPieceHooks& hooks) {
+    const ProjectRoom& room = project.Rooms[index];
+    RoomPiece piece;
+    const std::vector<int> own{room.Room.Month};
+    const std::vector<int>& months = run.months ? *run.months : own;
+    piece.months.reserve(months.size());
+    for (const int month : months) {
+        const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep);
+        piece.months.push_back(SummariseRoomMonth(result));
+        if (hooks.month) hooks.month(piece.text, index, result);
+    }
+    if (hooks.room) hooks.room(piece.text, index, piece.months);
+    return piece;
+}
+
+} // namespace
+
+std::vector<int> AllMonths() {
+    std::vector<int> months;
+    for (int m = 1; m <= 12; ++m)
+        months.push_back(m);
+    return months;
+}
+
+ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& parameters,
+                                     const ProjectMonthsRun& run, const RoomPieceHooks& hooks) {
+    // The rooms are independent: on every core, handed on in the project's order.
+    const std::vector<ProjectRoom>& rooms = project.Rooms;
+    const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, rooms.size()));
+    ProjectMonths result;
+    result.first = first;
+    result.rooms.resize(end - first);
+    OrderedParallel(
+        end - first, run.threads == 0 ? AllCores() : run.threads,
+        [&](std::size_t k) { return CalculateRoom(project, first + k, parameters, run, hooks); },
+        [&](std::size_t k, RoomPiece&& piece) {
+            result.sums.AddRoom(first + k, rooms[first + k].Room.RoomName, piece.months);
+            result.rooms[k] = std::move(piece.months);
+            return !hooks.write || hooks.write(first + k, piece.text);
+        },
+        run.ahead);
+    result.building = result.sums.Load();
+    return result;
+}
+
+} // namespace dvor

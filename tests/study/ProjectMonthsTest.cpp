@@ -1,0 +1,118 @@
+#include "study/ProjectMonths.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace dvor;
+
+namespace {
+
+// Rooms of different months, hours and orientations, so that no two give the same months.
+Project ThreeRooms() {
+    Project p;
+    for (int r = 0; r < 3; ++r) {
+        ProjectRoom room;
+        room.Room.RoomName = "M" + std::to_string(r);
+        room.Room.Month = 4 + 2 * r;
+        room.Room.OperFrom = 7 + r;
+        room.Room.OperTo = 16 + r;
+        room.Room.SurroundMass = r == 1 ? 0.0 : 6000.0;
+        room.Loads.Persons = 1 + r;
+        room.Loads.PersonsFrom = room.Room.OperFrom;
+        room.Loads.PersonsTo = room.Room.OperTo;
+        TFacadeData facade;
+        facade.Azimuth = 90.0 * r + 45.0;
+        room.Elements.push_back(FacadeElement(facade, {}, {}));
+        p.Rooms.push_back(room);
+    }
+    return p;
+}
+
+// Each room alone, one month after the other: the reference for the pool.
+std::vector<std::vector<RoomMonth>> OneByOne(const Project& p, const std::vector<int>* months) {
+    std::vector<std::vector<RoomMonth>> rooms;
+    for (const ProjectRoom& room : p.Rooms) {
+        rooms.emplace_back();
+        for (const int m : months ? *months : std::vector<int>{room.Room.Month})
+            rooms.back().push_back(SummariseRoomMonth(
+                CalculateRoomForMonth(room, TParameters{}, m, KeepElements::No)));
+    }
+    return rooms;
+}
+
+void ExpectSameMonths(const std::vector<std::vector<RoomMonth>>& a,
+                      const std::vector<std::vector<RoomMonth>>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        ASSERT_EQ(a[r].size(), b[r].size()) << r;
+        for (std::size_t m = 0; m < a[r].size(); ++m) {
+            EXPECT_EQ(a[r][m].month, b[r][m].month) << r;
+            EXPECT_EQ(a[r][m].designValue, b[r][m].designValue) << r;
+            EXPECT_EQ(a[r][m].loadAtClock, b[r][m].loadAtClock) << r;
+        }
+    }
+}
+
+} // namespace
+
+// Each room for its own month, or for every month of the list, whatever the number of threads.
+TEST(ProjectMonths, EqualTheRoomsCalculatedOneByOne) {
+    const Project p = ThreeRooms();
+    const std::vector<int> list{1, 7, 12};
+    for (const unsigned threads : {1u, 2u, 8u}) {
+        ExpectSameMonths(CalculateProjectMonths(p, TParameters{}, {std::nullopt, threads}).rooms,
+                         OneByOne(p, nullptr));
+        const ProjectMonths swept = CalculateProjectMonths(p, TParameters{}, {list, threads});
+        ExpectSameMonths(swept.rooms, OneByOne(p, &list));
+        const BuildingLoad building = CoincidentLoad(OneByOne(p, &list));
+        EXPECT_EQ(swept.building.peakMonth, building.peakMonth);
+        EXPECT_EQ(swept.building.peakLoad, building.peakLoad);
+        EXPECT_EQ(swept.building.sumOfRoomPeaks, building.sumOfRoomPeaks);
+    }
+}
+
+// The pieces are made month by month, then closed by the room hook, and written in the
+// project's order on any number of threads; a write that answers false stops the run.
+TEST(ProjectMonths, PiecesAreWrittenInTheProjectsOrder) {
+    const Project p = ThreeRooms();
+    RoomPieceHooks hooks;
+    hooks.month = [](std::string& piece, std::size_t room, const RoomResult& r) {
+        piece += std::to_string(room) + ":" + std::to_string(r.input.Room.Month) + " ";
+    };
+    hooks.room = [](std::string& piece, std::size_t, const std::vector<RoomMonth>& months) {
+        piece += "(" + std::to_string(months.size()) + ")\n";
+    };
+    for (const unsigned threads : {1u, 8u}) {
+        std::string out;
+        hooks.write = [&](std::size_t, const std::string& piece) {
+            out += piece;
+            return true;
+        };
+        (void)CalculateProjectMonths(p, TParameters{}, {std::vector<int>{3, 9}, threads}, hooks);
+        EXPECT_EQ(out, "0:3 0:9 (2)\n1:3 1:9 (2)\n2:3 2:9 (2)\n") << threads;
+
+        std::vector<std::size_t> written;
+        hooks.write = [&](std::size_t room, const std::string&) {
+            written.push_back(room);
+            return room < 1;
+        };
+        (void)CalculateProjectMonths(p, TParameters{}, {std::nullopt, threads}, hooks);
+        EXPECT_EQ(written, (std::vector<std::size_t>{0, 1})) << threads;
+    }
+}
+
+// Elements are kept for the month hook only when asked for.
+TEST(ProjectMonths, KeepsTheElementsWhenAsked) {
+    const Project p = ThreeRooms();
+    for (const KeepElements keep : {KeepElements::No, KeepElements::Yes}) {
+        std::vector<std::size_t> counts;
+        RoomPieceHooks hooks;
+        hooks.month = [&](std::string&, std::size_t, const RoomResult& r) {
+            counts.push_back(r.elements.size());
+        };
+        (void)CalculateProjectMonths(p, TParameters{}, {std::nullopt, 1, keep}, hooks);
+        EXPECT_EQ(counts, std::vector<std::size_t>(3, keep == KeepElements::Yes ? 1u : 0u));
+    }
+}
