@@ -1,5 +1,6 @@
 // A generated project of 1000 rooms, each with 5 facades and 1 inner wall, swept over 12
-// months: 72,000 element-months. In-process: the parsing of the project file, and whole batch
+// months: 72,000 element-months. In-process: the parsing of the project file (beside the JSON
+// parsers alone and hostile shapes of document), and whole batch
 // runs (the building report, the JSON of every room) with one thread and with all cores.
 // The whole process is timed by project_time.sh.
 //
@@ -10,6 +11,8 @@
 #include "files/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/json/basic_parser_impl.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <fcntl.h>
@@ -90,8 +93,94 @@ void BM_ParseProject(benchmark::State& state) {
         benchmark::DoNotOptimize(r);
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ParseProject)->Unit(benchmark::kMillisecond);
+
+// The candidates on the same bytes, the JSON layer alone: the document object of nlohmann-json,
+// which the reader used before, and the event parser of Boost.JSON with events that do nothing.
+void BM_ParseDomNlohmann(benchmark::State& state) {
+    const std::string bytes = ProjectJson(GeneratedProject());
+    for (auto _ : state) {
+        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(bytes);
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ParseDomNlohmann)->Unit(benchmark::kMillisecond);
+
+struct NoEvents {
+    static constexpr std::size_t max_object_size = std::size_t(-1);
+    static constexpr std::size_t max_array_size = std::size_t(-1);
+    static constexpr std::size_t max_key_size = std::size_t(-1);
+    static constexpr std::size_t max_string_size = std::size_t(-1);
+    using ec = boost::json::error_code;
+    using sv = boost::json::string_view;
+    bool on_document_begin(ec&) { return true; }
+    bool on_document_end(ec&) { return true; }
+    bool on_object_begin(ec&) { return true; }
+    bool on_object_end(std::size_t, ec&) { return true; }
+    bool on_array_begin(ec&) { return true; }
+    bool on_array_end(std::size_t, ec&) { return true; }
+    bool on_key_part(sv, std::size_t, ec&) { return true; }
+    bool on_key(sv, std::size_t, ec&) { return true; }
+    bool on_string_part(sv, std::size_t, ec&) { return true; }
+    bool on_string(sv, std::size_t, ec&) { return true; }
+    bool on_number_part(sv, ec&) { return true; }
+    bool on_int64(std::int64_t, sv, ec&) { return true; }
+    bool on_uint64(std::uint64_t, sv, ec&) { return true; }
+    bool on_double(double, sv, ec&) { return true; }
+    bool on_bool(bool, ec&) { return true; }
+    bool on_null(ec&) { return true; }
+    bool on_comment_part(sv, ec&) { return true; }
+    bool on_comment(sv, ec&) { return true; }
+};
+
+void BM_ParseEventsBoost(benchmark::State& state) {
+    const std::string bytes = ProjectJson(GeneratedProject());
+    for (auto _ : state) {
+        boost::json::basic_parser<NoEvents> parser(boost::json::parse_options{});
+        boost::json::error_code ec;
+        benchmark::DoNotOptimize(parser.write_some(false, bytes.data(), bytes.size(), ec));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ParseEventsBoost)->Unit(benchmark::kMillisecond);
+
+// Hostile shapes, each refused in time linear in its size: keys given twice deep in nesting
+// (refused at the depth limit), the same within the limit (the faults stop at their limit),
+// and 200,000 distinct keys in one room.
+void ParseShape(benchmark::State& state, const std::string& bytes) {
+    for (auto _ : state) {
+        ProjectReadResult r = ParseProject(bytes);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void BM_ParseDeepDuplicates(benchmark::State& state) {
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i)
+        bytes += i % 50 == 0 ? R"({"a":1,"a":2,"b":)" : R"({"b":)";
+    ParseShape(state, bytes);
+}
+BENCHMARK(BM_ParseDeepDuplicates)->Unit(benchmark::kMillisecond);
+
+void BM_ParseDuplicatesWithinTheDepth(benchmark::State& state) {
+    std::string bytes = R"({"format":"dvor35-project","version":1,"rooms":[)";
+    for (int i = 0; i < 20000; ++i)
+        bytes += std::string(i ? "," : "") + R"({"x":[[[[[[[[[[{"a":1,"a":2}]]]]]]]]]]})";
+    ParseShape(state, bytes + "]}");
+}
+BENCHMARK(BM_ParseDuplicatesWithinTheDepth)->Unit(benchmark::kMillisecond);
+
+void BM_ParseManyKeys(benchmark::State& state) {
+    std::string bytes = R"({"format":"dvor35-project","version":1,"rooms":[{)";
+    for (int i = 0; i < 200000; ++i)
+        bytes += "\"k" + std::to_string(i) + "\":1,";
+    ParseShape(state, bytes + R"("Elements":[{"Kind":"facade"}]}]})");
+}
+BENCHMARK(BM_ParseManyKeys)->Unit(benchmark::kMillisecond);
 
 // A whole run in-process, output to /dev/null; the argument is the thread count (0: all).
 void RunProject(benchmark::State& state, std::vector<std::string> options) {

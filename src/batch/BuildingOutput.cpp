@@ -26,7 +26,7 @@ constexpr std::size_t kMaxShardBytes = 64u << 20;
 std::variant<BuildingShard, BatchError> ReadShard(const std::string& path) {
     const auto bytes = ReadFilePrefix(path, kMaxShardBytes);
     if (!bytes)
-        return BatchError{QuotedName(path) + ": cannot be read (" + UnreadableReason(path) + ")"};
+        return BatchError{QuotedName(path) + ": cannot be read: " + UnreadableReason(path)};
     auto shard = ParseShardJson(
         std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (const auto* why = std::get_if<std::string>(&shard))

@@ -1,5 +1,6 @@
 #include "batch/ProjectBatch.h"
 
+#include "batch/Batch.h"
 #include "batch/BuildingOutput.h"
 #include "files/ProjectFile.h"
 #include "reports/BuildingShard.h"
@@ -8,6 +9,7 @@
 #include "reports/ProjectReports.h"
 #include "reports/RoomReport.h"
 #include "study/ProjectMonths.h"
+#include "text/QuotedName.h"
 
 namespace dvor {
 
@@ -150,12 +152,18 @@ RoomsOfRun(const ProjectRun& run, std::size_t count) {
 
 BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
     auto prepared = PrepareProject(run);
-    if (auto* project = std::get_if<PreparedProject>(&prepared)) return std::move(*project);
+    if (auto* project = std::get_if<PreparedProject>(&prepared)) {
+        // An empty project is a project, but a run has nothing to calculate in it.
+        if (project->project.Rooms.empty())
+            return BatchError{QuotedName(run.projectFile) + ": the project has no rooms"};
+        return std::move(*project);
+    }
     const auto& faults = std::get<std::vector<std::string>>(prepared);
     std::string lines;
     for (std::size_t i = 0; i < faults.size() && i < kMaxProjectFaults; ++i)
         lines += (i > 0 ? "\n" : "") + faults[i];
-    return BatchError{lines};
+    const bool memory = faults.size() == 1 && faults.front().ends_with(kProjectOutOfMemory);
+    return BatchError{lines, memory ? kBatchOutputFailed : kBatchInputError};
 }
 
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,

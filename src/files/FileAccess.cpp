@@ -59,11 +59,12 @@ int OpenForReading(const std::string& path) {
 
 std::string UnreadableReason(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? "no such file" : std::strerror(errno);
-    if (S_ISDIR(st.st_mode)) return "a directory";
-    if (S_ISFIFO(st.st_mode)) return "a named pipe";
-    if (S_ISSOCK(st.st_mode)) return "a socket";
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device";
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? "there is no such file" : std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a directory";
+    if (S_ISFIFO(st.st_mode)) return "it is a named pipe";
+    if (S_ISSOCK(st.st_mode)) return "it is a socket";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "it is a device";
     const int fd = OpenForReading(path);
     if (fd < 0) return std::strerror(errno);
     ::close(fd);
@@ -97,6 +98,44 @@ std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
     if (!got) return std::nullopt;
     bytes.resize(*got);
     return bytes;
+}
+
+WholeFile ReadWholeFile(const std::string& path, std::uintmax_t maxBytes) {
+    WholeFile file;
+    const int fd = path.empty() ? -1 : OpenForReading(path);
+    if (fd < 0) {
+        const int error = path.empty() ? ENOENT : errno;
+        file.fault = error == ENOENT ? WholeFile::Fault::Missing : WholeFile::Fault::Unreadable;
+        file.error = error;
+        return file;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        file.fault = WholeFile::Fault::Unreadable;
+        file.error = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        file.fault = WholeFile::Fault::Directory;
+    } else if (!S_ISREG(st.st_mode)) {
+        file.fault = WholeFile::Fault::NotRegular;
+    } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        file.fault = WholeFile::Fault::TooLarge;
+        file.size = static_cast<std::uintmax_t>(st.st_size);
+    } else {
+        // Only the file's own size: no buffer of the largest size is filled for a small file.
+        const auto size = static_cast<std::size_t>(st.st_size);
+        file.bytes = std::make_unique_for_overwrite<char[]>(size == 0 ? 1 : size);
+        const std::optional<std::size_t> got =
+            ReadPrefix(fd, std::span(reinterpret_cast<std::uint8_t*>(file.bytes.get()), size));
+        if (!got) {
+            file.fault = WholeFile::Fault::Unreadable;
+            file.error = errno;
+            file.bytes.reset();
+        } else {
+            file.size = *got; // a file cut shorter meanwhile is what it now holds
+        }
+    }
+    ::close(fd);
+    return file;
 }
 
 FilePrefix ReadFilePrefixIfPresent(const std::string& path, std::span<std::uint8_t> buffer) {
@@ -314,47 +353,65 @@ std::string InPlaceBackupName(const std::string& target, const std::string& requ
     return DirectoryPart(target) + base + ".BAK";
 }
 
+// Writes all the bytes from the start of an open file.
+FileResult WriteFrom0(int fd, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return FileResult::Failure(FileStep::Write, n == 0 ? EIO : errno);
+        done += static_cast<std::size_t>(n);
+    }
+    return FileResult::Success();
+}
+
 // The file keeps its inode, so its owner and its other names stay: the old content is copied
-// to the backup first, then overwritten and cut to the new length.
+// to the backup first, then the file is emptied and written anew. Writing over the old bytes
+// could not be atomic either; this way a kill leaves the old content, the new one or a
+// beginning of the new one (which a reader finds cut short), never a mix of both nor a tail of
+// zero bytes. The room is reserved without being shown in the file, so a full disk fails before
+// the first byte, and a failed write puts the old content back.
 FileResult WriteInPlace(const std::string& target, std::string_view bytes, const struct stat& old,
                         const std::string& backup) {
     const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Failure(FileStep::Create);
     struct stat st {};
     FileResult result;
+    std::optional<std::vector<std::uint8_t>> content;
+    std::string kept;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != old.st_ino ||
         st.st_dev != old.st_dev) {
         result = FileResult::Failure(FileStep::Refused, 0);
     } else {
-        const std::optional<std::vector<std::uint8_t>> content =
-            ReadPrefix(fd, static_cast<std::size_t>(st.st_size));
+        content = ReadPrefix(fd, static_cast<std::size_t>(st.st_size));
         if (!content) result = Failure(FileStep::Read);
         if (result.Ok()) {
-            std::string name = InPlaceBackupName(target, backup);
-            if (name == target) name = BackupName(target); // a file named NAME.BAK itself
-            const FileResult kept = WriteByRename(
-                name,
+            kept = InPlaceBackupName(target, backup);
+            if (kept == target) kept = BackupName(target); // a file named NAME.BAK itself
+            const FileResult r = WriteByRename(
+                kept,
                 std::string_view(reinterpret_cast<const char*>(content->data()), content->size()),
                 old.st_mode & 0777);
-            if (!kept.Ok()) result = FileResult::Failure(FileStep::Backup, kept.error);
+            if (!r.Ok()) result = FileResult::Failure(FileStep::Backup, r.error);
         }
-        // Room for a longer file is taken first, so a full disk fails before a byte changes;
-        // the file keeps its length meanwhile, so a kill while it is written leaves no tail of
-        // zero bytes.
-        if (result.Ok() && static_cast<off_t>(bytes.size()) > st.st_size &&
-            ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
-            errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL)
-            result = Failure(FileStep::Write);
-        for (std::size_t done = 0; result.Ok() && done < bytes.size();) {
-            const ssize_t n =
-                ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) result = FileResult::Failure(FileStep::Write, n == 0 ? EIO : errno);
-            if (n > 0) done += static_cast<std::size_t>(n);
+        bool emptied = false;
+        if (result.Ok()) {
+            emptied = ::ftruncate(fd, 0) == 0;
+            if (!emptied) result = Failure(FileStep::Write);
         }
-        if (result.Ok() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-            result = Failure(FileStep::Write);
+        if (result.Ok()) {
+            const int e = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size()));
+            if (e != 0 && errno != EOPNOTSUPP && errno != EINVAL && errno != ENOSYS)
+                result = Failure(FileStep::Write);
+        }
+        if (result.Ok()) result = WriteFrom0(fd, bytes);
         if (result.Ok() && ::fsync(fd) != 0) result = Failure(FileStep::Sync);
+        if (!result.Ok() && emptied) {
+            // The old content is put back: the space it took is free again.
+            const std::string_view before(reinterpret_cast<const char*>(content->data()),
+                                          content->size());
+            if (::ftruncate(fd, 0) == 0 && WriteFrom0(fd, before).Ok()) ::fsync(fd);
+        }
     }
     if (::close(fd) != 0 && result.Ok()) result = Failure(FileStep::Sync);
     return result;
@@ -376,6 +433,18 @@ std::string BackupName(const std::string& path, const std::vector<std::string>& 
         name = first + "." + std::to_string(n);
     }
     return "";
+}
+
+std::optional<InPlaceBackup> InPlaceBackupOf(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    const std::optional<std::string> target = FollowLinks(path);
+    if (!target) return std::nullopt;
+    InPlaceBackup backup{InPlaceBackupName(*target, ""), {}};
+    struct stat st {};
+    if (backup.path == *target || ::stat(backup.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    backup.changed = st.st_mtim;
+    return backup;
 }
 
 std::string TemporaryName(const std::string& path, long pid) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <time.h>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,18 @@ std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
 // The same into a buffer of the caller: the number of bytes read, at most the buffer's size.
 std::optional<std::size_t> ReadFilePrefix(const std::string& path, std::span<std::uint8_t> buffer);
 
+// A whole regular file, read at once into a buffer of its size, or why it was not.
+struct WholeFile {
+    enum class Fault { None, Missing, Directory, NotRegular, TooLarge, Unreadable };
+    Fault fault = Fault::None;
+    int error = 0;           // errno of Unreadable
+    std::uintmax_t size = 0; // the file's size, also of one too large
+    std::unique_ptr<char[]> bytes;
+    std::string_view Bytes() const { return {bytes.get(), static_cast<std::size_t>(size)}; }
+};
+// Files larger than maxBytes are refused before anything is read.
+WholeFile ReadWholeFile(const std::string& path, std::uintmax_t maxBytes);
+
 // The start of a file that may be missing: missingOrEmpty when stat finds no file of that name
 // or a regular file of size 0 (FileExists and FileSize would say so), else what ReadFilePrefix
 // reads. Where the file is there, one open and one fstat tell it all.
@@ -39,8 +52,9 @@ struct FilePrefix {
 };
 FilePrefix ReadFilePrefixIfPresent(const std::string& path, std::span<std::uint8_t> buffer);
 
-// Why a file cannot be read as an input, in a few words: "no such file", "a directory", "a
-// named pipe", "a device", "a socket", or the system's reason (such as "Permission denied").
+// Why a file cannot be read as an input, in a few words: "there is no such file", "it is a
+// directory", "it is a named pipe", "it is a device", "it is a socket", or the system's
+// reason (such as "Permission denied").
 std::string UnreadableReason(const std::string& path);
 
 // Which file a name stands for (symbolic links followed): the same device and inode is the
@@ -64,6 +78,14 @@ std::string BackupName(const std::string& path, const std::vector<std::string>& 
 // the same directory, "XXXXXX" at the end for mkstemp, and never longer than a file name may
 // be. A stale one, left by a killed process, is recognised by the process id in it.
 std::string TemporaryName(const std::string& path, long pid);
+
+// The backup a save that writes the file in place keeps beside it (NAME.BAK, symbolic links
+// followed), and when it was last changed; nothing when there is none.
+struct InPlaceBackup {
+    std::string path;
+    struct timespec changed {};
+};
+std::optional<InPlaceBackup> InPlaceBackupOf(const std::string& path);
 
 // Whether a save keeps the file it replaces, and under which name: the one decided beforehand
 // while it is still free, else the first free BackupName(path) at the save.

@@ -1,153 +1,138 @@
 #include "files/ProjectFile.h"
 
 #include "files/FileAccess.h"
+#include "files/JsonTape.h"
+#include "files/ProjectDocument.h"
+#include "files/ProjectFaults.h"
 #include "model/FieldTable.h"
 #include "model/Input.h"
 #include "text/CodePage.h"
-
-#include <nlohmann/json.hpp>
+#include "text/QuotedName.h"
 
 #include <algorithm>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <unordered_set>
+#include <new>
+#include <sys/stat.h>
+#include <unordered_map>
 
 namespace dvor {
 
 namespace {
-
-// Members in the order written, so the faults follow the document.
-using Json = nlohmann::ordered_json;
-
-// The largest project file read; a thousand rooms take about two megabytes.
-constexpr std::size_t kMaxProjectBytes = 64u << 20;
 
 std::string NumberText(double value) {
     char buffer[32];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-// A key as a JSON pointer token: "~" and "/" escaped, control characters shown as \u00XX so a
-// fault stays on one line.
-std::string PointerToken(std::string_view key) {
-    std::string out;
-    for (const char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned char>(c));
-            out += buffer;
-        } else
-            out += c;
+// A number as written, to the nearest double, as a C library reads it; the parser has found
+// every number of the document finite. The usual short decimal is an exact integer divided by
+// an exact power of ten, one rounding, so that is taken directly.
+double NumberOf(std::string_view text) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    i += negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
     }
-    return out;
+    constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
+    if (i == text.size() && count <= 19 && digits <= kExact && decimals <= 22) {
+        const double value = static_cast<double>(digits) / kPowers[decimals];
+        return negative ? -value : value;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        const std::string copy(text);
+        value = std::strtod(copy.c_str(), nullptr); // underflow: zero or a subnormal
+    }
+    (void)end;
+    return value;
 }
 
-std::string Child(const std::string& pointer, std::string_view key) {
-    return pointer + "/" + PointerToken(key);
-}
-
-std::string Child(const std::string& pointer, std::size_t index) {
-    return pointer + "/" + std::to_string(index);
-}
-
-class Faults {
+// The fields a key may name in an object: the fields of these records, less the calculation
+// numbers, which the room gives its elements in their order. A key is first tried as the
+// field after the one before, since files list the fields in the records' order.
+class FieldNames {
   public:
-    void Add(const std::string& pointer, const std::string& what) {
-        if (lines_.size() < kMaxProjectFaults) lines_.push_back(pointer + ": " + what);
+    FieldNames(std::initializer_list<RecordKind> records,
+               std::initializer_list<std::string_view> others) {
+        for (RecordKind r : records)
+            for (FieldId id : FieldsOf(r))
+                if (std::string_view(Describe(id).name) != "CalcNumber") {
+                    byName_.emplace(Describe(id).name, ids_.size());
+                    ids_.push_back(id);
+                    names_.push_back(Describe(id).name);
+                }
+        names_.insert(names_.end(), others.begin(), others.end());
     }
-    std::size_t Count() const { return lines_.size(); }
-    std::vector<std::string> Take() { return std::move(lines_); }
+    std::optional<FieldId> Find(std::string_view key, std::size_t& next) const {
+        if (next < ids_.size() && names_[next] == key) return ids_[next++];
+        const auto found = byName_.find(key);
+        if (found == byName_.end()) return std::nullopt;
+        next = found->second + 1;
+        return ids_[found->second];
+    }
+    // The fields' names and the other keys, for "did you mean".
+    std::span<const std::string_view> Names() const { return names_; }
 
   private:
-    std::vector<std::string> lines_;
+    std::vector<FieldId> ids_;
+    std::vector<std::string_view> names_;
+    std::unordered_map<std::string_view, std::size_t> byName_;
 };
 
-// Notes, while the document is parsed, every key given twice in one object: the parsed
-// document keeps only the last value, which the designer may not have meant. Follows the
-// parser's events to know the JSON pointer of the member being read.
-class DuplicateKeys {
-  public:
-    bool Note(Json::parse_event_t event, const Json& parsed) {
-        using Event = Json::parse_event_t;
-        switch (event) {
-        case Event::object_start:
-            Enter(true);
-            break;
-        case Event::array_start:
-            Enter(false);
-            break;
-        case Event::key:
-            if (!Add(levels_[depth_ - 1], parsed.get_ref<const std::string&>()))
-                faults_.Add(Pointer(), "given twice");
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            --depth_;
-            ElementDone();
-            break;
-        case Event::value:
-            ElementDone();
-            break;
-        }
-        return true; // the document is kept whole
+constexpr std::string_view kFloorArea = kFloorAreaKey;
+constexpr std::string_view kAuthor = kAuthorKey;
+
+// Never destroyed: a reading on a thread of its own may still be under way when the program
+// ends.
+const FieldNames& RoomFields() {
+    static const FieldNames& names = *new FieldNames(
+        {RecordKind::Job, RecordKind::Room, RecordKind::Loads}, {kFloorArea, "Elements"});
+    return names;
+}
+const FieldNames& FacadeFields() {
+    static const FieldNames& names =
+        *new FieldNames({RecordKind::Facade, RecordKind::Window, RecordKind::Wall}, {"Kind"});
+    return names;
+}
+const FieldNames& InnerFields() {
+    static const FieldNames& names = *new FieldNames({RecordKind::InnerWall}, {"Kind"});
+    return names;
+}
+const FieldNames& ParameterFields() {
+    static const FieldNames& names = *new FieldNames({RecordKind::Parameters}, {kAuthor});
+    return names;
+}
+
+// The faults of one part of the document, told with the room and element they lie in.
+struct Faults {
+    FaultList& list;
+    FaultPlace place;
+
+    void Add(const Where& where, std::string_view what) {
+        if (!list.Full()) list.Add(FaultLine(PointerOf(where), place, what));
     }
-    std::vector<std::string> Take() { return faults_.Take(); }
-
-  private:
-    // A record's object has a few dozen keys, looked through in turn; a longer object is
-    // given a hash set, so that no document takes quadratic time.
-    static constexpr std::size_t kKeysLookedThrough = 64;
-
-    struct Level {
-        bool object = false;
-        std::size_t index = 0;         // the element being read, in an array
-        std::vector<std::string> keys; // in an object, the last is the member being read
-        std::unordered_set<std::string> many;
-    };
-
-    // The levels are kept when left, so their buffers serve the next object at that depth.
-    void Enter(bool object) {
-        if (depth_ == levels_.size()) levels_.emplace_back();
-        Level& level = levels_[depth_++];
-        level.object = object;
-        level.index = 0;
-        level.keys.clear();
-        level.many.clear();
-    }
-
-    // False when the key was already given in the object.
-    static bool Add(Level& object, const std::string& key) {
-        bool fresh = true;
-        if (object.keys.size() < kKeysLookedThrough)
-            fresh = std::find(object.keys.begin(), object.keys.end(), key) == object.keys.end();
-        else {
-            if (object.many.empty()) object.many.insert(object.keys.begin(), object.keys.end());
-            fresh = object.many.insert(key).second;
-        }
-        object.keys.push_back(key);
-        return fresh;
-    }
-
-    void ElementDone() {
-        if (depth_ > 0 && !levels_[depth_ - 1].object) ++levels_[depth_ - 1].index;
-    }
-
-    std::string Pointer() const {
-        std::string pointer;
-        for (std::size_t i = 0; i < depth_; ++i)
-            pointer = levels_[i].object ? Child(pointer, levels_[i].keys.back())
-                                        : Child(pointer, levels_[i].index);
-        return pointer;
-    }
-
-    std::vector<Level> levels_;
-    std::size_t depth_ = 0;
-    Faults faults_;
+    std::size_t Count() const { return list.Count(); }
 };
 
 const char* TypeWanted(FieldKind kind) {
@@ -156,103 +141,106 @@ const char* TypeWanted(FieldKind kind) {
 
 // A text must fit its field and the code page of the files, as a typed one: no control
 // characters, no character the page lacks.
-std::optional<std::string> TextFault(const std::string& text, int maxChars) {
+std::optional<std::string> TextFault(std::string_view text, int maxChars) {
     if (CodePage::Length(text) > static_cast<std::size_t>(maxChars))
         return "longer than " + std::to_string(maxChars) + " characters";
     for (std::size_t pos = 0; pos < text.size();) {
         const char32_t ch = CodePage::DecodeUtf8(text, pos);
+        const bool control = ch < 0x20 || ch == 0x7F;
+        if (!control && CodePage::Holds(ch)) continue;
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-        if (ch < 0x20 || ch == 0x7F) return std::string("control character ") + code;
-        if (!CodePage::Holds(ch))
-            return std::string("character ") + code + " is not in the code page of the files";
+        if (control) return std::string("control character ") + code;
+        return std::string("character ") + code + " is not in the code page of the files";
     }
     return std::nullopt;
 }
 
 // One value into its field of the scratch input. A number is checked against the field's
 // range before it is rounded, as the input lines check what is typed.
-void SetValue(const Json& value, FieldId id, int index, Input& scratch, const std::string& pointer,
+void SetValue(const JsonNode& value, FieldId id, int index, Input& scratch, const Where& where,
               Faults& faults) {
     const FieldDesc& d = Describe(id);
-    const FieldRef ref = Field(scratch, id, index);
     if (d.kind == FieldKind::Text) {
-        if (!value.is_string()) return faults.Add(pointer, TypeWanted(d.kind));
-        const std::string& text = value.get_ref<const std::string&>();
-        if (const auto fault = TextFault(text, d.maxLen)) return faults.Add(pointer, *fault);
-        *std::get<std::string*>(ref) = text;
+        if (value.type != JsonType::Text) return faults.Add(where, TypeWanted(d.kind));
+        if (const auto fault = TextFault(value.text, d.maxLen)) return faults.Add(where, *fault);
+        d.storage.text(scratch, index)->assign(value.text);
         return;
     }
-    if (!value.is_number()) return faults.Add(pointer, TypeWanted(d.kind));
-    const double number = value.get<double>();
-    if (!std::isfinite(number)) return faults.Add(pointer, "not a finite number");
+    if (value.type != JsonType::Number) return faults.Add(where, TypeWanted(d.kind));
+    const double number = NumberOf(value.text);
     if (d.kind != FieldKind::Real && number != std::floor(number))
-        return faults.Add(pointer, NumberText(number) + " is not a whole number");
-    if (!InRange(id, number))
-        return faults.Add(pointer, NumberText(number) + " is outside " + NumberText(d.min) +
-                                       " to " + NumberText(d.max));
-    if (auto p = std::get_if<Real6*>(&ref))
-        **p = Real6(number);
-    else if (auto p = std::get_if<std::int32_t*>(&ref))
-        **p = static_cast<std::int32_t>(number);
-    else if (auto p = std::get_if<std::uint16_t*>(&ref))
-        **p = static_cast<std::uint16_t>(number);
+        return faults.Add(where, WrittenNumber(value.text) + " is not a whole number");
+    if (!(number >= d.min && number <= d.max))
+        return faults.Add(where, WrittenNumber(value.text) + " is outside " + NumberText(d.min) +
+                                     " to " + NumberText(d.max));
+    switch (d.kind) {
+    case FieldKind::Real:
+        *d.storage.real(scratch, index) = Real6(number);
+        break;
+    case FieldKind::Int:
+        *d.storage.integer(scratch, index) = static_cast<std::int32_t>(number);
+        break;
+    case FieldKind::CheckBoxes:
+        *d.storage.word(scratch, index) = static_cast<std::uint16_t>(number);
+        break;
+    case FieldKind::Text:
+        break;
+    }
 }
 
 // Pollution: its twelve monthly values.
-void SetValues(const Json& value, FieldId id, Input& scratch, const std::string& pointer,
-               Faults& faults) {
+void SetValues(const JsonTape& tape, std::uint32_t at, FieldId id, Input& scratch,
+               const Where& where, Faults& faults) {
     const int count = Describe(id).count;
-    if (!value.is_array())
-        return faults.Add(pointer, "an array of " + std::to_string(count) + " numbers expected");
-    if (value.size() != static_cast<std::size_t>(count))
-        return faults.Add(pointer, std::to_string(value.size()) + " values, " +
-                                       std::to_string(count) + " expected");
-    for (int i = 0; i < count; ++i)
-        SetValue(value[static_cast<std::size_t>(i)], id, i, scratch,
-                 Child(pointer, static_cast<std::size_t>(i)), faults);
+    const JsonNode& value = tape[at];
+    if (value.type != JsonType::Array)
+        return faults.Add(where, "an array of " + std::to_string(count) + " numbers expected");
+    if (value.size != static_cast<std::uint32_t>(count))
+        return faults.Add(where, std::to_string(value.size) + " values, " + std::to_string(count) +
+                                     " expected");
+    int i = 0;
+    ForEachChild(tape, at, [&](std::uint32_t, const JsonNode& item) {
+        SetValue(item, id, i, scratch, where.Element(static_cast<std::size_t>(i)), faults);
+        ++i;
+    });
 }
 
-// The fields a key may name in an object: the fields of these records, less the calculation
-// numbers, which the room gives its elements in their order.
-std::optional<FieldId> FieldOfKey(std::initializer_list<RecordKind> records, std::string_view key) {
-    for (RecordKind r : records)
-        if (const auto id = FindField(r, key); id && key != "CalcNumber") return id;
-    return std::nullopt;
-}
-
-using Given = std::vector<FieldId>;
+using Given = std::bitset<static_cast<std::size_t>(FieldId::Count)>;
 
 bool WasGiven(const Given& given, FieldId id) {
-    return std::find(given.begin(), given.end(), id) != given.end();
+    return given.test(static_cast<std::size_t>(id));
 }
 
-// The members of an object into the fields of the records; the keys in `others` are read by
-// the caller. Answers the fields given.
-Given ReadFields(const Json& object, const std::string& pointer,
-                 std::initializer_list<RecordKind> records,
-                 std::initializer_list<std::string_view> others, Input& scratch, Faults& faults) {
+// The members of an object into the fields of the records; the other keys of `names` are
+// read by the caller. Answers the fields given.
+Given ReadFields(const JsonTape& tape, std::uint32_t object, const Where& where,
+                 const FieldNames& names, Input& scratch, Faults& faults) {
     Given given;
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(others.begin(), others.end(), key) != others.end()) continue;
-        const std::optional<FieldId> id = FieldOfKey(records, key);
+    std::size_t next = 0;
+    ForEachChild(tape, object, [&](std::uint32_t at, const JsonNode& member) {
+        if (faults.list.Full()) return;
+        const std::optional<FieldId> id = names.Find(member.key, next);
         if (!id) {
-            faults.Add(Child(pointer, key), "unknown field");
-            continue;
+            const auto others = names.Names();
+            if (std::find(others.begin(), others.end(), member.key) == others.end())
+                faults.Add(where.Member(member.key),
+                           "unknown field" + DidYouMean(member.key, others));
+            return;
         }
+        const Where here = where.Member(member.key);
         if (Describe(*id).count > 1)
-            SetValues(value, *id, scratch, Child(pointer, key), faults);
+            SetValues(tape, at, *id, scratch, here, faults);
         else
-            SetValue(value, *id, 0, scratch, Child(pointer, key), faults);
-        given.push_back(*id);
-    }
+            SetValue(member, *id, 0, scratch, here, faults);
+        given.set(static_cast<std::size_t>(*id));
+    });
     return given;
 }
 
-void CheckOrder(const Input& in, FieldId from, FieldId to, const std::string& pointer,
-                Faults& faults) {
+void CheckOrder(const Input& in, FieldId from, FieldId to, const Where& where, Faults& faults) {
     if (NumberOf(in, to) < NumberOf(in, from))
-        faults.Add(Child(pointer, Describe(to).name),
+        faults.Add(where.Member(Describe(to).name),
                    std::string("smaller than ") + Describe(from).name);
 }
 
@@ -263,35 +251,34 @@ constexpr std::array<std::array<FieldId, 2>, 4> kLoadPeriods = {{
     {FieldId::OtherFrom, FieldId::OtherTo},
 }};
 
-std::optional<RoomElement> ReadElement(const Json& object, const std::string& pointer,
+std::optional<RoomElement> ReadElement(const JsonTape& tape, std::uint32_t at, const Where& where,
                                        const RoomElement* firstFacade, Faults& faults) {
     const std::size_t before = faults.Count();
-    if (!object.is_object()) {
-        faults.Add(pointer, "an object expected");
+    if (tape[at].type != JsonType::Object) {
+        faults.Add(where, "an object expected");
         return std::nullopt;
     }
-    const auto kind = object.find("Kind");
-    if (kind == object.end()) {
-        faults.Add(Child(pointer, "Kind"), "missing");
+    const std::uint32_t kind = FindMember(tape, at, "Kind");
+    if (kind == 0) {
+        faults.Add(where.Member("Kind"), "missing");
         return std::nullopt;
     }
-    const bool facade = *kind == "facade";
-    if (!facade && *kind != "inner") {
-        faults.Add(Child(pointer, "Kind"), "\"facade\" or \"inner\" expected");
+    const bool text = tape[kind].type == JsonType::Text;
+    const bool facade = text && tape[kind].text == "facade";
+    if (!facade && !(text && tape[kind].text == "inner")) {
+        faults.Add(where.Member("Kind"), "\"facade\" or \"inner\" expected");
         return std::nullopt;
     }
 
     Input scratch;
     RoomElement element;
     if (facade) {
-        ReadFields(object, pointer, {RecordKind::Facade, RecordKind::Window, RecordKind::Wall},
-                   {"Kind"}, scratch, faults);
+        ReadFields(tape, at, where, FacadeFields(), scratch, faults);
         element = FacadeElement(scratch.Facade, scratch.Window, scratch.Wall);
         if (faults.Count() == before && NothingToCalculate(scratch))
-            faults.Add(pointer, "nothing to calculate: WindowCount and Thickness are 0");
+            faults.Add(where, "nothing to calculate: WindowCount and Thickness are 0");
     } else {
-        const Given given =
-            ReadFields(object, pointer, {RecordKind::InnerWall}, {"Kind"}, scratch, faults);
+        const Given given = ReadFields(tape, at, where, InnerFields(), scratch, faults);
         // An inner wall is as large as the room's first facade unless told otherwise.
         if (firstFacade != nullptr) {
             if (!WasGiven(given, FieldId::InnerWallWidth))
@@ -305,238 +292,285 @@ std::optional<RoomElement> ReadElement(const Json& object, const std::string& po
     return element;
 }
 
-void ReadElements(const Json& room, const std::string& pointer, ProjectRoom& out, Faults& faults) {
-    const auto elements = room.find("Elements");
-    const std::string here = Child(pointer, "Elements");
-    if (elements == room.end()) return faults.Add(here, "missing");
-    if (!elements->is_array()) return faults.Add(here, "an array expected");
-    if (elements->empty()) return faults.Add(here, "no elements");
-    if (elements->size() > static_cast<std::size_t>(MaxRoomElements))
-        return faults.Add(here, std::to_string(elements->size()) + " elements, at most " +
+void ReadElements(const JsonTape& tape, const Where& room, ProjectRoom& out, Faults& faults) {
+    const std::uint32_t elements = FindMember(tape, 0, "Elements");
+    const Where here = room.Member("Elements");
+    if (elements == 0) return faults.Add(here, "missing");
+    if (tape[elements].type != JsonType::Array) return faults.Add(here, "an array expected");
+    if (tape[elements].size == 0) return faults.Add(here, "no elements");
+    if (tape[elements].size > static_cast<std::uint32_t>(MaxRoomElements))
+        return faults.Add(here, std::to_string(tape[elements].size) + " elements, at most " +
                                     std::to_string(MaxRoomElements));
-    for (std::size_t i = 0; i < elements->size(); ++i) {
-        const std::string at = Child(here, i);
+    out.Elements.reserve(tape[elements].size);
+    std::size_t i = 0;
+    bool stop = false;
+    ForEachChild(tape, elements, [&](std::uint32_t at, const JsonNode&) {
+        if (stop || faults.list.Full()) return;
+        const Where where = here.Element(i);
+        faults.place.element = i;
         const RoomElement* first = out.Elements.empty() ? nullptr : &out.Elements.front();
-        std::optional<RoomElement> e = ReadElement((*elements)[i], at, first, faults);
+        std::optional<RoomElement> e = ReadElement(tape, at, where, first, faults);
         if (i == 0 && e && !e->IsFacade()) {
-            faults.Add(Child(at, "Kind"), "the first element must be an outer facade");
-            return;
+            faults.Add(where.Member("Kind"), "the first element must be an outer facade");
+            stop = true;
+        } else if (!e) {
+            stop = i == 0; // the others would take their size from it
+        } else {
+            out.Elements.push_back(std::move(*e));
         }
-        if (!e) {
-            if (i == 0) return; // the others would take their size from it
-            continue;
-        }
-        out.Elements.push_back(std::move(*e));
-    }
+        ++i;
+    });
+    faults.place.element.reset();
 }
 
-std::optional<ProjectRoom> ReadRoom(const Json& object, const std::string& pointer,
-                                    Faults& faults) {
-    if (!object.is_object()) {
-        faults.Add(pointer, "an object expected");
+void ReadFloorArea(const JsonTape& tape, const Where& room, ProjectRoom& out, Faults& faults) {
+    const std::uint32_t at = FindMember(tape, 0, kFloorArea);
+    if (at == 0) return;
+    const Where here = room.Member(kFloorArea);
+    if (tape[at].type != JsonType::Number) return faults.Add(here, "a number expected");
+    const double area = NumberOf(tape[at].text);
+    if (!(area > 0.0 && area <= kMaxFloorArea))
+        return faults.Add(here, WrittenNumber(tape[at].text) + " m2 is not above 0 and at most " +
+                                    std::to_string(static_cast<int>(kMaxFloorArea)));
+    out.FloorArea = area;
+}
+
+// The name a room's faults are told with: its RoomName, when given once as a text.
+std::string RoomNameOf(const JsonTape& tape) {
+    std::string name;
+    int given = 0;
+    ForEachChild(tape, 0, [&](std::uint32_t, const JsonNode& member) {
+        if (member.key == "RoomName" && member.type == JsonType::Text && ++given == 1)
+            name = member.text;
+    });
+    return given == 1 ? name : std::string();
+}
+
+std::optional<ProjectRoom> ReadRoom(const JsonTape& tape, const Where& where, Faults& faults) {
+    if (tape[0].type != JsonType::Object) {
+        faults.Add(where, "an object expected");
         return std::nullopt;
     }
+    faults.place.roomName = RoomNameOf(tape);
     const std::size_t before = faults.Count();
     Input scratch;
-    const Given given =
-        ReadFields(object, pointer, {RecordKind::Job, RecordKind::Room, RecordKind::Loads},
-                   {"Elements"}, scratch, faults);
+    const Given given = ReadFields(tape, 0, where, RoomFields(), scratch, faults);
     // The internal loads run in the operating time unless told otherwise.
     for (const auto& [from, to] : kLoadPeriods) {
         if (!WasGiven(given, from))
-            *std::get<std::int32_t*>(Field(scratch, from)) = scratch.Room.OperFrom;
-        if (!WasGiven(given, to))
-            *std::get<std::int32_t*>(Field(scratch, to)) = scratch.Room.OperTo;
+            *Describe(from).storage.integer(scratch, 0) = scratch.Room.OperFrom;
+        if (!WasGiven(given, to)) *Describe(to).storage.integer(scratch, 0) = scratch.Room.OperTo;
     }
     if (faults.Count() == before) {
         // A reversed operating time reverses the periods that follow it; it is told alone.
-        CheckOrder(scratch, FieldId::OperFrom, FieldId::OperTo, pointer, faults);
+        CheckOrder(scratch, FieldId::OperFrom, FieldId::OperTo, where, faults);
         if (faults.Count() == before)
             for (const auto& [from, to] : kLoadPeriods)
-                CheckOrder(scratch, from, to, pointer, faults);
+                CheckOrder(scratch, from, to, where, faults);
     }
     ProjectRoom room{scratch.Job, scratch.Room, scratch.Loads, {}, std::nullopt};
-    ReadElements(object, pointer, room, faults);
+    ReadFloorArea(tape, where, room, faults);
+    ReadElements(tape, where, room, faults);
     if (faults.Count() != before) return std::nullopt;
     return room;
 }
 
-void ReadHeader(const Json& doc, Faults& faults) {
-    const auto format = doc.find("format");
-    if (format == doc.end())
-        faults.Add("/format", "missing");
-    else if (*format != kProjectFormat)
-        faults.Add("/format", std::string("\"") + kProjectFormat + "\" expected");
-    const auto version = doc.find("version");
-    if (version == doc.end())
-        faults.Add("/version", "missing");
-    else if (!version->is_number() || version->get<double>() != kProjectVersion)
-        faults.Add("/version", (version->is_number() ? NumberText(version->get<double>())
-                                                     : std::string("not a number")) +
-                                   " is not a version this program reads (" +
-                                   std::to_string(kProjectVersion) + ")");
-    for (const auto& [key, value] : doc.items())
-        if (key != "format" && key != "version" && key != "parameters" && key != "rooms")
-            faults.Add(Child("", key), "unknown field");
-}
-
-std::optional<TParameters> ReadParameters(const Json& object, Faults& faults) {
-    if (!object.is_object()) {
-        faults.Add("/parameters", "an object expected");
-        return std::nullopt;
+const char* TypeName(JsonType type) {
+    switch (type) {
+    case JsonType::Null:
+        return "null";
+    case JsonType::Bool:
+        return "true or false";
+    case JsonType::Number:
+        return "a number";
+    case JsonType::Text:
+        return "a text";
+    case JsonType::Array:
+        return "an array";
+    case JsonType::Object:
+        return "an object";
     }
-    Input scratch;
-    ReadFields(object, "/parameters", {RecordKind::Parameters}, {}, scratch, faults);
-    return scratch.Parameters;
+    return "";
 }
 
-// "line 12, column 5" of the byte offset at which the parser gave up.
-std::string Position(std::string_view bytes, std::size_t offset) {
-    offset = std::min(offset, bytes.size());
-    std::size_t line = 1, lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i)
-        if (bytes[i] == '\n') ++line, lineStart = i + 1;
-    const std::size_t column = CodePage::Length(bytes.substr(lineStart, offset - lineStart)) + 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+// Takes the parts of the document as they are whole: the parameters and each room.
+class PartReader : public ProjectParts {
+  public:
+    void Parameters(const JsonTape& tape) override {
+        Faults faults{parameterFaults_, {}};
+        const Where top;
+        const Where where = top.Member("parameters");
+        if (tape[0].type != JsonType::Object) return faults.Add(where, "an object expected");
+        Input scratch;
+        ReadFields(tape, 0, where, ParameterFields(), scratch, faults);
+        // An object that gives the author alone leaves the parameters to the configuration.
+        bool fields = tape[0].size == 0;
+        ForEachChild(tape, 0, [&](std::uint32_t, const JsonNode& member) {
+            fields = fields || member.key != kAuthor;
+        });
+        if (fields) project_.Parameters = scratch.Parameters;
+        if (const std::uint32_t at = FindMember(tape, 0, kAuthor); at != 0) {
+            const Where here = where.Member(kAuthor);
+            if (tape[at].type != JsonType::Text)
+                faults.Add(here, "a text expected");
+            else if (const auto fault = TextFault(tape[at].text, kMaxAuthorChars))
+                faults.Add(here, *fault);
+            else
+                project_.Author = tape[at].text;
+        }
+    }
+
+    void Room(std::size_t index, const JsonTape& tape) override {
+        if (roomFaults_.Full()) return;
+        Faults faults{roomFaults_, {index, {}, std::nullopt}};
+        const Where top;
+        const Where rooms = top.Member("rooms");
+        const Where where = rooms.Element(index);
+        if (auto room = ReadRoom(tape, where, faults); room && roomFaults_.Count() == 0)
+            project_.Rooms.push_back(std::move(*room));
+    }
+
+    FaultList& ParameterFaults() { return parameterFaults_; }
+    FaultList& RoomFaults() { return roomFaults_; }
+    Project& Result() { return project_; }
+
+  private:
+    Project project_;
+    FaultList parameterFaults_{kMaxProjectFaults};
+    FaultList roomFaults_{kMaxProjectFaults};
+};
+
+void ReadHeader(const ProjectDocument& doc, FaultList& list) {
+    Faults faults{list, {}};
+    const Where top;
+    if (!doc.format)
+        faults.Add(top.Member("format"), "missing");
+    else if (doc.format->type != JsonType::Text || doc.format->text != kProjectFormat)
+        faults.Add(top.Member("format"), std::string("\"") + kProjectFormat + "\" expected");
+    const std::string wanted = std::to_string(kProjectVersion);
+    if (!doc.version)
+        faults.Add(top.Member("version"), "missing");
+    else if (doc.version->type != JsonType::Number)
+        faults.Add(top.Member("version"), std::string("a number expected, not ") +
+                                              TypeName(doc.version->type) +
+                                              " (this program reads version " + wanted + ")");
+    else if (NumberOf(doc.version->text) != kProjectVersion)
+        faults.Add(top.Member("version"), WrittenNumber(doc.version->text) +
+                                              " is not a version this program reads (" + wanted +
+                                              ")");
+    static constexpr std::array<std::string_view, 4> kTopKeys = {"format", "version", "parameters",
+                                                                 "rooms"};
+    for (const std::string& key : doc.unknownKeys)
+        faults.Add(top.Member(key), "unknown field" + DidYouMean(key, kTopKeys));
+}
+
+ProjectReadResult ParseDocument(std::string_view bytes) {
+    ProjectReadResult result;
+    PartReader reader;
+    const ProjectDocument doc = ReadProjectDocument(bytes, reader, kMaxProjectFaults);
+    if (doc.syntax) {
+        result.notJson = true;
+        result.faults = {*doc.syntax};
+        return result;
+    }
+    // Which of two values was meant cannot be told, so the document is checked no further.
+    if (!doc.duplicates.empty()) {
+        result.faults = doc.duplicates;
+        return result;
+    }
+    FaultList faults(kMaxProjectFaults);
+    if (doc.root != JsonType::Object) {
+        faults.Add(": an object expected");
+        result.faults = std::move(faults.Lines());
+        return result;
+    }
+    ReadHeader(doc, faults);
+    for (std::string& line : reader.ParameterFaults().Lines())
+        faults.Add(std::move(line));
+    if (!doc.rooms)
+        faults.Add("/rooms: missing");
+    else if (*doc.rooms != JsonType::Array)
+        faults.Add("/rooms: an array expected");
+    for (std::string& line : reader.RoomFaults().Lines())
+        faults.Add(std::move(line));
+    if (faults.Count() == 0)
+        result.project = std::move(reader.Result());
+    else
+        result.faults = std::move(faults.Lines());
+    return result;
 }
 
 } // namespace
 
 ProjectReadResult ParseProject(std::string_view bytes) {
-    ProjectReadResult result;
-    Json doc;
-    DuplicateKeys duplicates;
     try {
-        doc = Json::parse(bytes.begin(), bytes.end(),
-                          [&duplicates](int, Json::parse_event_t event, Json& parsed) {
-                              return duplicates.Note(event, parsed);
-                          });
-    } catch (const Json::parse_error& e) {
-        // byte is one past the character the parser stopped at.
-        result.faults.push_back(Position(bytes, e.byte > 0 ? e.byte - 1 : 0) + ": not JSON");
-        return result;
-    } catch (const Json::exception&) {
-        result.faults.push_back("not JSON: a number is too large");
+        return ParseDocument(bytes);
+    } catch (const std::bad_alloc&) {
+        ProjectReadResult result;
+        result.outOfMemory = true;
+        result.faults = {std::string(kProjectOutOfMemory)};
         return result;
     }
-    // Which of two values was meant cannot be told, so the document is checked no further.
-    if (std::vector<std::string> twice = duplicates.Take(); !twice.empty()) {
-        result.faults = std::move(twice);
-        return result;
-    }
-    Faults faults;
-    if (!doc.is_object()) {
-        faults.Add("", "an object expected");
-        result.faults = faults.Take();
-        return result;
-    }
-    ReadHeader(doc, faults);
-
-    Project project;
-    if (const auto p = doc.find("parameters"); p != doc.end())
-        project.Parameters = ReadParameters(*p, faults);
-
-    const auto rooms = doc.find("rooms");
-    if (rooms == doc.end())
-        faults.Add("/rooms", "missing");
-    else if (!rooms->is_array())
-        faults.Add("/rooms", "an array expected");
-    else if (rooms->empty())
-        faults.Add("/rooms", "no rooms");
-    else {
-        project.Rooms.reserve(rooms->size());
-        for (std::size_t i = 0; i < rooms->size() && faults.Count() < kMaxProjectFaults; ++i)
-            if (auto room = ReadRoom((*rooms)[i], Child("/rooms", i), faults))
-                project.Rooms.push_back(std::move(*room));
-    }
-
-    if (faults.Count() == 0)
-        result.project = std::move(project);
-    else
-        result.faults = faults.Take();
-    return result;
-}
-
-ProjectReadResult ReadProjectFile(const std::string& path) {
-    const auto size = FileSize(path);
-    if (size && *size > kMaxProjectBytes)
-        return {std::nullopt,
-                {path + ": larger than " + std::to_string(kMaxProjectBytes >> 20) + " MB"}};
-    const auto bytes = ReadFilePrefix(path, kMaxProjectBytes);
-    if (!bytes) return {std::nullopt, {path + ": cannot be read"}};
-    return ParseProject(
-        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 namespace {
 
-void WriteFields(Json& object, std::initializer_list<RecordKind> records, Input& in) {
-    for (RecordKind r : records)
-        for (FieldId id : FieldsOf(r)) {
-            const FieldDesc& d = Describe(id);
-            if (std::string_view(d.name) == "CalcNumber") continue;
-            if (d.count > 1) {
-                Json values = Json::array();
-                for (int i = 0; i < d.count; ++i) {
-                    const double value = NumberOf(in, id, i);
-                    values.push_back(d.kind == FieldKind::Real ? Real6::Shortest(value) : value);
-                }
-                object[d.name] = std::move(values);
-            } else if (d.kind == FieldKind::Text) {
-                object[d.name] = *std::get<std::string*>(Field(in, id));
-            } else if (d.kind == FieldKind::Real) {
-                object[d.name] = Real6::Shortest(NumberOf(in, id));
-            } else {
-                object[d.name] = static_cast<std::int64_t>(NumberOf(in, id));
-            }
-        }
+// The largest project file read: far more rooms than a building has, and every file the
+// program writes.
+constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{1} << 30;
+
+// A save in place that was cut short leaves the file incomplete and the old content in the
+// backup it made just before: the backup was changed at most this long before the file.
+constexpr long kSaveSeconds = 10 * 60;
+
+std::string FileName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
 
-std::string ProjectJson(const Project& project) {
-    Json doc = Json::object();
-    doc["format"] = kProjectFormat;
-    doc["version"] = kProjectVersion;
-    if (project.Parameters) {
-        Input in;
-        in.Parameters = *project.Parameters;
-        Json parameters = Json::object();
-        WriteFields(parameters, {RecordKind::Parameters}, in);
-        doc["parameters"] = std::move(parameters);
+ProjectReadResult ReadProjectFile(const std::string& path) {
+    WholeFile file;
+    try {
+        file = ReadWholeFile(path, kMaxProjectBytes);
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, {path + ": " + std::string(kProjectOutOfMemory)}, false, true};
     }
-    Json rooms = Json::array();
-    for (const ProjectRoom& room : project.Rooms) {
-        Input in;
-        in.Job = room.Job;
-        in.Room = room.Room;
-        in.Loads = room.Loads;
-        Json r = Json::object();
-        WriteFields(r, {RecordKind::Job, RecordKind::Room, RecordKind::Loads}, in);
-        Json elements = Json::array();
-        for (const RoomElement& e : room.Elements) {
-            Json element = Json::object();
-            element["Kind"] = e.IsFacade() ? "facade" : "inner";
-            in.Facade = e.Facade;
-            in.Window = e.Window;
-            in.Wall = e.Wall;
-            in.InnerWall = e.Inner;
-            if (e.IsFacade())
-                WriteFields(element, {RecordKind::Facade, RecordKind::Window, RecordKind::Wall},
-                            in);
-            else
-                WriteFields(element, {RecordKind::InnerWall}, in);
-            elements.push_back(std::move(element));
-        }
-        r["Elements"] = std::move(elements);
-        rooms.push_back(std::move(r));
+    switch (file.fault) {
+    case WholeFile::Fault::None:
+        break;
+    case WholeFile::Fault::Missing:
+        return {std::nullopt, {path + ": cannot be read: there is no such file"}};
+    case WholeFile::Fault::Directory:
+        return {std::nullopt, {path + ": cannot be read: it is a directory"}};
+    case WholeFile::Fault::NotRegular:
+        return {std::nullopt, {path + ": cannot be read: it is not a regular file"}};
+    case WholeFile::Fault::TooLarge:
+        return {std::nullopt,
+                {path + ": " + std::to_string(file.size) +
+                 " bytes, larger than the 1 GB a project file may be"}};
+    case WholeFile::Fault::Unreadable:
+        return {std::nullopt,
+                {path + ": cannot be read: " + FileResultText({FileStep::Read, file.error})}};
     }
-    doc["rooms"] = std::move(rooms);
-    return doc.dump(2) + "\n";
+    ProjectReadResult read = ParseProject(file.Bytes());
+    if (read.notJson)
+        if (const auto backup = CutSaveBackup(path))
+            read.faults.insert(read.faults.begin(), "PROJEKT JE NEUPLNY, PUVODNI OBSAH JE V " +
+                                                        QuotedName(FileName(*backup)));
+    return read;
 }
 
-FileResult WriteProjectFile(const std::string& path, const Project& project) {
-    return WriteFileAtomically(path, ProjectJson(project));
+std::optional<std::string> CutSaveBackup(const std::string& path) {
+    const std::optional<InPlaceBackup> backup = InPlaceBackupOf(path);
+    struct stat st {};
+    if (!backup || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (backup->changed.tv_sec < st.st_mtim.tv_sec - kSaveSeconds) return std::nullopt;
+    const WholeFile old = ReadWholeFile(backup->path, kMaxProjectBytes);
+    if (old.fault != WholeFile::Fault::None || !ParseProject(old.Bytes()).project)
+        return std::nullopt;
+    return backup->path;
 }
 
 } // namespace dvor

@@ -90,6 +90,10 @@ std::string ProjectSchemaJson() {
         room[hour].erase("default");
         room[hour]["description"] = "default: the room's OperTo";
     }
+    room[std::string(kFloorAreaKey)] = {{"type", "number"},
+                                        {"exclusiveMinimum", 0},
+                                        {"maximum", static_cast<std::int64_t>(kMaxFloorArea)},
+                                        {"description", "the floor area in m2; optional"}};
     room["Elements"] = {
         {"type", "array"},
         {"minItems", 1},
@@ -112,13 +116,16 @@ std::string ProjectSchemaJson() {
     schema["type"] = "object";
     schema["additionalProperties"] = false;
     schema["required"] = {"format", "version", "rooms"};
-    schema["properties"] = {
-        {"format", {{"const", kProjectFormat}}},
-        {"version", {{"const", kProjectVersion}}},
-        {"parameters", {{"$ref", "#/$defs/parameters"}}},
-        {"rooms", {{"type", "array"}, {"minItems", 1}, {"items", {{"$ref", "#/$defs/room"}}}}}};
+    schema["properties"] = {{"format", {{"const", kProjectFormat}}},
+                            {"version", {{"const", kProjectVersion}}},
+                            {"parameters", {{"$ref", "#/$defs/parameters"}}},
+                            {"rooms", {{"type", "array"}, {"items", {{"$ref", "#/$defs/room"}}}}}};
+    Json parameters = Properties({RecordKind::Parameters});
+    parameters[std::string(kAuthorKey)] = {{"type", "string"},
+                                           {"maxLength", kMaxAuthorChars},
+                                           {"description", "who made the calculation; optional"}};
     schema["$defs"] = {
-        {"parameters", ObjectOf(Properties({RecordKind::Parameters}))},
+        {"parameters", ObjectOf(parameters)},
         {"room", roomObject},
         {"facade", Element("facade", {RecordKind::Facade, RecordKind::Window, RecordKind::Wall})},
         {"inner", inner}};

@@ -116,14 +116,7 @@ std::optional<ProjectReadResult> ParseWatched(CommandUi& ui, std::string bytes) 
 // The backup a save in place keeps beside the file (NAME.BAK), when it holds a project and was
 // written shortly before the file last changed: a save cut short left the file as it is.
 std::optional<std::string> BackupOfCutSave(const std::string& path) {
-    const std::string backup = std::filesystem::path(path).replace_extension(".BAK").string();
-    std::error_code e;
-    const auto fileTime = std::filesystem::last_write_time(path, e);
-    if (e) return std::nullopt;
-    const auto backupTime = std::filesystem::last_write_time(backup, e);
-    if (e || backupTime < fileTime - std::chrono::minutes(10)) return std::nullopt;
-    if (!ReadProjectFile(backup).project) return std::nullopt;
-    return backup;
+    return CutSaveBackup(path);
 }
 
 } // namespace
@@ -210,8 +203,11 @@ bool ProjectCommands::TakeProject(const std::string& path, ProjectReadResult rea
 
 void ProjectCommands::ShowFaults(const std::string& path, const std::vector<std::string>& faults) {
     std::vector<std::string> lines = faults;
-    if (const std::optional<std::string> backup = BackupOfCutSave(path))
-        lines.insert(lines.begin(), ProjectIncompleteText(NameOf(*backup)));
+    // The reader of the file may have said so already.
+    if (const std::optional<std::string> backup = BackupOfCutSave(path)) {
+        const std::string note = ProjectIncompleteText(NameOf(*backup));
+        if (lines.empty() || lines.front() != note) lines.insert(lines.begin(), note);
+    }
     // The name alone, so that the faults' lines fit the window.
     ui_.ShowFaults(ProjectFaultsTitle(NameOf(path)), lines);
 }

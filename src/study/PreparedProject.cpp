@@ -1,7 +1,6 @@
 #include "study/PreparedProject.h"
 
 #include "files/Configuration.h"
-#include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 #include "text/QuotedName.h"
 
@@ -10,15 +9,11 @@ namespace dvor {
 std::variant<PreparedProject, std::vector<std::string>> PrepareProject(const ProjectRun& run) {
     ProjectReadResult read = ReadProjectFile(run.projectFile);
     if (!read.project) {
-        // The reader names the file as given; standard error gets it quoted, and a file that
-        // cannot be read gets the reason.
+        // The reader names the file as given; standard error gets it quoted.
         const std::string prefix = run.projectFile + ": ";
-        for (std::string& fault : read.faults) {
-            if (!fault.starts_with(prefix)) continue;
-            std::string rest = fault.substr(prefix.size());
-            if (rest == "cannot be read") rest += " (" + UnreadableReason(run.projectFile) + ")";
-            fault = QuotedName(run.projectFile) + ": " + rest;
-        }
+        for (std::string& fault : read.faults)
+            if (fault.starts_with(prefix))
+                fault = QuotedName(run.projectFile) + ": " + fault.substr(prefix.size());
         return std::move(read.faults);
     }
     PreparedProject prepared{std::move(*read.project), {}};

@@ -245,8 +245,8 @@ TEST_F(ProjectBatchTest, BadProjectIsRefusedAndNothingWritten) {
               R"({"Kind":"facade","Azimuth":400}]}]})");
     const Result r = Run({"--project", "bad.json", "-o", "result.out"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "/rooms/0/Colour: unknown field\n"
-                     "/rooms/0/Elements/0/Azimuth: 400 is outside 0 to 360\n");
+    EXPECT_EQ(r.err, "/rooms/0/Colour (room 1): unknown field\n"
+                     "/rooms/0/Elements/0/Azimuth (room 1, element 1): 400 is outside 0 to 360\n");
     EXPECT_FALSE(std::filesystem::exists(Path("result.out")));
 
     std::string many = R"({"format":"dvor35-project","version":1,"rooms":[)";
@@ -256,6 +256,15 @@ TEST_F(ProjectBatchTest, BadProjectIsRefusedAndNothingWritten) {
     const Result limited = Run({"--project", "many.json"});
     EXPECT_EQ(limited.status, 2);
     EXPECT_EQ(std::count(limited.err.begin(), limited.err.end(), '\n'), 20);
+}
+
+// An empty project reads, but a run has nothing to calculate in it.
+TEST_F(ProjectBatchTest, AProjectWithoutRoomsIsRefusedByTheRun) {
+    WriteText("empty.json", R"({"format":"dvor35-project","version":1,"rooms":[]})");
+    const Result r = Run({"--project", "empty.json", "--report", "building"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, Path("empty.json") + ": the project has no rooms\n");
+    EXPECT_EQ(r.out, "");
 }
 
 TEST_F(ProjectBatchTest, ProjectOptionsOutsideAProjectAreUsageErrors) {
@@ -323,10 +332,11 @@ TEST_F(ProjectBatchTest, AProjectThatCannotBeReadIsNamedQuotedWithTheReason) {
     const struct {
         std::string path, message;
     } cases[] = {
-        {Path("missing.json"), Path("missing.json") + ": cannot be read (no such file)\n"},
-        {Path("folder.json"), Path("folder.json") + ": cannot be read (a directory)\n"},
-        {Path("pipe.json"), Path("pipe.json") + ": cannot be read (a named pipe)\n"},
-        {"/x/\x1b[2Jx\ny.json", "'/x/\\x1b[2Jx\\ny.json': cannot be read (no such file)\n"},
+        {Path("missing.json"), Path("missing.json") + ": cannot be read: there is no such file\n"},
+        {Path("folder.json"), Path("folder.json") + ": cannot be read: it is a directory\n"},
+        {Path("pipe.json"), Path("pipe.json") + ": cannot be read: it is not a regular file\n"},
+        {"/x/\x1b[2Jx\ny.json",
+         "'/x/\\x1b[2Jx\\ny.json': cannot be read: there is no such file\n"},
     };
     for (const auto& c : cases) {
         const Result r = Run({"--project", c.path});

@@ -120,7 +120,7 @@ TEST(ProjectFile, ProjectSavedToAFileReadsBack) {
     ASSERT_TRUE(r.project);
     EXPECT_EQ(r.project->Rooms.size(), 1u);
     EXPECT_EQ(ReadProjectFile(dir.File("missing.json")).faults,
-              std::vector<std::string>{dir.File("missing.json") + ": cannot be read"});
+              std::vector<std::string>{dir.File("missing.json") + ": cannot be read: there is no such file"});
 }
 
 struct BadProject {
@@ -131,66 +131,66 @@ struct BadProject {
 TEST(ProjectFile, BadProjectsAreRefusedWithOneLinePerFault) {
     const std::vector<BadProject> cases = {
         {"{\n  \"format\": \"dvor35-project\",\n  \"version\": 1\n  \"rooms\": []\n}",
-         {"line 4, column 9: not JSON"}},
-        {"", {"line 1, column 1: not JSON"}},
+         {"line 4, column 3: the text \"rooms\" where ',' or '}' was expected"}},
+        {"", {"line 1, column 1: no JSON document"}},
         {"[1]", {": an object expected"}},
-        {R"({"version":1,"rooms":[]})", {"/format: missing", "/rooms: no rooms"}},
+        {R"({"version":1,"rooms":[]})", {"/format: missing"}},
         {R"({"format":"x","version":2,"rooms":{}})",
          {"/format: \"dvor35-project\" expected",
           "/version: 2 is not a version this program reads (1)", "/rooms: an array expected"}},
         {R"({"format":"dvor35-project","version":1,"Rooms":[]})",
-         {"/Rooms: unknown field", "/rooms: missing"}},
-        {Document(R"("Colour":"red")", kFacade), {"/rooms/0/Colour: unknown field"}},
+         {"/Rooms: unknown field, did you mean rooms?", "/rooms: missing"}},
+        {Document(R"("Colour":"red")", kFacade), {"/rooms/0/Colour (room 1): unknown field"}},
         {Document(R"("OperFrom":12,"OperTo":10)", kFacade),
-         {"/rooms/0/OperTo: smaller than OperFrom"}},
+         {"/rooms/0/OperTo (room 1): smaller than OperFrom"}},
         {Document(R"("LightFrom":14,"LightTo":10)", kFacade),
-         {"/rooms/0/LightTo: smaller than LightFrom"}},
+         {"/rooms/0/LightTo (room 1): smaller than LightFrom"}},
         {Document(R"("Month":13,"IndoorTemp":"26")", kFacade),
-         {"/rooms/0/Month: 13 is outside 1 to 12", "/rooms/0/IndoorTemp: a number expected"}},
-        {Document(R"("Month":7.5,"Persons":1e400)", kFacade), {"not JSON: a number is too large"}},
-        {Document(R"("Month":7.5)", kFacade), {"/rooms/0/Month: 7.5 is not a whole number"}},
+         {"/rooms/0/Month (room 1): 13 is outside 1 to 12", "/rooms/0/IndoorTemp (room 1): a number expected"}},
+        {Document(R"("Month":7.5,"Persons":1e400)", kFacade), {"line 1, column 72: 1e400 is too large a number"}},
+        {Document(R"("Month":7.5)", kFacade), {"/rooms/0/Month (room 1): 7.5 is not a whole number"}},
         {Document(R"("RoomName":"123456789012345678901")", kFacade),
-         {"/rooms/0/RoomName: longer than 20 characters"}},
+         {"/rooms/0/RoomName (room \"123456789012345678901\"): longer than 20 characters"}},
         {Document(R"("RoomName":"5 €")", kFacade),
-         {"/rooms/0/RoomName: character U+20AC is not in the code page of the files"}},
+         {"/rooms/0/RoomName (room \"5 €\"): character U+20AC is not in the code page of the files"}},
         {Document(R"("RoomName":"a\tb")", kFacade),
-         {"/rooms/0/RoomName: control character U+0009"}},
-        {Document(R"("JobName":7)", kFacade), {"/rooms/0/JobName: a text expected"}},
+         {"/rooms/0/RoomName (room 1): control character U+0009"}},
+        {Document(R"("JobName":7)", kFacade), {"/rooms/0/JobName (room 1): a text expected"}},
         {Document("", R"({"Kind":"facade","Azimuth":400},{"Kind":"facade","Slope":-1})"),
-         {"/rooms/0/Elements/0/Azimuth: 400 is outside 0 to 360"}},
+         {"/rooms/0/Elements/0/Azimuth (room 1, element 1): 400 is outside 0 to 360"}},
         {Document("", kFacade + R"(,{"Kind":"facade","Slope":-1},{"Kind":"door"},{"U":1})"),
-         {"/rooms/0/Elements/1/Slope: -1 is outside 0 to 180",
-          "/rooms/0/Elements/2/Kind: \"facade\" or \"inner\" expected",
-          "/rooms/0/Elements/3/Kind: missing"}},
+         {"/rooms/0/Elements/1/Slope (room 1, element 2): -1 is outside 0 to 180",
+          "/rooms/0/Elements/2/Kind (room 1, element 3): \"facade\" or \"inner\" expected",
+          "/rooms/0/Elements/3/Kind (room 1, element 4): missing"}},
         {Document("", R"({"Kind":"inner"})"),
-         {"/rooms/0/Elements/0/Kind: the first element must be an outer facade"}},
+         {"/rooms/0/Elements/0/Kind (room 1, element 1): the first element must be an outer facade"}},
         {Document("", R"({"Kind":"facade","WindowCount":0,"Thickness":0})"),
-         {"/rooms/0/Elements/0: nothing to calculate: WindowCount and Thickness are 0"}},
+         {"/rooms/0/Elements/0 (room 1, element 1): nothing to calculate: WindowCount and Thickness are 0"}},
         {Document("", kFacade + R"(,{"Kind":"inner","Azimuth":90,"CalcNumber":2})"),
-         {"/rooms/0/Elements/1/Azimuth: unknown field",
-          "/rooms/0/Elements/1/CalcNumber: unknown field"}},
-        {Document("", ""), {"/rooms/0/Elements: no elements"}},
+         {"/rooms/0/Elements/1/Azimuth (room 1, element 2): unknown field",
+          "/rooms/0/Elements/1/CalcNumber (room 1, element 2): unknown field"}},
+        {Document("", ""), {"/rooms/0/Elements (room 1): no elements"}},
         {R"({"format":"dvor35-project","version":1,"rooms":[{}, 3]})",
-         {"/rooms/0/Elements: missing", "/rooms/1: an object expected"}},
+         {"/rooms/0/Elements (room 1): missing", "/rooms/1 (room 2): an object expected"}},
         {Document("", kFacade, R"("parameters":{"Pollution":[1,2],"PageLength":10,"Options":4},)"),
          {"/parameters/Pollution: 2 values, 12 expected",
           "/parameters/PageLength: 10 is outside 45 to 100",
           "/parameters/Options: 4 is outside 0 to 3"}},
         {Document("", kFacade, R"("parameters":{"Pollution":[3,3,3,3,3,3,3,3,3,3,3,30]},)"),
          {"/parameters/Pollution/11: 30 is outside 1 to 9"}},
-        {Document(R"("a/b~c":1)", kFacade), {"/rooms/0/a~1b~0c: unknown field"}},
+        {Document(R"("a/b~c":1)", kFacade), {"/rooms/0/a~1b~0c (room 1): unknown field"}},
         // A key given twice is told alone, wherever it stands, however its name is escaped.
         {Document("", kFacade + R"(,{"Kind":"facade","Azimuth":90,"Azimuth":180})"),
-         {"/rooms/0/Elements/1/Azimuth: given twice"}},
+         {"/rooms/0/Elements/1/Azimuth (room 1, element 2): given twice"}},
         {R"({"format":"dvor35-project","version":1,"version":1,"rooms":[]})",
          {"/version: given twice"}},
         {Document(R"("Month":7,"Colour":1,"Month":8)",
                   R"({"Kind":"facade","Azimuth":90,"Azimu\u0074h":180})"),
-         {"/rooms/0/Month: given twice", "/rooms/0/Elements/0/Azimuth: given twice"}},
+         {"/rooms/0/Month (room 1): given twice", "/rooms/0/Elements/0/Azimuth (room 1, element 1): given twice"}},
         {R"({"format":"dvor35-project","version":1,"rooms":[)"
          R"({"Elements":[{"Kind":"facade","Pollution":[[1],{"x":[]}]}]},)"
          R"({"RoomName":"a","a/b":1,"a/b":2,"RoomName":"b","Elements":[]}]})",
-         {"/rooms/1/a~1b: given twice", "/rooms/1/RoomName: given twice"}},
+         {"/rooms/1/a~1b (room 2): given twice", "/rooms/1/RoomName (room 2): given twice"}},
     };
     for (const BadProject& c : cases)
         EXPECT_EQ(Faults(c.bytes), c.faults) << c.bytes;
@@ -201,7 +201,7 @@ TEST(ProjectFile, AKeyGivenTwiceInALongObjectIsFound) {
     for (int i = 0; i < 100; ++i)
         members += "\"k" + std::to_string(i) + "\":1,";
     EXPECT_EQ(Faults(Document(members + R"("k3":2,"k99":3,"k100":4)", kFacade)),
-              (std::vector<std::string>{"/rooms/0/k3: given twice", "/rooms/0/k99: given twice"}));
+              (std::vector<std::string>{"/rooms/0/k3 (room 1): given twice", "/rooms/0/k99 (room 1): given twice"}));
 }
 
 TEST(ProjectFile, TooManyElementsAndFaultsAreLimited) {
@@ -209,14 +209,14 @@ TEST(ProjectFile, TooManyElementsAndFaultsAreLimited) {
     for (int i = 1; i <= 50; ++i)
         elements += "," + kFacade;
     EXPECT_EQ(Faults(Document("", elements)),
-              std::vector<std::string>{"/rooms/0/Elements: 51 elements, at most 50"});
+              std::vector<std::string>{"/rooms/0/Elements (room 1): 51 elements, at most 50"});
 
     std::string many = R"({"format":"dvor35-project","version":1,"rooms":[)";
     for (int i = 0; i < 30; ++i)
         many += std::string(i ? "," : "") + R"({"Month":0,"Elements":[)" + kFacade + "]}";
     const std::vector<std::string> faults = Faults(many + "]}");
     ASSERT_EQ(faults.size(), kMaxProjectFaults);
-    EXPECT_EQ(faults.back(), "/rooms/19/Month: 0 is outside 1 to 12");
+    EXPECT_EQ(faults.back(), "/rooms/19/Month (room 20): 0 is outside 1 to 12");
 }
 
 } // namespace
