@@ -56,17 +56,18 @@ void Select(Input& input, const TFacadeInput& f) {
     input.Wall = f.wall;
 }
 
-// CalcFacade alone, one iteration per facade.
+// CalcFacade alone, one iteration per facade, in the room's month.
 void BM_CalcFacade(benchmark::State& bench) {
     Input input = RoomInput();
     const std::vector<TFacadeInput> facades = Facades();
     CalcState state;
     PrepareRoom(input, state);
+    const MonthTables month = MonthTablesOf(input, state);
     std::size_t i = 0;
     for (auto _ : bench) {
         Select(input, facades[i]);
         ClearFacadeTables(state);
-        CalcFacade(input, state, ElementKind::Facade);
+        CalcFacade(input, state, month, ElementKind::Facade);
         benchmark::DoNotOptimize(state.FacadeMaxLoad);
         i = (i + 1) % facades.size();
     }
@@ -74,8 +75,8 @@ void BM_CalcFacade(benchmark::State& bench) {
 }
 BENCHMARK(BM_CalcFacade);
 
-// The whole room as the workflow runs it: a new room, then for each facade the room
-// preparation, the facade and its addition to the room. Reported per facade.
+// The whole room as a room is calculated: a new room prepared with its month's tables, then
+// for each facade its calculation and its addition to the room. Reported per facade.
 void BM_RoomOf50Facades(benchmark::State& bench) {
     Input input = RoomInput();
     const std::vector<TFacadeInput> facades = Facades();
@@ -83,11 +84,12 @@ void BM_RoomOf50Facades(benchmark::State& bench) {
         CalcState state;
         state.AccumulationOn = true;
         ClearRoomTables(state);
+        PrepareRoom(input, state);
+        const MonthTables month = MonthTablesOf(input, state);
         for (const TFacadeInput& f : facades) {
             Select(input, f);
-            PrepareRoom(input, state);
             ClearFacadeTables(state);
-            CalcFacade(input, state, ElementKind::Facade);
+            CalcFacade(input, state, month, ElementKind::Facade);
             AddFacadeToRoom(input, state);
         }
         benchmark::DoNotOptimize(state.DesignLoad);

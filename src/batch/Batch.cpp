@@ -76,6 +76,7 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
                      : OutputFormat::Report;
     run.threads = o.threads;
     run.rooms = o.rooms;
+    run.author = o.author;
     return run;
 }
 

@@ -2,8 +2,6 @@
 
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
-#include "study/ProjectCharts.h"
-#include "study/ReportPrint.h"
 #include "calc/ProjectCalculation.h"
 #include "render/ChartFile.h"
 #include "render/MonoFont.h"
@@ -11,7 +9,12 @@
 #include "render/ReportPdf.h"
 #include "reports/LoadChart.h"
 #include "reports/ReportFile.h"
+#include "study/ProjectCharts.h"
+#include "study/ProjectDocumentRun.h"
+#include "study/ReportPrint.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace dvor {
@@ -85,6 +88,11 @@ BatchOr<std::string> DrawnDocument(const BatchOptions& o, const BatchRoom& room)
 BatchOr<std::string>
 DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const ProjectRun& run) {
     return Drawn([&](const MonoFont& font) -> BatchOr<std::string> {
+        if (o.chart == BatchChartKind::None && run.report == ReportKind::Project) {
+            const DocumentDate date = DocumentDateFor(
+                std::getenv("SOURCE_DATE_EPOCH"), static_cast<std::int64_t>(std::time(nullptr)));
+            return ProjectReportDocument(prepared, run, run.author, date);
+        }
         const ProjectCharts charts = MakeProjectCharts(prepared, run);
         if (o.chart == BatchChartKind::None) {
             std::string text;

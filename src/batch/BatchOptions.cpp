@@ -1,11 +1,13 @@
 #include "batch/BatchOptions.h"
 
+#include "batch/BatchOptionTable.h"
 #include "batch/GbxmlBatch.h"
 
 #include "calc/ProjectCalculation.h"
 #include "model/FieldTable.h"
 #include "model/Real6.h"
 #include "model/Version.h"
+#include "text/QuotedName.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,19 +22,31 @@ namespace dvor {
 
 namespace {
 
-const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
-                           "[--format report|json|csv] [--explain] [-o FILE] ROOM.DAT [ITEM ...]";
-
-BatchError Usage() {
-    return {kUsage, kBatchInputError};
+// A refused command line: its reason on one line, then the usage of the form it was meant as.
+BatchError Refused(const std::string& reason, BatchForm form) {
+    return {reason + "\npouziti: dvor35 " + BatchUsage(form), kBatchInputError};
 }
 
-// The usage line of a command line with a project.
-BatchError ProjectUsage() {
-    return {"pouziti: dvor35 --batch --project FILE.json [--months LIST] [--config FILE] "
-            "[--report room|facades|all|months|building] [--format report|json|csv|pdf] "
-            "[--chart months|building --format svg|png|pdf] [--threads N] [-o FILE]",
-            kBatchInputError};
+// A value as a reason shows it: on one line, no control byte reaching the terminal.
+std::string Shown(std::string_view value) {
+    return QuotedName(value);
+}
+
+std::string Joined(const std::vector<std::string_view>& words, std::string_view separator) {
+    std::string text;
+    for (std::string_view word : words) {
+        if (!text.empty()) text += separator;
+        text += word;
+    }
+    return text;
+}
+
+// "--report walls: mozne hodnoty jsou room|facades|all|months|building", or nothing when the
+// value is one of the option's words.
+std::optional<std::string> NotAChoice(std::string_view name, std::string_view value) {
+    const std::vector<std::string_view> choices = BatchChoices(name);
+    if (std::find(choices.begin(), choices.end(), value) != choices.end()) return std::nullopt;
+    return std::string(name) + " " + Shown(value) + ": mozne hodnoty jsou " + Joined(choices, "|");
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -102,15 +116,11 @@ std::vector<std::string> JoinChartElement(int argc, const char* const argv[]) {
     return args;
 }
 
-// Whether an argument names the option as CLI11 reads it: "--name" or "--name=VALUE"; a
-// short option "-o" also as "-oVALUE". Any argument may be checked, also the program's name
+// Whether any argument names the option. Any argument may be checked, also the program's name
 // and the values: an option set up in vain changes nothing.
 bool Names(const std::vector<std::string>& args, std::string_view name) {
-    return std::any_of(args.begin(), args.end(), [name](std::string_view arg) {
-        if (!arg.starts_with(name)) return false;
-        if (name.size() == 2) return true; // a short option
-        return arg.size() == name.size() || arg[name.size()] == '=';
-    });
+    return std::any_of(args.begin(), args.end(),
+                       [name](std::string_view arg) { return ArgumentNames(arg, name); });
 }
 
 bool Given(const CLI::Option* option) {
@@ -121,110 +131,93 @@ bool Given(const CLI::Option* option) {
 std::variant<BatchOptions, BatchError> GbxmlCommand(BatchOptions o, const CLI::App& app,
                                                     const GbxmlArguments& typed,
                                                     const std::string& format) {
-    constexpr std::array<std::string_view, 9> kAllowed = {
-        "--batch", "--import-gbxml", "--month", "--hours", "--behind",
-        "--frame", "--thickness",    "-o",      "--format"};
-    for (const CLI::Option* opt : app.get_options())
-        if (opt->count() > 0 &&
-            std::find(kAllowed.begin(), kAllowed.end(), opt->get_name()) == kAllowed.end())
-            return GbxmlUsage();
-    if (o.gbxmlFile.empty() || (format != "report" && format != "json")) return GbxmlUsage();
+    if (o.gbxmlFile.empty()) {
+        const auto& options = app.get_options();
+        const bool named = std::any_of(options.begin(), options.end(), [](const CLI::Option* opt) {
+            return opt->get_name() == "--import-gbxml" && opt->count() > 0;
+        });
+        return GbxmlUsage(named ? "--import-gbxml: prazdne jmeno souboru"
+                                : "--month, --hours, --behind, --frame a --thickness plati jen "
+                                  "s --import-gbxml");
+    }
+    // The options of the import's usage; --format also as report, the summary's text form.
+    for (const CLI::Option* opt : app.get_options()) {
+        if (opt->count() == 0 || BatchOptionIn(opt->get_name(), kFormGbxml)) continue;
+        if (opt->get_name() == "files")
+            return GbxmlUsage("s --import-gbxml nejsou soubory mistnosti");
+        return GbxmlUsage(opt->get_name() + " nejde s --import-gbxml");
+    }
+    if (format != "report" && format != "json")
+        return GbxmlUsage("--format " + format + ": s --import-gbxml jen json nebo report");
     o.format = format == "json" ? OutputFormat::Json : OutputFormat::Report;
     if (std::optional<BatchError> error = ApplyGbxmlArguments(typed, o.gbxml)) return *error;
     return o;
 }
 
-// The chart options and the formats that go with them; false for a combination that makes
-// no sense.
-bool ApplyChartOptions(BatchOptions& o, const std::string& chart, bool hasOutput) {
+// Why CLI11 refused the arguments (without the program's name): an option it does not know,
+// one without its value, one given twice, a thread count that is no count.
+std::string ParseFailure(const std::vector<std::string>& args) {
+    std::vector<std::string_view> seen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--") break;
+        if (arg.size() < 2 || arg[0] != '-') continue;
+        const BatchOptionRow* row = BatchOptionOf(arg);
+        if (!row) return "neznama volba " + Shown(arg);
+        if (row->kind == BatchValue::None) continue;
+        const bool attached = arg.size() > row->name.size();
+        if (!attached && i + 1 == args.size()) return std::string(row->name) + " potrebuje hodnotu";
+        const std::string_view value =
+            attached ? arg.substr(row->name.size() + (arg[row->name.size()] == '=' ? 1 : 0))
+                     : std::string_view(args[i + 1]);
+        if (!attached) ++i;
+        if (row->name == "--threads" &&
+            (value.empty() ||
+             !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })))
+            return "--threads " + Shown(value) + ": pocet vlaken je cele cislo (0: vsechna jadra)";
+        if (row->name == "--inner") continue; // one wall each time
+        if (std::find(seen.begin(), seen.end(), row->name) != seen.end())
+            return "volba " + std::string(row->name) + " je zadana vicekrat";
+        seen.push_back(row->name);
+    }
+    return "chybny prikazovy radek";
+}
+
+// The chart options and the formats that go with them; the reason of a combination that
+// makes no sense.
+std::optional<std::string> ApplyChartOptions(BatchOptions& o, const std::string& chart,
+                                             const std::string& format, bool hasOutput) {
     if (chart == "room") o.chart = BatchChartKind::Room;
     if (chart == "months") o.chart = BatchChartKind::Months;
     if (chart == "building") o.chart = BatchChartKind::Building;
     if (chart.starts_with("facade:")) {
-        const std::optional<double> n = ParseNumber(std::string_view(chart).substr(7));
-        if (!n || *n < 1 || *n > MaxFacades || *n != std::floor(*n)) return false;
+        const std::string_view number = std::string_view(chart).substr(7);
+        const std::optional<double> n = ParseNumber(number);
+        if (!n || *n < 1 || *n > MaxFacades || *n != std::floor(*n))
+            return "--chart facade " + Shown(number) + ": cislo prvku od 1 do " +
+                   std::to_string(MaxFacades);
         o.chart = BatchChartKind::Facade;
         o.chartElement = static_cast<int>(*n);
     }
-    if (!chart.empty() && o.chart == BatchChartKind::None) return false;
+    if (chart == "facade") return "--chart facade potrebuje cislo prvku N";
+    if (!chart.empty() && o.chart == BatchChartKind::None) return NotAChoice("--chart", chart);
     const bool image = o.format == OutputFormat::Svg || o.format == OutputFormat::Png;
     const bool drawn = image || o.format == OutputFormat::Pdf;
-    if (o.chart != BatchChartKind::None && !drawn) return false;
-    if (o.chart == BatchChartKind::None && image) return false;
+    if (o.chart != BatchChartKind::None && !drawn) return "--chart potrebuje --format svg|png|pdf";
+    if (o.chart == BatchChartKind::None && image)
+        return "--format " + format + " potrebuje --chart";
     // PDF and PNG bytes never go to a terminal or a pipe: they need a file.
     if ((o.format == OutputFormat::Pdf || o.format == OutputFormat::Png) && !hasOutput)
-        return false;
-    return true;
+        return "--format " + format + " potrebuje -o SOUBOR";
+    return std::nullopt;
 }
 
 } // namespace
 
 std::string BatchHelpText() {
     return std::string("dvor35 ") + kProgramVersion +
-           " - VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548\n"
-           "\n"
-           "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n"
-           "         dvor35 --batch [--config FILE] [--report room|facades|all]\n"
-           "                [--format report|json|csv] [--explain] [-o FILE] ROOM.DAT\n"
-           "                [ITEM ...]\n"
-           "         dvor35 --batch ... --format pdf -o FILE ROOM.DAT [ITEM ...]\n"
-           "         dvor35 --batch ... --chart room|facade N|months|building\n"
-           "                --format svg|png|pdf [--size WxH] -o FILE ROOM.DAT [ITEM ...]\n"
-           "         dvor35 --batch ... --print [--print-format raw|pdf] ROOM.DAT [ITEM ...]\n"
-           "         dvor35 --batch --project FILE.json [--months LIST] [--config FILE]\n"
-           "                [--report room|facades|all|months|building]\n"
-           "                [--format report|json|csv] [--threads N] [-o FILE]\n"
-           "         dvor35 --batch --to-project ROOM.DAT [ITEM ...] [-o FILE]\n"
-           "         dvor35 --batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M]\n"
-           "                [--hours 8-18] [--behind 28] [--frame 0.05] [--thickness 0.3]\n"
-           "                [--format json]\n"
-           "         dvor35 --help | --version\n"
-           "\n"
-           "  --batch           vypocet ulozene mistnosti bez obrazovky; nic se neuklada\n"
-           "  --config FILE     parametry ze souboru FILE (jinak " +
-           kConfigurationFileName +
-           " v pracovnim adresari)\n"
-           "  --report room     protokol mistnosti (vychozi)\n"
-           "  --report facades  protokoly vsech prvku v poradi zadani\n"
-           "  --report all      protokoly prvku, pak protokol mistnosti\n"
-           "  --format report   protokoly stejne jako pri zapisu do souboru (vychozi)\n"
-           "  --format json     hodinove tabulky a vysledky mistnosti a prvku jako JSON\n"
-           "  --format csv      hodinova tabulka mistnosti\n"
-           "  --explain         s formatem report nebo json i rozbor vypoctu kazde hodiny\n"
-           "  --format pdf      protokoly jako PDF (A4), za protokolem mistnosti jeji graf\n"
-           "  --chart room      graf hodinovych zatezi mistnosti (--format svg|png|pdf)\n"
-           "  --chart facade N  graf prvku cislo N\n"
-           "  --chart months    graf maxim mistnosti v mesicich 1 az 12\n"
-           "  --chart building  graf hodinove zateze budovy (s projektem)\n"
-           "  --size WxH        velikost obrazku PNG v bodech (vychozi 1200x700)\n"
-           "  --print           protokol na vychozi tiskarnu CUPS misto vystupu\n"
-           "  --print-format F  raw: bajty protokolu (vychozi), pdf: protokol jako PDF;\n"
-           "                    bez volby plati promenna DVOR35_PRINT\n"
-           "  --project FILE    projekt: mistnosti a jejich prvky v souboru JSON\n"
-           "  --months LIST     kazda mistnost pro mesice LIST: 7, 4-9, 1,7,9 nebo all\n"
-           "                    (jinak pro mesic zadany u mistnosti)\n"
-           "  --report months   pro kazdou mistnost maxima mesicu, rozhodujici mesic\n"
-           "  --report building soucasna zatez budovy po mesicich a hodinach\n"
-           "  --threads N       pocet vlaken vypoctu projektu (vychozi vsechna jadra)\n"
-           "  --rooms N-M       jen mistnosti N az M projektu (dil); s --report building\n"
-           "                    --format json soucty dilu pro --merge-building\n"
-           "  --merge-building SOUBOR ...  secte dily budovy jako jeden vypocet projektu\n"
-           "  --to-project      vstupni soubory mistnosti a prvku zapise jako projekt\n"
-           "  --import-gbxml F  budovu ze souboru gbXML F zapise jako projekt; souhrn importu\n"
-           "                    na standardni chybovy vystup (s --format json jako JSON)\n"
-           "  --month M         mesic mistnosti z importu (vychozi 7)\n"
-           "  --hours A-B       provozni doba mistnosti z importu (vychozi 8-18)\n"
-           "  --behind T        teplota za stenami k nekondicionovanym prostorum v C\n"
-           "                    (vychozi 28)\n"
-           "  --frame F         sirka ramu oken v m, nejvyse ctvrtina strany (vychozi 0.05)\n"
-           "  --thickness T     tloustka sten, jejichz konstrukce nema vrstvy, v m\n"
-           "                    (vychozi 0.3)\n"
-           "  -o FILE           vystup do souboru FILE misto na standardni vystup\n"
-           "  ROOM.DAT          vstupni soubor mistnosti; jeho fasada je prvek cislo 1\n"
-           "  ITEM              dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, "
-           "stena)\n"
-           "                    nebo --inner U,TB,W,H: vnitrni stena se soucinitelem prostupu\n"
-           "                    tepla U W/m2K, teplotou za stenou TB C, sirkou W m a vyskou H m\n"
+           " - VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548\n\n" + BatchHelpUsage() + "\n" +
+           BatchHelpOptions() +
            "\n"
            "Navratovy kod: 0 v poradku, 1 vystup nelze zapsat, 2 chyba zadani (nic se nezapise).\n";
 }
@@ -234,12 +227,21 @@ std::string BatchHelpText() {
 BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     BatchOptions o;
     std::vector<std::string> args = JoinChartElement(argc, argv);
+    // The usage a refusal shows: a project's command line is told the project's.
+    const BatchForm form = Names(args, "--import-gbxml") ? kFormGbxml
+                           : Names(args, "--project")    ? kFormProject
+                           : Names(args, "--to-project") ? kFormToProject
+                           : Names(args, "--print") || Names(args, "--print-format")
+                               ? kFormRoomPrint
+                           : Names(args, "--chart") || Names(args, "--size") ? kFormRoomChart
+                                                                             : kFormRoom;
     CLI::App app("VYPOCET TEPELNYCH ZATEZI podle CSN 73 0548", "dvor35");
     app.set_help_flag();
     // Setting up an option is most of CLI11's work on a short command line. An option that
     // no argument names can match no argument, and reads as one that was not given: only the
     // named ones are set up. The ones a long command line repeats come first, as CLI11 looks
-    // each argument up in the order the options were added.
+    // each argument up in the order the options were added. Each name is a row of the option
+    // table (BatchOptionTable.cpp), which --help, the man page and the completion are made of.
     const auto option = [&](const char* name, auto& variable) {
         return Names(args, name) ? app.add_option(name, variable) : nullptr;
     };
@@ -257,10 +259,8 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     CLI::Option* configOption = option("--config", o.config);
     std::string report = "room";
     std::string format = "report";
-    if (CLI::Option* r = option("--report", report))
-        r->check(CLI::IsMember({"room", "facades", "all", "months", "building"}));
-    if (CLI::Option* f = option("--format", format))
-        f->check(CLI::IsMember({"report", "json", "csv", "pdf", "svg", "png"}));
+    CLI::Option* reportOption = option("--report", report);
+    CLI::Option* formatOption = option("--format", format);
     CLI::Option* outOption = option("-o", o.outFile);
     flag("--explain", o.explain);
     std::string chart, size, printFormat;
@@ -268,11 +268,11 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     CLI::Option* sizeOption = option("--size", size);
     flag("--print", o.print);
     CLI::Option* printFormatOption = option("--print-format", printFormat);
-    if (printFormatOption) printFormatOption->check(CLI::IsMember({"raw", "pdf"}));
     CLI::Option* projectOption = option("--project", o.projectFile);
     std::string months;
     CLI::Option* monthsOption = option("--months", months);
     option("--threads", o.threads);
+    CLI::Option* authorOption = option("--author", o.author);
     flag("--to-project", o.toProject);
     // Shards: a range of the project's rooms, and the building added up from shards.
     std::string roomRange;
@@ -288,15 +288,26 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
         gbxmlNamed = (option(name, *text) != nullptr) || gbxmlNamed;
     try {
         // CLI11 takes the arguments from the back of the list, without the program's name.
-        std::reverse(args.begin(), args.end());
-        if (!args.empty()) args.pop_back();
-        app.parse(std::move(args));
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        if (!reversed.empty()) reversed.pop_back();
+        app.parse(std::move(reversed));
     } catch (const CLI::ParseError&) {
-        return Usage();
+        return Refused(ParseFailure({args.begin() + (args.empty() ? 0 : 1), args.end()}), form);
     }
     if (o.help || o.version) return o;
     o.configNamed = Given(configOption);
-    if (!o.batch || (Given(outOption) && o.outFile.empty())) return Usage();
+    if (!o.batch) return Refused("volby davky plati jen s --batch", form);
+    const struct {
+        const CLI::Option* option;
+        const char* name;
+        const std::string& value;
+    } choices[] = {{reportOption, "--report", report},
+                   {formatOption, "--format", format},
+                   {printFormatOption, "--print-format", printFormat}};
+    for (const auto& c : choices)
+        if (Given(c.option))
+            if (auto reason = NotAChoice(c.name, c.value)) return Refused(*reason, form);
+    if (Given(outOption) && o.outFile.empty()) return Refused("-o: prazdne jmeno souboru", form);
     if (gbxmlNamed) return GbxmlCommand(std::move(o), app, gbxml, format);
     const bool merge = Given(mergeOption);
     if (merge && (Given(projectOption) || Given(monthsOption) || Given(roomsOption) ||
@@ -306,30 +317,64 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
                           "svg|png|pdf] [-o FILE]",
                           kBatchInputError};
     if (merge) report = "building";
-    if (Given(roomsOption) && (!Given(projectOption) || !(o.rooms = ParseRoomRange(roomRange))))
-        return ProjectUsage();
+    if (Given(roomsOption) && !Given(projectOption))
+        return Refused("--rooms je jen pro projekt", form);
+    if (Given(roomsOption) && !(o.rooms = ParseRoomRange(roomRange)))
+        return Refused("--rooms " + Shown(roomRange) + ": mistnosti N-M od 1", form);
     const bool project = Given(projectOption) || merge;
-    if (project ? !files.empty() || !inner.empty() || o.toProject ||
-                      (o.projectFile.empty() && !merge)
-                : files.empty())
-        return project ? ProjectUsage() : Usage();
+    if (Given(projectOption)) {
+        if (!files.empty() || !inner.empty())
+            return Refused("s --project nejsou soubory mistnosti ani prvky", form);
+        if (o.toProject) return Refused("--to-project nejde s --project", form);
+        if (o.projectFile.empty()) return Refused("--project: prazdne jmeno souboru", form);
+    } else if (merge) {
+        if (!files.empty() || !inner.empty() || o.toProject)
+            return Refused("s --merge-building nejsou soubory mistnosti ani prvky", form);
+    } else if (files.empty()) {
+        return Refused("chybi vstupni soubor mistnosti ROOM.DAT", form);
+    }
     // A project is written as reports (also as PDF), JSON or CSV, or drawn as its month and
     // building charts; the room's charts, the printer and the explanation are a room's.
-    const bool drawn = format == "pdf" || format == "svg" || format == "png" ||
-                       Given(chartOption) || Given(sizeOption);
-    const bool roomOnly = o.print || Given(printFormatOption) || o.explain;
+    const std::string drawn = format == "pdf" || format == "svg" || format == "png"
+                                  ? "--format " + format
+                              : Given(chartOption) ? "--chart"
+                              : Given(sizeOption)  ? "--size"
+                                                   : "";
+    const char* roomOnly = o.print                    ? "--print"
+                           : Given(printFormatOption) ? "--print-format"
+                           : o.explain                ? "--explain"
+                                                      : nullptr;
     const bool projectChart = chart == "months" || chart == "building";
-    if (o.toProject && (drawn || roomOnly)) return Usage();
-    if (project && (roomOnly || (Given(chartOption) && !projectChart))) return ProjectUsage();
+    if (o.toProject && (!drawn.empty() || roomOnly))
+        return Refused("--to-project nejde s " + (drawn.empty() ? roomOnly : drawn), form);
+    if (project && roomOnly) return Refused(std::string(roomOnly) + " je jen pro mistnost", form);
+    if (project && Given(chartOption) && !projectChart)
+        return Refused("--chart " + Shown(chart.substr(0, chart.find(':'))) +
+                           " je jen pro mistnost (s projektem months nebo building)",
+                       form);
     // The month sweep and the project reports are the project's.
-    if (!project && (Given(monthsOption) || report == "months" || report == "building"))
-        return Usage();
-    if (Given(monthsOption) && !(o.months = ParseMonthList(months))) return ProjectUsage();
+    if (!project && Given(monthsOption)) return Refused("--months je jen pro projekt", form);
+    if (!project &&
+        (report == "months" || report == "building" || report == "project" || report == "schedule"))
+        return Refused("--report " + report + " je jen pro projekt", form);
+    if (!project && Given(authorOption)) return Refused("--author je jen pro projekt", form);
+    // The project report is a typeset PDF, and the PDF of a project is that report unless
+    // another is asked for; the schedule is a table for spreadsheets.
+    if (project && format == "pdf" && !Given(reportOption)) report = "project";
+    if (report == "project" && format != "pdf")
+        return Refused("--report project potrebuje --format pdf", form);
+    if (report == "schedule" && format != "csv")
+        return Refused("--report schedule potrebuje --format csv", form);
+    if (Given(monthsOption) && !(o.months = ParseMonthList(months)))
+        return Refused("--months " + Shown(months) + ": mesice 1 az 12 jako 7, 4-9, 1,7,9 nebo all",
+                       form);
 
     o.report = report == "all"        ? ReportKind::All
                : report == "facades"  ? ReportKind::Facades
                : report == "months"   ? ReportKind::Months
                : report == "building" ? ReportKind::Building
+               : report == "project"  ? ReportKind::Project
+               : report == "schedule" ? ReportKind::Schedule
                                       : ReportKind::Room;
     o.format = format == "json"  ? OutputFormat::Json
                : format == "csv" ? OutputFormat::Csv
@@ -337,20 +382,26 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
                : format == "svg" ? OutputFormat::Svg
                : format == "png" ? OutputFormat::Png
                                  : OutputFormat::Report;
-    // From here on a project's command line is told the project's usage.
-    const BatchError usage = project ? ProjectUsage() : Usage();
-    if (!ApplyChartOptions(o, chart, Given(outOption))) return usage;
+    // The printer is the output: no file, and the report in its text form (as PDF with
+    // --print-format pdf).
+    if (o.print && Given(outOption))
+        return Refused("--print nejde s -o: vystupem je tiskarna", form);
+    if (o.print && Given(chartOption)) return Refused("--print netiskne graf", form);
+    if (o.print && o.format != OutputFormat::Report)
+        return Refused("--print tiskne protokol, jako PDF s --print-format pdf", form);
+    if (!o.print && Given(printFormatOption))
+        return Refused("--print-format plati jen s --print", form);
+    if (!printFormat.empty()) o.printFormat = ParsePrintFormat(printFormat);
+    if (auto reason = ApplyChartOptions(o, chart, format, Given(outOption)))
+        return Refused(*reason, form);
     if (!size.empty()) {
         const std::optional<ChartSize> parsed = ParseSize(size);
-        if (!parsed) return usage;
+        if (!parsed)
+            return Refused("--size " + Shown(size) +
+                               ": sirka x vyska v bodech, kazda od 16 do 10000 (1200x700)",
+                           form);
         o.size = *parsed;
     }
-    if (!printFormat.empty()) o.printFormat = ParsePrintFormat(printFormat);
-    // The printer is the output: no file, and the report in its text form or as PDF.
-    if (o.print && (Given(outOption) || o.chart != BatchChartKind::None ||
-                    (o.format != OutputFormat::Report && o.format != OutputFormat::Pdf)))
-        return usage;
-    if (!o.print && o.printFormat) return usage;
 
     // CLI11 records every value in the order it was read.
     std::size_t nextFile = 0, nextInner = 0;
@@ -363,8 +414,12 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
                 o.items.emplace_back(std::move(files[nextFile]));
             ++nextFile;
         } else if (opt == innerOption && nextInner < inner.size()) {
-            const std::optional<InnerWallItem> wall = ParseInnerWall(inner[nextInner++]);
-            if (!wall) return Usage();
+            const std::string& text = inner[nextInner++];
+            const std::optional<InnerWallItem> wall = ParseInnerWall(text);
+            if (!wall)
+                return Refused("--inner " + Shown(text) +
+                                   ": U,TB,W,H, ctyri cisla v mezich dialogu vnitrni steny",
+                               form);
             o.items.emplace_back(*wall);
         }
     }

@@ -45,6 +45,7 @@ struct BatchOptions {
     // A shard: only these rooms, counted from 1 in project order.
     std::optional<std::pair<std::size_t, std::size_t>> rooms;
     std::vector<std::string> mergeFiles; // --merge-building: the shards to add
+    std::string author; // the project report's author instead of the project's own
     bool toProject = false;
     BatchChartKind chart = BatchChartKind::None;
     int chartElement = 0; // the element of --chart facade N
@@ -57,8 +58,8 @@ struct BatchOptions {
 };
 
 // An error of the run, whatever it comes from (the command line, a file read, a project's
-// faults, a failed write or drawing): its line for standard error (a project's faults are
-// several lines, one per fault) and the exit status.
+// faults, a failed write or drawing): its line for standard error (a refused command line's
+// reason and then its usage line, a project's faults one line per fault) and the exit status.
 struct BatchError {
     std::string line;
     int status = kBatchInputError;
@@ -73,7 +74,7 @@ std::string BatchHelpText();
 
 // The options in the order typed: the positional files and the inner walls are kept in one
 // list, as the elements are added in the order given. A command line that makes no sense is
-// answered with its usage line.
+// answered with its reason and the usage line of what it was meant as.
 BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]);
 
 } // namespace dvor

@@ -1,5 +1,6 @@
 #include "batch/GbxmlBatch.h"
 
+#include "batch/BatchOptionTable.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchOutputFile.h"
 #include "files/ProjectFile.h"
@@ -33,41 +34,46 @@ std::optional<int> Whole(std::string_view text, FieldId field) {
 
 } // namespace
 
-BatchError GbxmlUsage() {
-    return {"pouziti: dvor35 --batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M] "
-            "[--hours 8-18] [--behind 28] [--frame 0.05] [--thickness 0.3] [--format json]",
-            kBatchInputError};
+BatchError GbxmlUsage(const std::string& reason) {
+    return {reason + "\npouziti: dvor35 " + BatchUsage(kFormGbxml), kBatchInputError};
 }
 
 std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, GbxmlOptions& options) {
     if (!typed.month.empty()) {
         const auto month = Whole(typed.month, FieldId::Month);
-        if (!month) return GbxmlUsage();
+        if (!month) return GbxmlUsage("--month " + QuotedName(typed.month) + ": mesic 1 az 12");
         options.month = *month;
     }
     if (!typed.hours.empty()) {
         const std::size_t dash = typed.hours.find('-');
-        if (dash == std::string::npos) return GbxmlUsage();
+        if (dash == std::string::npos)
+            return GbxmlUsage("--hours " + QuotedName(typed.hours) + ": od-do, napr. 8-18");
         const auto from = Whole(std::string_view(typed.hours).substr(0, dash), FieldId::OperFrom);
         const auto to = Whole(std::string_view(typed.hours).substr(dash + 1), FieldId::OperTo);
-        if (!from || !to || *to < *from) return GbxmlUsage();
+        if (!from || !to || *to < *from)
+            return GbxmlUsage("--hours " + QuotedName(typed.hours) +
+                              ": hodiny od-do v mezich provozni doby, napr. 8-18");
         options.hours = {*from, *to};
     }
     if (!typed.behind.empty()) {
         const auto behind = Number(typed.behind);
-        if (!behind || !InRange(FieldId::TempBehind, *behind)) return GbxmlUsage();
+        if (!behind || !InRange(FieldId::TempBehind, *behind))
+            return GbxmlUsage("--behind " + QuotedName(typed.behind) +
+                              ": teplota za stenou mimo meze");
         options.behind = *behind;
     }
     if (!typed.frame.empty()) {
         const auto frame = Number(typed.frame);
-        if (!frame || !InRange(FieldId::FrameWidthH, *frame)) return GbxmlUsage();
+        if (!frame || !InRange(FieldId::FrameWidthH, *frame))
+            return GbxmlUsage("--frame " + QuotedName(typed.frame) + ": sirka ramu mimo meze");
         options.frame = *frame;
     }
     if (!typed.thickness.empty()) {
         // A wall of no thickness would leave a room without outer walls nothing to calculate.
         const auto thickness = Number(typed.thickness);
         if (!thickness || *thickness <= 0 || !InRange(FieldId::Thickness, *thickness))
-            return GbxmlUsage();
+            return GbxmlUsage("--thickness " + QuotedName(typed.thickness) +
+                              ": tloustka steny vetsi nez 0 v mezich dialogu");
         options.thickness = *thickness;
     }
     return std::nullopt;

@@ -24,11 +24,11 @@ struct GbxmlArguments {
     std::string month, hours, behind, frame, thickness;
 };
 
-// The usage line of the import.
-BatchError GbxmlUsage();
+// A refused import: the reason, then the usage line of the import.
+BatchError GbxmlUsage(const std::string& reason);
 
 // The import's options from their texts, checked against the ranges of the fields they fill;
-// the usage line when one makes no sense.
+// the reason and the usage line when one makes no sense.
 std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, GbxmlOptions& options);
 
 // Exit status 0 imported, 2 refused (one line, nothing written), 1 the output not written.

@@ -2,10 +2,11 @@
 
 #include "batch/Batch.h"
 #include "batch/BuildingOutput.h"
+#include "calc/RoomSchedule.h"
 #include "files/ProjectFile.h"
 #include "reports/BuildingShard.h"
-#include "reports/ProjectFormats.h"
 #include "reports/FacadeReport.h"
+#include "reports/ProjectFormats.h"
 #include "reports/ProjectReports.h"
 #include "reports/RoomReport.h"
 #include "study/ProjectMonths.h"
@@ -15,6 +16,11 @@ namespace dvor {
 
 namespace {
 
+// Whether the output is of the whole project alone: the building or the room schedule.
+bool SummaryOnly(const ProjectRun& run) {
+    return run.report == ReportKind::Building || run.report == ReportKind::Schedule;
+}
+
 bool KeepsElements(const ProjectRun& run) {
     return run.format == OutputFormat::Json ||
            (run.format == OutputFormat::Report &&
@@ -22,14 +28,15 @@ bool KeepsElements(const ProjectRun& run) {
 }
 
 // Reports into memory: the bytes are the code page's, as in a file.
-void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report) {
+void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report,
+                       std::optional<double> floorArea) {
     (void)CollectReport(
         [&](ReportFile& file) {
             if (report != ReportKind::Room)
                 for (const ElementResult& e : r.elements)
                     (void)WriteFacadeReport(file, e.input, e.calc, e.kind);
             if (report == ReportKind::Facades) return file.Result();
-            return WriteRoomReport(file, r.input, r.calc, r.facades);
+            return WriteRoomReport(file, r.input, r.calc, r.facades, Explain::No, floorArea);
         },
         out);
 }
@@ -40,11 +47,11 @@ void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report)
 RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
                           const Project& project, std::size_t first) {
     RoomPieceHooks hooks;
-    if (run.report == ReportKind::Building) return hooks;
+    if (SummaryOnly(run)) return hooks;
     switch (run.format) {
     case OutputFormat::Json:
-        hooks.month = [](std::string& piece, std::size_t, const RoomResult& r) {
-            AppendJsonMonth(piece, r);
+        hooks.month = [&project](std::string& piece, std::size_t room, const RoomResult& r) {
+            AppendJsonMonth(piece, r, project.Rooms[room].FloorArea);
         };
         // The month objects go into the room's object, which follows the room before it.
         hooks.room = [&project, first](std::string& piece, std::size_t room,
@@ -62,9 +69,9 @@ RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
         break;
     default:
         if (run.report != ReportKind::Months) {
-            hooks.month = [report = run.report](std::string& piece, std::size_t,
-                                                const RoomResult& r) {
-                AppendRoomReports(piece, r, report);
+            hooks.month = [report = run.report, &project](std::string& piece, std::size_t room,
+                                                          const RoomResult& r) {
+                AppendRoomReports(piece, r, report, project.Rooms[room].FloorArea);
             };
             break;
         }
@@ -74,7 +81,7 @@ RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
             (void)CollectReport(
                 [&](ReportFile& file) {
                     return WriteMonthsReport(file, room.Job, room.Room, months,
-                                             parameters.PageLength);
+                                             parameters.PageLength, room.FloorArea);
                 },
                 piece);
         };
@@ -93,8 +100,7 @@ std::string Opening(const ProjectRun& run) {
     case OutputFormat::Json:
         return ProjectJsonOpening(JsonRoomsOf(run));
     case OutputFormat::Csv:
-        return run.report == ReportKind::Building ? ""
-                                                  : "room,month,hour,Qor,Qok,Qsk,Qvnitr,Qcelk\n";
+        return SummaryOnly(run) ? "" : "room,month,hour,Qor,Qok,Qsk,Qvnitr,Qcelk\n";
     default:
         return "";
     }
@@ -121,6 +127,8 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
         return out;
     }
     case OutputFormat::Csv:
+        if (run.report == ReportKind::Schedule)
+            return ScheduleCsv(MakeRoomSchedule(prepared.project.Rooms, months.rooms));
         return building ? BuildingCsv(months.building) : "";
     default:
         break;
@@ -129,8 +137,9 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
     std::string out;
     (void)CollectReport(
         [&](ReportFile& file) {
+            const std::vector<ProjectRoom>& all = prepared.project.Rooms;
             return WriteBuildingReport(
-                file, prepared.project.Rooms.front().Job, months.building,
+                file, all.empty() ? TJobData{} : all.front().Job, months.building,
                 NamedBuildingRooms(months.sums, months.first, months.building.peakMonth),
                 prepared.parameters.PageLength);
         },

@@ -27,9 +27,9 @@ double SeasonalFactor(const Input& input) {
 } // namespace
 
 // Degrees C: the month's daily maximum of the outdoor air, at solar time 15.
-void CalcTeMax(const Input& input, CalcState& state) {
-    state.TeMax = (kTeMaxSwing * SeasonalFactor(input) + 22.0) +
-                  (300.0 - input.Room.Altitude) * kAltitudeGradient;
+Real6 TeMaxOf(const Input& input) {
+    return (kTeMaxSwing * SeasonalFactor(input) + 22.0) +
+           (300.0 - input.Room.Altitude) * kAltitudeGradient;
 }
 
 Real6 TeAmplitude(const Input& input) {
@@ -38,42 +38,41 @@ Real6 TeAmplitude(const Input& input) {
 
 // Degrees C at each calculation hour (solar time): the maximum less the daily swing, a sine of
 // 15 degrees an hour that is 0 at hour 15 and twice the half-swing at hour 3.
-void CalcTeTable(const Input& input, CalcState& state) {
+THourTable TeTableOf(const Input& input, const CalcState& room, Real6 teMax) {
+    THourTable te{};
     const Real6 amplitude = TeAmplitude(input);
-    for (int h = FirstHour(state); h <= LastHour(state); ++h) {
+    for (int h = FirstHour(room); h <= LastHour(room); ++h) {
         const std::int32_t angle = 15 * h + 45;
-        state.TeTable[static_cast<std::size_t>(h)] =
-            state.TeMax - (std::sin(angle * DegToRad) + 1.0) * amplitude;
+        te[static_cast<std::size_t>(h)] = teMax - (std::sin(angle * DegToRad) + 1.0) * amplitude;
     }
+    return te;
 }
 
 // Degrees C at each calculation hour: the indoor temperature typed, or the outdoor one plus
 // the rise when a rise is given.
-void CalcTiTable(const Input& input, CalcState& state) {
-    const TRoomData& room = input.Room;
-    for (int h = FirstHour(state); h <= LastHour(state); ++h) {
+THourTable TiTableOf(const Input& input, const CalcState& room, const THourTable& te) {
+    THourTable ti{};
+    const TRoomData& r = input.Room;
+    for (int h = FirstHour(room); h <= LastHour(room); ++h) {
         const auto i = static_cast<std::size_t>(h);
-        if (room.IndoorRise != 0.0)
-            state.TiTable[i] = state.TeTable[i] + room.IndoorRise;
+        if (r.IndoorRise != 0.0)
+            ti[i] = te[i] + r.IndoorRise;
         else
-            state.TiTable[i] = room.IndoorTemp;
+            ti[i] = r.IndoorTemp;
     }
+    return ti;
 }
 
-void CalcAirTables(const Input& input, CalcState& state) {
-    const CalcState::TAirTablesKey key{input.Room.Month,      input.Room.Altitude,
-                                       FirstHour(state),      LastHour(state),
-                                       input.Room.IndoorRise, input.Room.IndoorTemp};
-    if (state.AirTablesValid && state.AirTablesKey == key) return;
-    CalcTeMax(input, state);
-    CalcTeTable(input, state);
-    CalcTiTable(input, state);
-    state.AirTablesKey = key;
-    state.AirTablesValid = true;
+AirTables AirTablesOf(const Input& input, const CalcState& room) {
+    AirTables air;
+    air.teMax = TeMaxOf(input);
+    air.te = TeTableOf(input, room, air.teMax);
+    air.ti = TiTableOf(input, room, air.te);
+    return air;
 }
 
-Real6 OutdoorTempAt(const Input& input, const CalcState& state, Real6 t) {
-    return OutdoorTempAt(state.TeMax, TeAmplitude(input), t);
+Real6 OutdoorTempAt(const Input& input, const AirTables& air, Real6 t) {
+    return OutdoorTempAt(air.teMax, TeAmplitude(input), t);
 }
 
 Real6 OutdoorTempAt(Real6 teMax, Real6 amplitude, Real6 t) {

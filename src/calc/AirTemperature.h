@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcState.h"
+#include "calc/MonthTables.h"
 #include "model/Input.h"
 
 namespace dvor {
@@ -8,22 +9,22 @@ namespace dvor {
 // Outdoor air temperature as a daily sine curve of the month, corrected for altitude, and the
 // indoor air temperature of each calculation hour.
 
-void CalcTeMax(const Input& input, CalcState& state);
+Real6 TeMaxOf(const Input& input);
 
 // Half the daily range of the outdoor temperature in the room's month, K.
 Real6 TeAmplitude(const Input& input);
 
-// TeTable over the calculation hours; needs TeMax.
-void CalcTeTable(const Input& input, CalcState& state);
+// The outdoor air over the room's calculation hours, from the daily maximum.
+THourTable TeTableOf(const Input& input, const CalcState& room, Real6 teMax);
 
-// TiTable over the calculation hours; needs TeTable.
-void CalcTiTable(const Input& input, CalcState& state);
+// The indoor air over the room's calculation hours, from the outdoor air.
+THourTable TiTableOf(const Input& input, const CalcState& room, const THourTable& te);
 
-// TeMax, TeTable and TiTable unless they still belong to the room's values.
-void CalcAirTables(const Input& input, CalcState& state);
+// The month's air: the daily maximum, and the outdoor and indoor air at each hour.
+AirTables AirTablesOf(const Input& input, const CalcState& room);
 
-// The outdoor temperature at any solar time t; needs TeMax.
-Real6 OutdoorTempAt(const Input& input, const CalcState& state, Real6 t);
+// The outdoor temperature at any solar time t.
+Real6 OutdoorTempAt(const Input& input, const AirTables& air, Real6 t);
 // The same from the daily maximum and TeAmplitude.
 Real6 OutdoorTempAt(Real6 teMax, Real6 amplitude, Real6 t);
 

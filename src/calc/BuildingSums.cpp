@@ -23,12 +23,21 @@ void FindMonthPeak(BuildingMonth& b) {
     }
 }
 
+// The clock hours marked, as bits: hour h is bit h - 1.
+std::uint32_t HourBits(const std::array<bool, 25>& hours) {
+    std::uint32_t bits = 0;
+    for (std::size_t h = 1; h <= 24; ++h)
+        if (hours[h]) bits |= std::uint32_t{1} << (h - 1);
+    return bits;
+}
+
 } // namespace
 
-BuildingSums::BuildingSums(std::size_t rooms, ExactSum roomPeaks, ExactSum roomMaxima,
-                           std::array<BuildingSumMonth, 13> months,
+BuildingSums::BuildingSums(std::size_t rooms, ExactSum roomDesignLoads, ExactSum roomMaxima,
+                           NegativeRooms negativeRooms, std::array<BuildingSumMonth, 13> months,
                            std::map<std::pair<std::size_t, int>, LeaderRoom> named)
-    : rooms_(rooms), roomPeaks_(std::move(roomPeaks)), roomMaxima_(std::move(roomMaxima)),
+    : rooms_(rooms), roomDesignLoads_(std::move(roomDesignLoads)),
+      roomMaxima_(std::move(roomMaxima)), negativeRooms_(std::move(negativeRooms)),
       months_(std::move(months)), named_(std::move(named)) {}
 
 void BuildingSums::Offer(BuildingSumMonth& m, std::size_t hour, HourLeader leader) {
@@ -42,14 +51,28 @@ void BuildingSums::AddRoom(std::size_t index, const std::string& name,
                            std::span<const RoomMonth> months) {
     ++rooms_;
     if (months.empty()) return;
-    roomPeaks_.Add(months[GoverningMonth(months)].designValue);
-    double largest = months.front().maxLoad;
+    roomDesignLoads_.Add(months[GoverningMonth(months)].designValue);
+    // The room's largest maximum: of its months at least 0, or else of all (all below 0).
+    bool anyAtLeastZero = false;
+    double largestAtLeastZero = 0.0;
+    double largestBelowZero = 0.0;
+    NegativeRoomKey key;
     for (const RoomMonth& m : months) {
-        largest = std::max(largest, m.maxLoad);
         if (m.month < 1 || m.month > 12) continue;
         BuildingSumMonth& b = months_[static_cast<std::size_t>(m.month)];
         b.used = true;
-        b.roomMaxima.Add(m.maxLoad);
+        // The largest load at the room's own hours, W.
+        const double own = RoomMaximumOnTheBuildingsHours(m, m.operating);
+        const std::uint32_t hours = HourBits(m.operating);
+        if (own >= 0.0) {
+            b.roomMaxima.Add(own);
+            if (!anyAtLeastZero || own > largestAtLeastZero) largestAtLeastZero = own;
+            anyAtLeastZero = true;
+        } else {
+            b.negativeMaxima[hours].Add(own);
+            if (key.empty() || own > largestBelowZero) largestBelowZero = own;
+        }
+        key.emplace_back(m.month, hours);
         b.roomDesignValues.Add(m.designValue);
         bool named = false;
         for (std::size_t h = 1; h <= 24; ++h) {
@@ -64,7 +87,10 @@ void BuildingSums::AddRoom(std::size_t index, const std::string& name,
         }
         if (named) named_.try_emplace({index, m.month}, LeaderRoom{name, m});
     }
-    roomMaxima_.Add(largest);
+    if (anyAtLeastZero)
+        roomMaxima_.Add(largestAtLeastZero);
+    else if (!key.empty())
+        negativeRooms_[key].Add(largestBelowZero);
     // Rooms pushed out of every list are forgotten from time to time.
     if (named_.size() > 4 * 12 * 24 * kRoomsNamedAtPeak) ForgetUnnamed();
 }
@@ -83,14 +109,18 @@ void BuildingSums::ForgetUnnamed() {
 
 void BuildingSums::Add(const BuildingSums& other) {
     rooms_ += other.rooms_;
-    roomPeaks_.Add(other.roomPeaks_);
+    roomDesignLoads_.Add(other.roomDesignLoads_);
     roomMaxima_.Add(other.roomMaxima_);
+    for (const auto& [key, sum] : other.negativeRooms_)
+        negativeRooms_[key].Add(sum);
     for (std::size_t month = 1; month <= 12; ++month) {
         BuildingSumMonth& b = months_[month];
         const BuildingSumMonth& o = other.months_[month];
         if (!o.used) continue;
         b.used = true;
         b.roomMaxima.Add(o.roomMaxima);
+        for (const auto& [hours, sum] : o.negativeMaxima)
+            b.negativeMaxima[hours].Add(sum);
         b.roomDesignValues.Add(o.roomDesignValues);
         for (std::size_t h = 1; h <= 24; ++h) {
             b.load[h].Add(o.load[h]);
@@ -106,7 +136,8 @@ void BuildingSums::Add(const BuildingSums& other) {
 
 BuildingLoad BuildingSums::Load() const {
     BuildingLoad building;
-    building.sumOfRoomPeaks = roomPeaks_.Value();
+    building.sumOfRoomDesignLoads = roomDesignLoads_.Value();
+    std::array<std::uint32_t, 13> buildingHours{};
     for (std::size_t i = 1; i <= 12; ++i) {
         const BuildingSumMonth& s = months_[i];
         if (!s.used) continue;
@@ -116,7 +147,13 @@ BuildingLoad BuildingSums::Load() const {
             b.load[h] = s.load[h].Value();
             b.operating[h] = s.operating[h];
         }
-        b.sumOfRoomLoads = s.roomDesignValues.Value();
+        buildingHours[i] = HourBits(b.operating);
+        // The rooms below 0 count only when they operate at all the building's hours.
+        ExactSum maxima = s.roomMaxima;
+        if (auto found = s.negativeMaxima.find(buildingHours[i]); found != s.negativeMaxima.end())
+            maxima.Add(found->second);
+        b.sumOfRoomMaxima = maxima.Value();
+        b.sumOfRoomDesignLoads = s.roomDesignValues.Value();
         FindMonthPeak(b);
         if (building.months.empty() || b.peakLoad > building.peakLoad) {
             building.peakLoad = b.peakLoad;
@@ -125,8 +162,17 @@ BuildingLoad BuildingSums::Load() const {
         }
         building.months.push_back(b);
     }
-    if (building.sumOfRoomPeaks != 0.0)
-        building.diversity = building.peakLoad / building.sumOfRoomPeaks;
+    // A room below 0 in every month gives its largest only when it operates at all the
+    // building's hours in each of its months; else its largest is 0 W.
+    ExactSum maxima = roomMaxima_;
+    for (const auto& [key, sum] : negativeRooms_)
+        if (std::all_of(key.begin(), key.end(), [&](const std::pair<int, std::uint32_t>& m) {
+                return buildingHours[static_cast<std::size_t>(m.first)] == m.second;
+            }))
+            maxima.Add(sum);
+    building.sumOfRoomMaxima = maxima.Value();
+    if (building.sumOfRoomMaxima > 0.0)
+        building.diversity = building.peakLoad / building.sumOfRoomMaxima;
     return building;
 }
 

@@ -32,7 +32,8 @@ void SumElementHour(const TElementOutput& out, std::size_t h) {
 }
 
 // The tables are written where the element has the part, so the others keep what they held.
-void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElementOutput& out) {
+void CalcOuterFacadeHours(const Input& input, const CalcState& room, const MonthTables& month,
+                          const TElementOutput& out) {
     TElementBreakdown& b = out.Breakdown;
     b.HasWall = input.Wall.Thickness > 0.0;
     b.HasWindows = input.Window.WindowCount != 0;
@@ -42,24 +43,24 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
     const TFacadeAspect aspect = FacadeAspectOf(input.Facade);
     const bool hasMean = input.Wall.Thickness != 0.0;
     const TFacadeSunHours sunHours =
-        hasMean || b.HasWindows ? FacadeSunHoursOf(input, room, aspect) : TFacadeSunHours{};
+        hasMean || b.HasWindows ? FacadeSunHoursOf(month.sky, aspect) : TFacadeSunHours{};
     const Real6 teAmplitude = TeAmplitude(input);
     // Only a room not prepared for this wall leaves it to work out its own lagged day.
     std::unique_ptr<const TLaggedDay> ownLaggedDay;
     const TLaggedDay* lagged = nullptr;
     if (b.HasWall) {
-        lagged = PreparedLaggedDay(room, LaggedDayKeyOf(input, room));
+        lagged = PreparedLaggedDay(room, LaggedDayKeyOf(input, room, month.air));
         if (lagged == nullptr) {
-            ownLaggedDay = std::make_unique<const TLaggedDay>(LaggedDayOf(input, room));
+            ownLaggedDay = std::make_unique<const TLaggedDay>(LaggedDayOf(input, room, month.air));
             lagged = ownLaggedDay.get();
         }
     }
     // A wall of negative thickness has its daily mean but no hours.
     b.WallDay = {};
     if (b.HasWall)
-        b.WallDay = WallDay(input, room, sunHours, teAmplitude);
+        b.WallDay = WallDay(input, month.air, sunHours, teAmplitude);
     else if (hasMean)
-        b.WallDay.SolAirMean = SolAirMean(input, room, sunHours, teAmplitude);
+        b.WallDay.SolAirMean = SolAirMean(input, month.air, sunHours, teAmplitude);
     b.OpeningArea = b.HasWindows ? WindowOpeningArea(input) : Real6(0.0);
     const TWindowGlass glass = WindowGlassOf(input.Window);
     const int last = LastHour(room);
@@ -69,13 +70,13 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
         TElementHour& e = b.Hours[h];
         e.InnerWall = {};
         if (b.HasWall) {
-            e.Wall = WallHour(input, room, b.WallDay, aspect, lagged->Hours[h], calcHour);
+            e.Wall = WallHour(input, month.air, b.WallDay, aspect, lagged->Hours[h], calcHour);
             out.Qsk[h] = e.Wall.Qsk;
         } else {
             e.Wall = {};
         }
         if (b.HasWindows) {
-            e.WindowConduction = WindowConductionHour(input, room, b.OpeningArea, calcHour);
+            e.WindowConduction = WindowConductionHour(input, month.air, b.OpeningArea, calcHour);
             out.Qok[h] = e.WindowConduction.Qok;
             e.WindowSun = WindowSunHour(input, aspect, glass, sunHours[h]);
             out.Qor[h] = e.WindowSun.Qor;
@@ -87,7 +88,8 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const TElem
     }
 }
 
-void CalcInnerWallHours(const Input& input, const CalcState& room, const TElementOutput& out) {
+void CalcInnerWallHours(const Input& input, const CalcState& room, const AirTables& air,
+                        const TElementOutput& out) {
     TElementBreakdown& b = out.Breakdown;
     b.HasWall = false;
     b.HasWindows = false;
@@ -100,7 +102,7 @@ void CalcInnerWallHours(const Input& input, const CalcState& room, const TElemen
         e.WindowSun = {};
         e.WindowConduction = {};
         e.Wall = {};
-        e.InnerWall = InnerWallHour(input, room, static_cast<CalcHour>(hour));
+        e.InnerWall = InnerWallHour(input, air, static_cast<CalcHour>(hour));
         out.Qor[h] = 0.0;
         out.Qok[h] = 0.0;
         out.Qsk[h] = e.InnerWall.Qsk;
@@ -108,13 +110,13 @@ void CalcInnerWallHours(const Input& input, const CalcState& room, const TElemen
     }
 }
 
-void CalcElementInto(const Input& input, const CalcState& room, ElementKind kind,
-                     const TElementOutput& out) {
+void CalcElementInto(const Input& input, const CalcState& room, const MonthTables& month,
+                     ElementKind kind, const TElementOutput& out) {
     out.Breakdown.OuterFacade = kind == ElementKind::Facade;
     if (kind == ElementKind::Facade)
-        CalcOuterFacadeHours(input, room, out);
+        CalcOuterFacadeHours(input, room, month, out);
     else
-        CalcInnerWallHours(input, room, out);
+        CalcInnerWallHours(input, room, month.air, out);
 }
 
 } // namespace
@@ -136,10 +138,7 @@ void PrepareRoom(const Input& input, CalcState& state) {
     CalcInternalLoads(input, state);
     const int month = std::clamp(input.Room.Month, 1, 12);
     state.PollutionZ = input.Parameters.Pollution[static_cast<std::size_t>(month - 1)];
-    CalcAirTables(input, state);
-    CalcDeclination(input, state);
-    PrepareSky(input, state);
-    PrepareLaggedDay(input, state);
+    state.SunDeclination = DeclinationOf(input);
 }
 
 void ClearHourTable(THourTable& table) {
@@ -163,17 +162,23 @@ void ClearRoomTables(CalcState& state) {
     ClearHourTable(state.OtherQ);
     ClearHourTable(state.RoomQvnitr);
     ClearHourTable(state.RoomQcelk);
-    state.InternalLoadsValid = false;
 }
 
-TElementResult CalcElement(const Input& input, const CalcState& room, ElementKind kind) {
+TElementResult CalcElement(const Input& input, const CalcState& room, const MonthTables& month,
+                           ElementKind kind) {
     TElementResult r;
-    CalcElementInto(input, room, kind, {r.Qor, r.Qok, r.Qsk, r.Qcelk, r.Breakdown});
+    CalcElementInto(input, room, month, kind, {r.Qor, r.Qok, r.Qsk, r.Qcelk, r.Breakdown});
     r.Max = MaxOfTable(room, r.Qcelk);
     return r;
 }
 
 void CalcFacade(const Input& input, CalcState& state, ElementKind kind) {
+    CalcFacade(input, state, MonthTablesOf(input, state), kind);
+}
+
+void CalcFacade(const Input& input, CalcState& state, const MonthTables& month, ElementKind kind) {
+    // The room keeps the sun and air of the wall's lagged times for the walls after it.
+    if (kind == ElementKind::Facade) PrepareLaggedDay(input, month.air, state);
     // The breakdown is the element's alone, also outside its hours: a room keeps it with the
     // element's tables, and nothing of an earlier element may come along. The element writes
     // every part of its own hours, so only the others are cleared.
@@ -182,7 +187,7 @@ void CalcFacade(const Input& input, CalcState& state, ElementKind kind) {
     for (std::size_t h = 0; h < state.FacadeBreakdown.Hours.size(); ++h)
         if (static_cast<int>(h) < first || static_cast<int>(h) > last)
             state.FacadeBreakdown.Hours[h] = {};
-    CalcElementInto(input, state, kind,
+    CalcElementInto(input, state, month, kind,
                     {state.FacadeQor, state.FacadeQok, state.FacadeQsk, state.FacadeQcelk,
                      state.FacadeBreakdown});
     const TPeak peak = MaxOfTable(state, state.FacadeQcelk);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcState.h"
+#include "calc/MonthTables.h"
 #include "model/Input.h"
 #include "model/Project.h"
 
@@ -15,8 +16,9 @@ namespace dvor {
 // HourFrom, HourTo and SummerTime from the room's operating time and month.
 void SetHourRange(const Input& input, CalcState& state);
 
-// The room steps that precede every element: hour range, internal loads, pollution
-// coefficient, outdoor and indoor temperature tables, the sun of the month.
+// The room steps that precede every element: hour range, internal loads, the month's pollution
+// coefficient and the sun's declination. The month's air and sky follow from them
+// (MonthTablesOf).
 void PrepareRoom(const Input& input, CalcState& state);
 
 void ClearHourTable(THourTable& table);
@@ -34,14 +36,18 @@ struct TElementResult {
     TPeak Max;
 };
 
-// The element in the records for a prepared room: an outer facade (facade, window and outer
-// wall) or the inner wall. Reads the room only, so several rooms
-// can be calculated at once.
-TElementResult CalcElement(const Input& input, const CalcState& room, ElementKind kind);
+// The element in the records for a prepared room and its month: an outer facade (facade,
+// window and outer wall) or the inner wall. Reads the room and the month only, so several
+// rooms can be calculated at once.
+TElementResult CalcElement(const Input& input, const CalcState& room, const MonthTables& month,
+                           ElementKind kind);
 
 // CalcElement into the room's current element: its tables over the calculation hours (the
 // other entries, and a table of a part the element lacks, keep what they held), its
 // breakdown, FacadeMaxLoad and FacadeMaxHour.
+// An outer facade's wall adds its lagged day to the room's first, for the walls after it.
+void CalcFacade(const Input& input, CalcState& state, const MonthTables& month, ElementKind kind);
+// The same with the month's tables worked out for this element alone.
 void CalcFacade(const Input& input, CalcState& state, ElementKind kind);
 
 // The maximum of a table over the calculation hours and its earliest hour (hour 1 when every

@@ -13,12 +13,13 @@ static_assert(MaxRoomElements == MaxFacades);
 
 namespace {
 
-// The element now in the records: its tables, handed to the caller, then into the room.
-void CalculateElement(RoomResult& r, ElementKind kind, const ElementCalculated& calculated) {
+// The element now in the records, in the prepared room: its tables, handed to the caller,
+// then into the room.
+void CalculateElement(RoomResult& r, ElementKind kind, const MonthTables& month,
+                      const ElementCalculated& calculated) {
     NumberFacade(r.input, kind);
-    PrepareRoom(r.input, r.calc);
     ClearFacadeTables(r.calc);
-    CalcFacade(r.input, r.calc, kind);
+    CalcFacade(r.input, r.calc, month, kind);
     if (calculated) calculated(r.input, r.calc, kind);
     IncludeFacadeInRoomSums(r.facades, r.input, r.calc, kind);
 }
@@ -68,12 +69,16 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
 
     r.facades.KeepBreakdowns = false;
     StartRoom(input, r.calc, r.facades);
+    // The room's hours, loads and month, its air and sky follow from its records alone: once
+    // for all its elements.
+    PrepareRoom(input, r.calc);
+    const MonthTables tables = MonthTablesOf(input, r.calc);
     for (const RoomElement& e : room.Elements) {
         if (e.IsFacade())
             TakeFacade(input, e);
         else
             TakeInnerWall(input, e);
-        CalculateElement(r, e.Kind, calculated);
+        CalculateElement(r, e.Kind, tables, calculated);
     }
     if (!room.Elements.empty()) CalcRoomResults(r.input, r.calc); // once, after the last element
     return r;
@@ -85,6 +90,11 @@ double DesignValue(const CalcState& calc) {
 
 int DesignValueHour(const CalcState& calc) {
     return calc.AccumulationOn ? calc.DesignHour : calc.RoomMaxHour;
+}
+
+std::optional<double> LoadPerArea(double load, std::optional<double> floorArea) {
+    if (!floorArea || !(*floorArea > 0.0)) return std::nullopt;
+    return load / *floorArea; // W / m2
 }
 
 RoomMonth SummariseRoomMonth(const RoomResult& result) {
@@ -149,6 +159,20 @@ std::optional<std::vector<int>> ParseMonthList(std::string_view text) {
     for (int m = 1; m <= 12; ++m)
         if (chosen[static_cast<std::size_t>(m)]) months.push_back(m);
     return months;
+}
+
+double RoomMaximumOnTheBuildingsHours(const RoomMonth& month,
+                                      const std::array<bool, 25>& buildingHours) {
+    bool found = false;
+    double largest = 0.0;
+    for (std::size_t h = 1; h <= 24; ++h) {
+        if (!buildingHours[h]) continue;
+        // Outside its operating hours the room adds nothing to the building: 0 W.
+        const double load = month.operating[h] ? month.loadAtClock[h] : 0.0;
+        if (!found || load > largest) largest = load;
+        found = true;
+    }
+    return largest;
 }
 
 BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms) {

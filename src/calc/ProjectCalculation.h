@@ -47,6 +47,9 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
 double DesignValue(const CalcState& calc);
 int DesignValueHour(const CalcState& calc);
 
+// A load in W per m2 of floor; nothing when the floor area is unknown or not above 0.
+std::optional<double> LoadPerArea(double load, std::optional<double> floorArea);
+
 // What the month sweep and the building keep of a room calculated for one month.
 struct RoomMonth {
     int month = 0;
@@ -78,7 +81,11 @@ struct BuildingMonth {
     std::array<bool, 25> operating{}; // some room operates at that clock hour
     double peakLoad = 0.0;            // the largest load over the operating hours
     int peakHour = 0;                 // its clock hour, the earliest on a tie
-    double sumOfRoomLoads = 0.0;      // the rooms' design values for the month, added
+    // The rooms' maxima for the month, added: each room's largest hourly total (before the
+    // reduction for accumulation, as the peak is) over the hours the building operates, a room
+    // counting 0 W at those it does not; so the peak never exceeds it.
+    double sumOfRoomMaxima = 0.0;
+    double sumOfRoomDesignLoads = 0.0; // the rooms' design values for the month, added
 };
 
 struct BuildingLoad {
@@ -86,9 +93,18 @@ struct BuildingLoad {
     int peakMonth = 0;
     int peakHour = 0;
     double peakLoad = 0.0;
-    double sumOfRoomPeaks = 0.0; // each room's governing design value, added
-    double diversity = 0.0;      // peakLoad / sumOfRoomPeaks; 0 when that sum is 0
+    // Each room's maximum over its months (as in the months' sums), added.
+    double sumOfRoomMaxima = 0.0;
+    double sumOfRoomDesignLoads = 0.0; // each room's governing design value, added
+    // peakLoad / sumOfRoomMaxima: both on the same basis, so at most 1; 0 when that sum is not
+    // positive, since a ratio of negative loads says nothing of their coincidence.
+    double diversity = 0.0;
 };
+
+// A room month's largest hourly total at the clock hours marked (those at which the building
+// operates), 0 W at those it does not operate; 0 when no hour is marked.
+double RoomMaximumOnTheBuildingsHours(const RoomMonth& month,
+                                      const std::array<bool, 25>& buildingHours);
 
 // The building from each room's months (in project order; each room's list ascending and
 // non-empty). The sums are exact and rounded once (BuildingSums), so the result does not

@@ -25,28 +25,11 @@ void FillLoadHours(const CalcState& state, THourTable& table, std::int32_t from,
 
 } // namespace
 
-CalcState::TInternalLoadsKey InternalLoadsKeyOf(const Input& input, const CalcState& state) {
-    const TInternalLoadsData& l = input.Loads;
-    return {l.Persons,
-            l.LightPower,
-            l.LightSimult,
-            l.LightResidual,
-            l.TechLoad,
-            l.OtherLoad,
-            {l.PersonsFrom, l.PersonsTo, l.LightFrom, l.LightTo, l.TechFrom, l.TechTo, l.OtherFrom,
-             l.OtherTo},
-            input.Room.IndoorTemp,
-            state.SummerTime};
-}
-
 void CalcInternalLoads(const Input& input, CalcState& state) {
     if (!input.Parameters.ComputeInternalLoads()) {
         ClearHourTable(state.RoomQvnitr); // the item tables are left as they are
-        state.InternalLoadsValid = false;
         return;
     }
-    const CalcState::TInternalLoadsKey key = InternalLoadsKeyOf(input, state);
-    if (state.InternalLoadsValid && state.InternalLoadsKey == key) return; // filled from these
     const TInternalLoadsData& loads = input.Loads;
     state.PersonHeat = (36.0 - input.Room.IndoorTemp) * kPersonHeatSlope;
 
@@ -60,8 +43,6 @@ void CalcInternalLoads(const Input& input, CalcState& state) {
     for (std::size_t h = 0; h < state.RoomQvnitr.size(); ++h)
         state.RoomQvnitr[h] =
             ((state.PersonsQ[h] + state.LightQ[h]) + state.TechQ[h]) + state.OtherQ[h];
-    state.InternalLoadsKey = key;
-    state.InternalLoadsValid = true;
 }
 
 void AddTablesToRoom(const Input& input, CalcState& state, const THourTable& qor,

@@ -8,12 +8,9 @@ namespace dvor {
 // The room's side: internal loads per hour, the sum of the elements, the room maximum and the
 // reduction of the radiation peak for heat accumulation.
 
-// PersonsQ, LightQ, TechQ, OtherQ for their hours and RoomQvnitr for all 25 entries, unless
-// they still hold what the room's loads give (InternalLoadsValid and InternalLoadsKey).
+// PersonsQ, LightQ, TechQ, OtherQ for their hours and RoomQvnitr for all 25 entries. A load
+// writes only its own hours: the other entries keep what they held.
 void CalcInternalLoads(const Input& input, CalcState& state);
-
-// What the internal load tables are filled from.
-CalcState::TInternalLoadsKey InternalLoadsKeyOf(const Input& input, const CalcState& state);
 
 // Adds one element's tables into the room tables over the calculation hours, then
 // CalcRoomResults.

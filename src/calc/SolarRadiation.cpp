@@ -64,12 +64,6 @@ TSunSky SkyOf(const TAtmosphere& atmosphere, const TSun& sun) {
     return sky;
 }
 
-bool SkyFits(const Input& input, const CalcState& state) {
-    return state.SunHoursSkyValid && SunHoursFit(state) &&
-           state.SkyDeclination == state.SunHoursDeclination &&
-           state.SkyPollution == state.PollutionZ && state.SkySiteAltitude == input.Room.Altitude;
-}
-
 TFacadeSunHour FacadeSunHourOf(const TFacadeAspect& aspect, const TSun& sun, const TSunSky& sky) {
     TFacadeSunHour f;
     f.Sun = sun;
@@ -107,39 +101,24 @@ TRadiation RadiationAt(const Input& input, const CalcState& state, Real6 sunAlti
     return rad;
 }
 
-void PrepareSky(const Input& input, CalcState& state) {
-    if (SkyFits(input, state) || !SunHoursFit(state)) return;
-    const TAtmosphere atmosphere = AtmosphereOf(input, state);
-    for (int k = 0; k <= 24; ++k)
-        state.SunHoursSky[static_cast<std::size_t>(k)] =
-            SkyOf(atmosphere, state.SunHours[static_cast<std::size_t>(k)]);
-    state.SkyDeclination = state.SunHoursDeclination;
-    state.SkyPollution = state.PollutionZ;
-    state.SkySiteAltitude = input.Room.Altitude;
-    state.SunHoursSkyValid = true;
+SkyTables SkyTablesOf(const Input& input, const CalcState& room) {
+    SkyTables sky;
+    sky.sun = SunHoursOf(room.SunDeclination);
+    const TAtmosphere atmosphere = AtmosphereOf(input, room);
+    for (std::size_t k = 0; k <= 24; ++k)
+        sky.sky[k] = SkyOf(atmosphere, sky.sun[k]);
+    return sky;
 }
 
-TSunSky SkyAtWholeHour(const Input& input, const CalcState& state, int hour) {
-    if (!SkyFits(input, state))
-        return SkyOf(AtmosphereOf(input, state), SunAtWholeHour(state, hour));
-    return state.SunHoursSky[static_cast<std::size_t>(hour)];
+TFacadeSunHour FacadeSunHourAt(const SkyTables& sky, const TFacadeAspect& aspect, int hour) {
+    const auto i = static_cast<std::size_t>(hour);
+    return FacadeSunHourOf(aspect, sky.sun[i], sky.sky[i]);
 }
 
-TFacadeSunHour FacadeSunHourAt(const Input& input, const CalcState& state,
-                               const TFacadeAspect& aspect, int hour) {
-    return FacadeSunHourOf(aspect, SunAtWholeHour(state, hour), SkyAtWholeHour(input, state, hour));
-}
-
-TFacadeSunHours FacadeSunHoursOf(const Input& input, const CalcState& state,
-                                 const TFacadeAspect& aspect) {
+TFacadeSunHours FacadeSunHoursOf(const SkyTables& sky, const TFacadeAspect& aspect) {
     TFacadeSunHours hours;
-    // The room's whole hours are looked at once for all of them.
-    const bool skyFits = SkyFits(input, state);
-    for (int k = 0; k <= 24; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        hours[i] = skyFits ? FacadeSunHourOf(aspect, state.SunHours[i], state.SunHoursSky[i])
-                           : FacadeSunHourAt(input, state, aspect, k);
-    }
+    for (std::size_t k = 0; k <= 24; ++k)
+        hours[k] = FacadeSunHourOf(aspect, sky.sun[k], sky.sky[k]);
     return hours;
 }
 
@@ -173,9 +152,9 @@ Real6 SurfaceRadiationOf(const TFacadeAspect& aspect, const TSunAtTime& sun) {
     return IncidentRadiation(cosIncidence, rad);
 }
 
-Real6 SurfaceRadiationAtHour(const Input& input, const CalcState& state, int hour) {
+Real6 SurfaceRadiationAtHour(const Input& input, const SkyTables& sky, int hour) {
     return SurfaceRadiationAtHour(
-        FacadeSunHourAt(input, state, FacadeAspectOf(input.Facade), hour));
+        FacadeSunHourAt(sky, FacadeAspectOf(input.Facade), hour));
 }
 
 Real6 SurfaceRadiationAtHour(const TFacadeSunHour& sun) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcState.h"
+#include "calc/MonthTables.h"
 #include "calc/SunPosition.h"
 #include "model/Input.h"
 
@@ -41,13 +42,10 @@ Real6 RelativeAirMass(Real6 siteAltitude, Real6 sunAltitude);
 // site and pollution and the facade's slope.
 TRadiation RadiationAt(const Input& input, const CalcState& state, Real6 sunAltitude);
 
-// The sky of the whole solar hours, SunHoursSky, for the room's pollution and site; kept
-// when it still belongs to them.
-void PrepareSky(const Input& input, CalcState& state);
+// The sun and the sky at the whole solar hours of the room's month, for its declination,
+// pollution and site.
+SkyTables SkyTablesOf(const Input& input, const CalcState& room);
 
-// The sky at a whole solar hour 0 to 24: SunHoursSky's entry when it belongs to the room, else
-// the same values worked out.
-TSunSky SkyAtWholeHour(const Input& input, const CalcState& state, int hour);
 
 TAtmosphere AtmosphereOf(const Input& input, const CalcState& state);
 
@@ -55,10 +53,8 @@ TAtmosphere AtmosphereOf(const Input& input, const CalcState& state);
 TSunAtTime SunAtTime(const TSunPath& path, const TAtmosphere& atmosphere, Real6 t);
 
 // One whole solar hour 0 to 24 on the facade of the aspect, and all of them.
-TFacadeSunHour FacadeSunHourAt(const Input& input, const CalcState& state,
-                               const TFacadeAspect& aspect, int hour);
-TFacadeSunHours FacadeSunHoursOf(const Input& input, const CalcState& state,
-                                 const TFacadeAspect& aspect);
+TFacadeSunHour FacadeSunHourAt(const SkyTables& sky, const TFacadeAspect& aspect, int hour);
+TFacadeSunHours FacadeSunHoursOf(const SkyTables& sky, const TFacadeAspect& aspect);
 
 // Total radiation on the current facade's surface at solar time t, W/m2, without shading.
 Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t);
@@ -66,7 +62,7 @@ Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t);
 Real6 SurfaceRadiationOf(const TFacadeAspect& aspect, const TSunAtTime& sun);
 
 // The same at a whole solar hour 0 to 24, with the sun taken from the room's whole hours.
-Real6 SurfaceRadiationAtHour(const Input& input, const CalcState& state, int hour);
+Real6 SurfaceRadiationAtHour(const Input& input, const SkyTables& sky, int hour);
 Real6 SurfaceRadiationAtHour(const TFacadeSunHour& sun);
 
 } // namespace dvor

@@ -26,27 +26,18 @@ TSun SunOnPath(const TSunPath& path, Real6 t) {
     return sun;
 }
 
-void FillSunHours(CalcState& state) {
-    const TSunPath path = SunPathOf(state.SunDeclination);
-    for (int k = 0; k <= 24; ++k)
-        state.SunHours[static_cast<std::size_t>(k)] = SunOnPath(path, static_cast<double>(k));
-    state.SunHoursDeclination = state.SunDeclination;
-    state.SunHoursValid = true;
-}
-
 } // namespace
 
-bool SunHoursFit(const CalcState& state) {
-    return state.SunHoursValid && state.SunHoursDeclination == state.SunDeclination;
+std::array<TSun, 25> SunHoursOf(Real6 declination) {
+    std::array<TSun, 25> hours{};
+    const TSunPath path = SunPathOf(declination);
+    for (int k = 0; k <= 24; ++k)
+        hours[static_cast<std::size_t>(k)] = SunOnPath(path, static_cast<double>(k));
+    return hours;
 }
 
-void CalcDeclination(const Input& input, CalcState& state) {
-    // The declination follows the month alone, so the elements of a room work it out once.
-    if (state.DeclinationMonth == 0 || state.DeclinationMonth != input.Room.Month) {
-        state.SunDeclination = std::cos((DegToRad * 30.0) * input.Room.Month) * -23.5;
-        state.DeclinationMonth = input.Room.Month;
-    }
-    if (!SunHoursFit(state)) FillSunHours(state);
+Real6 DeclinationOf(const Input& input) {
+    return std::cos((DegToRad * 30.0) * input.Room.Month) * -23.5;
 }
 
 TSunPath SunPathOf(Real6 declination) {
@@ -111,9 +102,8 @@ TSun SunAt(Real6 declination, Real6 t) {
     return SunOnPath(SunPathOf(declination), t);
 }
 
-TSun SunAtWholeHour(const CalcState& state, int hour) {
-    if (!SunHoursFit(state)) return SunAt(state.SunDeclination, static_cast<double>(hour));
-    return state.SunHours[static_cast<std::size_t>(hour)];
+TSun SunAtWholeHour(const SkyTables& sky, int hour) {
+    return sky.sun[static_cast<std::size_t>(hour)];
 }
 
 Real6 IncidenceCosine(const TFacadeData& facade, const TSun& sun) {

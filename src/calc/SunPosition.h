@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcState.h"
+#include "calc/MonthTables.h"
 #include "model/Input.h"
 
 namespace dvor {
@@ -33,8 +34,11 @@ struct TFacadeAspect {
     double Normal = 0.0;           // azimuth of the facade's normal, rad
 };
 
-// SunDeclination of the room's month, and SunHours for it when the declination changed.
-void CalcDeclination(const Input& input, CalcState& state);
+// The sun's declination in the room's month, degrees.
+Real6 DeclinationOf(const Input& input);
+
+// The sun at the whole solar hours 0 to 24 of a declination.
+std::array<TSun, 25> SunHoursOf(Real6 declination);
 
 TSunPath SunPathOf(Real6 declination);
 THourAngle HourAngleAt(Real6 t);
@@ -54,9 +58,8 @@ Real6 SunAzimuthAt(const TSunPath& path, double cosAltitude, const THourAngle& w
 // Both at solar time t.
 TSun SunAt(Real6 declination, Real6 t);
 
-// The sun at a whole solar hour 0 to 24 of the room's month: the values SunAt gives, taken
-// from the room's SunHours when they belong to its declination.
-TSun SunAtWholeHour(const CalcState& state, int hour);
+// The sun at a whole solar hour 0 to 24 of the month's sky.
+TSun SunAtWholeHour(const SkyTables& sky, int hour);
 
 // The cosine of the angle between the sun's rays and the facade's normal; negative when the
 // sun is behind the facade.
@@ -66,8 +69,5 @@ Real6 IncidenceCosine(const TFacadeData& facade, const TSun& sun, double sinAlti
                       double cosAltitude);
 Real6 IncidenceCosine(const TFacadeAspect& facade, const TSun& sun, double sinAltitude,
                       double cosAltitude);
-
-// Whether SunHours belong to the room's declination.
-bool SunHoursFit(const CalcState& state);
 
 } // namespace dvor

@@ -32,24 +32,25 @@ Real6 WallNetArea(const Input& input) {
     return (input.Wall.WallWidth * input.Wall.WallHeight) - WindowOpeningArea(input);
 }
 
-Real6 SolAirMean(const Input& input, const CalcState& state) {
-    return SolAirMean(input, state, FacadeSunHoursOf(input, state, FacadeAspectOf(input.Facade)),
+Real6 SolAirMean(const Input& input, const MonthTables& month) {
+    return SolAirMean(input, month.air,
+                      FacadeSunHoursOf(month.sky, FacadeAspectOf(input.Facade)),
                       TeAmplitude(input));
 }
 
-Real6 SolAirMean(const Input& input, const CalcState& state, const TFacadeSunHours& sunHours,
+Real6 SolAirMean(const Input& input, const AirTables& air, const TFacadeSunHours& sunHours,
                  Real6 teAmplitude) {
     Real6 sum = 0.0;
     for (int k = 1; k <= 24; ++k)
         sum = sum + SurfaceRadiationAtHour(sunHours[static_cast<std::size_t>(k)]);
-    return (state.TeMax - teAmplitude) + (input.Wall.Absorptivity * sum) / kDailyDivisor;
+    return (air.teMax - teAmplitude) + (input.Wall.Absorptivity * sum) / kDailyDivisor;
 }
 
-TWallDay WallDay(const Input& input, const CalcState& state, const TFacadeSunHours& sunHours,
+TWallDay WallDay(const Input& input, const AirTables& air, const TFacadeSunHours& sunHours,
                  Real6 teAmplitude) {
     TWallDay day;
     day.NetArea = WallNetArea(input);
-    day.SolAirMean = SolAirMean(input, state, sunHours, teAmplitude);
+    day.SolAirMean = SolAirMean(input, air, sunHours, teAmplitude);
     day.TimeLag = WallTimeLag(input.Wall);
     day.Damping = WallDamping(input.Wall);
     return day;
@@ -59,30 +60,30 @@ Real6 LaggedTime(CalcHour hour, Real6 timeLag) {
     return hour - timeLag; // can lie days back for a thick wall
 }
 
-TLaggedDayKey LaggedDayKeyOf(const Input& input, const CalcState& state) {
+TLaggedDayKey LaggedDayKeyOf(const Input& input, const CalcState& room, const AirTables& air) {
     TLaggedDayKey key;
     key.TimeLag = WallTimeLag(input.Wall);
-    key.Declination = state.SunDeclination;
+    key.Declination = room.SunDeclination;
     key.SiteAltitude = input.Room.Altitude;
-    key.Pollution = state.PollutionZ;
-    key.TeMax = state.TeMax;
+    key.Pollution = room.PollutionZ;
+    key.TeMax = air.teMax;
     key.Month = input.Room.Month;
-    key.FirstHour = FirstHour(state);
-    key.LastHour = LastHour(state);
+    key.FirstHour = FirstHour(room);
+    key.LastHour = LastHour(room);
     return key;
 }
 
-TLaggedDay LaggedDayOf(const Input& input, const CalcState& state) {
+TLaggedDay LaggedDayOf(const Input& input, const CalcState& room, const AirTables& air) {
     TLaggedDay day;
-    day.Key = LaggedDayKeyOf(input, state);
-    const TSunPath path = SunPathOf(state.SunDeclination);
-    const TAtmosphere atmosphere = AtmosphereOf(input, state);
+    day.Key = LaggedDayKeyOf(input, room, air);
+    const TSunPath path = SunPathOf(room.SunDeclination);
+    const TAtmosphere atmosphere = AtmosphereOf(input, room);
     const Real6 amplitude = TeAmplitude(input);
     for (int hour = day.Key.FirstHour; hour <= day.Key.LastHour; ++hour) {
         const Real6 t = LaggedTime(static_cast<CalcHour>(hour), day.Key.TimeLag);
         TLaggedHour& h = day.Hours[static_cast<std::size_t>(hour)];
         h.Sun = SunAtTime(path, atmosphere, t);
-        h.OutdoorTemp = OutdoorTempAt(state.TeMax, amplitude, t);
+        h.OutdoorTemp = OutdoorTempAt(air.teMax, amplitude, t);
     }
     return day;
 }
@@ -93,15 +94,15 @@ const TLaggedDay* PreparedLaggedDay(const CalcState& state, const TLaggedDayKey&
     return nullptr;
 }
 
-void PrepareLaggedDay(const Input& input, CalcState& state) {
+void PrepareLaggedDay(const Input& input, const AirTables& air, CalcState& state) {
     if (input.Wall.Thickness <= 0.0) return; // a wall without hours
-    if (PreparedLaggedDay(state, LaggedDayKeyOf(input, state)) != nullptr) return;
+    if (PreparedLaggedDay(state, LaggedDayKeyOf(input, state, air)) != nullptr) return;
     state.LaggedDays[state.NextLaggedDay] =
-        std::make_shared<const TLaggedDay>(LaggedDayOf(input, state));
+        std::make_shared<const TLaggedDay>(LaggedDayOf(input, state, air));
     state.NextLaggedDay = (state.NextLaggedDay + 1) % state.LaggedDays.size();
 }
 
-TWallHour WallHour(const Input& input, const CalcState& state, const TWallDay& day,
+TWallHour WallHour(const Input& input, const AirTables& air, const TWallDay& day,
                    const TFacadeAspect& aspect, const TLaggedHour& lagged, CalcHour hour) {
     const TWallData& wall = input.Wall;
     const std::size_t h = hour;
@@ -112,16 +113,16 @@ TWallHour WallHour(const Input& input, const CalcState& state, const TWallDay& d
     w.OutdoorTemp = lagged.OutdoorTemp;
     w.SolAirTemp = (wall.Absorptivity * w.Radiation) / kOutsideCoef + w.OutdoorTemp;
     // The indoor temperature is that of the hour itself, not of the lagged time.
-    w.Ti = state.TiTable[h];
+    w.Ti = air.ti[h];
     w.Qsk = (wall.WallU * day.NetArea) *
             ((day.SolAirMean - w.Ti) + (w.SolAirTemp - day.SolAirMean) * day.Damping);
     return w;
 }
 
-TInnerWallHour InnerWallHour(const Input& input, const CalcState& state, CalcHour hour) {
+TInnerWallHour InnerWallHour(const Input& input, const AirTables& air, CalcHour hour) {
     const TInnerWallData& wall = input.InnerWall;
     TInnerWallHour w;
-    w.Ti = state.TiTable[hour];
+    w.Ti = air.ti[hour];
     // Negative when the space behind the wall is cooler than the room.
     w.Qsk = ((wall.WallU * wall.WallWidth) * wall.WallHeight) * (wall.TempBehind - w.Ti);
     return w;

@@ -79,20 +79,20 @@ TWindowShadow CalcWindowShadow(const TWindowData& w, const TFacadeAspect& aspect
     return shadow;
 }
 
-TWindowConductionHour WindowConductionHour(const Input& input, const CalcState& state,
+TWindowConductionHour WindowConductionHour(const Input& input, const AirTables& air,
                                            Real6 openingArea, CalcHour hour) {
     const std::size_t h = hour;
     TWindowConductionHour c;
-    c.Te = state.TeTable[h];
-    c.Ti = state.TiTable[h];
+    c.Te = air.te[h];
+    c.Ti = air.ti[h];
     c.Qok = (input.Window.WindowU * openingArea) * (c.Te - c.Ti);
     return c;
 }
 
-TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHour hour) {
+TWindowSunHour WindowSunHour(const Input& input, const SkyTables& sky, CalcHour hour) {
     const TFacadeAspect aspect = FacadeAspectOf(input.Facade);
     return WindowSunHour(input, aspect, WindowGlassOf(input.Window),
-                         FacadeSunHourAt(input, state, aspect, hour));
+                         FacadeSunHourAt(sky, aspect, hour));
 }
 
 TWindowSunHour WindowSunHour(const Input& input, const TFacadeAspect& aspect,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcState.h"
+#include "calc/MonthTables.h"
 #include "calc/SolarRadiation.h"
 #include "model/Input.h"
 
@@ -30,11 +31,11 @@ TWindowShadow CalcWindowShadow(const TWindowData& window, const TFacadeAspect& a
                                const TSunSky& sky, Real6 dA);
 
 // Conduction through the windows of the opening area at one calculation hour (Qok).
-TWindowConductionHour WindowConductionHour(const Input& input, const CalcState& state,
+TWindowConductionHour WindowConductionHour(const Input& input, const AirTables& air,
                                            Real6 openingArea, CalcHour hour);
 
 // The sun through the windows at one calculation hour (Qor).
-TWindowSunHour WindowSunHour(const Input& input, const CalcState& state, CalcHour hour);
+TWindowSunHour WindowSunHour(const Input& input, const SkyTables& sky, CalcHour hour);
 // The same with the facade's aspect, the windows' glass and the facade's sun of the hour
 // worked out.
 TWindowSunHour WindowSunHour(const Input& input, const TFacadeAspect& aspect,

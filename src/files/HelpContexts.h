@@ -68,11 +68,13 @@ inline constexpr THelpContext hcExplainRoomHour = 71;  // the window "Rozbor hod
 
 // The PDF of the room.
 inline constexpr THelpContext hcSaveRoomPdf = 80; // item "Zapis PDF mistnosti..."
-
 // The gbXML import and the copy of a project's room.
 inline constexpr THelpContext hcImportGbxml = 81;   // item "Importovat gbXML..."
 inline constexpr THelpContext hcImportSummary = 82; // the window "Vysledek importu"
 inline constexpr THelpContext hcCopyRoom = 83;      // the dialog "Kopirovat mistnost"
+// The project report and a room's floor area.
+inline constexpr THelpContext hcSaveProjectPdf = 84; // item "Tisk projektu do PDF..."
+inline constexpr THelpContext hcFloorArea = 85;      // the dialog of a room's floor area
 
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
@@ -84,7 +86,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 51> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 53> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -136,6 +138,8 @@ inline constexpr std::array<THelpContextName, 51> HelpContextNames{{
     {"hcImportGbxml", hcImportGbxml},
     {"hcImportSummary", hcImportSummary},
     {"hcCopyRoom", hcCopyRoom},
+    {"hcSaveProjectPdf", hcSaveProjectPdf},
+    {"hcFloorArea", hcFloorArea},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {

@@ -34,7 +34,7 @@ struct ProjectRoom {
     TInternalLoadsData Loads;
     std::vector<RoomElement> Elements;
     // The floor area in m2 when it is known (typed or imported), for the loads per area.
-    std::optional<double> FloorArea;
+    std::optional<double> FloorArea{};
 };
 
 inline constexpr int MaxRoomElements = 50;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include "render/FontMatch.h"
 
-typedef struct _cairo_font_face cairo_font_face_t;
+#include <string>
 
 namespace dvor {
 
@@ -12,20 +12,17 @@ namespace dvor {
 class MonoFont {
   public:
     MonoFont();
-    ~MonoFont();
     MonoFont(const MonoFont&) = delete;
     MonoFont& operator=(const MonoFont&) = delete;
 
     // Null when fontconfig found no font at all; cairo's default face is used then.
-    cairo_font_face_t* Face() const { return face_; }
+    cairo_font_face_t* Face() const { return found_.Face(); }
     // The family and file fontconfig chose, for messages and tests.
-    const std::string& Family() const { return family_; }
-    const std::string& File() const { return file_; }
+    const std::string& Family() const { return found_.Family(); }
+    const std::string& File() const { return found_.File(); }
 
   private:
-    cairo_font_face_t* face_ = nullptr;
-    std::string family_;
-    std::string file_;
+    FoundFont found_;
 };
 
 } // namespace dvor

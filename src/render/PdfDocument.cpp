@@ -19,13 +19,18 @@ void CheckSurface(cairo_surface_t* surface) {
     if (status != CAIRO_STATUS_SUCCESS) throw RenderError(cairo_status_to_string(status));
 }
 
-PdfDocument::PdfDocument(double width, double height, const std::string& title) {
+PdfDocument::PdfDocument(double width, double height, const std::string& title,
+                         const PdfMetadata& metadata) {
     surface_ = cairo_pdf_surface_create_for_stream(Append, &bytes_, width, height);
     CheckSurface(surface_);
     cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "dvor35");
-    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, kPdfDate);
-    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_MOD_DATE, kPdfDate);
+    if (!metadata.author.empty())
+        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_AUTHOR,
+                                       metadata.author.c_str());
+    const char* date = metadata.date.empty() ? kPdfDate : metadata.date.c_str();
+    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, date);
+    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_MOD_DATE, date);
     cr_ = cairo_create(surface_);
 }
 

@@ -14,12 +14,19 @@ class RenderError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A PDF document built in memory with cairo. Its metadata is fixed (title, creator and
-// dates), so the same pages always give the same bytes.
+// What a document's metadata says beside its title; the dates are fixed unless given.
+struct PdfMetadata {
+    std::string author;
+    std::string date; // ISO 8601; empty: the fixed date
+};
+
+// A PDF document built in memory with cairo. Its metadata is fixed (title, creator, author
+// and dates), so the same pages always give the same bytes.
 class PdfDocument {
   public:
     // The first page's size in points.
-    PdfDocument(double width, double height, const std::string& title);
+    PdfDocument(double width, double height, const std::string& title,
+                const PdfMetadata& metadata = {});
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
@@ -36,7 +43,7 @@ class PdfDocument {
     cairo_t* cr_ = nullptr;
 };
 
-// The fixed dates of every document this program writes.
+// The fixed dates of every document this program writes without a date of its own.
 inline constexpr const char* kPdfDate = "2000-01-01T00:00:00Z";
 
 // Throws RenderError when the surface is in an error state.

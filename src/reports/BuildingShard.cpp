@@ -11,7 +11,7 @@ namespace dvor {
 namespace {
 
 constexpr const char* kShardFormat = "dvor35-building-shard";
-constexpr int kShardVersion = 1;
+constexpr int kShardVersion = 2;
 
 void Numbers(JsonWriter& w, const std::vector<double>& values) {
     w.Begin('[');
@@ -32,6 +32,42 @@ void Flags(std::string& out, JsonWriter& w, const char* key, const std::array<bo
     w.End(']');
 }
 
+std::array<bool, 25> HourFlags(std::uint32_t bits) {
+    std::array<bool, 25> flags{};
+    for (std::size_t h = 1; h <= 24; ++h)
+        flags[h] = (bits >> (h - 1)) & 1u;
+    return flags;
+}
+
+std::uint32_t HourBitsOf(const std::array<bool, 25>& flags) {
+    std::uint32_t bits = 0;
+    for (std::size_t h = 1; h <= 24; ++h)
+        if (flags[h]) bits |= std::uint32_t{1} << (h - 1);
+    return bits;
+}
+
+void AppendNegativeRooms(std::string& out, JsonWriter& w, const NegativeRooms& rooms) {
+    w.Key("negative_rooms").Begin('[');
+    for (const auto& [key, sum] : rooms) {
+        JsonWriter item(out);
+        if (out.back() != '[') out += ',';
+        item.Begin('{');
+        item.Key("months").Begin('[');
+        for (const auto& [month, hours] : key) {
+            JsonWriter m(out);
+            if (out.back() != '[') out += ',';
+            m.Begin('{');
+            m.Key("month").Integer(month);
+            Flags(out, m, "operating", HourFlags(hours));
+            m.End('}');
+        }
+        item.End(']');
+        Partials(item, "sum", sum);
+        item.End('}');
+    }
+    w.End(']');
+}
+
 void AppendMonth(std::string& out, JsonWriter& w, int month, const BuildingSumMonth& m) {
     w.Begin('{');
     w.Key("month").Integer(month);
@@ -44,6 +80,16 @@ void AppendMonth(std::string& out, JsonWriter& w, int month, const BuildingSumMo
     w.End(']');
     Flags(out, w, "operating", m.operating);
     Partials(w, "sum_of_room_maxima", m.roomMaxima);
+    w.Key("negative_maxima").Begin('[');
+    for (const auto& [hours, sum] : m.negativeMaxima) {
+        JsonWriter item(out);
+        if (out.back() != '[') out += ',';
+        item.Begin('{');
+        Flags(out, item, "operating", HourFlags(hours));
+        Partials(item, "sum", sum);
+        item.End('}');
+    }
+    w.End(']');
     Partials(w, "sum_of_room_design_values", m.roomDesignValues);
     w.Key("leaders").Begin('[');
     for (std::size_t h = 1; h <= 24; ++h) {
@@ -155,6 +201,11 @@ BuildingSumMonth MonthAt(const Json& m, std::size_t projectRooms) {
         }
     }
     month.roomMaxima = SumAt(At(m, "sum_of_room_maxima"));
+    const Json& negative = At(m, "negative_maxima");
+    if (!negative.is_array() || negative.size() > 10000) throw Bad{"negative_maxima: a list expected"};
+    for (const Json& group : negative)
+        month.negativeMaxima[HourBitsOf(FlagsAt(At(group, "operating")))].Add(
+            SumAt(At(group, "sum")));
     month.roomDesignValues = SumAt(At(m, "sum_of_room_design_values"));
     return month;
 }
@@ -176,6 +227,25 @@ LeaderRoom NamedRoomAt(const Json& r) {
         m.loadAtClock[h] = NumberAt(loads[h - 1]);
     m.operating = FlagsAt(At(r, "operating"));
     return room;
+}
+
+NegativeRooms NegativeRoomsAt(const Json& value) {
+    if (!value.is_array()) throw Bad{"negative_rooms: a list expected"};
+    NegativeRooms rooms;
+    for (const Json& group : value) {
+        const Json& months = At(group, "months");
+        if (!months.is_array() || months.empty() || months.size() > 12)
+            throw Bad{"negative_rooms: months expected"};
+        NegativeRoomKey key;
+        for (const Json& m : months) {
+            const int month = static_cast<int>(IntegerAt(At(m, "month"), 1, 12));
+            if (!key.empty() && month <= key.back().first)
+                throw Bad{"negative_rooms: months in ascending order expected"};
+            key.emplace_back(month, HourBitsOf(FlagsAt(At(m, "operating"))));
+        }
+        rooms[key].Add(SumAt(At(group, "sum")));
+    }
+    return rooms;
 }
 
 BuildingShard ShardAt(const Json& s) {
@@ -228,7 +298,8 @@ BuildingShard ShardAt(const Json& s) {
             }
     shard.sums = BuildingSums(
         static_cast<std::size_t>(IntegerAt(At(s, "room_count"), 0, n)),
-        SumAt(At(s, "sum_of_room_peaks")), SumAt(At(s, "sum_of_room_maxima")), std::move(months),
+        SumAt(At(s, "sum_of_room_design_loads")), SumAt(At(s, "sum_of_room_maxima")),
+        NegativeRoomsAt(At(s, "negative_rooms")), std::move(months),
         std::move(named));
     if (shard.sums.RoomCount() != shard.last - shard.first + 1)
         throw Bad{"room_count does not match rooms"};
@@ -262,8 +333,9 @@ void AppendShardJson(std::string& out, const BuildingShard& shard) {
     w.End('}');
     w.Key("page_length").Integer(shard.pageLength);
     w.Key("room_count").Integer(static_cast<long long>(shard.sums.RoomCount()));
-    Partials(w, "sum_of_room_peaks", shard.sums.RoomPeaks());
+    Partials(w, "sum_of_room_design_loads", shard.sums.RoomDesignLoads());
     Partials(w, "sum_of_room_maxima", shard.sums.RoomMaxima());
+    AppendNegativeRooms(out, w, shard.sums.NegativeRoomMaxima());
     w.Key("by_month").Begin('[');
     for (std::size_t month = 1; month <= 12; ++month) {
         if (!shard.sums.Months()[month].used) continue;

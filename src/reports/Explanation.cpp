@@ -8,6 +8,7 @@
 #include "text/CodePage.h"
 #include "text/NumberFormat.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace dvor {
@@ -123,13 +124,20 @@ void ExplainWindowConduction(TExplanation& x, const Input& input, const TElement
         .Num("Qok", "Qok = U * A * (te - ti)", c.Qok, "W", 1);
 }
 
+// A solar time as the time of day, 0 to 24 h: a wave that left the surface before midnight
+// left it at that time of the day before, which is the same day of the design month.
+double SolarTimeOfDay(double hours) {
+    const double t = std::fmod(hours, 24.0);
+    return t < 0.0 ? t + 24.0 : t;
+}
+
 void ExplainWall(TExplanation& x, const Input& input, const TWallDay& day, const TWallHour& w) {
     const double ua = input.Wall.WallU * day.NetArea;
     const double meanTerm = ua * (day.SolAirMean - w.Ti);
     const double swingTerm = ua * ((w.SolAirTemp - day.SolAirMean) * day.Damping);
     GroupBuilder(x, "wall", "Venkovni stena (Qsk):")
         .Num("time_lag", "Zpozdeni teplotni vlny", day.TimeLag, "h", 2)
-        .Num("lagged_time", "Slunecni cas zpozdeny o nej", w.LaggedTime, "h", 2)
+        .Num("lagged_time", "Slunecni cas zpozdeny o nej", SolarTimeOfDay(w.LaggedTime), "h", 2)
         .Num("outdoor_temp", "Venkovni teplota v zpozdenem case", w.OutdoorTemp, kCelsius, 2)
         .Num("radiation", "Radiace na stenu v zpozdenem case", w.Radiation, "W/m2", 1)
         .Num("absorptivity", "Pohltivost povrchu steny", input.Wall.Absorptivity, kNone, 2)
@@ -179,7 +187,7 @@ void ExplainInternalLoads(TExplanation& x, const Input& input, const CalcState& 
 void ExplainAccumulation(TExplanation& x, const Input& input, const CalcState& calc) {
     const TAccumulation& a = calc.Accumulation;
     GroupBuilder(x, "accumulation", "Akumulace (v hodine spicky Qor):")
-        .Num("qor_sum", "Soucet Qor za provozni hodiny", a.QorSum, "W", 1)
+        .Num("qor_sum", "Soucet Qor za provozni hodiny", a.QorSum, "W\xC2\xB7h", 1)
         .Num("qor_mean", "Prumer Qor", a.QorMean, "W", 1)
         .Num("qor_peak", "Spicka Qor", a.QorPeak, "W", 1)
         .Num("d1", "D1 = spicka - prumer", a.PeakRise, "W", 1)
@@ -219,7 +227,7 @@ TExplanation ExplainElement(const Input& input, const CalcState& calc, const TEl
             ExplainWindowSun(x, input, e.WindowSun);
             ExplainWindowConduction(x, input, b, e.WindowConduction);
         } else {
-            const TSun sun = SunAtWholeHour(calc, hour);
+            const TSun sun = SunAt(calc.SunDeclination, static_cast<double>(hour));
             ExplainSun(x, calc, sun, sun.Altitude >= MinSunAltitude);
         }
         if (b.HasWall) ExplainWall(x, input, b.WallDay, e.Wall);

@@ -38,10 +38,22 @@ void AppendCsvRows(std::string& out, const std::string& name, const RoomResult& 
     }
 }
 
-void AppendJsonMonth(std::string& out, const RoomResult& r) {
+namespace {
+
+void NumberOrNull(JsonWriter& w, const char* key, std::optional<double> value) {
+    if (value)
+        w.Key(key).Number(*value);
+    else
+        w.Key(key).Null();
+}
+
+} // namespace
+
+void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double> floorArea) {
     JsonWriter w(out, out.empty() ? JsonPlace::First : JsonPlace::AfterValue);
     w.Begin('{');
     w.Key("month").Integer(r.input.Room.Month);
+    NumberOrNull(w, "load_per_area", LoadPerArea(DesignValue(r.calc), floorArea));
     WriteRoomJsonMembers(w, r);
     w.End('}');
 }
@@ -53,7 +65,10 @@ void AppendJsonRoom(std::string& out, JsonPlace place, const ProjectRoom& room,
     w.Begin('{');
     w.Key("name").String(room.Room.RoomName);
     w.Key("job").String(room.Job.JobName);
-    w.Key("governing_month").Integer(months[GoverningMonth(months)].month);
+    const RoomMonth& governing = months[GoverningMonth(months)];
+    w.Key("governing_month").Integer(governing.month);
+    NumberOrNull(w, "floor_area", room.FloorArea);
+    NumberOrNull(w, "load_per_area", LoadPerArea(governing.designValue, room.FloorArea));
     w.Key("months").Begin('[');
     w.Raw(monthObjects);
     w.End(']');
@@ -77,15 +92,17 @@ void BuildingJson(JsonWriter& w, const BuildingLoad& b) {
         w.Key("Qcelk").Numbers(loads.data(), loads.size());
         w.Key("peak_load").Number(m.peakLoad);
         w.Key("peak_hour").Integer(m.peakHour);
-        w.Key("sum_of_room_loads").Number(m.sumOfRoomLoads);
+        w.Key("sum_of_room_maxima").Number(m.sumOfRoomMaxima);
+        w.Key("sum_of_room_design_loads").Number(m.sumOfRoomDesignLoads);
         w.End('}');
     }
     w.End(']');
     w.Key("peak_month").Integer(b.peakMonth);
     w.Key("peak_hour").Integer(b.peakHour);
     w.Key("peak_load").Number(b.peakLoad);
-    w.Key("sum_of_room_peaks").Number(b.sumOfRoomPeaks);
-    if (b.sumOfRoomPeaks != 0.0)
+    w.Key("sum_of_room_maxima").Number(b.sumOfRoomMaxima);
+    w.Key("sum_of_room_design_loads").Number(b.sumOfRoomDesignLoads);
+    if (b.sumOfRoomMaxima > 0.0)
         w.Key("diversity").Number(b.diversity);
     else
         w.Key("diversity").Null();
@@ -118,6 +135,20 @@ std::string BuildingCsv(const BuildingLoad& b) {
             if (m.operating[h])
                 out += std::to_string(m.month) + "," + std::to_string(h) + "," +
                        FixedText(m.load[h], 3) + "\n";
+    return out;
+}
+
+std::string ScheduleCsv(const RoomSchedule& s) {
+    const auto optional = [](std::optional<double> value, int decimals) {
+        return value ? FixedText(*value, decimals) : std::string();
+    };
+    std::string out =
+        "room,floor_area,governing_month,max_load,max_hour,design_load,design_hour,load_per_area\n";
+    for (const ScheduleLine& l : s.rooms)
+        out += CsvText(l.room) + "," + optional(l.floorArea, 3) + "," +
+               std::to_string(l.governingMonth) + "," + FixedText(l.maxLoad, 3) + "," +
+               std::to_string(l.maxHour) + "," + FixedText(l.designValue, 3) + "," +
+               std::to_string(l.designHour) + "," + optional(l.loadPerArea, 3) + "\n";
     return out;
 }
 

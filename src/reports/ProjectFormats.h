@@ -2,9 +2,11 @@
 
 #include "calc/ProjectCalculation.h"
 #include "calc/RoomResult.h"
+#include "calc/RoomSchedule.h"
 #include "model/Project.h"
 #include "reports/JsonWriter.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,22 +22,31 @@ std::string CsvText(const std::string& text);
 // The room's hourly rows for one month: room, month, clock hour and the five tables.
 void AppendCsvRows(std::string& out, const std::string& name, const RoomResult& r);
 
-// One month's object of a room: its month and the room's JSON members; after the month objects
-// already in out, if any.
-void AppendJsonMonth(std::string& out, const RoomResult& r);
+// One month's object of a room: its month, its design value per m2 of floor (null when the
+// floor area is unknown) and the room's JSON members; after the month objects already in out,
+// if any.
+void AppendJsonMonth(std::string& out, const RoomResult& r,
+                     std::optional<double> floorArea = std::nullopt);
 
-// A room's object: name, job, governing month and the month objects already written.
+// A room's object: name, job, governing month, floor area and the governing design value per
+// m2 of it (null when unknown), and the month objects already written.
 void AppendJsonRoom(std::string& out, JsonPlace place, const ProjectRoom& room,
                     const std::vector<RoomMonth>& months, const std::string& monthObjects);
 
 // The project's document around its rooms: the opening, and the closing with the member
-// "building" (each month's hourly load, peak and sums, then the building's peak) and a line
-// feed. Without rooms (the building report) the document holds the building alone.
+// "building" (each month's hourly load, peak and both sums, of the rooms' maxima and of their
+// design values, then the building's peak, the sums and the diversity, the peak over the sum
+// of the maxima, null when that sum is not above 0) and a line feed. Without rooms (the
+// building report) the document holds the building alone.
 enum class JsonRooms { Listed, None };
 std::string ProjectJsonOpening(JsonRooms rooms);
 std::string ProjectJsonClosing(JsonRooms rooms, const BuildingLoad& b);
 
 // The building's hourly load of each month's operating hours.
 std::string BuildingCsv(const BuildingLoad& b);
+
+// The room schedule, one row per room: room, floor area, governing month, maximum and its
+// clock hour, design value and its hour, design value per m2 (empty fields when unknown).
+std::string ScheduleCsv(const RoomSchedule& schedule);
 
 } // namespace dvor

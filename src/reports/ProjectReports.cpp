@@ -26,9 +26,14 @@ F MonthColumn(std::int32_t month, bool marked) {
     return FitText(MonthName(month) + (marked ? " *" : ""), 12);
 }
 
-// A name in a column of `width`, right-aligned over the numbers, with one blank before it.
+// A name in a column of `width`, right-aligned over the numbers, with one blank before it. A
+// longer name is cut at its end: a room's name begins with its number, which names it.
 F RightAligned(const std::string& name, int width) {
-    F text = FitText(name, width - 1);
+    const auto room = static_cast<std::size_t>(width - 1);
+    F text;
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < room && pos < name.size(); ++n)
+        CodePage::AppendUtf8(text, CodePage::DecodeUtf8(name, pos));
     text.erase(text.find_last_not_of(' ') + 1);
     return std::string(static_cast<std::size_t>(width) - CodePage::Length(text), ' ') + text;
 }
@@ -42,7 +47,8 @@ const RoomMonth* MonthOf(std::span<const RoomMonth> months, int month) {
 } // namespace
 
 FileResult WriteMonthsReport(ReportFile& file, const TJobData& job, const TRoomData& room,
-                             std::span<const RoomMonth> months, std::int32_t pageLength) {
+                             std::span<const RoomMonth> months, std::int32_t pageLength,
+                             std::optional<double> floorArea) {
     (void)pageLength; // twelve months always fit on the first page
     {
         ReportWriter out(file);
@@ -63,6 +69,9 @@ FileResult WriteMonthsReport(ReportFile& file, const TJobData& job, const TRoomD
             out.Line("* rozhodujici mesic: " + MonthName(g.month));
             out.Line("  zatez pro dimenzovani je" + Fix(g.designValue, 8, 0) + " W  v" +
                      Int(g.designHour, 3) + " hod" + (g.accumulation ? " (s akumulaci)" : ""));
+            if (const std::optional<double> perArea = LoadPerArea(g.designValue, floorArea))
+                out.Line("  na plochu podlahy je" + Fix(*perArea, 8, 1) + " W/m2 (" +
+                         FixedText(*floorArea, 1) + " m2)");
         }
         WriteReportEnd(out);
     }
@@ -72,16 +81,20 @@ FileResult WriteMonthsReport(ReportFile& file, const TJobData& job, const TRoomD
 namespace {
 
 void WriteBuildingMonths(ReportWriter& out, const BuildingLoad& b) {
-    out.Line("mesic        zatez budovy [W]   v hod   soucet mistnosti [W]");
+    // Both sums of a month: the maxima (the basis of the peak) and the design values.
+    out.Line("mesic        budova [W] v hod  soucet maxim [W]  soucet dim. [W]");
     out.Line(Underscores(65));
     for (const BuildingMonth& m : b.months)
-        out.Line(MonthColumn(m.month, m.month == b.peakMonth) + Fix(m.peakLoad, 17, 0) +
-                 Int(m.peakHour, 8) + Fix(m.sumOfRoomLoads, 23, 0));
+        out.Line(MonthColumn(m.month, m.month == b.peakMonth) + Fix(m.peakLoad, 11, 0) +
+                 Int(m.peakHour, 6) + Fix(m.sumOfRoomMaxima, 18, 0) +
+                 Fix(m.sumOfRoomDesignLoads, 17, 0));
     out.Line("");
     out.Line("Soucasna max. zatez budovy je" + Fix(b.peakLoad, 9, 0) + " W  v" +
              Int(b.peakHour, 3) + " hod, " + MonthName(b.peakMonth));
-    out.Line("Soucet max. zatezi mistnosti je" + Fix(b.sumOfRoomPeaks, 9, 0) + " W");
-    out.Line("Soucasnost (pomer obou) je " + Fix(b.diversity, 5, 3));
+    out.Line("Soucet maxim mistnosti (bez akumulace) je" + Fix(b.sumOfRoomMaxima, 9, 0) + " W");
+    out.Line("Soucasnost (max. budovy / soucet maxim) je " + Fix(b.diversity, 5, 3));
+    out.Line("Soucet zatezi mistnosti pro dimenzovani je" + Fix(b.sumOfRoomDesignLoads, 8, 0) +
+             " W");
     out.Line("");
 }
 

@@ -4,6 +4,7 @@
 #include "model/Records.h"
 #include "reports/ReportFile.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,10 +18,12 @@ namespace dvor {
 // write that failed, or success.
 
 // Per month the room's maximum with its hour and its design load with its hour; the
-// governing month is marked with an asterisk and named below the table.
+// governing month is marked with an asterisk and named below the table, with its design load
+// per m2 of floor when the floor area is known.
 [[nodiscard]] FileResult WriteMonthsReport(ReportFile& file, const TJobData& job,
                                            const TRoomData& room, std::span<const RoomMonth> months,
-                                           std::int32_t pageLength);
+                                           std::int32_t pageLength,
+                                           std::optional<double> floorArea = std::nullopt);
 
 // A room as the building report names it.
 struct BuildingRoom {
@@ -28,8 +31,10 @@ struct BuildingRoom {
     std::span<const RoomMonth> months;
 };
 
-// Per month the building's peak with its hour and the sum of the rooms' loads; the peak, the
-// sum of the rooms' governing loads and the diversity; then the hourly table of the peak
+// Per month the building's peak with its hour, the sum of the rooms' maxima and the sum of
+// their design values; the peak, the sum of each room's maximum, the diversity (the peak over
+// that sum, both before the reduction for accumulation) and the sum of the rooms' governing
+// design values; then the hourly table of the peak
 // month with the three rooms that give most at the peak hour and the rest. The job lines are
 // those of the first room.
 [[nodiscard]] FileResult WriteBuildingReport(ReportFile& file, const TJobData& job,

@@ -1,6 +1,7 @@
 #include "reports/RoomReport.h"
 
 #include "calc/FacadeCalculation.h"
+#include "calc/ProjectCalculation.h"
 #include "reports/ExplanationReport.h"
 #include "reports/FacadeListText.h"
 #include "reports/ReportParts.h"
@@ -151,6 +152,15 @@ int WriteRoomResultsPage(ReportWriter& out, const Input& input, const CalcState&
     return second ? 2 : 1;
 }
 
+// The design value per m2 of floor, after the lines of the maxima, when the floor area is
+// known.
+void WriteLoadPerArea(ReportWriter& out, const CalcState& calc, std::optional<double> floorArea) {
+    const std::optional<double> perArea = LoadPerArea(DesignValue(calc), floorArea);
+    if (!perArea) return;
+    out.Line("zatez pro dimenzovani na plochu podlahy je" + Fix(*perArea, 8, 1) + " W/m2 (" +
+             FixedText(*floorArea, 1) + " m2)");
+}
+
 void WriteRoomExplanation(ReportWriter& out, const Input& input, const CalcState& calc,
                           const RoomFacades& room, int lastPage) {
     std::vector<TExplanation> hours;
@@ -163,10 +173,12 @@ void WriteRoomExplanation(ReportWriter& out, const Input& input, const CalcState
 } // namespace
 
 FileResult WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
-                           const RoomFacades& room, Explain explain) {
+                           const RoomFacades& room, Explain explain,
+                           std::optional<double> floorArea) {
     ReportWriter out(file);
     WriteRoomInputPage(out, input, calc, room);
     const int lastPage = WriteRoomResultsPage(out, input, calc);
+    WriteLoadPerArea(out, calc, floorArea);
     if (explain == Explain::Yes) WriteRoomExplanation(out, input, calc, room, lastPage);
     WriteReportEnd(out);
     return file.Result();

@@ -6,6 +6,8 @@
 #include "reports/Explanation.h"
 #include "reports/ReportFile.h"
 
+#include <optional>
+
 namespace dvor {
 
 // The room report: the header and job lines, the room's input values, the accumulation data,
@@ -13,12 +15,16 @@ namespace dvor {
 // maximum and the reduction for heat accumulation, paged like the facade report. The internal
 // loads count as not computed when the option is off at the time the report is written.
 //
+// With a floor area above 0, one more line after the maxima gives the design value per m2 of
+// floor; the lines before it are the same either way.
+//
 // With explain, the section "ROZBOR VYPOCTU" with the room's chain of every hour follows.
 //
 // The caller has opened the file and closes it. Answers the file's result: after a failed
 // write nothing more reaches the file.
 [[nodiscard]] FileResult WriteRoomReport(ReportFile& file, const Input& input,
                                          const CalcState& calc, const RoomFacades& room,
-                                         Explain explain = Explain::No);
+                                         Explain explain = Explain::No,
+                                         std::optional<double> floorArea = std::nullopt);
 
 } // namespace dvor

@@ -1,6 +1,7 @@
 #include "screen/AppUi.h"
 
 #include "dialogs/FileDialog.h"
+#include "dialogs/FloorAreaDialog.h"
 #include "dialogs/InputDialogs.h"
 #include "files/HelpContexts.h"
 #include "model/FieldTable.h"
@@ -10,9 +11,9 @@
 #include "results/ResultsWindow.h"
 #include "tv/Button.h"
 #include "tv/DeskTop.h"
+#include "tv/Dialog.h"
 #include "tv/InputLine.h"
 #include "tv/Label.h"
-#include "tv/Dialog.h"
 #include "tv/MessageBox.h"
 #include "tv/Program.h"
 #include "tv/StaticText.h"
@@ -65,6 +66,10 @@ void AppUi::WrongLoadPeriod(LoadPeriod period) {
 void AppUi::Show(const FileMessage& m) {
     MessageBox(program_, m.text,
                (m.kind == FileMessage::Kind::Error ? mfError : mfInformation) | mfOKButton);
+}
+
+bool AppUi::EditFloorArea(const std::string& room, std::optional<double>& area) {
+    return EditFloorAreaDialog(program_, room, area);
 }
 
 bool AppUi::PrinterOffRetry() {

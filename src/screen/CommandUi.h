@@ -4,6 +4,7 @@
 #include "files/FileMessage.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ class CommandUi : public WorkflowUi {
         (void)degrees;
         return false;
     }
+
+    // The floor area of the named room in m2, none when the line is left empty; false when
+    // the dialog was left with Cancel or Esc (the area is then unchanged).
+    virtual bool EditFloorArea(const std::string& room, std::optional<double>& area) = 0;
 
     // A box that says what the program waits for (the spooler), shown until EndWait.
     virtual void BeginWait(const std::string& text) { (void)text; }

@@ -53,6 +53,10 @@ inline constexpr TCommand cmProjectRoomDelete = 138;
 inline constexpr TCommand cmImportGbxml = 139;
 // Ins in the project's rooms: a copy of the room, turned when asked.
 inline constexpr TCommand cmProjectRoomCopy = 140;
+// F4 on a room of the project's rooms window: its floor area.
+inline constexpr TCommand cmProjectRoomFloorArea = 141;
+// The project report as PDF.
+inline constexpr TCommand cmSaveProjectPdf = 142;
 
 // The room report with its chart as PDF.
 inline constexpr TCommand cmSaveRoomPdf = 150;

@@ -175,7 +175,9 @@ bool FileCommands::PrinterReady() {
 }
 
 FileResult FileCommands::WriteReport(Kind kind, ReportFile& file) const {
-    if (kind == Kind::Room) return WriteRoomReport(file, s_.input, s_.calc, s_.room);
+    if (kind == Kind::Room)
+        return WriteRoomReport(file, s_.input, s_.calc, s_.room, Explain::No,
+                               OpenedRoomFloorArea(s_));
     return WriteFacadeReport(file, s_.input, s_.calc, s_.flow.Element());
 }
 

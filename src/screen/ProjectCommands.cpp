@@ -2,15 +2,20 @@
 
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
-#include "screen/FileCommands.h"
-#include "study/ProjectRooms.h"
-#include "text/QuotedName.h"
 #include "model/FieldTable.h"
 #include "model/RoomTurn.h"
+#include "render/PdfDocument.h"
+#include "reports/ReportFile.h"
+#include "screen/FileCommands.h"
+#include "study/ProjectDocumentRun.h"
+#include "study/ProjectRooms.h"
+#include "text/QuotedName.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -255,6 +260,8 @@ bool ProjectCommands::AddRoom() {
     ScreenProject& p = Of(s_);
     ProjectRoom room = RoomOfInput(s_.input, s_.memory.elements);
     if (s_.memory.projectRoom && *s_.memory.projectRoom < p.project.Rooms.size()) {
+        // The screen's room has no floor area of its own: the project's stays with the room.
+        room.FloorArea = p.project.Rooms[*s_.memory.projectRoom].FloorArea;
         p.project.Rooms[*s_.memory.projectRoom] = std::move(room);
     } else {
         p.project.Rooms.push_back(std::move(room));
@@ -275,7 +282,10 @@ void ProjectCommands::KeepEditedRoom() {
     if (!s_.memory.projectRoom || *s_.memory.projectRoom >= p.project.Rooms.size() ||
         s_.memory.elements.empty())
         return;
-    p.project.Rooms[*s_.memory.projectRoom] = RoomOfInput(s_.input, s_.memory.elements);
+    ProjectRoom& stored = p.project.Rooms[*s_.memory.projectRoom];
+    ProjectRoom room = RoomOfInput(s_.input, s_.memory.elements);
+    room.FloorArea = stored.FloorArea; // the screen's room has none of its own
+    stored = std::move(room);
     p.changed = true;
     s_.flow.RoomReported = true;
 }
@@ -308,6 +318,17 @@ bool ProjectCommands::DeleteProjectRoom(std::size_t index) {
         else if (*s_.memory.projectRoom > index)
             --*s_.memory.projectRoom;
     }
+    p.changed = true;
+    return true;
+}
+
+bool ProjectCommands::EditFloorArea(std::size_t index) {
+    ScreenProject& p = Of(s_);
+    if (index >= p.project.Rooms.size()) return false;
+    std::optional<double> area = p.project.Rooms[index].FloorArea;
+    if (!ui_.EditFloorArea(p.project.Rooms[index].Room.RoomName, area)) return false;
+    if (area == p.project.Rooms[index].FloorArea) return false;
+    p.project.Rooms[index].FloorArea = area;
     p.changed = true;
     return true;
 }
@@ -348,6 +369,38 @@ bool ProjectCommands::CopyProjectRoom(std::size_t index) {
                            std::move(copy));
     if (s_.memory.projectRoom && *s_.memory.projectRoom > index) ++*s_.memory.projectRoom;
     p.changed = true;
+    return true;
+}
+
+bool ProjectCommands::SaveProjectPdf() {
+    ScreenProject& p = Of(s_);
+    if (p.project.Rooms.empty()) {
+        ui_.Error(WorkflowMessage::NoProjectRooms);
+        return false;
+    }
+    std::string name;
+    if (!ui_.PromptFileName("Kam ulozit PDF projektu ?", name, "*.PDF")) return false;
+    if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return false;
+    std::string bytes;
+    bool drawn = true;
+    try {
+        const PreparedProject prepared{p.project, s_.input.Parameters};
+        const DocumentDate date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
+                                                  static_cast<std::int64_t>(std::time(nullptr)));
+        bytes = ProjectReportDocument(prepared, ProjectRun{}, "", date);
+    } catch (const RenderError&) {
+        drawn = false;
+    }
+    ReportFile file;
+    file.OpenFile(name);
+    if (drawn) file.Write(bytes);
+    const bool closed = file.Close().Ok();
+    if (!drawn || !closed) {
+        ui_.Show({FileMessage::Kind::Error, std::string(1, kCentre) + "NEPOVEDLO SE ZAPSAT!"});
+        return false;
+    }
+    ui_.Show({FileMessage::Kind::Information,
+              std::string(1, kCentre) + "PROJEKT MAS ULOZENY V SOUBORU " + name});
     return true;
 }
 

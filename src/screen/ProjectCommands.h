@@ -45,6 +45,11 @@ class ProjectCommands {
     std::optional<GbxmlSummary> ImportGbxmlFile(const std::string& path);
     // A copy of the room after it, under the name and with the turn asked for.
     bool CopyProjectRoom(std::size_t index);
+    // The floor area of the project's room, asked for in a dialog; true when it changed.
+    bool EditFloorArea(std::size_t index);
+    // The project report as a PDF file the user names; the project's own months, the author
+    // of the project, today's date (or SOURCE_DATE_EPOCH's).
+    bool SaveProjectPdf();
 
     // False when the user chose to stay: the question about an unsaved project, and its save.
     bool MayEnd();

@@ -29,7 +29,8 @@ void ProjectScreens::OpenRooms() {
         ProjectRoomsContent(s_.project.project, s_.input.Parameters, s_.memory.projectRoom),
         std::vector<TListKey>{{Keys::kbEnter, cmProjectRoomOpen},
                               {Keys::kbIns, cmProjectRoomCopy},
-                              {Keys::kbDel, cmProjectRoomDelete}},
+                              {Keys::kbDel, cmProjectRoomDelete},
+                              {Keys::F(4), cmProjectRoomFloorArea}},
         hcProjectRooms);
     if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
         w->List()->FocusRow(focused);
@@ -126,6 +127,12 @@ bool ProjectScreens::HandleCommand(const TEvent& event) {
                                                           s_.memory.projectRoom));
                 w->List()->FocusRow(static_cast<int>(row) + 1);
             }
+        return true;
+    case cmProjectRoomFloorArea:
+        commands_.EditFloorArea(row);
+        return true;
+    case cmSaveProjectPdf:
+        commands_.SaveProjectPdf();
         return true;
     default:
         return false;

@@ -96,7 +96,7 @@ void RoomScreens::OpenMonths() {
     const MonthSweep sweep = SweepMonths(s_.input, s_.memory.elements);
     auto window = std::make_unique<TListWindow>(
         TListWindow::Kind::Months, WideWindow(program_), "Prehled mesicu",
-        MonthsContent(sweep, s_.input.Room.Month),
+        MonthsContent(sweep, s_.input.Room.Month, OpenedRoomFloorArea(s_)),
         std::vector<TListKey>{{Keys::kbEnter, cmMonthShow}, {'M', cmMonthChoose}}, hcMonthsWindow);
     FollowTheDesktop(*window);
     window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1), MonthChart(s_.input, sweep)),
@@ -136,7 +136,7 @@ void RoomScreens::Refresh() {
         w->List()->SetContent(ElementsContent(s_.input, s_.memory.elements));
     if (TListWindow* w = FindListWindow(desk, TListWindow::Kind::Months); w && HasRoom()) {
         const MonthSweep sweep = SweepMonths(s_.input, s_.memory.elements);
-        w->List()->SetContent(MonthsContent(sweep, s_.input.Room.Month));
+        w->List()->SetContent(MonthsContent(sweep, s_.input.Room.Month, OpenedRoomFloorArea(s_)));
         if (auto* chart = dynamic_cast<TChartView*>(w->Below()))
             chart->SetChart(MonthChart(s_.input, sweep));
     }

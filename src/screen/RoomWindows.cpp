@@ -1,5 +1,6 @@
 #include "screen/RoomWindows.h"
 
+#include "calc/ProjectCalculation.h"
 #include "model/FieldTable.h"
 #include "reports/FacadeListText.h"
 #include "reports/ReportText.h"
@@ -49,9 +50,13 @@ TListContent ElementsContent(const Input& input, const std::vector<RoomElement>&
     return c;
 }
 
-TListContent MonthsContent(const MonthSweep& sweep, int currentMonth) {
+TListContent MonthsContent(const MonthSweep& sweep, int currentMonth,
+                           std::optional<double> floorArea) {
     TListContent c;
-    c.header = {"   Mesic        Maximum  hod   Navrh. zatez  hod"};
+    // With a floor area, the design value per m2 of it ends each month's line.
+    const bool perArea = LoadPerArea(1.0, floorArea).has_value();
+    c.header = {std::string("   Mesic        Maximum  hod   Navrh. zatez  hod") +
+                (perArea ? "    W/m2" : "")};
     for (const RoomMonth& r : sweep.months) {
         std::string row = r.month == sweep.governing ? "*" : " ";
         row += r.month == currentMonth ? ">" : " ";
@@ -59,6 +64,9 @@ TListContent MonthsContent(const MonthSweep& sweep, int currentMonth) {
                IntField(r.maxHour, 4);
         if (r.accumulation)
             row += "   " + WattsField(r.designValue, 10) + " " + IntField(r.designHour, 4);
+        else if (perArea)
+            row += std::string(20, ' ');
+        if (perArea) row += FixedField(*LoadPerArea(r.designValue, floorArea), 8, 1);
         c.rows.push_back(row);
     }
     const RoomMonth& g = sweep.months[static_cast<std::size_t>(sweep.governing - 1)];

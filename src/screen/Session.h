@@ -1,16 +1,16 @@
 #pragma once
 
-#include "screen/Commands.h"
-#include "screen/MonthView.h"
-#include "study/RoomMemory.h"
-#include "screen/ScreenProject.h"
-#include "screen/UnreadFiles.h"
-#include "screen/WorkflowState.h"
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
 #include "files/Configuration.h"
 #include "files/FileMessage.h"
 #include "model/Input.h"
+#include "screen/Commands.h"
+#include "screen/MonthView.h"
+#include "screen/ScreenProject.h"
+#include "screen/UnreadFiles.h"
+#include "screen/WorkflowState.h"
+#include "study/RoomMemory.h"
 #include "sys/Printer.h"
 
 #include <optional>
@@ -55,6 +55,13 @@ inline const CalcState& ShownCalc(const Session& s) {
 }
 inline const RoomFacades& ShownRoom(const Session& s) {
     return s.monthShown ? s.monthShown->room : s.room;
+}
+
+// The floor area of the project room the screen's room was opened from, when it has one.
+inline std::optional<double> OpenedRoomFloorArea(const Session& s) {
+    const std::vector<ProjectRoom>& rooms = s.project.project.Rooms;
+    if (!s.memory.projectRoom || *s.memory.projectRoom >= rooms.size()) return std::nullopt;
+    return rooms[*s.memory.projectRoom].FloorArea;
 }
 
 struct StartUpResult {

@@ -26,6 +26,7 @@ struct ProjectRun {
     unsigned threads = 0; // 0: all cores
     // Only the rooms first to last, counted from 1 in project order: a shard of the project.
     std::optional<std::pair<std::size_t, std::size_t>> rooms = std::nullopt;
+    std::string author;   // who the project report names; empty: the project's own
 };
 
 // The project read and checked, with the parameters it is calculated with.

@@ -3,6 +3,7 @@
 #include "sys/FileList.h"
 #include "sys/PathText.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace dvor {
@@ -26,11 +27,28 @@ std::optional<std::string> FindIn(const FileSystem& fs, const std::string& dir,
 
 } // namespace
 
-std::string HelpFileName(const FileSystem& fs, const std::string& helpName) {
+std::string InstalledDataDirectory() {
+    return DVOR_DATA_DIR;
+}
+
+std::vector<std::string> DataDirectories() {
+    std::vector<std::string> dirs{InstalledDataDirectory()};
+    if (const char* data = std::getenv("DVOR35_DATA"); data && *data) dirs.emplace_back(data);
+    return dirs;
+}
+
+std::string HelpFileName(const FileSystem& fs, const std::string& helpName,
+                         const std::vector<std::string>& dataDirectories) {
     if (helpName.empty()) return {};
     if (auto found = FindIn(fs, fs.CurrentDirectory(), helpName)) return *found;
     if (auto found = FindIn(fs, fs.ProgramDirectory(), helpName)) return *found;
+    for (const std::string& dir : dataDirectories)
+        if (auto found = FindIn(fs, dir, helpName)) return *found;
     return {};
+}
+
+std::string HelpFileName(const FileSystem& fs, const std::string& helpName) {
+    return HelpFileName(fs, helpName, DataDirectories());
 }
 
 } // namespace dvor

@@ -69,6 +69,9 @@ std::optional<std::uint8_t> Encode(char32_t ch) {
 }
 
 std::uint8_t FromUnicode(char32_t ch) {
+    // The page has no middle dot (the product sign of units such as W·h); its dot above
+    // stands in, as close as a printer shows it.
+    if (ch == 0x00B7) return 0xFA;
     return Encode(ch).value_or('?');
 }
 

@@ -45,6 +45,15 @@ Project VariedProject(int rooms) {
             wall.Thickness = 0.2 + 0.05 * f;
             room.Elements.push_back(FacadeElement(facade, window, wall));
         }
+        // Every seventh room a cold one: in January, without windows, people or lights, its
+        // maxima lie below 0 W, and it counts in the sums of maxima only at the hours the
+        // building operates.
+        if (r % 7 == 6) {
+            room.Room.Month = 1;
+            room.Loads = {};
+            for (RoomElement& e : room.Elements)
+                e.Window.WindowCount = 0;
+        }
         p.Rooms.push_back(std::move(room));
     }
     return p;
@@ -116,6 +125,17 @@ TEST_F(BuildingShardTest, ShardsAddedGiveTheWholeRunByteForByte) {
     }
 }
 
+// The project has rooms whose maxima lie below 0, in months whose hours differ from theirs.
+TEST_F(BuildingShardTest, TheProjectHasRoomsBelowZeroOfOtherHours) {
+    const std::vector<std::string> shards = Shards({"1-37"}, {});
+    const nlohmann::json shard = nlohmann::json::parse(TempDir::Read(shards[0]))["shard"];
+    std::size_t groups = 0;
+    for (const nlohmann::json& m : shard["by_month"])
+        groups += m["negative_maxima"].size();
+    EXPECT_GE(groups, 2u);
+    EXPECT_GE(shard["negative_rooms"].size(), 2u);
+}
+
 TEST_F(BuildingShardTest, ShardsGiveTheWholeRunsChartsAndPdf) {
     const std::vector<std::string> shards = Shards({"1-12", "13-37"}, {"--months", "all"});
     for (const std::vector<std::string>& drawn :
@@ -169,7 +189,7 @@ TEST_F(BuildingShardTest, AShardChangedByHandIsRefused) {
         void (*change)(nlohmann::json&);
         std::string message;
     } cases[] = {
-        {"version", [](nlohmann::json& d) { d["shard"]["version"] = 2; },
+        {"version", [](nlohmann::json& d) { d["shard"]["version"] = 3; },
          "a version this program does not read"},
         {"count", [](nlohmann::json& d) { d["shard"]["room_count"] = 3; },
          "room_count does not match rooms"},
@@ -178,7 +198,7 @@ TEST_F(BuildingShardTest, AShardChangedByHandIsRefused) {
          "a leading room outside the shard's rooms"},
         {"hours", [](nlohmann::json& d) { d["shard"]["by_month"][0]["hours"].erase(0); },
          "24 hours expected"},
-        {"sum", [](nlohmann::json& d) { d["shard"]["sum_of_room_peaks"] = "x"; },
+        {"sum", [](nlohmann::json& d) { d["shard"]["sum_of_room_design_loads"] = "x"; },
          "partial sums expected"},
     };
     for (const auto& c : cases) {

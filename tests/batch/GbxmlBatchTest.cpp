@@ -121,8 +121,12 @@ TEST(GbxmlBatch, ACommandLineThatMakesNoSenseGetsTheImportsUsage) {
     for (const auto& args : wrong) {
         const CapturedBatch r = RunBatchCaptured(args);
         EXPECT_EQ(r.status, 2) << args.back();
-        EXPECT_EQ(r.err.substr(0, 45), "pouziti: dvor35 --batch --import-gbxml FILE.x")
+        // The reason, then the import's usage.
+        const std::size_t end = r.err.find('\n');
+        EXPECT_NE(end, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.substr(end + 1, 45), "pouziti: dvor35 --batch --import-gbxml FILE.x")
             << args.back();
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
         EXPECT_EQ(r.out, "");
     }
 }

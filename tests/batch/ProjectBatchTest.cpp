@@ -5,6 +5,7 @@
 #include "model/Input.h"
 #include "support/TempDir.h"
 #include "sys/Printer.h"
+#include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -115,6 +116,7 @@ class ProjectBatchTest : public ::testing::Test {
 // The room of a project month, shaped as the single-room JSON.
 json AsSingleRoom(json month) {
     month.erase("month");
+    month.erase("load_per_area");
     return month;
 }
 
@@ -195,6 +197,7 @@ TEST_F(ProjectBatchTest, BuildingAddsTheRoomsOfTheirOwnMonths) {
     const json out = json::parse(Run({"--project", "many.json", "--format", "json"}).out);
     std::map<int, std::map<int, double>> added;
     std::map<int, double> designs;
+    std::map<int, std::vector<std::map<int, double>>> rooms; // each room's Qcelk by clock hour
     double governing = 0.0;
     for (const json& room : out["rooms"]) {
         ASSERT_EQ(room["months"].size(), 1u);
@@ -205,8 +208,25 @@ TEST_F(ProjectBatchTest, BuildingAddsTheRoomsOfTheirOwnMonths) {
         const double design = r["accumulation"] ? r["design_load"] : r["max_load"];
         designs[month] += design;
         governing += design;
+        rooms[month].push_back({});
+        for (std::size_t i = 0; i < r["hours"].size(); ++i)
+            rooms[month].back()[r["hours"][i].get<int>()] = r["Qcelk"][i].get<double>();
         EXPECT_EQ(room["governing_month"], month);
     }
+    // A room's maximum on the building's basis: over the hours some room of the month operates,
+    // 0 W at those it does not (its months are one here).
+    std::map<int, double> maxima;
+    double maximum = 0.0;
+    for (const auto& [month, list] : rooms)
+        for (const auto& room : list) {
+            double largest = -1e300;
+            for (const auto& [hour, load] : added[month]) {
+                (void)load;
+                largest = std::max(largest, room.count(hour) ? room.at(hour) : 0.0);
+            }
+            maxima[month] += largest;
+            maximum += largest;
+        }
     const json& b = out["building"];
     ASSERT_EQ(b["months"].size(), added.size());
     double peak = -1e300;
@@ -217,12 +237,17 @@ TEST_F(ProjectBatchTest, BuildingAddsTheRoomsOfTheirOwnMonths) {
             const double expected = added[month].count(h) ? added[month][h] : 0.0;
             EXPECT_DOUBLE_EQ(m["Qcelk"][static_cast<std::size_t>(h - 1)].get<double>(), expected);
         }
-        EXPECT_DOUBLE_EQ(m["sum_of_room_loads"].get<double>(), designs[month]);
+        EXPECT_DOUBLE_EQ(m["sum_of_room_design_loads"].get<double>(), designs[month]);
+        EXPECT_DOUBLE_EQ(m["sum_of_room_maxima"].get<double>(), maxima[month]);
+        EXPECT_LE(m["peak_load"].get<double>(), maxima[month]);
         peak = std::max(peak, m["peak_load"].get<double>());
     }
     EXPECT_EQ(b["peak_load"].get<double>(), peak);
-    EXPECT_DOUBLE_EQ(b["sum_of_room_peaks"].get<double>(), governing);
-    EXPECT_DOUBLE_EQ(b["diversity"].get<double>(), peak / governing);
+    EXPECT_DOUBLE_EQ(b["sum_of_room_design_loads"].get<double>(), governing);
+    EXPECT_DOUBLE_EQ(b["sum_of_room_maxima"].get<double>(), maximum);
+    // The peak over the sum of the rooms' maxima, both before the reduction for accumulation.
+    EXPECT_DOUBLE_EQ(b["diversity"].get<double>(), peak / maximum);
+    EXPECT_LE(b["diversity"].get<double>(), 1.0);
 }
 
 TEST_F(ProjectBatchTest, CsvIsOneRowPerRoomMonthAndHour) {
@@ -269,24 +294,61 @@ TEST_F(ProjectBatchTest, AProjectWithoutRoomsIsRefusedByTheRun) {
 
 TEST_F(ProjectBatchTest, ProjectOptionsOutsideAProjectAreUsageErrors) {
     WriteText("typed.json", kSameRoomProject);
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"ROOM.DAT", "--months", "7"},
-             {"ROOM.DAT", "--report", "building"},
-             {"--project", "typed.json", "ROOM.DAT"},
-             {"--project", "typed.json", "--months", "13"},
-             {"--project", "typed.json", "--to-project"},
-             {"--project", "typed.json", "--format", "pdf"},
-             {"--project", "typed.json", "--chart", "months", "--format", "png"},
-             {"--project", "typed.json", "--chart", "building"},
-             {"--project", "typed.json", "--chart", "building", "--format", "svg", "--size", "0"},
-             {"--to-project"},
-         }) {
-        const Result r = Run(args);
-        EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
-        EXPECT_TRUE(r.err.starts_with("pouziti:")) << r.err;
+    const std::string room = "pouziti: dvor35 --batch [--config FILE]";
+    const std::string project = "pouziti: dvor35 --batch --project FILE.json [--months LIST]";
+    const struct {
+        std::vector<std::string> args;
+        std::string reason;
+        std::string usage;
+    } cases[] = {
+        {{"ROOM.DAT", "--months", "7"}, "--months je jen pro projekt", room},
+        {{"ROOM.DAT", "--report", "building"}, "--report building je jen pro projekt", room},
+        {{"--project", "typed.json", "ROOM.DAT"},
+         "s --project nejsou soubory mistnosti ani prvky",
+         project},
+        {{"--project", "typed.json", "--months", "13"},
+         "--months 13: mesice 1 az 12 jako 7, 4-9, 1,7,9 nebo all",
+         project},
+        {{"--project", "typed.json", "--to-project"}, "--to-project nejde s --project", project},
+        {{"--project", "typed.json", "--format", "pdf"},
+         "--format pdf potrebuje -o SOUBOR",
+         project},
+        {{"--project", "typed.json", "--chart", "months", "--format", "png"},
+         "--format png potrebuje -o SOUBOR",
+         project},
+        {{"--project", "typed.json", "--chart", "building"},
+         "--chart potrebuje --format svg|png|pdf",
+         project},
+        {{"--project", "typed.json", "--chart", "building", "--format", "svg", "--size", "0"},
+         "--size 0: sirka x vyska v bodech, kazda od 16 do 10000 (1200x700)",
+         project},
+        {{"--project", "typed.json", "--explain"}, "--explain je jen pro mistnost", project},
+        {{"--project", "typed.json", "--chart", "room", "--format", "svg", "-o", "c.svg"},
+         "--chart room je jen pro mistnost (s projektem months nebo building)",
+         project},
+        // The thread count and the output file of a project are told with the project's usage.
+        {{"--project", "typed.json", "--threads", "-1"},
+         "--threads -1: pocet vlaken je cele cislo (0: vsechna jadra)",
+         project},
+        {{"--project", "typed.json", "--threads", "abc"},
+         "--threads abc: pocet vlaken je cele cislo (0: vsechna jadra)",
+         project},
+        {{"--project", "typed.json", "--threads=1.5"},
+         "--threads 1.5: pocet vlaken je cele cislo (0: vsechna jadra)",
+         project},
+        {{"--project", "typed.json", "-o", ""}, "-o: prazdne jmeno souboru", project},
+        {{"--to-project"},
+         "chybi vstupni soubor mistnosti ROOM.DAT",
+         "pouziti: dvor35 --batch --to-project ROOM.DAT [ITEM ...] [-o FILE]"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args[0] << " " << c.args[1];
+        const std::size_t end = r.err.find('\n');
+        EXPECT_EQ(r.err.substr(0, end), c.reason);
         // A project's command line is told the project's usage.
-        EXPECT_EQ(r.err.starts_with("pouziti: dvor35 --batch --project"), args[0] == "--project")
-            << r.err;
+        EXPECT_TRUE(r.err.substr(end + 1).starts_with(c.usage)) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
         EXPECT_EQ(r.out, "");
     }
 }
@@ -445,3 +507,45 @@ TEST_F(ProjectBatchTest, OutOfMemoryIsAMessageAndExitOne) {
 }
 
 } // namespace
+// The schedule's rows are the rooms' values of the JSON form: the governing month's maximum
+// and design load with their hours.
+TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
+    WriteText("many.json", ManyRooms());
+    const Result csv = Run(
+        {"--project", "many.json", "--months", "6-8", "--format", "csv", "--report", "schedule"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const json out =
+        json::parse(Run({"--project", "many.json", "--months", "6-8", "--format", "json"}).out);
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "room,floor_area,governing_month,max_load,max_hour,design_load,design_hour,"
+                    "load_per_area");
+    for (const json& room : out["rooms"]) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const int governing = room["governing_month"];
+        const json& r = room["months"][static_cast<std::size_t>(governing - 6)]["room"];
+        const bool accumulation = r["accumulation"];
+        const double design = accumulation ? r["design_load"] : r["max_load"];
+        const int designHour = accumulation ? r["design_hour"] : r["max_hour"];
+        EXPECT_EQ(line, room["name"].get<std::string>() + ",," + std::to_string(governing) + "," +
+                            FixedText(r["max_load"].get<double>(), 3) + "," +
+                            std::to_string(r["max_hour"].get<int>()) + "," + FixedText(design, 3) +
+                            "," + std::to_string(designHour) + ",");
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+TEST_F(ProjectBatchTest, ScheduleAndProjectReportAskForTheirFormat) {
+    WriteText("many.json", ManyRooms());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--project", "many.json", "--report", "schedule"},
+          {"--project", "many.json", "--report", "schedule", "--format", "json"},
+          {"--project", "many.json", "--report", "project", "--format", "csv"},
+          {"ROOM.DAT", "--report", "schedule", "--format", "csv"},
+          {"ROOM.DAT", "--author", "X"}}) {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << args[2];
+        EXPECT_EQ(r.out, "");
+    }
+}

@@ -11,9 +11,9 @@ namespace {
 TEST(AirTemperature, WithoutRiseTheIndoorAirIsTheIndoorTemperature) {
     Input input = ExampleInput();
     input.Room.IndoorTemp = 24.5;
-    const CalcState state = PreparedRoom(input);
+    const AirTables air = PreparedMonth(input).air;
     for (std::size_t h = 0; h <= 23; ++h)
-        EXPECT_EQ(state.TiTable[h].Value(), Real6(24.5).Value()) << h;
+        EXPECT_EQ(air.ti[h].Value(), Real6(24.5).Value()) << h;
 }
 
 TEST(AirTemperature, WithARiseTheIndoorAirFollowsTheOutdoorAir) {
@@ -22,9 +22,9 @@ TEST(AirTemperature, WithARiseTheIndoorAirFollowsTheOutdoorAir) {
             Input input = ExampleInput();
             input.Room.IndoorRise = rise;
             input.Room.IndoorTemp = indoor;
-            const CalcState state = PreparedRoom(input);
+            const AirTables air = PreparedMonth(input).air;
             for (std::size_t h = 0; h <= 23; ++h)
-                EXPECT_NEAR(state.TiTable[h], state.TeTable[h] + rise, 1e-9)
+                EXPECT_NEAR(air.ti[h], air.te[h] + rise, 1e-9)
                     << "rise " << rise << ", indoor " << indoor << ", hour " << h;
         }
     }
@@ -32,23 +32,23 @@ TEST(AirTemperature, WithARiseTheIndoorAirFollowsTheOutdoorAir) {
 
 TEST(AirTemperature, TheCurveHasItsMaximumAtFifteenAndItsMinimumAtThree) {
     const Input input = ExampleInput();
-    const CalcState state = PreparedRoom(input);
-    EXPECT_NEAR(state.TeTable[15], state.TeMax, 1e-9);
-    EXPECT_NEAR(state.TeTable[3], state.TeMax - 2.0 * TeAmplitude(input), 1e-9);
+    const AirTables air = PreparedMonth(input).air;
+    EXPECT_NEAR(air.te[15], air.teMax, 1e-9);
+    EXPECT_NEAR(air.te[3], air.teMax - 2.0 * TeAmplitude(input), 1e-9);
     for (std::size_t h = 0; h <= 23; ++h) {
-        EXPECT_LE(state.TeTable[h], state.TeMax + 1e-9) << h;
-        EXPECT_GE(state.TeTable[h], state.TeTable[3] - 1e-9) << h;
+        EXPECT_LE(air.te[h], air.teMax + 1e-9) << h;
+        EXPECT_GE(air.te[h], air.te[3] - 1e-9) << h;
     }
 }
 
 TEST(AirTemperature, AnyTimeFollowsTheTableAndRepeatsDaily) {
     const Input input = ExampleInput();
-    const CalcState state = PreparedRoom(input);
+    const AirTables air = PreparedMonth(input).air;
     for (int h = 0; h <= 23; ++h) {
-        EXPECT_NEAR(OutdoorTempAt(input, state, h), state.TeTable[static_cast<std::size_t>(h)],
+        EXPECT_NEAR(OutdoorTempAt(input, air, h), air.te[static_cast<std::size_t>(h)],
                     1e-9)
             << h;
-        EXPECT_NEAR(OutdoorTempAt(input, state, h - 24.0 * 12), OutdoorTempAt(input, state, h),
+        EXPECT_NEAR(OutdoorTempAt(input, air, h - 24.0 * 12), OutdoorTempAt(input, air, h),
                     1e-9)
             << h;
     }
@@ -56,9 +56,9 @@ TEST(AirTemperature, AnyTimeFollowsTheTableAndRepeatsDaily) {
 
 } // namespace
 
-// The temperature tables of one room are kept from element to element; any value they come
-// from that changes in between gives the tables a fresh room would have, over its hours.
-TEST(AirTemperature, AChangeBetweenElementsRefillsTheTables) {
+// A room calculated before leaves nothing behind: a room prepared again for other values has the
+// month's air of a fresh room, over its hours.
+TEST(AirTemperature, ARoomPreparedAgainHasTheAirOfAFreshRoom) {
     struct Case {
         const char* name;
         void (*change)(Input&);
@@ -78,15 +78,17 @@ TEST(AirTemperature, AChangeBetweenElementsRefillsTheTables) {
         const Input before = ExampleInput();
         Input after = before;
         c.change(after);
-        const CalcState fresh = PreparedRoom(after);
+        const CalcState freshRoom = PreparedRoom(after);
+        const AirTables fresh = MonthTablesOf(after, freshRoom).air;
 
         CalcState state = PreparedRoom(before);
         PrepareRoom(after, state);
-        EXPECT_EQ(state.TeMax.Value(), fresh.TeMax.Value()) << c.name;
-        for (int h = FirstHour(fresh); h <= LastHour(fresh); ++h) {
+        const AirTables air = MonthTablesOf(after, state).air;
+        EXPECT_EQ(air.teMax.Value(), fresh.teMax.Value()) << c.name;
+        for (int h = FirstHour(freshRoom); h <= LastHour(freshRoom); ++h) {
             const auto i = static_cast<std::size_t>(h);
-            EXPECT_EQ(state.TeTable[i].Value(), fresh.TeTable[i].Value()) << c.name << ", " << h;
-            EXPECT_EQ(state.TiTable[i].Value(), fresh.TiTable[i].Value()) << c.name << ", " << h;
+            EXPECT_EQ(air.te[i].Value(), fresh.te[i].Value()) << c.name << ", " << h;
+            EXPECT_EQ(air.ti[i].Value(), fresh.ti[i].Value()) << c.name << ", " << h;
         }
     }
 }

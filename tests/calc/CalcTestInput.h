@@ -35,6 +35,11 @@ inline CalcState PreparedRoom(const Input& input) {
     return state;
 }
 
+// The month's air and sky of the room prepared.
+inline MonthTables PreparedMonth(const Input& input) {
+    return MonthTablesOf(input, PreparedRoom(input));
+}
+
 // The room prepared and one outer facade (or the inner wall) calculated, as the workflow does.
 inline CalcState CalculatedFacade(const Input& input, ElementKind kind = ElementKind::Facade) {
     CalcState state = PreparedRoom(input);

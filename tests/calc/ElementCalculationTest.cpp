@@ -61,7 +61,7 @@ TEST(ElementCalculation, TheTablesAreTheLastValuesOfTheBreakdown) {
         SCOPED_TRACE(c.what);
         const Input input = CaseInput(c);
         const CalcState room = PreparedRoom(input);
-        const TElementResult r = CalcElement(input, room, KindOf(c.outer));
+        const TElementResult r = CalcElement(input, room, MonthTablesOf(input, room), KindOf(c.outer));
         EXPECT_EQ(r.Breakdown.OuterFacade, c.outer);
         for (int hour = FirstHour(room); hour <= LastHour(room); ++hour) {
             const auto h = static_cast<std::size_t>(hour);
@@ -85,7 +85,7 @@ TEST(ElementCalculation, TheEntryPointGivesWhatTheRoomsCurrentElementHolds) {
         SCOPED_TRACE(c.what);
         const Input input = CaseInput(c);
         const CalcState room = PreparedRoom(input);
-        const TElementResult r = CalcElement(input, room, KindOf(c.outer));
+        const TElementResult r = CalcElement(input, room, MonthTablesOf(input, room), KindOf(c.outer));
         const CalcState current = CalculatedFacade(input, KindOf(c.outer));
         ExpectSameTable(r.Qor, current.FacadeQor, "Qor");
         ExpectSameTable(r.Qok, current.FacadeQok, "Qok");
@@ -171,7 +171,8 @@ TEST(ElementCalculation, TheBreakdownHoldsNothingOfTheElementBefore) {
         PrepareRoom(input, room);
         ClearFacadeTables(room);
         CalcFacade(input, room, KindOf(c.element.outer));
-        const TElementResult alone = CalcElement(input, PreparedRoom(input), KindOf(c.element.outer));
+        const TElementResult alone =
+            CalcElement(input, PreparedRoom(input), PreparedMonth(input), KindOf(c.element.outer));
         EXPECT_EQ(room.FacadeBreakdown, alone.Breakdown)
             << c.before.operFrom << "-" << c.before.operTo << " then " << c.element.operFrom << "-"
             << c.element.operTo << (c.element.outer ? " facade" : " inner wall");

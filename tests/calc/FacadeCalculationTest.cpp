@@ -224,7 +224,6 @@ TEST(ClearTables, ClearingTouchesItsOwnTablesOnly) {
     state.FacadeQor = state.FacadeQok = state.FacadeQsk = state.FacadeQcelk = ones;
     state.RoomQor = state.RoomQok = state.RoomQsk = state.RoomQvnitr = state.RoomQcelk = ones;
     state.PersonsQ = state.LightQ = state.TechQ = state.OtherQ = ones;
-    state.TeTable = state.TiTable = ones;
 
     ClearFacadeTables(state);
     for (const THourTable* t :
@@ -237,8 +236,6 @@ TEST(ClearTables, ClearingTouchesItsOwnTablesOnly) {
          {&state.RoomQor, &state.RoomQok, &state.RoomQsk, &state.RoomQvnitr, &state.RoomQcelk,
           &state.PersonsQ, &state.LightQ, &state.TechQ, &state.OtherQ})
         EXPECT_EQ(*t, THourTable{});
-    EXPECT_EQ(state.TeTable, ones); // the temperature tables are never cleared
-    EXPECT_EQ(state.TiTable, ones);
 }
 
 // The same facade gives the same tables, bit for bit, whatever was calculated before it.

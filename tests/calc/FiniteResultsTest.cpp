@@ -108,12 +108,13 @@ void CheckRoom(const Input& base, RandomInput& random, const std::string& what) 
     }
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
 
+    const AirTables air = MonthTablesOf(input, state).air;
     SCOPED_TRACE(what);
     EXPECT_EQ(raised & FE_INVALID, 0) << "an invalid operation (NaN)";
     EXPECT_EQ(raised & FE_DIVBYZERO, 0) << "a division by zero";
     EXPECT_EQ(raised & FE_OVERFLOW, 0) << "an overflow";
     const THourTable* tables[] = {
-        &state.TeTable,     &state.TiTable,  &state.FacadeQor, &state.FacadeQok, &state.FacadeQsk,
+        &air.te,            &air.ti,         &state.FacadeQor, &state.FacadeQok, &state.FacadeQsk,
         &state.FacadeQcelk, &state.RoomQor,  &state.RoomQok,   &state.RoomQsk,   &state.RoomQvnitr,
         &state.RoomQcelk,   &state.PersonsQ, &state.LightQ,    &state.TechQ,     &state.OtherQ};
     for (const THourTable* t : tables)

@@ -50,7 +50,7 @@ TEST(ProjectCalculation, BuildingAddsTheRoomsAtTheSameClockHour) {
     EXPECT_EQ(jan.load[1], 1000);
     EXPECT_EQ(jan.peakLoad, 1000);
     EXPECT_EQ(jan.peakHour, 1);
-    EXPECT_EQ(jan.sumOfRoomLoads, 1000);
+    EXPECT_EQ(jan.sumOfRoomDesignLoads, 1000);
 
     const BuildingMonth& jul = b.months[1];
     EXPECT_EQ(jul.month, 7);
@@ -63,18 +63,53 @@ TEST(ProjectCalculation, BuildingAddsTheRoomsAtTheSameClockHour) {
     }
     EXPECT_EQ(jul.peakLoad, 400);
     EXPECT_EQ(jul.peakHour, 11);
-    EXPECT_EQ(jul.sumOfRoomLoads, 705);
+    EXPECT_EQ(jul.sumOfRoomDesignLoads, 705);
 
     const BuildingMonth& dec = b.months[2];
     EXPECT_EQ(dec.peakLoad, -10);
     EXPECT_EQ(dec.peakHour, 3);
-    EXPECT_EQ(dec.sumOfRoomLoads, -20);
+    EXPECT_EQ(dec.sumOfRoomDesignLoads, -20);
 
     EXPECT_EQ(b.peakMonth, 1);
     EXPECT_EQ(b.peakHour, 1);
     EXPECT_EQ(b.peakLoad, 1000);
-    EXPECT_EQ(b.sumOfRoomPeaks, 300 + 400 + 1000 - 10 - 10);
-    EXPECT_DOUBLE_EQ(b.diversity, 1000.0 / 1680.0);
+    EXPECT_EQ(b.sumOfRoomDesignLoads, 300 + 400 + 1000 - 10 - 10);
+    // Each room's largest hour over its months, counting 0 W at the building's hours it does
+    // not operate: 300, 400, 1000; D and E are below 0 at their own hours and give 0 (December
+    // runs at 3, 5 and 6).
+    EXPECT_EQ(b.sumOfRoomMaxima, 300 + 400 + 1000);
+    EXPECT_EQ(jul.sumOfRoomMaxima, 300 + 400 + 5);
+    EXPECT_EQ(dec.sumOfRoomMaxima, 0);
+    EXPECT_DOUBLE_EQ(b.diversity, 1000.0 / 1700.0);
+}
+
+// The design values after the reduction for accumulation lie below the hourly maxima; the
+// diversity compares the peak with the maxima, so a room alone has 1 and two rooms peaking
+// at different hours less.
+TEST(ProjectCalculation, DiversityComparesThePeakWithTheRoomsMaxima) {
+    //            hour  10   11   12   design
+    //   A               500  600  550   480
+    //   B               300  100  100   250
+    //   building        800  700  650          peak 800 at 10; maxima 600 + 300
+    const std::vector<std::vector<RoomMonth>> one = {
+        {Month(7, {{10, 500}, {11, 600}, {12, 550}}, 480)}};
+    const BuildingLoad alone = CoincidentLoad(one);
+    EXPECT_EQ(alone.sumOfRoomMaxima, 600);
+    EXPECT_EQ(alone.sumOfRoomDesignLoads, 480);
+    EXPECT_EQ(alone.diversity, 1.0);
+
+    std::vector<std::vector<RoomMonth>> two = one;
+    two.push_back({Month(7, {{10, 300}, {11, 100}, {12, 100}}, 250)});
+    const BuildingLoad b = CoincidentLoad(two);
+    EXPECT_EQ(b.peakLoad, 800);
+    EXPECT_EQ(b.sumOfRoomMaxima, 900);
+    EXPECT_EQ(b.months[0].sumOfRoomMaxima, 900);
+    EXPECT_EQ(b.sumOfRoomDesignLoads, 730);
+    EXPECT_DOUBLE_EQ(b.diversity, 800.0 / 900.0);
+
+    // A building of cooled-down rooms only has no diversity to give.
+    const std::vector<std::vector<RoomMonth>> negative = {{Month(1, {{5, -20}}, -20)}};
+    EXPECT_EQ(CoincidentLoad(negative).diversity, 0.0);
 }
 
 TEST(ProjectCalculation, BuildingPeakTiesGoToTheEarliestMonth) {
@@ -83,7 +118,7 @@ TEST(ProjectCalculation, BuildingPeakTiesGoToTheEarliestMonth) {
     const BuildingLoad b = CoincidentLoad(rooms);
     EXPECT_EQ(b.peakMonth, 3);
     EXPECT_EQ(b.peakHour, 10);
-    EXPECT_EQ(b.sumOfRoomPeaks, 50);
+    EXPECT_EQ(b.sumOfRoomDesignLoads, 50);
     EXPECT_EQ(b.diversity, 1.0);
 }
 

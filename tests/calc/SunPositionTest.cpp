@@ -59,11 +59,13 @@ TEST(SunPosition, ATimeDaysBackHasTheDirectionOfTheSameTimeOfDay) {
 TEST(SunPosition, TheSunAtAWholeHourIsTheSunCalculatedForThatHour) {
     for (int month = 1; month <= 12; ++month) {
         const CalcState room = RoomOfMonth(month);
-        ASSERT_TRUE(room.SunHoursValid);
+        Input input = ExampleInput();
+        input.Room.Month = month;
+        const SkyTables sky = MonthTablesOf(input, room).sky;
         for (int k = 0; k <= 24; ++k) {
             const Real6 altitude = SunAltitudeAt(room.SunDeclination, k);
             const Real6 azimuth = SunAzimuthAt(room.SunDeclination, altitude, k);
-            const TSun table = SunAtWholeHour(room, k);
+            const TSun table = SunAtWholeHour(sky, k);
             EXPECT_EQ(table.Altitude.Value(), altitude.Value()) << month << " " << k;
             EXPECT_EQ(table.Azimuth.Value(), azimuth.Value()) << month << " " << k;
         }
@@ -72,14 +74,16 @@ TEST(SunPosition, TheSunAtAWholeHourIsTheSunCalculatedForThatHour) {
 
 TEST(SunPosition, TheWholeHoursFollowAChangeOfMonth) {
     CalcState state = RoomOfMonth(12);
-    const double december = SunAtWholeHour(state, 12).Altitude;
+    Input december = ExampleInput();
+    december.Room.Month = 12;
+    const double decemberNoon = SunAtWholeHour(MonthTablesOf(december, state).sky, 12).Altitude;
 
     Input july = ExampleInput();
     july.Room.Month = 7;
     PrepareRoom(july, state);
-    const TSun noon = SunAtWholeHour(state, 12);
+    const TSun noon = SunAtWholeHour(MonthTablesOf(july, state).sky, 12);
     EXPECT_NEAR(Degrees(noon.Altitude), 60.35, 0.005);
-    EXPECT_NE(noon.Altitude.Value(), december);
+    EXPECT_NE(noon.Altitude.Value(), decemberNoon);
 }
 
 // The sine of the altitude reaches 1 when the declination equals the latitude; whatever the

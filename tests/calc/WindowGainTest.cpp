@@ -17,10 +17,11 @@ TEST(WindowGain, NoRadiationWhileTheSunIsDownOrLow) {
         input.Room.Month = month;
         input.Wall.Thickness = 0.0;
         const CalcState state = CalculatedFacade(input);
+        const AirTables air = PreparedMonth(input).air;
         for (std::size_t h : {0u, 1u, 2u, 3u, 4u, 20u, 21u, 22u, 23u}) {
             SCOPED_TRACE(testing::Message() << "month " << month << ", hour " << h);
             EXPECT_EQ(state.FacadeQor[h], 0.0);
-            EXPECT_NEAR(state.FacadeQok[h], 3.2 * 1.21 * (state.TeTable[h] - 26.0), 1e-9);
+            EXPECT_NEAR(state.FacadeQok[h], 3.2 * 1.21 * (air.te[h] - 26.0), 1e-9);
         }
         EXPECT_GT(state.FacadeQor[12], 0.0);
     }
@@ -30,9 +31,9 @@ TEST(WindowGain, NoRadiationWhileTheSunIsDownOrLow) {
 TEST(WindowGain, TheLowSunHoursOfJuneAreAboveTheHorizon) {
     Input input = ExampleInput();
     input.Room.Month = 6;
-    CalcState state = PreparedRoom(input);
+    const SkyTables sky = PreparedMonth(input).sky;
     for (int h : {4, 20}) {
-        const TSun sun = SunAtWholeHour(state, h);
+        const TSun sun = SunAtWholeHour(sky, h);
         EXPECT_GT(sun.Altitude, 0.0) << h;
         EXPECT_LT(sun.Altitude, MinSunAltitude) << h;
     }
@@ -45,8 +46,7 @@ TEST(WindowGain, GlassFacingTheSunGetsTheFullAngleFactor) {
     input.Wall.Thickness = 0.0;
     const CalcState probe = PreparedRoom(input);
     input.Facade.Slope = 90.0 - Degrees(SunAltitudeAt(probe.SunDeclination, 12.0));
-    const CalcState state = PreparedRoom(input);
-    const TWindowSunHour sun = WindowSunHour(input, state, 12);
+    const TWindowSunHour sun = WindowSunHour(input, PreparedMonth(input).sky, 12);
     const double qor = sun.Qor;
     ASSERT_TRUE(std::isfinite(qor));
     EXPECT_NEAR(sun.CosIncidence, 1.0, 1e-9);

@@ -128,20 +128,20 @@ double AirOf(int month, double altitude, Air what) {
     Input input = ExampleInput();
     input.Room.Month = month;
     input.Room.Altitude = altitude;
-    const CalcState state = PreparedRoom(input);
+    const AirTables air = PreparedMonth(input).air;
     switch (what) {
     case Air::TeMax:
-        return state.TeMax;
+        return air.teMax;
     case Air::Amplitude:
         return TeAmplitude(input);
     case Air::Mean:
-        return state.TeMax - TeAmplitude(input);
+        return air.teMax - TeAmplitude(input);
     }
     return 0.0;
 }
 
 double TeOf(int hour) {
-    return PreparedRoom(ExampleInput()).TeTable[static_cast<std::size_t>(hour)];
+    return PreparedMonth(ExampleInput()).air.te[static_cast<std::size_t>(hour)];
 }
 
 std::vector<Figure> Figures() {

@@ -212,7 +212,7 @@ class BatchTest : public ::testing::Test {
 const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
                            "[--format report|json|csv] [--explain] [-o FILE] ROOM.DAT [ITEM ...]\n";
 
-TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
+TEST_F(BatchTest, ErrorsHaveStatus2AndTheirReasonAndNoOutput) {
     Input reversed = RoomInput();
     reversed.Room.OperFrom = 12;
     reversed.Room.OperTo = 8;
@@ -243,27 +243,36 @@ TEST_F(BatchTest, ErrorsAreOneLineWithStatus2AndNoOutput) {
         std::vector<std::string> args;
         std::string err;
     };
-    const std::string usage = kUsage;
+    // A refused command line: its reason, then the usage line.
+    const auto Refused = [](const std::string& reason) { return reason + "\n" + kUsage; };
+    const auto Inner = [&](const std::string& wall) {
+        return Refused("--inner " + wall +
+                       ": U,TB,W,H, ctyri cisla v mezich dialogu vnitrni steny");
+    };
     const Case cases[] = {
-        {{"--batch"}, usage},
-        {{"--report", "all", "ROOM.DAT"}, usage}, // no --batch
-        {{"--batch", "--frobnicate", "ROOM.DAT"}, usage},
-        {{"--batch", "--report", "walls", "ROOM.DAT"}, usage},
-        {{"--batch", "--format", "xml", "ROOM.DAT"}, usage},
-        {{"--batch", "ROOM.DAT", "-o"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3,3,3"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,,3"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner", "1.8;20;3;3"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3,3x"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner", "99.5,20,3,3"}, usage},  // U above 99
-        {{"--batch", "ROOM.DAT", "--inner", "1.8,30.5,3,3"}, usage}, // TB above 30
-        {{"--batch", "ROOM.DAT", "--inner", "1.8,-31,3,3"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,1000,3"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3,-1"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner", "nan,20,3,3"}, usage},
-        {{"--batch", "ROOM.DAT", "--inner", "1.8,inf,3,3"}, usage},
+        {{"--batch"}, Refused("chybi vstupni soubor mistnosti ROOM.DAT")},
+        {{"--report", "all", "ROOM.DAT"}, Refused("volby davky plati jen s --batch")},
+        {{"--batch", "--frobnicate", "ROOM.DAT"}, Refused("neznama volba --frobnicate")},
+        {{"--batch", "--report", "walls", "ROOM.DAT"},
+         Refused("--report walls: mozne hodnoty jsou "
+                 "room|facades|all|months|building|project|schedule")},
+        {{"--batch", "--format", "xml", "ROOM.DAT"},
+         Refused("--format xml: mozne hodnoty jsou report|json|csv|svg|png|pdf")},
+        {{"--batch", "ROOM.DAT", "-o"}, Refused("-o potrebuje hodnotu")},
+        // The "-o" that follows is taken for the wall.
+        {{"--batch", "ROOM.DAT", "--inner"}, Inner("-o")},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3"}, Inner("1.8,20,3")},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3,3,3"}, Inner("1.8,20,3,3,3")},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,,3"}, Inner("1.8,20,,3")},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8;20;3;3"}, Inner("1.8;20;3;3")},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3,3x"}, Inner("1.8,20,3,3x")},
+        {{"--batch", "ROOM.DAT", "--inner", "99.5,20,3,3"}, Inner("99.5,20,3,3")},   // U above 99
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,30.5,3,3"}, Inner("1.8,30.5,3,3")}, // TB above 30
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,-31,3,3"}, Inner("1.8,-31,3,3")},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,1000,3"}, Inner("1.8,20,1000,3")},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,20,3,-1"}, Inner("1.8,20,3,-1")},
+        {{"--batch", "ROOM.DAT", "--inner", "nan,20,3,3"}, Inner("nan,20,3,3")},
+        {{"--batch", "ROOM.DAT", "--inner", "1.8,inf,3,3"}, Inner("1.8,inf,3,3")},
         {{"--batch", "MISSING.DAT"}, "CHYBA PRI CTENI DATOVEHO SOUBORU " + Path("MISSING.DAT")},
         // A name with a line break or an escape stays on the one line, quoted and escaped.
         {{"--batch", "new\nline\x1b.DAT"},

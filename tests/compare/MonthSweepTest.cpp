@@ -91,4 +91,23 @@ TEST(MonthSweepTest, TheListMarksTheGoverningAndTheCurrentMonth) {
     EXPECT_EQ(c.footer.substr(0, 21), "* rozhoduje Srpen: 90");
 }
 
+// With a floor area each month ends with its design value per m2, in one column whether the
+// month has accumulation or not; the lines before it are those without the area.
+TEST(MonthSweepTest, AFloorAreaAddsTheLoadPerArea) {
+    MonthSweep sweep;
+    for (int m = 1; m <= 12; ++m) {
+        const bool accumulation = m > 6;
+        sweep.months[static_cast<std::size_t>(m - 1)] = {
+            m, 100.0 + m, 12, accumulation, accumulation ? 90.0 : 100.0 + m, 13};
+    }
+    sweep.governing = 8;
+    const TListContent without = MonthsContent(sweep, 3);
+    const TListContent c = MonthsContent(sweep, 3, 20.0);
+    EXPECT_EQ(c.header[0], without.header[0] + "    W/m2");
+    EXPECT_EQ(c.rows[7], without.rows[7] + "     4.5"); // 90 W / 20 m2
+    EXPECT_EQ(c.rows[2], " > Brezen          103 W   12" + std::string(20, ' ') + "     5.2");
+    EXPECT_EQ(c.rows[7].size(), c.rows[2].size());
+    EXPECT_EQ(MonthsContent(sweep, 3, 0.0).rows, without.rows);
+}
+
 } // namespace

@@ -164,18 +164,20 @@ TEST_F(ProjectScreensTest, TheBuildingOverviewEqualsTheBatchModesBuilding) {
     ASSERT_EQ(rows.size(), 12u) << shown;
     for (std::size_t m = 0; m < 12; ++m) {
         const nlohmann::json& month = building["months"][m];
-        ASSERT_EQ(rows[m].size(), 4u) << m << "\n" << shown;
+        ASSERT_EQ(rows[m].size(), 5u) << m << "\n" << shown;
         EXPECT_EQ(rows[m][0], std::llround(month["peak_load"].get<double>())) << m;
         EXPECT_EQ(rows[m][1], month["peak_hour"].get<int>()) << m;
-        EXPECT_EQ(rows[m][2], std::llround(month["sum_of_room_loads"].get<double>())) << m;
+        EXPECT_EQ(rows[m][2], std::llround(month["sum_of_room_maxima"].get<double>())) << m;
         const double diversity =
-            month["peak_load"].get<double>() / month["sum_of_room_loads"].get<double>();
+            month["peak_load"].get<double>() / month["sum_of_room_maxima"].get<double>();
         EXPECT_NEAR(rows[m][3], diversity, 0.005) << m;
+        EXPECT_LE(rows[m][3], 1.0) << m;
+        EXPECT_EQ(rows[m][4], std::llround(month["sum_of_room_design_loads"].get<double>())) << m;
     }
     std::ostringstream footer;
     footer << "* spicka " << std::llround(building["peak_load"].get<double>())
-           << " W, soucet spicek mistnosti "
-           << std::llround(building["sum_of_room_peaks"].get<double>()) << " W";
+           << " W, soucet maxim " << std::llround(building["sum_of_room_maxima"].get<double>())
+           << " W";
     EXPECT_NE(shown.find(footer.str()), std::string::npos) << footer.str() << "\n" << shown;
     const int peak = building["peak_month"].get<int>();
     const std::vector<std::string> names = {"Leden",  "Unor",   "Brezen",   "Duben",

@@ -1,4 +1,5 @@
 #include "dialogs/NumberSyntax.h"
+#include "dialogs/FloorAreaDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -149,3 +150,19 @@ TEST(NumberSyntax, IntegerTexts) {
 }
 
 } // namespace
+
+TEST(FloorAreaText, EmptyIsNoneAndOnlyAreasAreTaken) {
+    for (const char* empty : {"", "   ", "0", "0,0"}) {
+        const auto none = ParseFloorArea(empty);
+        ASSERT_TRUE(none.has_value()) << empty; // an answer: no area
+        EXPECT_FALSE(none->has_value()) << empty;
+    }
+    for (const auto& [text, area] : std::vector<std::pair<const char*, double>>{
+             {"24,5", 24.5}, {" 12.25  ", 12.25}, {"100000", 100000.0}}) {
+        const auto typed = ParseFloorArea(text);
+        ASSERT_TRUE(typed.has_value() && typed->has_value()) << text;
+        EXPECT_EQ(**typed, area) << text;
+    }
+    for (const char* bad : {"abc", "-1", "100001", "1e9", "2 m2"})
+        EXPECT_FALSE(ParseFloorArea(bad).has_value()) << bad;
+}

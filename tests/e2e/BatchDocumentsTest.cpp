@@ -160,36 +160,51 @@ TEST(BatchChart, PngSizeAndSvgToStandardOutput) {
     EXPECT_EQ(ReadText(office.dir.File("stdout")).substr(0, 5), "<?xml");
 }
 
-TEST(BatchChart, WrongCombinationsAreRefusedWithNothingWritten) {
+TEST(BatchChart, WrongCombinationsAreRefusedWithTheirReasonAndNothingWritten) {
     Office office;
     struct Case {
         std::string args;
         int status;
-        std::string err;
+        std::string err;                                // the first line
+        std::string usage = "pouziti: dvor35 --batch "; // the beginning of the second
     };
-    const std::string usage = "pouziti: dvor35 --batch";
+    const std::string chart = "pouziti: dvor35 --batch ... --chart ";
+    const std::string print = "pouziti: dvor35 --batch ... --print ";
     const std::vector<Case> cases = {
-        {"--format pdf ROOM.DAT", 2, usage},              // PDF never to standard output
-        {"--chart room --format png ROOM.DAT", 2, usage}, // nor PNG
-        {"--format svg -o x.out ROOM.DAT", 2, usage},     // a picture needs --chart
-        {"--chart room -o x.out ROOM.DAT", 2, usage},     // a chart needs a drawn format
-        {"--chart wall --format svg -o x.out ROOM.DAT", 2, usage},
-        {"--chart facade 0 --format svg -o x.out ROOM.DAT", 2, usage},
-        {"--chart room --format png --size 10x10 -o x.out ROOM.DAT", 2, usage},
-        {"--chart room --format png --size 800 -o x.out ROOM.DAT", 2, usage},
-        {"--chart facade 3 --format svg -o x.out ROOM.DAT JIH.DAT", 2, "NENI TAKOVY PRVEK 3"},
-        {"--chart building --format svg -o x.out ROOM.DAT", 2, "GRAF BUDOVY JE JEN PRO PROJEKT"},
-        {"--print -o x.out ROOM.DAT", 2, usage}, // the printer is the output
-        {"--print --format json ROOM.DAT", 2, usage},
-        {"--print --chart room --format pdf ROOM.DAT", 2, usage},
-        {"--print-format pdf -o x.out ROOM.DAT", 2, usage}, // only with --print
-        {"--print --print-format ps ROOM.DAT", 2, usage},
+        // PDF never to standard output, nor PNG
+        {"--format pdf ROOM.DAT", 2, "--format pdf potrebuje -o SOUBOR"},
+        {"--chart room --format png ROOM.DAT", 2, "--format png potrebuje -o SOUBOR", chart},
+        {"--format svg -o x.out ROOM.DAT", 2, "--format svg potrebuje --chart"},
+        {"--chart room -o x.out ROOM.DAT", 2, "--chart potrebuje --format svg|png|pdf", chart},
+        {"--chart wall --format svg -o x.out ROOM.DAT", 2,
+         "--chart wall: mozne hodnoty jsou room|facade|months|building", chart},
+        {"--chart facade 0 --format svg -o x.out ROOM.DAT", 2,
+         "--chart facade 0: cislo prvku od 1 do 50", chart},
+        {"--chart room --format png --size 10x10 -o x.out ROOM.DAT", 2,
+         "--size 10x10: sirka x vyska v bodech, kazda od 16 do 10000 (1200x700)", chart},
+        {"--chart room --format png --size 800 -o x.out ROOM.DAT", 2,
+         "--size 800: sirka x vyska v bodech, kazda od 16 do 10000 (1200x700)", chart},
+        {"--chart facade 3 --format svg -o x.out ROOM.DAT JIH.DAT", 2, "NENI TAKOVY PRVEK 3", ""},
+        {"--chart building --format svg -o x.out ROOM.DAT", 2, "GRAF BUDOVY JE JEN PRO PROJEKT",
+         ""},
+        {"--print -o x.out ROOM.DAT", 2, "--print nejde s -o: vystupem je tiskarna", print},
+        {"--print --format json ROOM.DAT", 2,
+         "--print tiskne protokol, jako PDF s --print-format pdf", print},
+        {"--print --chart room --format pdf ROOM.DAT", 2, "--print netiskne graf", print},
+        {"--print-format pdf -o x.out ROOM.DAT", 2, "--print-format plati jen s --print", print},
+        {"--print --print-format ps ROOM.DAT", 2, "--print-format ps: mozne hodnoty jsou raw|pdf",
+         print},
     };
     for (const Case& c : cases) {
         std::string err;
         EXPECT_EQ(office.Run(c.args, &err), c.status) << c.args;
-        EXPECT_EQ(err.substr(0, c.err.size()), c.err) << c.args;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.args;
+        const std::size_t end = err.find('\n');
+        EXPECT_EQ(err.substr(0, end), c.err) << c.args;
+        // A refusal of the command line is its reason and then the usage line; an error of
+        // the run is its one line.
+        const std::string rest = err.substr(end + 1);
+        EXPECT_EQ(rest.substr(0, c.usage.size()), c.usage) << c.args;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.usage.empty() ? 1 : 2) << c.args;
         EXPECT_FALSE(std::filesystem::exists(office.dir.File("x.out"))) << c.args;
     }
 }
@@ -234,6 +249,35 @@ TEST(BatchProjectPdf, ReportsThenTheMonthAndBuildingCharts) {
                                    .out;
     EXPECT_NE(charts.find("Dilna - budova - maxima mesicu"), std::string::npos) << charts;
     EXPECT_NE(charts.find("Dilna - budova - Srpen"), std::string::npos) << charts;
+}
+
+// The PDF of a project is the project report unless another report is asked for: the same
+// bytes for the same SOURCE_DATE_EPOCH, its date and the author given in the metadata.
+TEST(BatchProjectPdf, TheProjectReportIsTheSameForTheSameDate) {
+    if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    Office office;
+    WriteProject(office);
+    std::string err;
+    const std::string dated = "SOURCE_DATE_EPOCH=1798848000 ";
+    const std::string run = " --batch --project P.json --format pdf --author 'Ing. A. Kos' -o ";
+    for (const char* name : {"a.pdf", "b.pdf"})
+        ASSERT_EQ(
+            RunCommand("cd " + office.dir.Path().string() + " && " + dated + Program() + run + name)
+                .status,
+            0);
+    ASSERT_EQ(office.Run("--project P.json --report project --format pdf -o c.pdf", &err), 0)
+        << err;
+    const std::string a = ReadText(office.dir.File("a.pdf"));
+    EXPECT_EQ(a, ReadText(office.dir.File("b.pdf")));
+    const CommandResult info = RunCommand("pdfinfo " + office.dir.File("a.pdf"));
+    EXPECT_NE(info.out.find("Author:          Ing. A. Kos"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("CreationDate:    Sat Jan  2 00:00:00 2027"), std::string::npos)
+        << info.out;
+    const std::string text = RunCommand("pdftotext " + office.dir.File("a.pdf") + " -").out;
+    for (const char* part : {"Tepelna zatez klimatizovanych prostoru", "Prehled mistnosti",
+                             "Mistnost Sklad", "Soucasna zatez budovy", "2. 1. 2027"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
 TEST(BatchProjectChart, MonthsAndBuildingAloneOthersRefused) {

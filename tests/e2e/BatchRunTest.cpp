@@ -136,7 +136,8 @@ TEST(BatchRun, ErrorsAndWriteFailures) {
     EXPECT_EQ(p.err, "CHYBA PRI CTENI DATOVEHO SOUBORU NONE.DAT\n");
     p = RunProgram(dir, {"--batch"});
     EXPECT_EQ(p.status, 2);
-    EXPECT_EQ(p.err.rfind("pouziti: dvor35 --batch", 0), 0u);
+    EXPECT_EQ(p.err.rfind("chybi vstupni soubor mistnosti ROOM.DAT\npouziti: dvor35 --batch", 0),
+              0u);
 
     WriteRoom(dir, "DILNA.DAT");
     if (::access("/dev/full", W_OK) == 0) {

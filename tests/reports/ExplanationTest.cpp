@@ -163,8 +163,13 @@ void ExpectElementRecombines(const Input& in, const CalcState& c, int hour) {
                          {Item(x, "wall", "absorptivity") * Item(x, "wall", "radiation") / 15.0,
                           Item(x, "wall", "outdoor_temp")},
                          "sol-air");
-        ExpectRecombines(Item(x, "wall", "lagged_time"),
-                         {Item(x, "sun", "solar_time"), -Item(x, "wall", "time_lag")}, "lag");
+        // The lagged time is a time of day: a wave that left before midnight left the day
+        // before.
+        const double lagged = Item(x, "wall", "lagged_time");
+        const double back = Item(x, "sun", "solar_time") - Item(x, "wall", "time_lag");
+        ExpectRecombines(lagged, {back < 0.0 ? back + 24.0 : back}, "lag");
+        EXPECT_GE(lagged, 0.0);
+        EXPECT_LT(lagged, 24.0);
     }
     if (Has(x, "inner_wall")) {
         const double qsk = Item(x, "inner_wall", "Qsk");
@@ -224,6 +229,8 @@ void ExpectRoomRecombines(const Input& in, const CalcState& c, const RoomFacades
     EXPECT_EQ(Item(x, "accumulation", "reduction"), std::min(d1, d2));
     EXPECT_EQ(Item(x, "accumulation", "d1_taken") != 0.0, d1 < d2);
     EXPECT_EQ(Item(x, "accumulation", "qor_peak"), c.RoomQor[h]);
+    // A sum over the operating hours is energy: W times hours.
+    EXPECT_EQ(FindExplainItem(x, "accumulation", "qor_sum")->Unit, "W\u00B7h");
     ExpectRecombines(Item(x, "accumulation", "design_load"),
                      {Item(x, "sum", "Qok"), Item(x, "sum", "Qor"),
                       -Item(x, "accumulation", "reduction"), Item(x, "sum", "Qsk"),

@@ -95,17 +95,60 @@ TEST_F(BuildingReportTest, MonthsPeakAndTheLargestRoomsAtEachHour) {
     EXPECT_TRUE(Has(lines, "         SOUCASNA ZATEZ BUDOVY"));
     EXPECT_TRUE(Has(lines, "         Pocet mistnosti: 3"));
     EXPECT_TRUE(
-        Has(lines, "         Cervenec *                410      11                    710"));
+        Has(lines, "         mesic        budova [W] v hod  soucet maxim [W]  soucet dim. [W]"));
+    EXPECT_TRUE(
+        Has(lines, "         Cervenec *          410    11               710              710"));
     EXPECT_TRUE(
         Has(lines, "         Soucasna max. zatez budovy je      410 W  v 11 hod, Cervenec"));
-    EXPECT_TRUE(Has(lines, "         Soucet max. zatezi mistnosti je      710 W"));
-    EXPECT_TRUE(Has(lines, "         Soucasnost (pomer obou) je 0.577"));
-    // At the peak hour B gives most, then C; A does not operate then and has no column.
-    EXPECT_TRUE(Has(lines, "         hodina  Qcelk [W]           B ...14 vlevo     ostatni"));
+    EXPECT_TRUE(Has(lines, "         Soucet maxim mistnosti (bez akumulace) je      710 W"));
+    EXPECT_TRUE(Has(lines, "         Soucasnost (max. budovy / soucet maxim) je 0.577"));
+    EXPECT_TRUE(Has(lines, "         Soucet zatezi mistnosti pro dimenzovani je     710 W"));
+    // At the peak hour B gives most, then C; A does not operate then and has no column. C's
+    // name is cut at its end, so it keeps its number.
+    EXPECT_TRUE(Has(lines, "         hodina  Qcelk [W]           B Chodba 3.14     ostatni"));
     EXPECT_TRUE(Has(lines, "           8           110           0          10         100"));
     EXPECT_TRUE(Has(lines, "          11           410         400          10           0"));
     for (const std::string& line : lines)
         EXPECT_EQ(line.find('\f'), std::string::npos) << "one page at page length 65";
+}
+
+// One room with accumulation: its maximum 600 W at 11, its design load 480 W. The peak is
+// the room's own maximum, so the diversity is 1; the design load stands beside it by name.
+TEST(ProjectReports, OneRoomBuildingHasADiversityOfOne) {
+    const std::vector<std::vector<RoomMonth>> months = {
+        {Month(7, {{10, 500}, {11, 600}, {12, 550}}, 600, 11, 480, 12)}};
+    const BuildingLoad b = CoincidentLoad(months);
+    const std::vector<BuildingRoom> rooms = {{"101 Kancelar", months[0]}};
+    const std::vector<std::string> lines = Lines(ReportBytes([&](ReportFile& f) {
+        return WriteBuildingReport(f, TJobData{"Skola", "17"}, b, rooms, 65);
+    }));
+    EXPECT_TRUE(
+        Has(lines, "         Cervenec *          600    11               600              480"));
+    EXPECT_TRUE(
+        Has(lines, "         Soucasna max. zatez budovy je      600 W  v 11 hod, Cervenec"));
+    EXPECT_TRUE(Has(lines, "         Soucet maxim mistnosti (bez akumulace) je      600 W"));
+    EXPECT_TRUE(Has(lines, "         Soucasnost (max. budovy / soucet maxim) je 1.000"));
+    EXPECT_TRUE(Has(lines, "         Soucet zatezi mistnosti pro dimenzovani je     480 W"));
+}
+
+TEST(ProjectReports, MonthsReportGivesTheDesignLoadPerFloorAreaWhenKnown) {
+    TRoomData room;
+    const std::vector<RoomMonth> months = {Month(7, {}, 1600, 14, 1300, 15)};
+    const auto report = [&](std::optional<double> area) {
+        return Lines(ReportBytes([&](ReportFile& f) {
+            return WriteMonthsReport(f, TJobData{}, room, months, 65, area);
+        }));
+    };
+    const std::vector<std::string> without = report(std::nullopt);
+    std::vector<std::string> with = report(25.0);
+    // 1300 W / 25 m2 = 52 W/m2, one line more, the others as they were.
+    ASSERT_EQ(with.size(), without.size() + 1);
+    const auto added = std::find(with.begin(), with.end(),
+                                 "           na plochu podlahy je    52.0 W/m2 (25.0 m2)");
+    ASSERT_NE(added, with.end());
+    with.erase(added);
+    EXPECT_EQ(with, without);
+    EXPECT_EQ(report(0.0), without);
 }
 
 // Twelve months of a room that operates all day: the months and the 24 hours do not fit on

@@ -141,3 +141,26 @@ TEST(ReportLayout, JobLines) {
 }
 
 } // namespace
+
+// With a floor area the room report gains one line after its maxima: the design load per m2.
+// Every line before it is byte for byte the report without the area.
+TEST(ReportLayout, FloorAreaAddsTheLoadPerAreaAsTheLastLine) {
+    for (const ReportCase& c : {RoomAccumCase(), RoomNoAccumNoLoadsCase()}) {
+        const std::string without = RoomReport(c);
+        const std::string with = Collect([&](ReportFile& f) {
+            return WriteRoomReport(f, c.input, c.calc, c.room, Explain::No, 20.0);
+        });
+        ASSERT_GT(with.size(), without.size());
+        // Both end with the form feed; the area's line comes just before it.
+        const std::string body = without.substr(0, without.size() - 1);
+        ASSERT_EQ(with.substr(0, body.size()), body);
+        const double design = c.calc.AccumulationOn ? c.calc.DesignLoad : c.calc.RoomMaxLoad;
+        EXPECT_EQ(with.substr(body.size()), "         zatez pro dimenzovani na plochu podlahy je" +
+                                                FixedField(design / 20.0, 8, 1) +
+                                                " W/m2 (20.0 m2)\r\n\f");
+        EXPECT_EQ(Collect([&](ReportFile& f) {
+                      return WriteRoomReport(f, c.input, c.calc, c.room, Explain::No, 0.0);
+                  }),
+                  without);
+    }
+}

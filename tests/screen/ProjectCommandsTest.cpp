@@ -172,6 +172,58 @@ TEST_F(ProjectFixture, SavedAndOpenedAgainTheProjectIsTheSameAndAnOverwriteAsksF
     std::filesystem::remove_all(dir);
 }
 
+// F4 in the rooms window: the area typed is the room's, the project is changed; Cancel or the
+// same area changes nothing. The room put back from the screen keeps its area.
+TEST_F(ProjectFixture, AFloorAreaIsTheRoomsAndStaysWhenTheRoomIsPutBack) {
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    s.project.changed = false;
+    EXPECT_FALSE(project.EditFloorArea(0)); // cancelled
+    EXPECT_FALSE(s.project.changed);
+    ui.floorAreas = {24.5, 24.5, std::nullopt};
+    ASSERT_TRUE(project.EditFloorArea(0));
+    EXPECT_EQ(s.project.project.Rooms[0].FloorArea, 24.5);
+    EXPECT_TRUE(s.project.changed);
+    s.project.changed = false;
+    EXPECT_FALSE(project.EditFloorArea(0)); // the same again
+    EXPECT_FALSE(s.project.changed);
+    EXPECT_FALSE(project.EditFloorArea(3)); // no such room: no dialog
+    EXPECT_EQ(ui.floorAreas.size(), 1u);
+
+    ASSERT_TRUE(project.OpenProjectRoom(0));
+    ASSERT_TRUE(project.AddRoom());
+    EXPECT_EQ(s.project.project.Rooms[0].FloorArea, 24.5);
+    // A room changed on the screen is stored over its own at once, with its area.
+    s.memory.edited = true;
+    project.KeepEditedRoom();
+    EXPECT_EQ(s.project.project.Rooms[0].FloorArea, 24.5);
+
+    ASSERT_TRUE(project.EditFloorArea(0)); // an empty line takes it away
+    EXPECT_FALSE(s.project.project.Rooms[0].FloorArea);
+}
+
+TEST_F(ProjectFixture, TheProjectReportIsWrittenToTheFileChosen) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("dvor35-pdf-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "ZPRAVA.PDF").string();
+    ui.fileNames = {file};
+    EXPECT_FALSE(project.SaveProjectPdf()); // no rooms yet: the error, no dialog
+    EXPECT_EQ(ui.fileNames.size(), 1u);
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    ASSERT_TRUE(project.SaveProjectPdf());
+    std::ifstream in(file, std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+    // An existing file is replaced only when the user says so.
+    ui.fileNames = {file};
+    ui.answers = {false};
+    EXPECT_FALSE(project.SaveProjectPdf());
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ProjectFileName, JsonInAnyCaseIsAProject) {
     EXPECT_TRUE(IsProjectFileName("budova.json"));
     EXPECT_TRUE(IsProjectFileName("/tmp/B.JSON"));

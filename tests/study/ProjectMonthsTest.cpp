@@ -69,7 +69,8 @@ TEST(ProjectMonths, EqualTheRoomsCalculatedOneByOne) {
         const BuildingLoad building = CoincidentLoad(OneByOne(p, &list));
         EXPECT_EQ(swept.building.peakMonth, building.peakMonth);
         EXPECT_EQ(swept.building.peakLoad, building.peakLoad);
-        EXPECT_EQ(swept.building.sumOfRoomPeaks, building.sumOfRoomPeaks);
+        EXPECT_EQ(swept.building.sumOfRoomDesignLoads, building.sumOfRoomDesignLoads);
+        EXPECT_EQ(swept.building.sumOfRoomMaxima, building.sumOfRoomMaxima);
     }
 }
 

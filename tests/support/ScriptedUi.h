@@ -117,6 +117,15 @@ class ScriptedUi : public CommandUi {
         log.push_back("?? " + std::string(MessageText(question)));
         return Next(choices, Answer::Cancel);
     }
+    // The areas the test types, in order; an empty queue answers Cancel.
+    std::deque<std::optional<double>> floorAreas;
+    bool EditFloorArea(const std::string& room, std::optional<double>& area) override {
+        log.push_back("floor area " + room);
+        if (floorAreas.empty()) return false;
+        area = floorAreas.front();
+        floorAreas.pop_front();
+        return true;
+    }
     bool PrinterOffRetry() override {
         log.push_back("printer box");
         return Next(printerAnswers, false);

@@ -138,3 +138,9 @@ TEST(Utf8, InvalidBytesGiveTheReplacementAndMoveOnByOne) {
 }
 
 } // namespace
+
+// The page has no middle dot; a unit such as W·h takes the page's dot above instead of '?'.
+TEST(CodePage, TheMiddleDotOfAUnitBecomesTheDotAbove) {
+    EXPECT_EQ(CodePage::FromUtf8("W\u00B7h"), "W\xFAh");
+    EXPECT_FALSE(CodePage::Holds(U'\u00B7')); // still not typed into a field
+}

@@ -1,0 +1,584 @@
+#include "batch/BatchOptionTable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dvor {
+
+namespace {
+
+using enum BatchValue;
+using enum BatchGroup;
+
+constexpr unsigned kRoomFiles = kFormsOfARoom | kFormToProject; // ROOM.DAT and its elements
+
+constexpr std::array kRows = {
+    BatchOptionRow{.name = "--help",
+                   .group = General,
+                   .forms = kFormGeneral,
+                   .manual = "Print the usage and the options, then exit."},
+    BatchOptionRow{.name = "--version",
+                   .group = General,
+                   .forms = kFormGeneral,
+                   .manual = "Print the program's version, then exit."},
+    BatchOptionRow{.name = "--batch",
+                   .group = General,
+                   .forms = kFormsOfARoom | kFormProject | kFormToProject | kFormGbxml,
+                   .help = "vypocet ulozene mistnosti bez obrazovky; nic se neuklada",
+                   .manual =
+                       "Calculate without the screen; every option below needs it. The batch mode "
+                       "saves nothing of its own (no VORKAN.DAT, no VORKAN.CFG)."},
+    BatchOptionRow{.name = "--config",
+                   .kind = File,
+                   .value = "FILE",
+                   .offered = "CFG",
+                   .group = General,
+                   .forms = kFormRoom | kFormProject,
+                   .help = "parametry ze souboru FILE (jinak VORKAN.CFG v pracovnim adresari)",
+                   .manual =
+                       "Read the settings from *FILE*, which must exist, instead of VORKAN.CFG in "
+                       "the working directory (the defaults when that is missing)."},
+
+    BatchOptionRow{.name = "--report",
+                   .kind = Choice,
+                   .value = "room",
+                   .group = Room,
+                   .forms = kFormRoom | kFormProject,
+                   .help = "protokol mistnosti (vychozi)",
+                   .manual = "The report of the room (the default)."},
+    BatchOptionRow{.name = "--report",
+                   .kind = Choice,
+                   .value = "facades",
+                   .group = Room,
+                   .forms = kFormRoom | kFormProject,
+                   .help = "protokoly vsech prvku v poradi zadani",
+                   .manual = "The report of every element, in the order given."},
+    BatchOptionRow{.name = "--report",
+                   .kind = Choice,
+                   .value = "all",
+                   .group = Room,
+                   .forms = kFormRoom | kFormProject,
+                   .help = "protokoly prvku, pak protokol mistnosti",
+                   .manual = "The reports of the elements, then the report of the room."},
+    BatchOptionRow{.name = "--format",
+                   .kind = Choice,
+                   .value = "report",
+                   .group = Room,
+                   .forms = kFormRoom | kFormProject,
+                   .help = "protokoly stejne jako pri zapisu do souboru (vychozi)",
+                   .manual =
+                       "The paged text reports, in code page 852, as the screen writes them to a "
+                       "file (the default)."},
+    BatchOptionRow{.name = "--format",
+                   .kind = Choice,
+                   .value = "json",
+                   .group = Room,
+                   .forms = kFormRoom | kFormProject | kFormGbxml,
+                   .help = "hodinove tabulky a vysledky mistnosti a prvku jako JSON",
+                   .manual =
+                       "The hourly tables and the results of the room and its elements as JSON "
+                       "(UTF-8)."},
+    BatchOptionRow{.name = "--format",
+                   .kind = Choice,
+                   .value = "csv",
+                   .group = Room,
+                   .forms = kFormRoom | kFormProject,
+                   .help = "hodinova tabulka mistnosti",
+                   .manual = "The hourly table of the room as CSV (UTF-8)."},
+    BatchOptionRow{.name = "--explain",
+                   .group = Room,
+                   .forms = kFormRoom,
+                   .help = "s formatem report nebo json i rozbor vypoctu kazde hodiny",
+                   .manual =
+                       "With **--format report** or **json**: the chain of every hour's value "
+                       "too (a room's only)."},
+
+    BatchOptionRow{.name = "--format",
+                   .kind = Choice,
+                   .value = "svg",
+                   .group = Drawing,
+                   .forms = kFormRoomChart | kFormProjectChart,
+                   .manual = "A chart as SVG (with **--chart**)."},
+    BatchOptionRow{.name = "--format",
+                   .kind = Choice,
+                   .value = "png",
+                   .group = Drawing,
+                   .forms = kFormRoomChart | kFormProjectChart,
+                   .manual = "A chart as PNG (with **--chart** and **-o**)."},
+    BatchOptionRow{.name = "--format",
+                   .kind = Choice,
+                   .value = "pdf",
+                   .group = Drawing,
+                   .forms = kFormRoomPdf | kFormRoomChart | kFormProject | kFormProjectChart,
+                   .help = "protokoly jako PDF (A4), za protokolem mistnosti jeji graf",
+                   .manual =
+                       "The reports as PDF on A4 pages, the room's chart after its report (with "
+                       "**-o**); with **--chart**, the chart alone."},
+    BatchOptionRow{.name = "--chart",
+                   .kind = Choice,
+                   .value = "room",
+                   .group = Drawing,
+                   .forms = kFormRoomChart,
+                   .help = "graf hodinovych zatezi mistnosti (--format svg|png|pdf)",
+                   .manual =
+                       "The chart of the room's hourly loads, with **--format svg**, **png** or "
+                       "**pdf**."},
+    BatchOptionRow{.name = "--chart",
+                   .kind = Choice,
+                   .value = "facade N",
+                   .group = Drawing,
+                   .forms = kFormRoomChart,
+                   .help = "graf prvku cislo N",
+                   .manual = "The chart of element number *N*, counted from 1."},
+    BatchOptionRow{.name = "--chart",
+                   .kind = Choice,
+                   .value = "months",
+                   .group = Drawing,
+                   .forms = kFormRoomChart | kFormProjectChart,
+                   .help = "graf maxim mistnosti v mesicich 1 az 12",
+                   .manual =
+                       "The room's maximum in each month, January to December; for a project, "
+                       "the building's."},
+    BatchOptionRow{.name = "--chart",
+                   .kind = Choice,
+                   .value = "building",
+                   .group = Drawing,
+                   .forms = kFormRoomChart | kFormProjectChart,
+                   .help = "graf hodinove zateze budovy (s projektem)",
+                   .manual = "The building's coincident hourly load (with **--project**)."},
+    BatchOptionRow{.name = "--size",
+                   .kind = Text,
+                   .value = "WxH",
+                   .group = Drawing,
+                   .forms = kFormRoomChart | kFormProjectChart,
+                   .help = "velikost obrazku PNG v bodech (vychozi 1200x700)",
+                   .manual =
+                       "The size of a PNG picture in pixels, each from 16 to 10000 (the default "
+                       "1200x700)."},
+
+    BatchOptionRow{.name = "--print",
+                   .group = Printing,
+                   .forms = kFormRoomPrint,
+                   .help = "protokol na vychozi tiskarnu CUPS misto vystupu",
+                   .manual =
+                       "Send the report to the default CUPS destination instead of an output, "
+                       "with no **-o**."},
+    BatchOptionRow{.name = "--print-format",
+                   .kind = Text,
+                   .value = "F",
+                   .offered = "raw pdf",
+                   .usageValue = "raw|pdf",
+                   .group = Printing,
+                   .forms = kFormRoomPrint,
+                   .help = "raw: bajty protokolu (vychozi), pdf: protokol jako PDF;\n"
+                           "bez volby plati promenna DVOR35_PRINT",
+                   .manual =
+                       "*raw*: the report's code-page bytes (the default); *pdf*: the report as "
+                       "PDF. Without the option, **DVOR35_PRINT** decides."},
+
+    BatchOptionRow{.name = "--project",
+                   .kind = File,
+                   .value = "FILE",
+                   .offered = "json",
+                   .usageValue = "FILE.json",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "projekt: mistnosti a jejich prvky v souboru JSON",
+                   .manual =
+                       "Calculate the rooms of a project, the JSON file *FILE* with the rooms "
+                       "and their elements, instead of a room's files."},
+    BatchOptionRow{.name = "--months",
+                   .kind = Text,
+                   .value = "LIST",
+                   .offered = "all 1 2 3 4 5 6 7 8 9 10 11 12",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "kazda mistnost pro mesice LIST: 7, 4-9, 1,7,9 nebo all\n"
+                           "(jinak pro mesic zadany u mistnosti)",
+                   .manual =
+                       "Calculate each room for the months *LIST*: one month (7), a range (4-9), "
+                       "a list (1,7,9) or **all**; without it, for the room's own month."},
+    BatchOptionRow{.name = "--report",
+                   .kind = Choice,
+                   .value = "months",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "pro kazdou mistnost maxima mesicu, rozhodujici mesic",
+                   .manual = "For each room, the maximum of each month and the governing month."},
+    BatchOptionRow{.name = "--report",
+                   .kind = Choice,
+                   .value = "building",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "soucasna zatez budovy po mesicich a hodinach",
+                   .manual =
+                       "The building's coincident load per month beside the sum of the rooms' "
+                       "design loads, then the hourly table of the peak month."},
+    BatchOptionRow{.name = "--report",
+                   .kind = Choice,
+                   .value = "project",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "projektova zprava jako PDF (A4; vychozi pro --format pdf)",
+                   .manual =
+                       "The project report, a typeset A4 document: title page, room schedule, "
+                       "every room's inputs, hours and chart, and the building (with **--format "
+                       "pdf**, whose default it is)."},
+    BatchOptionRow{.name = "--report",
+                   .kind = Choice,
+                   .value = "schedule",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "prehled mistnosti jako CSV (s --format csv)",
+                   .manual = "The room schedule, one line per room (with **--format csv**)."},
+    BatchOptionRow{.name = "--author",
+                   .kind = Text,
+                   .value = "TEXT",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "zpracovatel na titulni strane projektove zpravy\n"
+                           "(jinak Author z parametru projektu)",
+                   .manual = "The author named on the project report's title page (without it, "
+                             "**Author** of the project's parameters)."},
+    BatchOptionRow{.name = "--threads",
+                   .kind = Text,
+                   .value = "N",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "pocet vlaken vypoctu projektu (vychozi vsechna jadra)",
+                   .manual =
+                       "Calculate the rooms on *N* threads (0 or none: all cores); the output is "
+                       "the same for any *N*."},
+    BatchOptionRow{.name = "--rooms",
+                   .kind = Text,
+                   .value = "N-M",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "jen mistnosti N az M projektu (dil); s --report building\n"
+                           "--format json soucty dilu pro --merge-building",
+                   .manual =
+                       "Calculate only the rooms *N* to *M* (or *N* alone), counted from 1 in "
+                       "project order: a shard of the project. With **--report building "
+                       "--format json** the building carries the shard's sums for "
+                       "**--merge-building**."},
+    BatchOptionRow{.name = "--merge-building",
+                   .kind = File,
+                   .value = "SOUBOR ...",
+                   .offered = "json",
+                   .usageValue = "SHARD.json ...",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "secte dily budovy jako jeden vypocet projektu",
+                   .manual =
+                       "Add the shards' building JSON files (of **--rooms**), which together "
+                       "cover the project's rooms once each, and write the building as one run "
+                       "over the whole project writes it (report, JSON, CSV, PDF or its "
+                       "charts)."},
+
+    BatchOptionRow{.name = "--to-project",
+                   .group = ToProject,
+                   .forms = kFormToProject,
+                   .help = "vstupni soubory mistnosti a prvku zapise jako projekt",
+                   .manual = "Write the room's input files and its elements as a project (JSON) "
+                             "instead of calculating them."},
+
+    BatchOptionRow{.name = "--import-gbxml",
+                   .kind = File,
+                   .value = "F",
+                   .offered = "xml",
+                   .usageValue = "FILE.xml",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "budovu ze souboru gbXML F zapise jako projekt; souhrn importu\n"
+                           "na standardni chybovy vystup (s --format json jako JSON)",
+                   .manual = "Import the building of the gbXML file *F* and write it as a project "
+                             "(to standard output without **-o**); the import's summary goes to "
+                             "standard error, as JSON with **--format json**."},
+    BatchOptionRow{.name = "--month",
+                   .kind = Text,
+                   .value = "M",
+                   .offered = "1 2 3 4 5 6 7 8 9 10 11 12",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "mesic mistnosti z importu (vychozi 7)",
+                   .manual = "The month of the imported rooms (the default 7)."},
+    BatchOptionRow{.name = "--hours",
+                   .kind = Text,
+                   .value = "A-B",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "provozni doba mistnosti z importu (vychozi 8-18)",
+                   .manual = "The operating hours of the imported rooms, from *A* to *B* (the "
+                             "default 8-18)."},
+    BatchOptionRow{.name = "--behind",
+                   .kind = Text,
+                   .value = "T",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "teplota za stenami k nekondicionovanym prostorum v C\n(vychozi 28)",
+                   .manual = "The temperature behind the walls to unconditioned spaces, in "
+                             "degrees C (the default 28)."},
+    BatchOptionRow{.name = "--frame",
+                   .kind = Text,
+                   .value = "F",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "sirka ramu oken v m, nejvyse ctvrtina strany (vychozi 0.05)",
+                   .manual = "The width of the windows' frames in m, at most a quarter of a side "
+                             "(the default 0.05)."},
+    BatchOptionRow{.name = "--thickness",
+                   .kind = Text,
+                   .value = "T",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "tloustka sten, jejichz konstrukce nema vrstvy, v m\n(vychozi 0.3)",
+                   .manual = "The thickness of the walls whose construction has no layers, in m "
+                             "(the default 0.3)."},
+
+    BatchOptionRow{.name = "-o",
+                   .kind = File,
+                   .value = "FILE",
+                   .group = Files,
+                   .forms = kFormRoom | kFormRoomPdf | kFormRoomChart | kFormProject |
+                            kFormToProject | kFormGbxml,
+                   .help = "vystup do souboru FILE misto na standardni vystup",
+                   .manual = "Write the output to *FILE* instead of standard output."},
+    BatchOptionRow{.name = "ROOM.DAT",
+                   .kind = File,
+                   .offered = "DAT",
+                   .group = Files,
+                   .forms = kRoomFiles,
+                   .help = "vstupni soubor mistnosti; jeho fasada je prvek cislo 1",
+                   .manual = "The room's input file, as the screen saves it; its facade is element "
+                             "number 1."},
+    BatchOptionRow{.name = "ITEM",
+                   .kind = File,
+                   .offered = "DAT",
+                   .group = Files,
+                   .forms = kRoomFiles,
+                   .help = "dalsi prvek: vstupni soubor fasady (nazev, orientace, okno, stena)\n"
+                           "nebo --inner U,TB,W,H: vnitrni stena se soucinitelem prostupu\n"
+                           "tepla U W/m2K, teplotou za stenou TB C, sirkou W m a vyskou H m",
+                   .manual =
+                       "A further element, in the order given: a facade's input file (its name, "
+                       "orientation, window and wall), or **--inner**."},
+    BatchOptionRow{.name = "--inner",
+                   .kind = Text,
+                   .value = "U,TB,W,H",
+                   .group = Files,
+                   .forms = kRoomFiles,
+                   .manual =
+                       "An inner wall as a further element: heat transfer coefficient *U* in "
+                       "W/m2K, temperature behind the wall *TB* in degrees C, width *W* and height "
+                       "*H* in m, within the ranges of the inner-wall dialog."},
+};
+
+// A part of a usage template and the form whose rows give its options' values.
+struct UsagePart {
+    std::string_view words;
+    BatchForm form;
+};
+
+// The usage of each line of --help, in its order: the option names and fixed words.
+struct UsageTemplate {
+    BatchForm form;
+    std::array<UsagePart, 3> parts;
+};
+
+constexpr std::array kTemplates = {
+    UsageTemplate{kFormRoom,
+                  {{{"--batch [--config] [--report] [--format] [--explain] [-o] ROOM.DAT "
+                     "[ITEM ...]",
+                     kFormRoom}}}},
+    UsageTemplate{kFormRoomPdf, {{{"--batch ... --format -o ROOM.DAT [ITEM ...]", kFormRoomPdf}}}},
+    UsageTemplate{
+        kFormRoomChart,
+        {{{"--batch ... --chart --format [--size] -o ROOM.DAT [ITEM ...]", kFormRoomChart}}}},
+    UsageTemplate{kFormRoomPrint,
+                  {{{"--batch ... --print [--print-format] ROOM.DAT [ITEM ...]", kFormRoomPrint}}}},
+    UsageTemplate{kFormProject,
+                  {{{"--batch --project [--months] [--config] [--report] [--format] [--author]",
+                     kFormProject},
+                    {"[--chart --format]", kFormProjectChart},
+                    {"[--threads] [--rooms] [-o]", kFormProject}}}},
+    UsageTemplate{kFormToProject,
+                  {{{"--batch --to-project ROOM.DAT [ITEM ...] [-o]", kFormToProject}}}},
+    UsageTemplate{kFormGbxml,
+                  {{{"--batch --import-gbxml [-o=PROJECT.json] [--month] [--hours=8-18] "
+                     "[--behind=28] [--frame=0.05] [--thickness=0.3] [--format]",
+                     kFormGbxml}}}},
+    UsageTemplate{kFormGeneral, {{{"--help | --version", kFormGeneral}}}},
+};
+
+bool IsOptionName(std::string_view word) {
+    return word.starts_with('-');
+}
+
+// An option word of a template with the values the form's rows give it: "--report" becomes
+// "--report room|facades|all", "--config" "--config FILE".
+std::string Expanded(std::string_view name, BatchForm form) {
+    std::string text(name);
+    char separator = ' ';
+    for (const BatchOptionRow& row : kRows) {
+        if (row.name != name || !(row.forms & form) || row.kind == None) continue;
+        text += separator;
+        text += row.usageValue.empty() ? row.value : row.usageValue;
+        if (row.kind != Choice) break;
+        separator = '|';
+    }
+    return text;
+}
+
+// The units of a form's usage: an option with its values, or a bracketed group, which a
+// line never breaks.
+std::vector<std::string> UsageUnits(BatchForm form) {
+    const auto* found = std::find_if(kTemplates.begin(), kTemplates.end(),
+                                     [form](const UsageTemplate& t) { return t.form == form; });
+    std::vector<std::string> units;
+    if (found == kTemplates.end()) return units;
+    int depth = 0;
+    for (const UsagePart& part : found->parts) {
+        std::string_view words = part.words;
+        while (!words.empty()) {
+            const std::size_t blank = words.find(' ');
+            std::string_view word = words.substr(0, blank);
+            words = blank == std::string_view::npos ? "" : words.substr(blank + 1);
+            const bool opens = word.starts_with('[');
+            const bool closes = word.ends_with(']');
+            const std::string_view bare =
+                word.substr(opens ? 1 : 0, word.size() - (opens ? 1 : 0) - (closes ? 1 : 0));
+            // "--hours=8-18": the option, shown with that value instead of its rows'.
+            const std::size_t shown = bare.find('=');
+            std::string text = !IsOptionName(bare) ? std::string(bare)
+                               : shown == std::string_view::npos
+                                   ? Expanded(bare, part.form)
+                                   : std::string(bare.substr(0, shown)) + " " +
+                                         std::string(bare.substr(shown + 1));
+            if (opens) text.insert(0, "[");
+            if (closes) text += ']';
+            if (depth > 0)
+                units.back() += ' ' + text;
+            else
+                units.push_back(std::move(text));
+            depth += (opens ? 1 : 0) - (closes ? 1 : 0);
+        }
+    }
+    return units;
+}
+
+constexpr std::size_t kHelpWidth = 80;
+constexpr std::string_view kUsageIndent = "         dvor35 ";
+constexpr std::string_view kWrapIndent = "                ";
+constexpr std::size_t kOptionColumn = 18; // where the text of the option list begins, after "  "
+
+} // namespace
+
+std::span<const BatchOptionRow> BatchOptionRows() {
+    return kRows;
+}
+
+std::string_view BatchGroupTitle(BatchGroup group) {
+    switch (group) {
+    case General:
+        return "General";
+    case Room:
+        return "A room's output";
+    case Drawing:
+        return "Charts and PDF";
+    case Printing:
+        return "Printing";
+    case Project:
+        return "Projects";
+    case ToProject:
+        return "A room as a project";
+    case Gbxml:
+        return "Importing gbXML";
+    case Files:
+        return "Files and elements";
+    }
+    return "";
+}
+
+std::vector<std::string_view> BatchChoices(std::string_view name) {
+    std::vector<std::string_view> choices;
+    for (const BatchOptionRow& row : kRows) {
+        if (row.name != name) continue;
+        if (row.kind == Choice) choices.push_back(row.value.substr(0, row.value.find(' ')));
+        for (std::string_view offered = row.kind == Text ? row.offered : ""; !offered.empty();) {
+            const std::size_t blank = offered.find(' ');
+            choices.push_back(offered.substr(0, blank));
+            offered = blank == std::string_view::npos ? "" : offered.substr(blank + 1);
+        }
+    }
+    return choices;
+}
+
+std::string BatchUsage(BatchForm form) {
+    std::string line;
+    for (const std::string& unit : UsageUnits(form)) {
+        if (!line.empty()) line += ' ';
+        line += unit;
+    }
+    return line;
+}
+
+std::string BatchHelpUsage() {
+    std::string text =
+        "pouziti: dvor35 [SOUBOR.DAT]     program na obrazovce, se zadanim ze souboru\n";
+    for (const UsageTemplate& t : kTemplates) {
+        std::string line(kUsageIndent);
+        bool first = true;
+        for (const std::string& unit : UsageUnits(t.form)) {
+            if (!first && line.size() + 1 + unit.size() > kHelpWidth) {
+                text += line + '\n';
+                line = kWrapIndent;
+                first = true;
+            }
+            if (!first) line += ' ';
+            line += unit;
+            first = false;
+        }
+        text += line + '\n';
+    }
+    return text;
+}
+
+std::string BatchHelpOptions() {
+    std::string text;
+    for (const BatchOptionRow& row : kRows) {
+        if (row.help.empty()) continue;
+        std::string head(row.name);
+        if (!row.value.empty()) head += ' ' + std::string(row.value);
+        head.resize(std::max(head.size() + 1, kOptionColumn), ' ');
+        text += "  " + head;
+        for (std::string_view help = row.help;;) {
+            const std::size_t end = help.find('\n');
+            text += help.substr(0, end);
+            text += '\n';
+            if (end == std::string_view::npos) break;
+            help.remove_prefix(end + 1);
+            text += std::string(2 + kOptionColumn, ' ');
+        }
+    }
+    return text;
+}
+
+bool ArgumentNames(std::string_view argument, std::string_view name) {
+    if (!argument.starts_with(name)) return false;
+    if (name.size() == 2) return true; // a short option
+    return argument.size() == name.size() || argument[name.size()] == '=';
+}
+
+bool BatchOptionIn(std::string_view name, unsigned forms) {
+    return std::any_of(kRows.begin(), kRows.end(), [&](const BatchOptionRow& row) {
+        return row.name == name && (row.forms & forms);
+    });
+}
+
+const BatchOptionRow* BatchOptionOf(std::string_view argument) {
+    for (const BatchOptionRow& row : kRows)
+        if (IsOptionName(row.name) && ArgumentNames(argument, row.name)) return &row;
+    return nullptr;
+}
+
+} // namespace dvor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "render/FontMatch.h"
+#include "render/MonoFont.h"
+
+namespace dvor {
+
+// The fonts of the typeset documents, found through fontconfig: DejaVu Sans (its book and
+// bold faces) for the text and the tables, else what fontconfig gives for "sans-serif"; the
+// charts keep the monospace font they are laid out for.
+class DocumentFonts {
+  public:
+    DocumentFonts();
+
+    cairo_font_face_t* Regular() const { return regular_.Face(); }
+    cairo_font_face_t* Bold() const { return bold_.Face(); }
+    const MonoFont& Mono() const { return mono_; }
+    // The family fontconfig chose for the text, for messages and tests.
+    const std::string& Family() const { return regular_.Family(); }
+
+  private:
+    FoundFont regular_;
+    FoundFont bold_;
+    MonoFont mono_;
+};
+
+// How a piece of text is set: its size in points and its weight.
+struct TextStyle {
+    double size = 9.0;
+    bool bold = false;
+    bool operator==(const TextStyle&) const = default;
+};
+
+} // namespace dvor

@@ -1,0 +1,11 @@
+#include "render/DocumentStyle.h"
+
+#include "text/NumberFormat.h"
+
+namespace dvor::docstyle {
+
+std::string Number(double value, int decimals) {
+    return FixedText(value, decimals);
+}
+
+} // namespace dvor::docstyle

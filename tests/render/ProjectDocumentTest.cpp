@@ -1,0 +1,163 @@
+#include "render/ProjectDocument.h"
+
+#include "render/RenderFixtures.h"
+#include "support/TempDir.h"
+#include "support/ThreeRoomProject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace dvor;
+using namespace dvor::test;
+
+namespace {
+
+constexpr std::int64_t kJanuary2 = 1798848000; // 2 January 2027, 00:00 UTC
+
+// The document of the three rooms, each for its own month.
+std::string Document(const Project& p, std::int64_t date = kJanuary2) {
+    const TParameters params;
+    const std::vector<std::vector<RoomMonth>> months = OwnMonths(p, params);
+    const BuildingLoad b = CoincidentLoad(months);
+    Input titles;
+    titles.Job = p.Rooms.front().Job;
+    std::vector<ChartMonth> peaks;
+    for (const BuildingMonth& m : b.months)
+        peaks.push_back({m.month, m.peakHour, {}, m.peakLoad});
+    const LoadChart monthChart = BuildingMonthChart(titles, peaks);
+    const LoadChart hourChart = BuildingHourChart(titles, std::vector<double>(24, 100.0));
+    const DocumentFonts fonts;
+    return ProjectReportPdf({p, params, months, monthChart, hourChart, p.Author, DateOf(date)},
+                            fonts);
+}
+
+class ProjectDocumentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
+            GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    }
+    // The pages' texts as poppler reads them.
+    std::vector<std::string> Pages(const std::string& pdf) {
+        WriteFile(dir.File("p.pdf"), pdf);
+        const CommandResult text = RunCommand("pdftotext " + dir.File("p.pdf") + " -");
+        EXPECT_EQ(text.status, 0);
+        std::vector<std::string> pages;
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.out.find('\f', start)) != std::string::npos;
+             start = end + 1)
+            pages.push_back(text.out.substr(start, end - start));
+        return pages;
+    }
+    std::string Info(const std::string& pdf) {
+        WriteFile(dir.File("i.pdf"), pdf);
+        return RunCommand("pdfinfo " + dir.File("i.pdf")).out;
+    }
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(ProjectDocumentTest, EveryPageSaysWhichOfHowManyItIs) {
+    const std::string pdf = Document(ThreeRoomProject());
+    const std::vector<std::string> pages = Pages(pdf);
+    const std::string info = Info(pdf);
+    const std::size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const std::string count = std::to_string(std::stoul(info.substr(at + 6)));
+    ASSERT_EQ(std::to_string(pages.size()), count);
+    // The title page, the schedule, at least a page per room and the building.
+    EXPECT_GE(pages.size(), 6u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string mark = "strana " + std::to_string(i + 1) + " z " + count;
+        EXPECT_NE(pages[i].find(mark), std::string::npos) << mark << "\n" << pages[i];
+        // Every page but the title page names the job at its head.
+        if (i > 0) {
+            EXPECT_NE(pages[i].find("Administrativní budova Žďár"), std::string::npos) << i;
+        }
+    }
+    // Each room's pages name the room at their head.
+    for (const std::string room :
+         {"1.01 Kancelář vedoucí", "1.02 Zasedací sál", "1.03 Sekretariát"}) {
+        const auto with = std::count_if(pages.begin(), pages.end(), [&](const std::string& p) {
+            return p.find("Mistnost " + room) != std::string::npos;
+        });
+        EXPECT_GE(with, 1) << room;
+    }
+}
+
+TEST_F(ProjectDocumentTest, TheTitlePageNamesJobAuthorDateProgramAndMethod) {
+    const std::string pdf = Document(ThreeRoomProject());
+    const std::string title = Pages(pdf).front();
+    for (const char* text : {"Administrativní budova Žďár", "2026-117", "Ing. Jana Nováková",
+                             "2. 1. 2027", "dvor35 3.5c", "CSN 73 0548"})
+        EXPECT_NE(title.find(text), std::string::npos) << text << "\n" << title;
+    const std::string info = Info(pdf);
+    EXPECT_NE(info.find("Author:          Ing. Jana Nováková"), std::string::npos) << info;
+    EXPECT_NE(info.find("CreationDate:    Sat Jan  2 00:00:00 2027"), std::string::npos) << info;
+}
+
+// The inputs of the first room as the fixture gives them, each in the format of its column.
+TEST_F(ProjectDocumentTest, EveryElementInputAppears) {
+    const std::vector<std::string> pages = Pages(Document(ThreeRoomProject()));
+    std::string text;
+    for (const std::string& p : pages)
+        text += p;
+    const std::vector<std::string> inputs = {
+        // kind, name (wrapped at its blanks: each word whole), azimuth, slope
+        "fasada", "vnitrni stena", "Jižní", "fasáda,", "markýza", "žebro", "Chodba", "187.5",
+        "90.0",
+        // the wall: size, U, thickness, absorptivity; the inner wall's U and temperature behind
+        "5.40 \u00D7 3.10", "0.28", "0.45", "0.65", "1.45", "22.5",
+        // the window: count, glass size, U, shading, frames, overhang and fin
+        "1.35 \u00D7 1.65", "1.15", "0.45", "0.07 / 0.08", "0.35 / 0.85", "0.15 / 0.55",
+        // the second room's roof without a window, the third room's defaults
+        "Strecha", "8.00 \u00D7 6.00", "0.22", "0.90", "Vychod", "2.00 \u00D7 3.00",
+        // internal loads with their hours
+        "3.0 osob", "420 W", "650 W", "kavovar", "120 W"};
+    for (const std::string& input : inputs)
+        EXPECT_NE(text.find(input), std::string::npos) << input;
+}
+
+TEST_F(ProjectDocumentTest, TheSameInputAndDateGiveTheSameBytes) {
+    const Project p = ThreeRoomProject();
+    const std::string first = Document(p);
+    EXPECT_EQ(first, Document(p));
+    const std::string later = Document(p, kJanuary2 + 86400);
+    EXPECT_NE(first, later);
+    EXPECT_NE(Info(later).find("CreationDate:    Sun Jan  3 00:00:00 2027"), std::string::npos);
+}
+
+TEST(DocumentDate, SourceDateEpochOrToday) {
+    EXPECT_EQ(DateOf(kJanuary2).text, "2. 1. 2027");
+    EXPECT_EQ(DateOf(kJanuary2).iso, "2027-01-02T00:00:00Z");
+    EXPECT_EQ(DateOf(kJanuary2 + 86399).iso, "2027-01-02T00:00:00Z"); // the day, not the time
+    EXPECT_EQ(DocumentDateFor("1798848000", 0).text, "2. 1. 2027");
+    // Absent or malformed: the day of now.
+    for (const char* value : {static_cast<const char*>(nullptr), "", "12a", "-5", " 1", "1e9"})
+        EXPECT_EQ(DocumentDateFor(value, 0).text, "1. 1. 1970") << (value ? value : "null");
+}
+
+TEST(ProjectDocumentLook, Write) {
+    if (const char* out = std::getenv("DVOR_DOCUMENT_OUT"))
+        WriteFile(out, Document(ThreeRoomProject()));
+}
+
+// A project without rooms still gives its title page, an empty schedule and the building's
+// note, each page numbered.
+TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
+    const Project empty;
+    const TParameters params;
+    const LoadChart none;
+    const DocumentFonts fonts;
+    const std::string pdf =
+        ProjectReportPdf({empty, params, {}, none, none, "", DateOf(kJanuary2)}, fonts);
+    const std::vector<std::string> pages = Pages(pdf);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_NE(pages.back().find("Projekt nema zadnou mistnost."), std::string::npos);
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        EXPECT_NE(
+            pages[i].find("strana " + std::to_string(i + 1) + " z " + std::to_string(pages.size())),
+            std::string::npos);
+}
