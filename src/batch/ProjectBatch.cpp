@@ -21,10 +21,11 @@ bool SummaryOnly(const ProjectRun& run) {
     return run.report == ReportKind::Building || run.report == ReportKind::Schedule;
 }
 
+// The facade reports read the elements after the room: the room keeps a copy of each. The
+// JSON takes what it shows of each element as it is done.
 bool KeepsElements(const ProjectRun& run) {
-    return run.format == OutputFormat::Json ||
-           (run.format == OutputFormat::Report &&
-            (run.report == ReportKind::Facades || run.report == ReportKind::All));
+    return run.format == OutputFormat::Report &&
+           (run.report == ReportKind::Facades || run.report == ReportKind::All);
 }
 
 // Reports into memory: the bytes are the code page's, as in a file.
@@ -41,6 +42,23 @@ void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report,
         out);
 }
 
+// A month of a room as JSON: its elements' values taken as they are done.
+class JsonMonthPiece : public MonthPiece {
+  public:
+    explicit JsonMonthPiece(const ProjectRoom& room)
+        : facades_(room.Elements.size(), Explain::No), floorArea_(room.FloorArea) {}
+    void Element(const Input& input, const CalcState& calc, ElementKind kind) override {
+        facades_.Add(input, calc, kind);
+    }
+    void Done(std::string& piece, const RoomResult& month) override {
+        AppendJsonMonth(piece, month, floorArea_, facades_);
+    }
+
+  private:
+    FacadesJson facades_;
+    std::optional<double> floorArea_;
+};
+
 // Each room's piece of the output, made in the worker as its months are calculated. The JSON
 // piece gathers the month objects first: the room's object leads with its governing month.
 // The rooms begin with the room `first`.
@@ -50,8 +68,9 @@ RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
     if (SummaryOnly(run)) return hooks;
     switch (run.format) {
     case OutputFormat::Json:
-        hooks.month = [&project](std::string& piece, std::size_t room, const RoomResult& r) {
-            AppendJsonMonth(piece, r, project.Rooms[room].FloorArea);
+        // Each element's JSON values are taken as it is done: no copy of its whole state.
+        hooks.monthPiece = [&project](std::size_t room) -> std::unique_ptr<MonthPiece> {
+            return std::make_unique<JsonMonthPiece>(project.Rooms[room]);
         };
         // The month objects go into the room's object, which follows the room before it.
         hooks.room = [&project, first](std::string& piece, std::size_t room,

@@ -58,6 +58,16 @@ void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double
     w.End('}');
 }
 
+void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double> floorArea,
+                     const FacadesJson& facades) {
+    JsonWriter w(out, out.empty() ? JsonPlace::First : JsonPlace::AfterValue);
+    w.Begin('{');
+    w.Key("month").Integer(r.input.Room.Month);
+    NumberOrNull(w, "load_per_area", LoadPerArea(DesignValue(r.calc), floorArea));
+    facades.WriteMembers(w, r);
+    w.End('}');
+}
+
 void AppendJsonRoom(std::string& out, JsonPlace place, const ProjectRoom& room,
                     const std::vector<RoomMonth>& months, const std::string& monthObjects) {
     out.reserve(out.size() + monthObjects.size() + 200);

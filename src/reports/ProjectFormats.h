@@ -5,6 +5,7 @@
 #include "calc/RoomSchedule.h"
 #include "model/Project.h"
 #include "reports/JsonWriter.h"
+#include "reports/RoomFormats.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ void AppendCsvRows(std::string& out, const std::string& name, const RoomResult& 
 // if any.
 void AppendJsonMonth(std::string& out, const RoomResult& r,
                      std::optional<double> floorArea = std::nullopt);
+// The same, its elements as facades took them while the room was calculated.
+void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double> floorArea,
+                     const FacadesJson& facades);
 
 // A room's object: name, job, governing month, floor area and the governing design value per
 // m2 of it (null when unknown), and the month objects already written.

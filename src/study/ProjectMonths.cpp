@@ -20,6 +20,17 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
     const std::vector<int>& months = run.months ? *run.months : own;
     piece.months.reserve(months.size());
     for (const int month : months) {
+        if (hooks.monthPiece) {
+            const std::unique_ptr<MonthPiece> taker = hooks.monthPiece(index);
+            const RoomResult result = CalculateRoomForMonth(
+                room, parameters, month,
+                [&](const Input& input, const CalcState& calc, ElementKind kind) {
+                    taker->Element(input, calc, kind);
+                });
+            piece.months.push_back(SummariseRoomMonth(result));
+            taker->Done(piece.text, result);
+            continue;
+        }
         const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep);
         piece.months.push_back(SummariseRoomMonth(result));
         if (hooks.month) hooks.month(piece.text, index, result);

@@ -5,6 +5,7 @@
 #include "model/Project.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,12 +20,24 @@ namespace dvor {
 // What a front end makes of each room while it is calculated: a piece of text built in the
 // worker, then written on the calling thread in the project's order. Any hook may be empty;
 // a room is told by its index in the project.
+// A month of a room that takes its elements as they are calculated, then writes its piece.
+class MonthPiece {
+  public:
+    virtual ~MonthPiece() = default;
+    virtual void Element(const Input& input, const CalcState& calc, ElementKind kind) = 0;
+    virtual void Done(std::string& piece, const RoomResult& month) = 0;
+};
+
 struct RoomPieceHooks {
     // In the worker, after each month of the room, in the order of the months.
     std::function<void(std::string& piece, std::size_t room, const RoomResult& month)> month;
     // In the worker, after the room's last month, with what is kept of each month.
     std::function<void(std::string& piece, std::size_t room, const std::vector<RoomMonth>& months)>
         room;
+    // In the worker, before each month of the room, when set: what takes each element of the
+    // month as it is done, and then the month's piece in place of `month`. The month then
+    // keeps no copy of its elements' whole calculation state.
+    std::function<std::unique_ptr<MonthPiece>(std::size_t room)> monthPiece;
     // On the calling thread, room by room in the project's order; false stops the run (the
     // rooms not yet started are then not calculated).
     std::function<bool(std::size_t index, const std::string& piece)> write;
