@@ -1,25 +1,30 @@
 #!/usr/bin/env python3
-# Time from the start of the program to its first frame (the about box) on a pseudo-terminal.
+# Time from the start of the program to its first frame on a pseudo-terminal: the about box,
+# or with a project file the window of its rooms.
 #   bench/first_frame.py build/dvor35
+#   bench/first_frame.py build/dvor35 PROJECT.json
 import os, pty, time, sys, select, statistics, signal
 prog = sys.argv[1]
+args = sys.argv[2:]
+marker = b'Mistnosti projektu' if args else b'Verze 3.5c'
+
 times = []
 for i in range(30):
     t0 = time.perf_counter()
     pid, fd = pty.fork()
     if pid == 0:
         os.environ['TERM'] = 'xterm-256color'
-        os.execv(prog, [prog])
+        os.execv(prog, [prog] + args)
     import fcntl, termios, struct
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack('HHHH', 25, 80, 0, 0))
     buf = b''
     while True:
-        r, _, _ = select.select([fd], [], [], 2)
+        r, _, _ = select.select([fd], [], [], 10)
         if not r: break
         try: chunk = os.read(fd, 65536)
         except OSError: break
         buf += chunk
-        if b'Verze 3.5c' in buf:
+        if marker in buf:
             times.append(time.perf_counter() - t0)
             break
     os.kill(pid, signal.SIGTERM)

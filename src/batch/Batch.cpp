@@ -5,6 +5,7 @@
 #include "batch/BatchOutputFile.h"
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
+#include "batch/BuildingOutput.h"
 #include "batch/GbxmlBatch.h"
 #include "batch/ProjectBatch.h"
 #include "batch/VariantBatch.h"
@@ -14,12 +15,15 @@
 #include "reports/ReportFile.h"
 #include "text/QuotedName.h"
 
+#include <fcntl.h>
 #include <new>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -30,7 +34,7 @@ namespace {
 // What a run says when the memory, or the threads the system allows, ran out; the system's
 // reason follows the second in brackets.
 constexpr std::string_view kOutOfMemory =
-    "out of memory: the run needs more memory than is available";
+    "NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)";
 constexpr std::string_view kOutOfResources =
     "out of resources: the calculation's threads cannot be started; fewer --threads may do";
 
@@ -40,12 +44,32 @@ std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
     const std::optional<FileIdentity> out = IdentityOf(o.outFile);
     if (!out) return std::nullopt;
     std::vector<std::string> inputs{o.config, o.roomFile, o.projectFile, o.gbxmlFile};
+    inputs.insert(inputs.end(), o.mergeFiles.begin(), o.mergeFiles.end());
     for (const BatchItem& item : o.items)
         if (const auto* file = std::get_if<std::string>(&item)) inputs.push_back(*file);
     for (const std::string& input : inputs)
         if (IdentityOf(input) == out)
             return BatchError{"VYSTUP BY PREPSAL VSTUPNI SOUBOR " + QuotedName(input)};
     return std::nullopt;
+}
+
+// Whether a name leads to a terminal, such as /dev/tty or /dev/stdout on one.
+bool IsTerminal(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool terminal = ::isatty(fd) == 1;
+    ::close(fd);
+    return terminal;
+}
+
+// PDF and PNG bytes never go to a terminal, also not through a name of it.
+std::optional<BatchError> BinaryOntoTerminal(const BatchOptions& o) {
+    if (o.format != OutputFormat::Pdf && o.format != OutputFormat::Png) return std::nullopt;
+    if (o.print || !IsTerminal(o.outFile)) return std::nullopt;
+    return BatchError{std::string(o.format == OutputFormat::Pdf ? "PDF" : "PNG") +
+                      " NEJDE NA TERMINAL: -o " + QuotedName(o.outFile)};
 }
 
 ProjectRun ProjectRunOf(const BatchOptions& o) {
@@ -60,6 +84,7 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
                      ? o.format
                      : OutputFormat::Report;
     run.threads = o.threads;
+    run.rooms = o.rooms;
     run.author = o.author;
     return run;
 }
@@ -69,11 +94,14 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
     const ProjectRun run = ProjectRunOf(o);
     const auto prepared = PrepareBatchProject(run);
     if (const auto* error = std::get_if<BatchError>(&prepared)) return Tell(*error, io);
-    if (o.variants || o.advise)
-        return RunProjectStudy(o, std::get<PreparedProject>(prepared), io);
+    const auto range = RoomsOfRun(run, std::get<PreparedProject>(prepared).project.Rooms.size());
+    if (const auto* why = std::get_if<std::string>(&range)) return Tell({*why}, io);
+    if (o.variants || o.advise) return RunProjectStudy(o, std::get<PreparedProject>(prepared), io);
     ReportFile file;
-    if (o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
-        o.format == OutputFormat::Png) {
+    const bool drawn = o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
+                       o.format == OutputFormat::Png;
+    if (drawn && o.rooms) return Tell({"--rooms jen s --format report, json nebo csv"}, io);
+    if (drawn) {
         auto document = DrawnProject(o, std::get<PreparedProject>(prepared), run);
         if (const auto* error = std::get_if<BatchError>(&document)) return Tell(*error, io);
         OpenOutput(file, o, io);
@@ -104,7 +132,9 @@ bool IsBatchCommandLine(int argc, const char* const argv[]) {
     return false;
 }
 
-int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
+namespace {
+
+int RunParsedCommandLine(int argc, const char* const argv[], BatchIo io) {
     const auto parsed = ParseBatchOptions(argc, argv);
     if (const auto* error = std::get_if<BatchError>(&parsed)) return Tell(*error, io);
     const BatchOptions& o = std::get<BatchOptions>(parsed);
@@ -117,15 +147,23 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         return FinishOutput(file, written, io);
     }
 
-    if (const std::optional<BatchError> error = OutputIsAnInput(o)) return Tell(*error, io);
-    // Out of memory or of threads anywhere in a run: said, and an output file keeps its old
-    // contents (it is replaced only when the whole output is written).
+    for (const auto& check : {OutputIsAnInput, BinaryOntoTerminal})
+        if (const std::optional<BatchError> error = check(o)) return Tell(*error, io);
+    if (!o.mergeFiles.empty()) return RunBuildingMerge(o, io);
+    if (!o.gbxmlFile.empty()) return RunGbxmlImport(o, io);
+    if (!o.projectFile.empty()) return RunProject(o, io);
+    if (o.toProject) return WriteRoomAsProject(o, io);
+    if (o.advise) return RunRoomAdvice(o, io);
+    return RunRoom(o, io);
+}
+
+} // namespace
+
+// Out of memory or of threads anywhere in a run is told here, once, instead of an abort; an
+// output file keeps its old contents, as it is replaced only when the whole output is written.
+int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     try {
-        if (!o.gbxmlFile.empty()) return RunGbxmlImport(o, io);
-        if (!o.projectFile.empty()) return RunProject(o, io);
-        if (o.toProject) return WriteRoomAsProject(o, io);
-        if (o.advise) return RunRoomAdvice(o, io);
-        return RunRoom(o, io);
+        return RunParsedCommandLine(argc, argv, io);
     } catch (const std::bad_alloc&) {
         return Tell({std::string(kOutOfMemory), kBatchOutputFailed}, io);
     } catch (const std::system_error& e) {

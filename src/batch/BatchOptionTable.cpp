@@ -249,6 +249,31 @@ constexpr std::array kRows = {
                    .manual =
                        "Calculate the rooms on *N* threads (0 or none: all cores); the output is "
                        "the same for any *N*."},
+    BatchOptionRow{.name = "--rooms",
+                   .kind = Text,
+                   .value = "N-M",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "jen mistnosti N az M projektu (dil); s --report building\n"
+                           "--format json soucty dilu pro --merge-building",
+                   .manual =
+                       "Calculate only the rooms *N* to *M* (or *N* alone), counted from 1 in "
+                       "project order: a shard of the project. With **--report building "
+                       "--format json** the building carries the shard's sums for "
+                       "**--merge-building**."},
+    BatchOptionRow{.name = "--merge-building",
+                   .kind = File,
+                   .value = "SOUBOR ...",
+                   .offered = "json",
+                   .usageValue = "SHARD.json ...",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "secte dily budovy jako jeden vypocet projektu",
+                   .manual =
+                       "Add the shards' building JSON files (of **--rooms**), which together "
+                       "cover the project's rooms once each, and write the building as one run "
+                       "over the whole project writes it (report, JSON, CSV, PDF or its "
+                       "charts)."},
 
     BatchOptionRow{.name = "--variants",
                    .kind = Text,
@@ -396,7 +421,7 @@ constexpr std::array kTemplates = {
                   {{{"--batch --project [--months] [--config] [--report] [--format] [--author]",
                      kFormProject},
                     {"[--chart --format]", kFormProjectChart},
-                    {"[--variants] [--advise] [--threads] [-o]", kFormProject}}}},
+                    {"[--variants] [--advise] [--threads] [--rooms] [-o]", kFormProject}}}},
     UsageTemplate{kFormToProject,
                   {{{"--batch --to-project ROOM.DAT [ITEM ...] [-o]", kFormToProject}}}},
     UsageTemplate{kFormGbxml,
@@ -545,7 +570,11 @@ std::string BatchHelpOptions() {
         if (row.help.empty()) continue;
         std::string head(row.name);
         if (!row.value.empty()) head += ' ' + std::string(row.value);
-        head.resize(std::max(head.size() + 1, kOptionColumn), ' ');
+        // A head too long for its column stands on a line of its own, its text below.
+        if (head.size() >= kOptionColumn)
+            head += '\n' + std::string(2 + kOptionColumn, ' ');
+        else
+            head.resize(kOptionColumn, ' ');
         text += "  " + head;
         for (std::string_view help = row.help;;) {
             const std::size_t end = help.find('\n');

@@ -89,6 +89,22 @@ std::optional<ChartSize> ParseSize(std::string_view text) {
     return ChartSize{w, h};
 }
 
+// "--rooms 501-1000" or "--rooms 7": the first and last room, counted from 1.
+std::optional<std::pair<std::size_t, std::size_t>> ParseRoomRange(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    const auto number = [](std::string_view t) -> std::optional<std::size_t> {
+        std::size_t n = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+        if (t.empty() || ec != std::errc() || end != t.data() + t.size() || n == 0)
+            return std::nullopt;
+        return n;
+    };
+    const auto first = number(text.substr(0, dash));
+    const auto last = dash == std::string_view::npos ? first : number(text.substr(dash + 1));
+    if (!first || !last || *last < *first) return std::nullopt;
+    return std::make_pair(*first, *last);
+}
+
 // "--chart facade N" as one value, "facade:N", so that N is not taken for a file.
 std::vector<std::string> JoinChartElement(int argc, const char* const argv[]) {
     std::vector<std::string> args(argv, argv + argc);
@@ -258,6 +274,10 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     option("--threads", o.threads);
     CLI::Option* authorOption = option("--author", o.author);
     flag("--to-project", o.toProject);
+    // Shards: a range of the project's rooms, and the building added up from shards.
+    std::string roomRange;
+    CLI::Option* roomsOption = option("--rooms", roomRange);
+    CLI::Option* mergeOption = option("--merge-building", o.mergeFiles);
     GbxmlArguments gbxml;
     bool gbxmlNamed = option("--import-gbxml", o.gbxmlFile) != nullptr;
     for (const auto& [name, text] : {std::pair{"--month", &gbxml.month},
@@ -294,12 +314,27 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
             if (auto reason = NotAChoice(c.name, c.value)) return Refused(*reason, form);
     if (Given(outOption) && o.outFile.empty()) return Refused("-o: prazdne jmeno souboru", form);
     if (gbxmlNamed) return GbxmlCommand(std::move(o), app, gbxml, format);
-    const bool project = Given(projectOption);
-    if (project) {
+    const bool merge = Given(mergeOption);
+    if (merge && (Given(projectOption) || Given(monthsOption) || Given(roomsOption) ||
+                  o.mergeFiles.empty() || (report != "room" && report != "building")))
+        return BatchError{"pouziti: dvor35 --batch --merge-building SHARD.json ... "
+                          "[--format report|json|csv|pdf] [--chart months|building --format "
+                          "svg|png|pdf] [-o FILE]",
+                          kBatchInputError};
+    if (merge) report = "building";
+    if (Given(roomsOption) && !Given(projectOption))
+        return Refused("--rooms je jen pro projekt", form);
+    if (Given(roomsOption) && !(o.rooms = ParseRoomRange(roomRange)))
+        return Refused("--rooms " + Shown(roomRange) + ": mistnosti N-M od 1", form);
+    const bool project = Given(projectOption) || merge;
+    if (Given(projectOption)) {
         if (!files.empty() || !inner.empty())
             return Refused("s --project nejsou soubory mistnosti ani prvky", form);
         if (o.toProject) return Refused("--to-project nejde s --project", form);
         if (o.projectFile.empty()) return Refused("--project: prazdne jmeno souboru", form);
+    } else if (merge) {
+        if (!files.empty() || !inner.empty() || o.toProject)
+            return Refused("s --merge-building nejsou soubory mistnosti ani prvky", form);
     } else if (files.empty()) {
         return Refused("chybi vstupni soubor mistnosti ROOM.DAT", form);
     }

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct BatchOptions {
     std::string projectFile;
     std::optional<std::vector<int>> months;
     unsigned threads = 0;
+    // A shard: only these rooms, counted from 1 in project order.
+    std::optional<std::pair<std::size_t, std::size_t>> rooms;
+    std::vector<std::string> mergeFiles; // --merge-building: the shards to add
     std::string author; // the project report's author instead of the project's own
     bool toProject = false;
     BatchChartKind chart = BatchChartKind::None;

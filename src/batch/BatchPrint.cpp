@@ -4,6 +4,7 @@
 #include "batch/BatchRoomRun.h"
 #include "study/ReportPrint.h"
 #include "sys/CupsPrinter.h"
+#include "text/QuotedName.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -24,8 +25,20 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
     CupsPrinter cups;
     Printer& printer = io.printer != nullptr ? *io.printer : cups;
     const std::uint8_t status = printer.Status();
-    if (status == PrinterStatusCode::NoDestination)
+    if (status == PrinterStatusCode::NoDestination) {
+        std::string named;
+        switch (printer.WhyNoDestination(&named)) {
+        case NoDestinationCause::NoServer:
+            return Tell({kNoPrintServerText, kBatchOutputFailed}, io);
+        case NoDestinationCause::UnknownDestination:
+            return Tell({std::string(kUnknownPrinterText) + " " + QuotedName(named),
+                         kBatchOutputFailed},
+                        io);
+        case NoDestinationCause::NotChosen:
+            break;
+        }
         return Tell({kNoPrinterText, kBatchOutputFailed}, io);
+    }
     if (!PrinterStatusReady(status)) return Tell({"ZAPNI TISKARNU !", kBatchOutputFailed}, io);
     std::string error;
     switch (SendReport(printer, ReportBytes(o.report, room), format,
@@ -33,8 +46,9 @@ int PrintReports(const BatchOptions& o, const BatchRoom& room, const BatchIo& io
     case PrintOutcome::Printed:
         return kBatchOk;
     case PrintOutcome::HandedOver:
-        io.err << kHandedOverText << '\n';
-        return kBatchOk;
+        // Nothing confirmed the job: a run that cannot tell it was printed is a failure.
+        io.err << kNotConfirmedText << '\n';
+        return kBatchOutputFailed;
     case PrintOutcome::Cancelled:
     case PrintOutcome::Failed:
         break;

@@ -1,8 +1,10 @@
 #include "batch/ProjectBatch.h"
 
 #include "batch/Batch.h"
+#include "batch/BuildingOutput.h"
 #include "calc/RoomSchedule.h"
 #include "files/ProjectFile.h"
+#include "reports/BuildingShard.h"
 #include "reports/FacadeReport.h"
 #include "reports/ProjectFormats.h"
 #include "reports/ProjectReports.h"
@@ -19,10 +21,11 @@ bool SummaryOnly(const ProjectRun& run) {
     return run.report == ReportKind::Building || run.report == ReportKind::Schedule;
 }
 
+// The facade reports read the elements after the room: the room keeps a copy of each. The
+// JSON takes what it shows of each element as it is done.
 bool KeepsElements(const ProjectRun& run) {
-    return run.format == OutputFormat::Json ||
-           (run.format == OutputFormat::Report &&
-            (run.report == ReportKind::Facades || run.report == ReportKind::All));
+    return run.format == OutputFormat::Report &&
+           (run.report == ReportKind::Facades || run.report == ReportKind::All);
 }
 
 // Reports into memory: the bytes are the code page's, as in a file.
@@ -39,22 +42,41 @@ void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report,
         out);
 }
 
+// A month of a room as JSON: its elements' values taken as they are done.
+class JsonMonthPiece : public MonthPiece {
+  public:
+    explicit JsonMonthPiece(const ProjectRoom& room)
+        : facades_(room.Elements.size(), Explain::No), floorArea_(room.FloorArea) {}
+    void Element(const Input& input, const CalcState& calc, ElementKind kind) override {
+        facades_.Add(input, calc, kind);
+    }
+    void Done(std::string& piece, const RoomResult& month) override {
+        AppendJsonMonth(piece, month, floorArea_, facades_);
+    }
+
+  private:
+    FacadesJson facades_;
+    std::optional<double> floorArea_;
+};
+
 // Each room's piece of the output, made in the worker as its months are calculated. The JSON
 // piece gathers the month objects first: the room's object leads with its governing month.
+// The rooms begin with the room `first`.
 RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
-                          const Project& project) {
+                          const Project& project, std::size_t first) {
     RoomPieceHooks hooks;
     if (SummaryOnly(run)) return hooks;
     switch (run.format) {
     case OutputFormat::Json:
-        hooks.month = [&project](std::string& piece, std::size_t room, const RoomResult& r) {
-            AppendJsonMonth(piece, r, project.Rooms[room].FloorArea);
+        // Each element's JSON values are taken as it is done: no copy of its whole state.
+        hooks.monthPiece = [&project](std::size_t room) -> std::unique_ptr<MonthPiece> {
+            return std::make_unique<JsonMonthPiece>(project.Rooms[room]);
         };
         // The month objects go into the room's object, which follows the room before it.
-        hooks.room = [&project](std::string& piece, std::size_t room,
-                                const std::vector<RoomMonth>& months) {
+        hooks.room = [&project, first](std::string& piece, std::size_t room,
+                                       const std::vector<RoomMonth>& months) {
             std::string object;
-            AppendJsonRoom(object, room == 0 ? JsonPlace::First : JsonPlace::AfterValue,
+            AppendJsonRoom(object, room == first ? JsonPlace::First : JsonPlace::AfterValue,
                            project.Rooms[room], months, piece);
             piece = std::move(object);
         };
@@ -108,8 +130,21 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
                     const ProjectMonths& months) {
     const bool building = run.report == ReportKind::Building;
     switch (run.format) {
-    case OutputFormat::Json:
-        return ProjectJsonClosing(JsonRoomsOf(run), months.building);
+    case OutputFormat::Json: {
+        std::string out = ProjectJsonClosing(JsonRoomsOf(run), months.building);
+        if (building && run.rooms) {
+            // A shard: its sums kept exactly, to be added to the other shards', as the last
+            // member of the document.
+            out.resize(out.size() - 2); // "}\n"
+            out += ',';
+            AppendShardJson(out, BuildingShard{run.rooms->first, run.rooms->second,
+                                               prepared.project.Rooms.size(), run.months,
+                                               prepared.project.Rooms.front().Job,
+                                               prepared.parameters.PageLength, months.sums});
+            out += "}\n";
+        }
+        return out;
+    }
     case OutputFormat::Csv:
         if (run.report == ReportKind::Schedule)
             return ScheduleCsv(MakeRoomSchedule(prepared.project.Rooms, months.rooms));
@@ -118,22 +153,30 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
         break;
     }
     if (!building) return "";
-    std::vector<BuildingRoom> rooms;
-    rooms.reserve(months.rooms.size());
-    for (std::size_t i = 0; i < months.rooms.size(); ++i)
-        rooms.push_back({prepared.project.Rooms[i].Room.RoomName, months.rooms[i]});
     std::string out;
     (void)CollectReport(
         [&](ReportFile& file) {
             const std::vector<ProjectRoom>& all = prepared.project.Rooms;
-            return WriteBuildingReport(file, all.empty() ? TJobData{} : all.front().Job,
-                                       months.building, rooms, prepared.parameters.PageLength);
+            return WriteBuildingReport(
+                file, all.empty() ? TJobData{} : all.front().Job, months.building,
+                NamedBuildingRooms(months.sums, months.first, months.building.peakMonth),
+                prepared.parameters.PageLength);
         },
         out);
     return out;
 }
 
 } // namespace
+
+std::variant<std::pair<std::size_t, std::size_t>, std::string>
+RoomsOfRun(const ProjectRun& run, std::size_t count) {
+    if (!run.rooms) return std::make_pair(std::size_t{0}, count);
+    if (run.rooms->second > count)
+        return "--rooms " + std::to_string(run.rooms->first) + "-" +
+               std::to_string(run.rooms->second) + ": projekt ma " + std::to_string(count) +
+               " mistnosti";
+    return std::make_pair(run.rooms->first - 1, run.rooms->second);
+}
 
 BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
     auto prepared = PrepareProject(run);
@@ -154,15 +197,21 @@ BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
                               const ProjectRun& run) {
     file.Write(Opening(run));
-    RoomPieceHooks hooks = RoomPieces(run, prepared.parameters, prepared.project);
+    // The caller has checked the range.
+    const auto range = std::get<std::pair<std::size_t, std::size_t>>(
+        RoomsOfRun(run, prepared.project.Rooms.size()));
+    RoomPieceHooks hooks = RoomPieces(run, prepared.parameters, prepared.project, range.first);
     hooks.write = [&](std::size_t, const std::string& piece) {
         file.Write(piece);
         return file.Result().Ok();
     };
-    const ProjectMonths months = CalculateProjectMonths(
-        prepared.project, prepared.parameters,
-        {run.months, run.threads, KeepsElements(run) ? KeepElements::Yes : KeepElements::No},
-        hooks);
+    ProjectMonthsRun monthsRun{run.months, run.threads,
+                               KeepsElements(run) ? KeepElements::Yes : KeepElements::No};
+    monthsRun.rooms = range;
+    // A room's text can be a megabyte; its months alone are a few kilobytes.
+    monthsRun.ahead = run.report == ReportKind::Building ? 64 : 4;
+    const ProjectMonths months =
+        CalculateProjectMonths(prepared.project, prepared.parameters, monthsRun, hooks);
     if (!file.Result().Ok()) return file.Result();
     file.Write(Closing(run, prepared, months));
     return file.Result();

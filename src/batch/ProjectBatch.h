@@ -5,9 +5,17 @@
 #include "files/FileResult.h"
 #include "reports/ReportFile.h"
 
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <variant>
 
 namespace dvor {
 
+// The rooms a run calculates, as indexes from first to before end; or why the range of
+// --rooms does not fit the project.
+std::variant<std::pair<std::size_t, std::size_t>, std::string>
+RoomsOfRun(const ProjectRun& run, std::size_t count);
 // The project file read and its parameters found; or its faults, one line each, at most
 // kMaxProjectFaults of them.
 BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run);

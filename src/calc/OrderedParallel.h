@@ -7,13 +7,19 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
 namespace dvor {
 
-// The number of threads for "all cores": the hardware's count, at least 1.
+// The number of threads for "all cores": the cores this process may run on (taskset, a batch
+// scheduler's allocation), else the hardware's count; at least 1.
 inline unsigned AllCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
@@ -22,8 +28,12 @@ inline unsigned AllCores() {
 // so the result does not depend on the scheduling. produce(i) returns the item; consume(i,
 // item) answers false to stop (the items not yet started are then not produced). An
 // exception thrown by produce reaches the caller once the items before it are consumed.
+// The workers run at most `ahead` items per thread ahead of the consumer, so a slow consumer
+// (a full pipe) holds a bounded number of items in memory, however many there are: few for
+// large items, more for small ones, so that a consumer held up for a moment stalls no worker.
 template <class Produce, class Consume>
-void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consume consume) {
+void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consume consume,
+                     std::size_t ahead = 16) {
     using Item = decltype(produce(std::size_t{0}));
     threads = std::max(
         1u, std::min<unsigned>(threads, static_cast<unsigned>(std::min<std::size_t>(count, 1024))));
@@ -33,17 +43,29 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
         return;
     }
 
-    std::vector<std::optional<Item>> done(count);
-    std::vector<std::exception_ptr> failed(count);
+    // Items produced or being produced, not yet consumed: a ring of this many slots.
+    const std::size_t window = std::max<std::size_t>(ahead, 1) * threads;
+    std::vector<std::optional<Item>> done(window);
+    std::vector<std::exception_ptr> failed(window);
     std::mutex mutex;
-    std::condition_variable ready;
+    std::condition_variable ready; // an item is done; the consumer waits on it
+    std::condition_variable space; // an item was consumed; workers ahead wait on it
     std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> consumed{0}; // items consumed so far
+    std::atomic<unsigned> waiting{0};     // workers waiting for space
     std::atomic<bool> stop{false};
 
     auto work = [&] {
         while (!stop) {
             const std::size_t i = next.fetch_add(1);
             if (i >= count) break;
+            if (i >= consumed + window) {
+                std::unique_lock lock(mutex);
+                ++waiting;
+                space.wait(lock, [&] { return stop || i < consumed + window; });
+                --waiting;
+                if (stop) break;
+            }
             std::optional<Item> item;
             std::exception_ptr error;
             try {
@@ -52,10 +74,15 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
                 error = std::current_exception();
             }
             std::lock_guard lock(mutex);
-            done[i] = std::move(item);
-            failed[i] = error;
-            ready.notify_all();
+            done[i % window] = std::move(item);
+            failed[i % window] = error;
+            ready.notify_one();
         }
+    };
+    const auto halt = [&] {
+        std::lock_guard lock(mutex);
+        stop = true;
+        space.notify_all();
     };
     {
         std::vector<std::jthread> pool;
@@ -66,21 +93,25 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
         std::exception_ptr error;
         for (std::size_t i = 0; i < count; ++i) {
             std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return done[i].has_value() || failed[i]; });
-            if (failed[i]) {
-                error = failed[i];
-                stop = true;
+            const std::size_t slot = i % window;
+            ready.wait(lock, [&] { return done[slot].has_value() || failed[slot]; });
+            if (failed[slot]) {
+                error = failed[slot];
                 break;
             }
-            Item item = std::move(*done[i]);
-            done[i].reset();
+            Item item = std::move(*done[slot]);
+            done[slot].reset();
             lock.unlock();
-            if (!consume(i, std::move(item))) {
-                stop = true;
-                break;
+            const bool more = consume(i, std::move(item));
+            consumed = i + 1;
+            if (waiting > 0) {
+                // Under the lock, so that no worker misses it between its check and its wait.
+                std::lock_guard wake(mutex);
+                space.notify_all();
             }
+            if (!more) break;
         }
-        stop = true;
+        halt();
         pool.clear(); // joins
         if (error) std::rethrow_exception(error);
     }

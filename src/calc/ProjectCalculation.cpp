@@ -1,5 +1,6 @@
 #include "calc/ProjectCalculation.h"
 
+#include "calc/BuildingSums.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
 
@@ -160,22 +161,6 @@ std::optional<std::vector<int>> ParseMonthList(std::string_view text) {
     return months;
 }
 
-namespace {
-
-void FindMonthPeak(BuildingMonth& b) {
-    bool found = false;
-    for (std::size_t h = 1; h <= 24; ++h) {
-        if (!b.operating[h]) continue;
-        if (!found || b.load[h] > b.peakLoad) {
-            b.peakLoad = b.load[h];
-            b.peakHour = static_cast<int>(h);
-            found = true;
-        }
-    }
-}
-
-} // namespace
-
 double RoomMaximumOnTheBuildingsHours(const RoomMonth& month,
                                       const std::array<bool, 25>& buildingHours) {
     bool found = false;
@@ -191,54 +176,10 @@ double RoomMaximumOnTheBuildingsHours(const RoomMonth& month,
 }
 
 BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms) {
-    std::array<BuildingMonth, 13> byMonth{};
-    std::array<bool, 13> used{};
-    BuildingLoad building;
-    for (const std::vector<RoomMonth>& months : rooms) {
-        if (months.empty()) continue;
-        building.sumOfRoomDesignLoads += months[GoverningMonth(months)].designValue;
-        for (const RoomMonth& m : months) {
-            if (m.month < 1 || m.month > 12) continue;
-            const auto i = static_cast<std::size_t>(m.month);
-            BuildingMonth& b = byMonth[i];
-            used[i] = true;
-            b.month = m.month;
-            b.sumOfRoomDesignLoads += m.designValue;
-            for (std::size_t h = 1; h <= 24; ++h) {
-                if (!m.operating[h]) continue;
-                b.load[h] += m.loadAtClock[h];
-                b.operating[h] = true;
-            }
-        }
-    }
-    // The maxima once the building's hours of each month are known.
-    for (const std::vector<RoomMonth>& months : rooms) {
-        bool found = false;
-        double roomMaximum = 0.0;
-        for (const RoomMonth& m : months) {
-            if (m.month < 1 || m.month > 12) continue;
-            BuildingMonth& b = byMonth[static_cast<std::size_t>(m.month)];
-            const double maximum = RoomMaximumOnTheBuildingsHours(m, b.operating);
-            b.sumOfRoomMaxima += maximum;
-            if (!found || maximum > roomMaximum) roomMaximum = maximum;
-            found = true;
-        }
-        building.sumOfRoomMaxima += roomMaximum;
-    }
-    for (std::size_t i = 1; i <= 12; ++i) {
-        if (!used[i]) continue;
-        BuildingMonth& b = byMonth[i];
-        FindMonthPeak(b);
-        if (building.months.empty() || b.peakLoad > building.peakLoad) {
-            building.peakLoad = b.peakLoad;
-            building.peakMonth = b.month;
-            building.peakHour = b.peakHour;
-        }
-        building.months.push_back(b);
-    }
-    if (building.sumOfRoomMaxima > 0.0)
-        building.diversity = building.peakLoad / building.sumOfRoomMaxima;
-    return building;
+    BuildingSums sums;
+    for (std::size_t i = 0; i < rooms.size(); ++i)
+        sums.AddRoom(i, {}, rooms[i]);
+    return sums.Load();
 }
 
 } // namespace dvor

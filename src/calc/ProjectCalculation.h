@@ -107,8 +107,8 @@ double RoomMaximumOnTheBuildingsHours(const RoomMonth& month,
                                       const std::array<bool, 25>& buildingHours);
 
 // The building from each room's months (in project order; each room's list ascending and
-// non-empty). Sums are taken in project order, so the result does not depend on how the
-// rooms were scheduled.
+// non-empty). The sums are exact and rounded once (BuildingSums), so the result does not
+// depend on how the rooms were scheduled or split.
 BuildingLoad CoincidentLoad(std::span<const std::vector<RoomMonth>> rooms);
 
 } // namespace dvor

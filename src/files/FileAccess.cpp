@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,6 +56,20 @@ int OpenForReading(const std::string& path) {
 }
 
 } // namespace
+
+std::string UnreadableReason(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? "there is no such file" : std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "it is a directory";
+    if (S_ISFIFO(st.st_mode)) return "it is a named pipe";
+    if (S_ISSOCK(st.st_mode)) return "it is a socket";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "it is a device";
+    const int fd = OpenForReading(path);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return "a read error";
+}
 
 std::optional<std::size_t> ReadFilePrefix(const std::string& path, std::span<std::uint8_t> buffer) {
     const int fd = OpenForReading(path);
@@ -402,47 +417,6 @@ FileResult WriteInPlace(const std::string& target, std::string_view bytes, const
     return result;
 }
 
-// An existing regular file is replaced by a new inode with its mode and owner; where the
-// owner cannot be given or other hard links would keep the old content, it is written in
-// place instead.
-FileResult ReplaceRegular(const std::string& target, std::string_view bytes, const struct stat& old,
-                          const std::string& backup) {
-    if (old.st_nlink > 1) return WriteInPlace(target, bytes, old, backup);
-    Temporary temp(target);
-    if (temp.Fd() < 0) return Failure(FileStep::Create);
-    struct stat made {};
-    if (::fstat(temp.Fd(), &made) != 0) return Failure(FileStep::Create);
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
-        ::fchown(temp.Fd(), old.st_uid, old.st_gid) != 0)
-        return WriteInPlace(target, bytes, old, backup);
-    // After the owner: a change of owner clears the set-id bits.
-    if (::fchmod(temp.Fd(), old.st_mode & 07777) != 0) return Failure(FileStep::Owner);
-    if (const FileResult r = WriteAll(temp.Fd(), bytes); !r.Ok()) return r;
-    if (const FileResult r = temp.SyncAndClose(); !r.Ok()) return r;
-    if (!backup.empty())
-        if (const FileResult r = KeepBackup(target, backup, old.st_mode & 0777); !r.Ok()) return r;
-    if (const FileResult r = temp.Commit(target); !r.Ok()) return r;
-    SyncDirectoryOf(target);
-    return FileResult::Success();
-}
-
-// A terminal or a device such as /dev/null takes the bytes as they come.
-FileResult WriteDevice(const std::string& target, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Failure(FileStep::Create);
-    struct stat st {};
-    FileResult result;
-    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) {
-        result = FileResult::Failure(FileStep::Refused, 0);
-    } else {
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-        result = WriteAll(fd, bytes);
-    }
-    if (::close(fd) != 0 && result.Ok()) result = Failure(FileStep::Write);
-    return result;
-}
-
 bool MayWrite(const std::string& path) {
     // Root may write any file; its saves still carry the owner and the mode over.
     return ::geteuid() == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
@@ -478,35 +452,172 @@ std::string TemporaryName(const std::string& path, long pid) {
            "-XXXXXX";
 }
 
-FileResult WriteFileAtomically(const std::string& path, std::string_view bytes, KeepOld keep) {
-    if (path.empty()) return FileResult::Failure(FileStep::Name, ENOENT);
-    const std::optional<std::string> followed = FollowLinks(path);
-    if (!followed) return Failure(FileStep::Name);
-    const std::string& target = *followed;
-    const std::string name = LastComponent(target);
-    if (name.empty() || name == "." || name == "..")
-        return FileResult::Failure(FileStep::Create, EISDIR);
+// How a replacement goes: where its bytes go as they come, and what Commit does.
+struct FileReplacement::State {
+    enum class Way { Refused, Temporary, Device, InPlace };
+    Way way = Way::Refused;
+    std::string target;
+    std::optional<Temporary> temp; // Way::Temporary
+    int fd = -1;                   // Way::Device
+    std::string held;              // Way::InPlace: written whole at Commit
+    struct stat old {};            // the file replaced, when there was one
+    bool replacing = false;
+    std::string backup;
+    FileResult result;
 
-    struct stat old {};
-    if (::lstat(target.c_str(), &old) != 0) {
-        if (errno != ENOENT) return Failure(FileStep::Name);
+    ~State() {
+        if (fd >= 0) ::close(fd);
+    }
+    void Refuse(FileResult r) {
+        way = Way::Refused;
+        result = r;
+        temp.reset();
+    }
+};
+
+namespace {
+
+// The way to a file that exists: its checks, then a new inode with its mode and owner; where
+// the owner cannot be given or other hard links would keep the old content, in place.
+void StartReplacing(FileReplacement::State& s) {
+    using Way = FileReplacement::State::Way;
+    s.replacing = true;
+    if (s.old.st_nlink > 1) {
+        s.way = Way::InPlace;
+        return;
+    }
+    s.temp.emplace(s.target);
+    if (s.temp->Fd() < 0) return s.Refuse(Failure(FileStep::Create));
+    struct stat made {};
+    if (::fstat(s.temp->Fd(), &made) != 0) return s.Refuse(Failure(FileStep::Create));
+    if ((made.st_uid != s.old.st_uid || made.st_gid != s.old.st_gid) &&
+        ::fchown(s.temp->Fd(), s.old.st_uid, s.old.st_gid) != 0) {
+        s.temp.reset();
+        s.way = Way::InPlace;
+        return;
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    if (::fchmod(s.temp->Fd(), s.old.st_mode & 07777) != 0)
+        return s.Refuse(Failure(FileStep::Owner));
+    s.way = Way::Temporary;
+}
+
+// A terminal or a device such as /dev/null takes the bytes as they come.
+void StartDevice(FileReplacement::State& s) {
+    const int fd = ::open(s.target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return s.Refuse(Failure(FileStep::Create));
+    s.fd = fd;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode))
+        return s.Refuse(FileResult::Failure(FileStep::Refused, 0));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    s.way = FileReplacement::State::Way::Device;
+}
+
+// The checks of WriteFileAtomically, and the way its bytes will go.
+void Start(FileReplacement::State& s, const std::string& path, KeepOld keep) {
+    using State = FileReplacement::State;
+    if (path.empty()) return s.Refuse(FileResult::Failure(FileStep::Name, ENOENT));
+    const std::optional<std::string> followed = FollowLinks(path);
+    if (!followed) return s.Refuse(Failure(FileStep::Name));
+    s.target = *followed;
+    const std::string name = LastComponent(s.target);
+    if (name.empty() || name == "." || name == "..")
+        return s.Refuse(FileResult::Failure(FileStep::Create, EISDIR));
+
+    if (::lstat(s.target.c_str(), &s.old) != 0) {
+        if (errno != ENOENT) return s.Refuse(Failure(FileStep::Name));
         // A link that only the kernel can follow, such as /dev/stdout on a pipe, whose
         // /proc/self/fd/1 reads "pipe:[N]", reaches no file of a name: no dangling link.
         if (struct stat reached{}; ::stat(path.c_str(), &reached) == 0)
-            return FileResult::Failure(FileStep::Refused, 0);
-        RemoveStaleTemporaries(target);
-        return WriteByRename(target, bytes, NewFileMode());
+            return s.Refuse(FileResult::Failure(FileStep::Refused, 0));
+        RemoveStaleTemporaries(s.target);
+        s.temp.emplace(s.target);
+        if (s.temp->Fd() < 0) return s.Refuse(Failure(FileStep::Create));
+        if (::fchmod(s.temp->Fd(), NewFileMode()) != 0) return s.Refuse(Failure(FileStep::Owner));
+        s.way = State::Way::Temporary;
+        return;
     }
-    if (S_ISDIR(old.st_mode)) return FileResult::Failure(FileStep::Create, EISDIR);
-    if (S_ISCHR(old.st_mode)) return WriteDevice(target, bytes);
-    if (!S_ISREG(old.st_mode)) return FileResult::Failure(FileStep::Refused, 0);
-    if (!MayWrite(target)) return Failure(FileStep::Create);
-    RemoveStaleTemporaries(target);
-    std::string backup;
+    if (S_ISDIR(s.old.st_mode)) return s.Refuse(FileResult::Failure(FileStep::Create, EISDIR));
+    if (S_ISCHR(s.old.st_mode)) return StartDevice(s);
+    if (!S_ISREG(s.old.st_mode)) return s.Refuse(FileResult::Failure(FileStep::Refused, 0));
+    if (!MayWrite(s.target)) return s.Refuse(Failure(FileStep::Create));
+    RemoveStaleTemporaries(s.target);
     if (keep.asBackup)
-        backup = !keep.name.empty() && IsFreeName(keep.name) ? keep.name : BackupName(target);
-    if (keep.asBackup && backup.empty()) return FileResult::Failure(FileStep::Backup, EEXIST);
-    return ReplaceRegular(target, bytes, old, backup);
+        s.backup = !keep.name.empty() && IsFreeName(keep.name) ? keep.name : BackupName(s.target);
+    if (keep.asBackup && s.backup.empty())
+        return s.Refuse(FileResult::Failure(FileStep::Backup, EEXIST));
+    StartReplacing(s);
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(const std::string& path, KeepOld keep)
+    : state_(std::make_unique<State>()) {
+    Start(*state_, path, keep);
+}
+
+FileReplacement::~FileReplacement() = default;
+
+const FileResult& FileReplacement::Result() const {
+    return state_->result;
+}
+
+FileResult FileReplacement::Write(std::string_view bytes) {
+    State& s = *state_;
+    if (!s.result.Ok()) return s.result;
+    switch (s.way) {
+    case State::Way::Refused:
+        break;
+    case State::Way::Temporary:
+        s.result = WriteAll(s.temp->Fd(), bytes);
+        break;
+    case State::Way::Device:
+        s.result = WriteAll(s.fd, bytes);
+        break;
+    case State::Way::InPlace:
+        s.held.append(bytes);
+        break;
+    }
+    if (!s.result.Ok()) s.temp.reset();
+    return s.result;
+}
+
+FileResult FileReplacement::Commit() {
+    State& s = *state_;
+    if (!s.result.Ok()) return s.result;
+    switch (s.way) {
+    case State::Way::Refused:
+        break;
+    case State::Way::Temporary:
+        s.result = s.temp->SyncAndClose();
+        if (s.result.Ok() && !s.backup.empty())
+            s.result = KeepBackup(s.target, s.backup, s.old.st_mode & 0777);
+        if (s.result.Ok()) s.result = s.temp->Commit(s.target);
+        if (s.result.Ok()) SyncDirectoryOf(s.target);
+        s.temp.reset();
+        break;
+    case State::Way::Device: {
+        const int fd = s.fd;
+        s.fd = -1;
+        if (::close(fd) != 0) s.result = Failure(FileStep::Write);
+        break;
+    }
+    case State::Way::InPlace:
+        s.result = WriteInPlace(s.target, s.held, s.old, s.backup);
+        s.held = std::string();
+        break;
+    }
+    const FileResult result = s.result;
+    s.Refuse(result.Ok() ? FileResult::Failure(FileStep::Write, EBADF) : result); // written once
+    return result;
+}
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes, KeepOld keep) {
+    FileReplacement file(path, keep);
+    file.Write(bytes);
+    return file.Commit();
 }
 
 } // namespace dvor

@@ -52,6 +52,11 @@ struct FilePrefix {
 };
 FilePrefix ReadFilePrefixIfPresent(const std::string& path, std::span<std::uint8_t> buffer);
 
+// Why a file cannot be read as an input, in a few words: "there is no such file", "it is a
+// directory", "it is a named pipe", "it is a device", "it is a socket", or the system's
+// reason (such as "Permission denied").
+std::string UnreadableReason(const std::string& path);
+
 // Which file a name stands for (symbolic links followed): the same device and inode is the
 // same file, whatever the name.
 struct FileIdentity {
@@ -101,5 +106,29 @@ struct KeepOld {
 // A file the user may not write is refused. Stale temporaries of the same file are removed.
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                KeepOld keep = KeepOld::No());
+
+// The same replacement, its bytes given in pieces: each piece goes on at once to the temporary
+// file (or the device), so a large output is never held in memory; the file is replaced at
+// Commit. Where the file must be written in place (other hard links, an owner a rename cannot
+// keep) the pieces are held until Commit. A refusal is known at construction and answered by
+// every Write and by Commit. Destroyed without Commit, it leaves the old file as it was.
+class FileReplacement {
+  public:
+    explicit FileReplacement(const std::string& path, KeepOld keep = KeepOld::No());
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // The first failure so far, or success.
+    FileResult Write(std::string_view bytes);
+    // Replaces the file; the first failure of the writing or of the replacement. Once only.
+    FileResult Commit();
+    const FileResult& Result() const;
+
+    struct State; // the way the bytes go; in the source
+
+  private:
+    std::unique_ptr<State> state_;
+};
 
 } // namespace dvor

@@ -6,13 +6,18 @@
 #include "text/NumberFormat.h"
 
 #include <array>
+#include <string_view>
 
 namespace dvor {
 
-// A CSV field: quoted when it holds a comma or a quote.
+// A CSV field: quoted when it holds a comma or a quote. A text a spreadsheet would take for a
+// formula (starting with =, +, -, @, a tab or a carriage return) is quoted behind an
+// apostrophe, so that opening the file runs nothing.
 std::string CsvText(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos) return text;
-    std::string out = "\"";
+    const bool formula = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) !=
+                                              std::string_view::npos;
+    if (!formula && text.find_first_of(",\"") == std::string::npos) return text;
+    std::string out = formula ? "\"'" : "\"";
     for (const char c : text) {
         if (c == '"') out += '"';
         out += c;
@@ -50,6 +55,16 @@ void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double
     w.Key("month").Integer(r.input.Room.Month);
     NumberOrNull(w, "load_per_area", LoadPerArea(DesignValue(r.calc), floorArea));
     WriteRoomJsonMembers(w, r);
+    w.End('}');
+}
+
+void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double> floorArea,
+                     const FacadesJson& facades) {
+    JsonWriter w(out, out.empty() ? JsonPlace::First : JsonPlace::AfterValue);
+    w.Begin('{');
+    w.Key("month").Integer(r.input.Room.Month);
+    NumberOrNull(w, "load_per_area", LoadPerArea(DesignValue(r.calc), floorArea));
+    facades.WriteMembers(w, r);
     w.End('}');
 }
 

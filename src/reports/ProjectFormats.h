@@ -5,6 +5,7 @@
 #include "calc/RoomSchedule.h"
 #include "model/Project.h"
 #include "reports/JsonWriter.h"
+#include "reports/RoomFormats.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +16,8 @@ namespace dvor {
 // The machine-readable forms of a project's results: each room's CSV rows and JSON object, and
 // the building's JSON member and CSV table.
 
-// A CSV field: quoted when it holds a comma or a quote.
+// A CSV field: quoted when it holds a comma or a quote; a text that starts as a formula
+// would (=, +, -, @, a tab or a carriage return) quoted behind an apostrophe.
 std::string CsvText(const std::string& text);
 
 // The room's hourly rows for one month: room, month, clock hour and the five tables.
@@ -26,6 +28,9 @@ void AppendCsvRows(std::string& out, const std::string& name, const RoomResult& 
 // if any.
 void AppendJsonMonth(std::string& out, const RoomResult& r,
                      std::optional<double> floorArea = std::nullopt);
+// The same, its elements as facades took them while the room was calculated.
+void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double> floorArea,
+                     const FacadesJson& facades);
 
 // A room's object: name, job, governing month, floor area and the governing design value per
 // m2 of it (null when unknown), and the month objects already written.

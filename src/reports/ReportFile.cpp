@@ -10,20 +10,28 @@ namespace {
 
 // A descriptor or a device receives the report in pieces of about this size.
 constexpr std::size_t kPieceSize = 4096;
+// A file takes larger pieces: fewer calls, and still little memory.
+constexpr std::size_t kFilePieceSize = 256 * 1024;
 
 } // namespace
+
+ReportFile::ReportFile() = default;
+ReportFile::~ReportFile() = default;
 
 void ReportFile::Open(Target target, const std::string& name) {
     target_ = target;
     name_ = name;
     fd_ = -1;
     device_ = nullptr;
+    replacement_.reset();
     buffer_.clear();
     result_ = FileResult::Success();
 }
 
 void ReportFile::OpenFile(const std::string& path) {
     Open(Target::File, path);
+    replacement_ = std::make_unique<FileReplacement>(path);
+    result_ = replacement_->Result();
 }
 
 void ReportFile::OpenDescriptor(int fd, const std::string& name) {
@@ -47,8 +55,7 @@ void ReportFile::Write(std::string_view bytes) {
         return;
     }
     buffer_.append(bytes);
-    // A file is written whole at Close; the others take their pieces as they fill.
-    if (target_ != Target::File && buffer_.size() >= kPieceSize) Flush();
+    if (buffer_.size() >= (target_ == Target::File ? kFilePieceSize : kPieceSize)) Flush();
 }
 
 void ReportFile::Flush() {
@@ -58,8 +65,7 @@ void ReportFile::Flush() {
         result_ = FileResult::Failure(FileStep::Write, EBADF);
         break;
     case Target::File:
-        // Replaced atomically; a terminal or another device in place.
-        result_ = WriteFileAtomically(name_, buffer_);
+        result_ = replacement_->Write(buffer_);
         break;
     case Target::Descriptor:
         result_ = WriteAll(fd_, buffer_);
@@ -73,6 +79,9 @@ void ReportFile::Flush() {
 
 FileResult ReportFile::Close() {
     Flush();
+    // Replaced atomically; a terminal or another device in place.
+    if (target_ == Target::File && result_.Ok()) result_ = replacement_->Commit();
+    replacement_.reset();
     target_ = Target::Closed;
     device_ = nullptr;
     fd_ = -1;

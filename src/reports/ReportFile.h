@@ -3,31 +3,36 @@
 #include "files/FileResult.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace dvor {
+
+class FileReplacement;
 
 // The one output stream of all reports: opened on a file, on a descriptor such as standard
 // output, or on a device (the printer), it receives one report and is closed again. The bytes
 // are the code page's; the reports convert their texts before writing.
 //
 // A file is replaced atomically when the stream is closed, so a failed save never leaves a
-// half-written file; a name that stands for a device or a pipe is written in place. A descriptor or
-// a device receives the bytes in pieces of a few kilobytes as they come; a refused piece ends the
-// writing there.
+// half-written file; its bytes go on to the temporary file in pieces as they come, so a large
+// report is not held in memory. A name that stands for a device is written in place. A
+// descriptor or a device receives the bytes in pieces of a few kilobytes as they come; a
+// refused piece ends the writing there.
 class ReportFile {
   public:
     // Passes bytes to a device and says whether it took them.
     using DeviceWrite = std::function<FileResult(std::string_view bytes)>;
 
-    ReportFile() = default;
+    ReportFile();
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
     // A stream that was never closed is abandoned: a file keeps its old contents.
-    ~ReportFile() = default;
+    ~ReportFile();
 
-    // The report is collected and replaces the file (or creates it) at Close.
+    // The report replaces the file (or creates it) at Close; a file that cannot be written
+    // fails the first write.
     void OpenFile(const std::string& path);
     // Writes to an open descriptor, which stays open after Close.
     void OpenDescriptor(int fd, const std::string& name);
@@ -58,6 +63,7 @@ class ReportFile {
     std::string name_;
     int fd_ = -1;
     DeviceWrite device_;
+    std::unique_ptr<FileReplacement> replacement_;
     std::string buffer_;
     FileResult result_;
 };

@@ -134,6 +134,15 @@ void FacadesJson::Add(const Input& input, const CalcState& calc, ElementKind kin
     elements_.push_back(ElementJsonOf(input, calc, kind, explain_));
 }
 
+void FacadesJson::WriteMembers(JsonWriter& w, const BatchRoom& room) const {
+    const std::string hours = ClockHoursJson(room.calc);
+    RoomObject(w, room, hours, explain_);
+    w.Key("facades").Begin('[');
+    for (const ElementJson& e : elements_)
+        ElementObject(w, e, room.calc, hours);
+    w.End(']');
+}
+
 FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
     const std::string hours = ClockHoursJson(room.calc);
     std::string piece;

@@ -58,6 +58,9 @@ class FacadesJson {
 
     void Add(const Input& input, const CalcState& calc, ElementKind kind);
     FileResult Write(ReportFile& file, const BatchRoom& room) const;
+    // The room's members with these elements, as WriteRoomJsonMembers gives them for the room
+    // with its elements kept.
+    void WriteMembers(JsonWriter& w, const BatchRoom& room) const;
 
   private:
     Explain explain_;

@@ -2,12 +2,20 @@
 
 #include "files/Configuration.h"
 #include "files/ProjectFile.h"
+#include "text/QuotedName.h"
 
 namespace dvor {
 
 std::variant<PreparedProject, std::vector<std::string>> PrepareProject(const ProjectRun& run) {
     ProjectReadResult read = ReadProjectFile(run.projectFile);
-    if (!read.project) return std::move(read.faults);
+    if (!read.project) {
+        // The reader names the file as given; standard error gets it quoted.
+        const std::string prefix = run.projectFile + ": ";
+        for (std::string& fault : read.faults)
+            if (fault.starts_with(prefix))
+                fault = QuotedName(run.projectFile) + ": " + fault.substr(prefix.size());
+        return std::move(read.faults);
+    }
     PreparedProject prepared{std::move(*read.project), {}};
     if (prepared.project.Parameters) {
         prepared.parameters = *prepared.project.Parameters;

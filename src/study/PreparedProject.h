@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct ProjectRun {
     ReportKind report = ReportKind::Room;
     OutputFormat format = OutputFormat::Report; // report, JSON or CSV
     unsigned threads = 0; // 0: all cores
+    // Only the rooms first to last, counted from 1 in project order: a shard of the project.
+    std::optional<std::pair<std::size_t, std::size_t>> rooms = std::nullopt;
     std::string author;   // who the project report names; empty: the project's own
 };
 

@@ -6,16 +6,19 @@ namespace dvor {
 
 namespace {
 
-Input Titles(const Project& project) {
-    Input titles;
-    if (!project.Rooms.empty()) titles.Job = project.Rooms.front().Job;
-    return titles;
+TJobData FirstJob(const Project& project) {
+    return project.Rooms.empty() ? TJobData{} : project.Rooms.front().Job;
 }
 
 } // namespace
 
 LoadChart BuildingPeakMonthChart(const Project& project, const BuildingLoad& load) {
-    Input titles = Titles(project);
+    return BuildingPeakMonthChart(FirstJob(project), load);
+}
+
+LoadChart BuildingPeakMonthChart(const TJobData& job, const BuildingLoad& load) {
+    Input titles;
+    titles.Job = job;
     titles.Room.Month = load.peakMonth;
     std::vector<double> hours(24, 0.0);
     for (const BuildingMonth& m : load.months)
@@ -26,12 +29,18 @@ LoadChart BuildingPeakMonthChart(const Project& project, const BuildingLoad& loa
 }
 
 ProjectCharts ChartsOfBuilding(const Project& project, const BuildingLoad& load) {
+    return ChartsOfBuilding(FirstJob(project), load);
+}
+
+ProjectCharts ChartsOfBuilding(const TJobData& job, const BuildingLoad& load) {
     std::vector<ChartMonth> peaks;
     for (const BuildingMonth& m : load.months)
         peaks.push_back({m.month, m.peakHour, {}, m.peakLoad});
+    Input titles;
+    titles.Job = job;
     ProjectCharts charts;
-    charts.months = BuildingMonthChart(Titles(project), peaks);
-    charts.building = BuildingPeakMonthChart(project, load);
+    charts.months = BuildingMonthChart(titles, peaks);
+    charts.building = BuildingPeakMonthChart(job, load);
     return charts;
 }
 

@@ -13,12 +13,15 @@ struct ProjectCharts {
     LoadChart building;
 };
 
-// Both charts of the building's load, titled with the first room's job.
+// Both charts of the building's load, titled with the first room's job; or with the job
+// given, for a building added up from shards.
 ProjectCharts ChartsOfBuilding(const Project& project, const BuildingLoad& load);
+ProjectCharts ChartsOfBuilding(const TJobData& job, const BuildingLoad& load);
 
 // The building's hourly load in its peak month, titled with the first room's job and the
 // month: the chart on the screen and in the files.
 LoadChart BuildingPeakMonthChart(const Project& project, const BuildingLoad& load);
+LoadChart BuildingPeakMonthChart(const TJobData& job, const BuildingLoad& load);
 
 ProjectCharts MakeProjectCharts(const PreparedProject& prepared, const ProjectRun& run);
 

@@ -20,6 +20,17 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
     const std::vector<int>& months = run.months ? *run.months : own;
     piece.months.reserve(months.size());
     for (const int month : months) {
+        if (hooks.monthPiece) {
+            const std::unique_ptr<MonthPiece> taker = hooks.monthPiece(index);
+            const RoomResult result = CalculateRoomForMonth(
+                room, parameters, month,
+                [&](const Input& input, const CalcState& calc, ElementKind kind) {
+                    taker->Element(input, calc, kind);
+                });
+            piece.months.push_back(SummariseRoomMonth(result));
+            taker->Done(piece.text, result);
+            continue;
+        }
         const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep);
         piece.months.push_back(SummariseRoomMonth(result));
         if (hooks.month) hooks.month(piece.text, index, result);
@@ -41,16 +52,20 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
                                      const ProjectMonthsRun& run, const RoomPieceHooks& hooks) {
     // The rooms are independent: on every core, handed on in the project's order.
     const std::vector<ProjectRoom>& rooms = project.Rooms;
+    const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, rooms.size()));
     ProjectMonths result;
-    result.rooms.resize(rooms.size());
+    result.first = first;
+    result.rooms.resize(end - first);
     OrderedParallel(
-        rooms.size(), run.threads == 0 ? AllCores() : run.threads,
-        [&](std::size_t i) { return CalculateRoom(project, i, parameters, run, hooks); },
-        [&](std::size_t i, RoomPiece&& piece) {
-            result.rooms[i] = std::move(piece.months);
-            return !hooks.write || hooks.write(i, piece.text);
-        });
-    result.building = CoincidentLoad(result.rooms);
+        end - first, run.threads == 0 ? AllCores() : run.threads,
+        [&](std::size_t k) { return CalculateRoom(project, first + k, parameters, run, hooks); },
+        [&](std::size_t k, RoomPiece&& piece) {
+            result.sums.AddRoom(first + k, rooms[first + k].Room.RoomName, piece.months);
+            result.rooms[k] = std::move(piece.months);
+            return !hooks.write || hooks.write(first + k, piece.text);
+        },
+        run.ahead);
+    result.building = result.sums.Load();
     return result;
 }
 

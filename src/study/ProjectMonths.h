@@ -1,11 +1,14 @@
 #pragma once
 
+#include "calc/BuildingSums.h"
 #include "calc/ProjectCalculation.h"
 #include "model/Project.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dvor {
@@ -17,12 +20,24 @@ namespace dvor {
 // What a front end makes of each room while it is calculated: a piece of text built in the
 // worker, then written on the calling thread in the project's order. Any hook may be empty;
 // a room is told by its index in the project.
+// A month of a room that takes its elements as they are calculated, then writes its piece.
+class MonthPiece {
+  public:
+    virtual ~MonthPiece() = default;
+    virtual void Element(const Input& input, const CalcState& calc, ElementKind kind) = 0;
+    virtual void Done(std::string& piece, const RoomResult& month) = 0;
+};
+
 struct RoomPieceHooks {
     // In the worker, after each month of the room, in the order of the months.
     std::function<void(std::string& piece, std::size_t room, const RoomResult& month)> month;
     // In the worker, after the room's last month, with what is kept of each month.
     std::function<void(std::string& piece, std::size_t room, const std::vector<RoomMonth>& months)>
         room;
+    // In the worker, before each month of the room, when set: what takes each element of the
+    // month as it is done, and then the month's piece in place of `month`. The month then
+    // keeps no copy of its elements' whole calculation state.
+    std::function<std::unique_ptr<MonthPiece>(std::size_t room)> monthPiece;
     // On the calling thread, room by room in the project's order; false stops the run (the
     // rooms not yet started are then not calculated).
     std::function<bool(std::size_t index, const std::string& piece)> write;
@@ -32,10 +47,17 @@ struct ProjectMonthsRun {
     std::optional<std::vector<int>> months; // nothing: each room for its own month
     unsigned threads = 0;                   // 0: all cores
     KeepElements keep = KeepElements::No;   // the elements' results, for the month hook
+    // Only the rooms of these indexes, from first to before end: a shard of the project.
+    std::optional<std::pair<std::size_t, std::size_t>> rooms = std::nullopt;
+    // How many rooms per thread the workers may run ahead of the writer: few when each
+    // piece is a large text, many when the pieces are small.
+    std::size_t ahead = 16;
 };
 
 struct ProjectMonths {
+    std::size_t first = 0;                     // the index of the first room calculated
     std::vector<std::vector<RoomMonth>> rooms; // each room's months, in the project's order
+    BuildingSums sums;                         // the building's exact sums of those rooms
     BuildingLoad building;                     // the rooms added at the same clock hour
 };
 

@@ -13,7 +13,12 @@ namespace dvor {
 // Printing a report, the same for the screen's print commands and the batch mode's --print.
 
 inline constexpr const char* kNoPrinterText = "NENI NASTAVENA ZADNA TISKARNA";
+inline constexpr const char* kNoPrintServerText = "TISKOVY SERVER (CUPS) NEBEZI";
+inline constexpr const char* kUnknownPrinterText = "TISKARNA NEEXISTUJE:";
 inline constexpr const char* kHandedOverText = "TISK ODESLAN, NEPOTVRZEN";
+// The batch mode's word for a job that was not confirmed: it ends as a failure.
+inline constexpr const char* kNotConfirmedText =
+    "TISK ODESLAN, NEPOTVRZEN: uloha mozna nebyla vytistena";
 inline constexpr const char* kPrintingText = "TISKNU ...";
 
 // The variable that chooses the print format, "raw" (the default) or "pdf".

@@ -3,6 +3,7 @@
 #include "sys/LpstatOutput.h"
 #include "sys/ProcessRunner.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace dvor {
@@ -47,6 +48,19 @@ std::uint8_t CupsPrinter::Status() {
     if (!*enabled) status &= static_cast<std::uint8_t>(~PrinterStatusBits::Selected);
     if (!*accepting) status &= static_cast<std::uint8_t>(~PrinterStatusBits::NotBusy);
     return status;
+}
+
+NoDestinationCause CupsPrinter::WhyNoDestination(std::string* named) {
+    bool timedOut = false;
+    const auto scheduler = Ask({"lpstat", "-r"}, askTimeout_, waitCheck_, timedOut);
+    if (!scheduler || scheduler->find("not running") != std::string::npos)
+        return NoDestinationCause::NoServer;
+    for (const char* variable : {"LPDEST", "PRINTER"})
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
+            if (named != nullptr) *named = value;
+            return NoDestinationCause::UnknownDestination;
+        }
+    return NoDestinationCause::NotChosen;
 }
 
 // -s: no "request id is ..." line; it would land on the screen.

@@ -21,6 +21,9 @@ class CupsPrinter : public Printer {
     // Ready (0x90) when a default destination exists, is enabled and accepts jobs; else
     // Disabled, NotAccepting, DisabledNotAccepting, NoDestination, Error or TimedOut.
     std::uint8_t Status() override;
+    // "lpstat -r" tells a scheduler that is not running; LPDEST, else PRINTER, names a
+    // destination it does not know.
+    NoDestinationCause WhyNoDestination(std::string* named) override;
     // One raw job on the default destination; fails when lp cannot be started, stops
     // reading its input, exits with a code other than 0 or runs out of time (handedOver
     // when it had taken every byte by then).

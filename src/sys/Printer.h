@@ -63,11 +63,20 @@ enum class PrintFormat { Raw, Pdf };
 // text.
 std::optional<PrintFormat> ParsePrintFormat(std::string_view text);
 
+// Why there is no destination (the status NoDestination): none chosen; no print server
+// answering; or a destination named (LPDEST, PRINTER) that the server does not know.
+enum class NoDestinationCause { NotChosen, NoServer, UnknownDestination };
+
 class Printer {
   public:
     virtual ~Printer() = default;
     // The status byte, asked afresh on every call.
     virtual std::uint8_t Status() = 0;
+    // After the status NoDestination: why, and the destination named when there is one.
+    virtual NoDestinationCause WhyNoDestination(std::string* named) {
+        (void)named;
+        return NoDestinationCause::NotChosen;
+    }
     // Sends the bytes unchanged (code page, form feeds) as one print job.
     virtual SpoolResult Spool(std::string_view bytes) = 0;
     // Sends a PDF document as one print job, for the spooler to convert. A printer that

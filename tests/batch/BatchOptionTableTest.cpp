@@ -66,7 +66,7 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
               "[--report room|facades|all|months|building|project|schedule] "
               "[--format report|json|csv|pdf] [--author TEXT] "
               "[--chart months|building --format svg|png|pdf] [--variants [NAME ...]] [--advise] "
-              "[--threads N] [-o FILE]");
+              "[--threads N] [--rooms N-M] [-o FILE]");
     for (std::size_t i = 0; i < usage.size();) {
         const std::size_t end = usage.find('\n', i);
         EXPECT_LE(end - i, 80u) << usage.substr(i, end - i);
@@ -103,7 +103,7 @@ TEST(BatchOptionTable, TheParserReadsEveryOptionOfTheTable) {
     EXPECT_EQ(BatchOptionOf("--print-format")->name, "--print-format");
     EXPECT_EQ(BatchOptionOf("-ox.out")->name, "-o");
     EXPECT_EQ(BatchOptionOf("ROOM.DAT"), nullptr);
-    EXPECT_EQ(Reason({"--batch", "--rooms", "x", "ROOM.DAT"}), "neznama volba --rooms");
+    EXPECT_EQ(Reason({"--batch", "--shards", "x", "ROOM.DAT"}), "neznama volba --shards");
 }
 
 // The choices of an option are its rows' words, in the order of the table.

@@ -4,12 +4,17 @@
 #include "files/InputFile.h"
 #include "model/Input.h"
 #include "support/TempDir.h"
+#include "sys/Printer.h"
 #include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -350,6 +355,158 @@ TEST_F(ProjectBatchTest, ProjectOptionsOutsideAProjectAreUsageErrors) {
 
 } // namespace
 
+namespace {
+
+// A room name a spreadsheet would run as a formula is written quoted behind an apostrophe;
+// other names as before.
+TEST_F(ProjectBatchTest, CsvNamesThatLookLikeFormulasAreQuotedBehindAnApostrophe) {
+    const struct {
+        const char* name;     // as JSON text
+        const char* field;    // the first CSV field
+    } cases[] = {
+        {R"x(=cmd|'/c calc'!A1)x", R"x("'=cmd|'/c calc'!A1")x"},
+        {"+1+1", R"x("'+1+1")x"},
+        {"-2", R"x("'-2")x"},
+        {"@SUM(A1)", R"x("'@SUM(A1)")x"},
+        {R"x(=A1,\"x\")x", R"x("'=A1,""x""")x"},
+        {"a,b", R"x("a,b")x"},
+        {"1.05", "1.05"},
+        {"x=1", "x=1"},
+    };
+    for (const auto& c : cases) {
+        std::string project = kSameRoomProject;
+        const std::string from = "\"RoomName\": \"Ucebna\"";
+        project.replace(project.find(from), from.size(),
+                        std::string("\"RoomName\": \"") + c.name + "\"");
+        WriteText("names.json", project);
+        const Result r = Run({"--project", "names.json", "--format", "csv"});
+        ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+        const std::size_t row = r.out.find('\n') + 1;
+        EXPECT_EQ(r.out.substr(row, std::strlen(c.field) + 1), std::string(c.field) + ",")
+            << c.name;
+    }
+}
+
+// The project's name reaches standard error quoted, and a file that cannot be read says why.
+TEST_F(ProjectBatchTest, AProjectThatCannotBeReadIsNamedQuotedWithTheReason) {
+    ASSERT_EQ(::mkfifo(Path("pipe.json").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(Path("folder.json").c_str(), 0700), 0);
+    const struct {
+        std::string path, message;
+    } cases[] = {
+        {Path("missing.json"), Path("missing.json") + ": cannot be read: there is no such file\n"},
+        {Path("folder.json"), Path("folder.json") + ": cannot be read: it is a directory\n"},
+        {Path("pipe.json"), Path("pipe.json") + ": cannot be read: it is not a regular file\n"},
+        {"/x/\x1b[2Jx\ny.json",
+         "'/x/\\x1b[2Jx\\ny.json': cannot be read: there is no such file\n"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run({"--project", c.path});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// PDF and PNG bytes never reach a terminal, also not through -o and a name of it.
+TEST_F(ProjectBatchTest, PdfAndPngAreRefusedOntoATerminalThroughO) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string terminal = ::ptsname(master);
+    WriteText("p.json", kSameRoomProject);
+    for (const auto& [args, message] :
+         {std::pair{std::vector<std::string>{"--project", "p.json", "--format", "pdf"},
+                    "PDF NEJDE NA TERMINAL: -o " + terminal + "\n"},
+          std::pair{std::vector<std::string>{"--project", "p.json", "--chart", "building",
+                                             "--format", "png"},
+                    "PNG NEJDE NA TERMINAL: -o " + terminal + "\n"},
+          std::pair{std::vector<std::string>{"--format", "pdf", "ROOM.DAT"},
+                    "PDF NEJDE NA TERMINAL: -o " + terminal + "\n"}}) {
+        std::vector<std::string> words = args;
+        words.insert(words.end(), {"-o", terminal});
+        const Result r = Run(words);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, message);
+    }
+    // Nothing reached the terminal.
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    char byte = 0;
+    EXPECT_LE(::read(master, &byte, 1), 0);
+    ::close(master);
+    // SVG is text, and goes there as before.
+}
+
+// A printer that answers as the test needs, for the paths a real spooler seldom takes.
+class ScriptedPrinter : public Printer {
+  public:
+    std::uint8_t status = PrinterStatusCode::Ready;
+    NoDestinationCause cause = NoDestinationCause::NotChosen;
+    SpoolResult spool{true, {}, false, false};
+    bool throwsOutOfMemory = false;
+
+    std::uint8_t Status() override {
+        if (throwsOutOfMemory) throw std::bad_alloc();
+        return status;
+    }
+    NoDestinationCause WhyNoDestination(std::string* named) override {
+        if (named != nullptr) *named = "nope";
+        return cause;
+    }
+    SpoolResult Spool(std::string_view) override { return spool; }
+};
+
+Result RunPrinting(ScriptedPrinter& printer, const std::string& room, const std::string& config) {
+    std::vector<const char*> argv{"dvor35", "--batch", "--config", config.c_str(), "--print",
+                                  room.c_str()};
+    std::ostringstream err;
+    BatchIo io{1, err};
+    io.printer = &printer;
+    const int status = RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), io);
+    return {status, "", err.str()};
+}
+
+TEST_F(ProjectBatchTest, PrintingFaultsAreFailuresWithTheirCause) {
+    const struct {
+        std::uint8_t status;
+        NoDestinationCause cause;
+        SpoolResult spool;
+        int exit;
+        std::string message;
+    } cases[] = {
+        {PrinterStatusCode::Ready, {}, {true, {}, false, false}, 0, ""},
+        // Taken but never confirmed: it may not have been printed.
+        {PrinterStatusCode::Ready, {}, {false, "lp: time limit reached", true, false}, 1,
+         "TISK ODESLAN, NEPOTVRZEN: uloha mozna nebyla vytistena\n"},
+        {PrinterStatusCode::NoDestination, NoDestinationCause::NotChosen, {}, 1,
+         "NENI NASTAVENA ZADNA TISKARNA\n"},
+        {PrinterStatusCode::NoDestination, NoDestinationCause::NoServer, {}, 1,
+         "TISKOVY SERVER (CUPS) NEBEZI\n"},
+        {PrinterStatusCode::NoDestination, NoDestinationCause::UnknownDestination, {}, 1,
+         "TISKARNA NEEXISTUJE: nope\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptedPrinter printer;
+        printer.status = c.status;
+        printer.cause = c.cause;
+        printer.spool = c.spool;
+        const Result r = RunPrinting(printer, Path("ROOM.DAT"), Path("DEFAULTS.CFG"));
+        EXPECT_EQ(r.status, c.exit) << c.message;
+        EXPECT_EQ(r.err, c.message);
+    }
+}
+
+// Out of memory anywhere in a run is one message and exit 1, not an abort.
+TEST_F(ProjectBatchTest, OutOfMemoryIsAMessageAndExitOne) {
+    ScriptedPrinter printer;
+    printer.throwsOutOfMemory = true;
+    const Result r = RunPrinting(printer, Path("ROOM.DAT"), Path("DEFAULTS.CFG"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)\n");
+}
+
+} // namespace
 // The schedule's rows are the rooms' values of the JSON form: the governing month's maximum
 // and design load with their hours.
 TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {

@@ -119,6 +119,20 @@ TEST_F(CupsPrint, NoDefaultDestinationGivesTheNoPrinterMessage) {
     EXPECT_EQ(server_->JobCount(), 0);
 }
 
+// No print server answering, and a destination the server does not know, are told apart
+// from a server without a default destination.
+TEST_F(CupsPrint, NoServerAndAnUnknownDestinationAreToldApart) {
+    ASSERT_TRUE(server_->AddQueue("dvraw", true));
+    std::string err;
+    EXPECT_EQ(Run("--batch --print ROOM.DAT", nullptr, &err, "LPDEST=nope"), 1);
+    EXPECT_EQ(err, "TISKARNA NEEXISTUJE: nope\n");
+    EXPECT_EQ(Run("--batch --print ROOM.DAT", nullptr, &err,
+                  "CUPS_SERVER=" + dir_.File("no-server.sock")),
+              1);
+    EXPECT_EQ(err, "TISKOVY SERVER (CUPS) NEBEZI\n");
+    EXPECT_EQ(server_->JobCount(), 0);
+}
+
 // The screen: the room from VORKAN.DAT through its dialogs, up to the room window.
 void CalculateOnScreen(TmuxSession& tmux) {
     ASSERT_TRUE(tmux.WaitFor("DATA PRECTENA")) << tmux.Screen();

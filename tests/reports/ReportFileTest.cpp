@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +35,46 @@ TEST(ReportFile, AFileIsReplacedWholeAtClose) {
     ASSERT_TRUE(file.Close().Ok());
     EXPECT_EQ(ReadText(path), "abc\r\n\f");
     EXPECT_FALSE(file.IsOpen());
+}
+
+// A large report goes on to the temporary file beside the target as it is written, so it is
+// not held in memory; the target keeps its old bytes until the close renames the file.
+TEST(ReportFile, AFileReceivesItsBytesAsTheyComeAndIsReplacedAtClose) {
+    TempDir dir;
+    const std::string path = dir.File("BIG.JSON");
+    TempDir::Write(path, {'o', 'l', 'd'});
+    ReportFile file;
+    file.OpenFile(path);
+    const std::string piece(100000, 'x');
+    for (int i = 0; i < 20; ++i)
+        file.Write(piece);
+    std::uintmax_t onDisk = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        if (entry.path() != path) onDisk += entry.file_size();
+    EXPECT_GE(onDisk, 1'500'000u); // all but the last piece is in the temporary file
+    EXPECT_EQ(ReadText(path), "old");
+    ASSERT_TRUE(file.Close().Ok());
+    EXPECT_EQ(std::filesystem::file_size(path), 2'000'000u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              1); // no temporary is left
+}
+
+// A stream abandoned without a close, as after a failed calculation, leaves the old file
+// and no temporary.
+TEST(ReportFile, AnAbandonedFileKeepsTheOldBytes) {
+    TempDir dir;
+    const std::string path = dir.File("R.M");
+    TempDir::Write(path, {'o', 'l', 'd'});
+    {
+        ReportFile file;
+        file.OpenFile(path);
+        file.Write(std::string(600000, 'x'));
+    }
+    EXPECT_EQ(ReadText(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(ReportFile, AFileThatCannotBeWrittenFailsAtClose) {

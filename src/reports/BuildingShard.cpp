@@ -1,0 +1,371 @@
+#include "reports/BuildingShard.h"
+
+#include "reports/JsonWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace dvor {
+
+namespace {
+
+constexpr const char* kShardFormat = "dvor35-building-shard";
+constexpr int kShardVersion = 2;
+
+void Numbers(JsonWriter& w, const std::vector<double>& values) {
+    w.Begin('[');
+    for (const double v : values)
+        w.Number(v);
+    w.End(']');
+}
+
+void Partials(JsonWriter& w, const char* key, const ExactSum& sum) {
+    w.Key(key);
+    Numbers(w, sum.Partials());
+}
+
+void Flags(std::string& out, JsonWriter& w, const char* key, const std::array<bool, 25>& flags) {
+    w.Key(key).Begin('[');
+    for (std::size_t h = 1; h <= 24; ++h)
+        out += h > 1 ? (flags[h] ? ",true" : ",false") : (flags[h] ? "true" : "false");
+    w.End(']');
+}
+
+std::array<bool, 25> HourFlags(std::uint32_t bits) {
+    std::array<bool, 25> flags{};
+    for (std::size_t h = 1; h <= 24; ++h)
+        flags[h] = (bits >> (h - 1)) & 1u;
+    return flags;
+}
+
+std::uint32_t HourBitsOf(const std::array<bool, 25>& flags) {
+    std::uint32_t bits = 0;
+    for (std::size_t h = 1; h <= 24; ++h)
+        if (flags[h]) bits |= std::uint32_t{1} << (h - 1);
+    return bits;
+}
+
+void AppendNegativeRooms(std::string& out, JsonWriter& w, const NegativeRooms& rooms) {
+    w.Key("negative_rooms").Begin('[');
+    for (const auto& [key, sum] : rooms) {
+        JsonWriter item(out);
+        if (out.back() != '[') out += ',';
+        item.Begin('{');
+        item.Key("months").Begin('[');
+        for (const auto& [month, hours] : key) {
+            JsonWriter m(out);
+            if (out.back() != '[') out += ',';
+            m.Begin('{');
+            m.Key("month").Integer(month);
+            Flags(out, m, "operating", HourFlags(hours));
+            m.End('}');
+        }
+        item.End(']');
+        Partials(item, "sum", sum);
+        item.End('}');
+    }
+    w.End(']');
+}
+
+void AppendMonth(std::string& out, JsonWriter& w, int month, const BuildingSumMonth& m) {
+    w.Begin('{');
+    w.Key("month").Integer(month);
+    w.Key("hours").Begin('[');
+    for (std::size_t h = 1; h <= 24; ++h) {
+        JsonWriter item(out);
+        if (h > 1) out += ',';
+        Numbers(item, m.load[h].Partials());
+    }
+    w.End(']');
+    Flags(out, w, "operating", m.operating);
+    Partials(w, "sum_of_room_maxima", m.roomMaxima);
+    w.Key("negative_maxima").Begin('[');
+    for (const auto& [hours, sum] : m.negativeMaxima) {
+        JsonWriter item(out);
+        if (out.back() != '[') out += ',';
+        item.Begin('{');
+        Flags(out, item, "operating", HourFlags(hours));
+        Partials(item, "sum", sum);
+        item.End('}');
+    }
+    w.End(']');
+    Partials(w, "sum_of_room_design_values", m.roomDesignValues);
+    w.Key("leaders").Begin('[');
+    for (std::size_t h = 1; h <= 24; ++h) {
+        if (h > 1) out += ',';
+        out += '[';
+        for (std::size_t i = 0; i < m.leaders[h].size(); ++i) {
+            JsonWriter pair(out);
+            if (i > 0) out += ',';
+            pair.Begin('[');
+            pair.Integer(static_cast<long long>(m.leaders[h][i].index));
+            pair.Number(m.leaders[h][i].load);
+            pair.End(']');
+        }
+        out += ']';
+    }
+    w.End(']');
+    w.End('}');
+}
+
+void AppendNamedRoom(std::string& out, JsonWriter& w, std::size_t index, const LeaderRoom& room) {
+    const RoomMonth& m = room.month;
+    std::array<double, 24> loads{};
+    std::array<bool, 25> operating{};
+    for (std::size_t h = 1; h <= 24; ++h) {
+        loads[h - 1] = m.loadAtClock[h];
+        operating[h] = m.operating[h];
+    }
+    w.Begin('{');
+    w.Key("index").Integer(static_cast<long long>(index));
+    w.Key("name").String(room.name);
+    w.Key("month").Integer(m.month);
+    w.Key("max_load").Number(m.maxLoad);
+    w.Key("max_hour").Integer(m.maxHour);
+    w.Key("accumulation").Bool(m.accumulation);
+    w.Key("design_value").Number(m.designValue);
+    w.Key("design_hour").Integer(m.designHour);
+    w.Key("Qcelk").Numbers(loads.data(), loads.size());
+    Flags(out, w, "operating", operating);
+    w.End('}');
+}
+
+using Json = nlohmann::json;
+
+// Reading: a malformed shard throws its reason, caught once below.
+struct Bad {
+    std::string what;
+};
+
+const Json& At(const Json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key)) throw Bad{std::string("no ") + key};
+    return object.at(key);
+}
+
+double NumberAt(const Json& value) {
+    if (!value.is_number()) throw Bad{"a number expected"};
+    const double n = value.get<double>();
+    if (!std::isfinite(n)) throw Bad{"a number out of range"};
+    return n;
+}
+
+long long IntegerAt(const Json& value, long long low, long long high) {
+    if (!value.is_number_integer()) throw Bad{"a whole number expected"};
+    const long long n = value.get<long long>();
+    if (n < low || n > high) throw Bad{"a number out of range"};
+    return n;
+}
+
+ExactSum SumAt(const Json& value) {
+    if (!value.is_array() || value.size() > 64) throw Bad{"partial sums expected"};
+    std::vector<double> partials;
+    for (const Json& p : value)
+        partials.push_back(NumberAt(p));
+    return ExactSum(std::move(partials));
+}
+
+std::array<bool, 25> FlagsAt(const Json& value) {
+    if (!value.is_array() || value.size() != 24) throw Bad{"24 hours expected"};
+    std::array<bool, 25> flags{};
+    for (std::size_t h = 1; h <= 24; ++h) {
+        if (!value[h - 1].is_boolean()) throw Bad{"true or false expected"};
+        flags[h] = value[h - 1].get<bool>();
+    }
+    return flags;
+}
+
+std::string TextAt(const Json& value) {
+    if (!value.is_string()) throw Bad{"a text expected"};
+    return value.get<std::string>();
+}
+
+BuildingSumMonth MonthAt(const Json& m, std::size_t projectRooms) {
+    BuildingSumMonth month;
+    month.used = true;
+    const Json& hours = At(m, "hours");
+    const Json& leaders = At(m, "leaders");
+    if (!hours.is_array() || hours.size() != 24 || !leaders.is_array() || leaders.size() != 24)
+        throw Bad{"24 hours expected"};
+    month.operating = FlagsAt(At(m, "operating"));
+    for (std::size_t h = 1; h <= 24; ++h) {
+        month.load[h] = SumAt(hours[h - 1]);
+        const Json& list = leaders[h - 1];
+        if (!list.is_array() || list.size() > kRoomsNamedAtPeak) throw Bad{"too many leaders"};
+        for (const Json& pair : list) {
+            if (!pair.is_array() || pair.size() != 2) throw Bad{"a room and its load expected"};
+            month.leaders[h].push_back(
+                {static_cast<std::size_t>(
+                     IntegerAt(pair[0], 0, static_cast<long long>(projectRooms) - 1)),
+                 NumberAt(pair[1])});
+        }
+    }
+    month.roomMaxima = SumAt(At(m, "sum_of_room_maxima"));
+    const Json& negative = At(m, "negative_maxima");
+    if (!negative.is_array() || negative.size() > 10000) throw Bad{"negative_maxima: a list expected"};
+    for (const Json& group : negative)
+        month.negativeMaxima[HourBitsOf(FlagsAt(At(group, "operating")))].Add(
+            SumAt(At(group, "sum")));
+    month.roomDesignValues = SumAt(At(m, "sum_of_room_design_values"));
+    return month;
+}
+
+LeaderRoom NamedRoomAt(const Json& r) {
+    LeaderRoom room;
+    room.name = TextAt(At(r, "name"));
+    RoomMonth& m = room.month;
+    m.month = static_cast<int>(IntegerAt(At(r, "month"), 1, 12));
+    m.maxLoad = NumberAt(At(r, "max_load"));
+    m.maxHour = static_cast<int>(IntegerAt(At(r, "max_hour"), -1000, 1000));
+    if (!At(r, "accumulation").is_boolean()) throw Bad{"true or false expected"};
+    m.accumulation = At(r, "accumulation").get<bool>();
+    m.designValue = NumberAt(At(r, "design_value"));
+    m.designHour = static_cast<int>(IntegerAt(At(r, "design_hour"), -1000, 1000));
+    const Json& loads = At(r, "Qcelk");
+    if (!loads.is_array() || loads.size() != 24) throw Bad{"24 hours expected"};
+    for (std::size_t h = 1; h <= 24; ++h)
+        m.loadAtClock[h] = NumberAt(loads[h - 1]);
+    m.operating = FlagsAt(At(r, "operating"));
+    return room;
+}
+
+NegativeRooms NegativeRoomsAt(const Json& value) {
+    if (!value.is_array()) throw Bad{"negative_rooms: a list expected"};
+    NegativeRooms rooms;
+    for (const Json& group : value) {
+        const Json& months = At(group, "months");
+        if (!months.is_array() || months.empty() || months.size() > 12)
+            throw Bad{"negative_rooms: months expected"};
+        NegativeRoomKey key;
+        for (const Json& m : months) {
+            const int month = static_cast<int>(IntegerAt(At(m, "month"), 1, 12));
+            if (!key.empty() && month <= key.back().first)
+                throw Bad{"negative_rooms: months in ascending order expected"};
+            key.emplace_back(month, HourBitsOf(FlagsAt(At(m, "operating"))));
+        }
+        rooms[key].Add(SumAt(At(group, "sum")));
+    }
+    return rooms;
+}
+
+BuildingShard ShardAt(const Json& s) {
+    if (At(s, "format") != kShardFormat) throw Bad{"not a shard of a building"};
+    if (At(s, "version") != kShardVersion) throw Bad{"a version this program does not read"};
+    BuildingShard shard;
+    shard.projectRooms =
+        static_cast<std::size_t>(IntegerAt(At(s, "project_rooms"), 1, 100'000'000));
+    const Json& range = At(s, "rooms");
+    if (!range.is_array() || range.size() != 2) throw Bad{"rooms: first and last expected"};
+    const auto n = static_cast<long long>(shard.projectRooms);
+    shard.first = static_cast<std::size_t>(IntegerAt(range[0], 1, n));
+    shard.last = static_cast<std::size_t>(IntegerAt(range[1], 1, n));
+    if (shard.last < shard.first) throw Bad{"rooms: the last before the first"};
+    if (const Json& months = At(s, "months"); !months.is_null()) {
+        if (!months.is_array()) throw Bad{"months: a list expected"};
+        shard.months.emplace();
+        for (const Json& m : months)
+            shard.months->push_back(static_cast<int>(IntegerAt(m, 1, 12)));
+    }
+    const Json& job = At(s, "job");
+    shard.job.JobName = TextAt(At(job, "JobName"));
+    shard.job.JobNumber = TextAt(At(job, "JobNumber"));
+    shard.pageLength = static_cast<std::int32_t>(IntegerAt(At(s, "page_length"), 1, 100000));
+
+    std::array<BuildingSumMonth, 13> months{};
+    const Json& byMonth = At(s, "by_month");
+    if (!byMonth.is_array()) throw Bad{"by_month: a list expected"};
+    for (const Json& m : byMonth) {
+        const auto month = static_cast<std::size_t>(IntegerAt(At(m, "month"), 1, 12));
+        months[month] = MonthAt(m, shard.projectRooms);
+    }
+    std::map<std::pair<std::size_t, int>, LeaderRoom> named;
+    const Json& rooms = At(s, "named_rooms");
+    if (!rooms.is_array()) throw Bad{"named_rooms: a list expected"};
+    for (const Json& r : rooms) {
+        const auto index = static_cast<std::size_t>(IntegerAt(At(r, "index"), 0, n - 1));
+        LeaderRoom room = NamedRoomAt(r);
+        const int month = room.month.month;
+        named.emplace(std::make_pair(index, month), std::move(room));
+    }
+    // Every leader is a named room of that month, one of the shard's own.
+    for (std::size_t month = 1; month <= 12; ++month)
+        for (const auto& list : months[month].leaders)
+            for (const HourLeader& leader : list) {
+                if (leader.index + 1 < shard.first || leader.index + 1 > shard.last)
+                    throw Bad{"a leading room outside the shard's rooms"};
+                if (!named.contains({leader.index, static_cast<int>(month)}))
+                    throw Bad{"a leading room without its loads"};
+            }
+    shard.sums = BuildingSums(
+        static_cast<std::size_t>(IntegerAt(At(s, "room_count"), 0, n)),
+        SumAt(At(s, "sum_of_room_design_loads")), SumAt(At(s, "sum_of_room_maxima")),
+        NegativeRoomsAt(At(s, "negative_rooms")), std::move(months),
+        std::move(named));
+    if (shard.sums.RoomCount() != shard.last - shard.first + 1)
+        throw Bad{"room_count does not match rooms"};
+    return shard;
+}
+
+} // namespace
+
+void AppendShardJson(std::string& out, const BuildingShard& shard) {
+    JsonWriter w(out);
+    w.Key("shard").Begin('{');
+    w.Key("format").String(kShardFormat);
+    w.Key("version").Integer(kShardVersion);
+    w.Key("rooms").Begin('[');
+    w.Integer(static_cast<long long>(shard.first));
+    w.Integer(static_cast<long long>(shard.last));
+    w.End(']');
+    w.Key("project_rooms").Integer(static_cast<long long>(shard.projectRooms));
+    w.Key("months");
+    if (shard.months) {
+        w.Begin('[');
+        for (const int m : *shard.months)
+            w.Integer(m);
+        w.End(']');
+    } else {
+        w.Null();
+    }
+    w.Key("job").Begin('{');
+    w.Key("JobName").String(shard.job.JobName);
+    w.Key("JobNumber").String(shard.job.JobNumber);
+    w.End('}');
+    w.Key("page_length").Integer(shard.pageLength);
+    w.Key("room_count").Integer(static_cast<long long>(shard.sums.RoomCount()));
+    Partials(w, "sum_of_room_design_loads", shard.sums.RoomDesignLoads());
+    Partials(w, "sum_of_room_maxima", shard.sums.RoomMaxima());
+    AppendNegativeRooms(out, w, shard.sums.NegativeRoomMaxima());
+    w.Key("by_month").Begin('[');
+    for (std::size_t month = 1; month <= 12; ++month) {
+        if (!shard.sums.Months()[month].used) continue;
+        if (out.back() != '[') out += ',';
+        JsonWriter item(out);
+        AppendMonth(out, item, static_cast<int>(month), shard.sums.Months()[month]);
+    }
+    w.End(']');
+    w.Key("named_rooms").Begin('[');
+    bool first = true;
+    for (const auto& [key, room] : shard.sums.Leaders()) {
+        if (!first) out += ',';
+        first = false;
+        JsonWriter item(out);
+        AppendNamedRoom(out, item, key.first, room);
+    }
+    w.End(']');
+    w.End('}');
+}
+
+std::variant<BuildingShard, std::string> ParseShardJson(std::string_view text) {
+    const Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return std::string("not JSON");
+    try {
+        return ShardAt(At(doc, "shard"));
+    } catch (const Bad& bad) {
+        return bad.what;
+    } catch (const Json::exception&) {
+        return std::string("not a shard of a building");
+    }
+}
+
+} // namespace dvor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "calc/BuildingSums.h"
+#include "model/Records.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace dvor {
+
+// A shard: the building's sums of a range of a project's rooms, calculated apart (on another
+// machine) and added to the other shards' afterwards. Its JSON form keeps the sums exactly,
+// as their partials, so the shards added give the building of the whole project to the last
+// bit.
+struct BuildingShard {
+    std::size_t first = 1, last = 1; // the rooms, counted from 1 in project order
+    std::size_t projectRooms = 0;    // the project's whole count
+    std::optional<std::vector<int>> months; // the sweep; nothing: each room its own month
+    TJobData job;                           // the project's first room's, for the titles
+    std::int32_t pageLength = 65;
+    BuildingSums sums;
+};
+
+// The member "shard" of a shard's building JSON (without the comma before it).
+void AppendShardJson(std::string& out, const BuildingShard& shard);
+
+// A shard read back from the JSON of a shard's building: the shard, or what is wrong with it.
+std::variant<BuildingShard, std::string> ParseShardJson(std::string_view text);
+
+} // namespace dvor
