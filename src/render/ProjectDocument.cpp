@@ -170,19 +170,22 @@ constexpr std::size_t kVariantsPerHourTable = 6;
 void VariantsOverview(PageFlow& flow, const TextMeasure& measure, const VariantComparison& c) {
     const BuildingLoad& base = c.base.building;
     Table t;
-    t.columns = {{"varianta", Align::Left, true}, {"max. zatez budovy [W]"},
-                 {"mesic", Align::Left},          {"v hod"},
-                 {"rozdil [W]"},                  {"rozdil [%]"}};
+    t.columns = {{"varianta", Align::Left, true},
+                 {"max. zatez budovy [W]"},
+                 {"mesic", Align::Left},
+                 {"v hod"},
+                 {"rozdil [W]"},
+                 {"rozdil [%]"}};
     t.fullWidth = true;
     t.rows.push_back({{"zaklad", Number(base.peakLoad, 0), MonthName(base.peakMonth),
                        std::to_string(base.peakHour), "\xE2\x80\x93", "\xE2\x80\x93"}});
     for (std::size_t v = 0; v < c.variants.size(); ++v) {
         const BuildingLoad& b = c.variants[v].outcome.building;
         const double difference = b.peakLoad - base.peakLoad;
-        t.rows.push_back({{std::to_string(v + 1) + ". " + c.variants[v].name,
-                           Number(b.peakLoad, 0), MonthName(b.peakMonth),
-                           std::to_string(b.peakHour), SignedNumber(difference, 0),
-                           SignedNumber(PercentOf(difference, base.peakLoad), 1)}});
+        t.rows.push_back(
+            {{std::to_string(v + 1) + ". " + c.variants[v].name, Number(b.peakLoad, 0),
+              MonthName(b.peakMonth), std::to_string(b.peakHour), SignedNumber(difference, 0),
+              SignedNumber(PercentOf(difference, base.peakLoad), 1)}});
     }
     FlowTable(flow, measure, t);
 }
@@ -202,16 +205,16 @@ void VariantRooms(PageFlow& flow, const TextMeasure& measure, const VariantCompa
                  {"rozdil [W]"},
                  {"rozdil [%]"}};
     t.fullWidth = true;
-    for (std::size_t r = 0; r < c.roomNames.size() && r < variant.outcome.rooms.size() &&
-                            r < c.base.rooms.size();
+    for (std::size_t r = 0;
+         r < c.roomNames.size() && r < variant.outcome.rooms.size() && r < c.base.rooms.size();
          ++r) {
         if (variant.outcome.rooms[r].empty() || c.base.rooms[r].empty()) continue;
         const RoomMonth& g = GoverningOf(variant.outcome.rooms[r]);
         const double base = GoverningOf(c.base.rooms[r]).designValue;
         const double difference = g.designValue - base;
-        t.rows.push_back({{c.roomNames[r], MonthName(g.month), Number(g.designValue, 0),
-                           SignedNumber(difference, 0),
-                           SignedNumber(PercentOf(difference, base), 1)}});
+        t.rows.push_back(
+            {{c.roomNames[r], MonthName(g.month), Number(g.designValue, 0),
+              SignedNumber(difference, 0), SignedNumber(PercentOf(difference, base), 1)}});
     }
     FlowTable(flow, measure, t);
 }

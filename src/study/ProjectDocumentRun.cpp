@@ -13,9 +13,8 @@ std::string ProjectReportDocument(const PreparedProject& prepared, const Project
     const ProjectMonths months =
         CalculateProjectMonths(project, prepared.parameters, {run.months, run.threads});
     const ProjectCharts charts = ChartsOfBuilding(project, months.building);
-    ProjectDocumentInput input{project,        prepared.parameters,
-                               months.rooms,   charts.months,
-                               charts.building, DocumentAuthor(author, project),
+    ProjectDocumentInput input{project,       prepared.parameters, months.rooms,
+                               charts.months, charts.building,     DocumentAuthor(author, project),
                                date};
     // The variants over the run's months; a run without a sweep compares the whole year, as
     // the variants on their own do.

@@ -417,8 +417,7 @@ TEST(BatchProjectPdf, TheVariantsSectionComparesTheVariantsWithTheBase) {
         const std::string line = variants.substr(row, variants.find('\n', row) - row);
         const std::size_t peak = line.find(" " + Watts(b["peak_load"].get<double>(), false) + " ");
         EXPECT_NE(peak, std::string::npos) << line;
-        EXPECT_NE(line.find(" " + Watts(difference, true) + " ", peak), std::string::npos)
-            << line;
+        EXPECT_NE(line.find(" " + Watts(difference, true) + " ", peak), std::string::npos) << line;
         char percent[32];
         std::snprintf(percent, sizeof percent, "%.1f", b["difference_percent"].get<double>());
         EXPECT_NE(line.find(percent), std::string::npos) << line << " " << percent;
