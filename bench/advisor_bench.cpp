@@ -9,6 +9,7 @@
 // 5.5 ms; the project 0.68 s on all cores, 6.6 s on one thread; the whole process with the
 // report 0.73 to 1.7 s (bench/advisor_time.sh, median 1.1 to 1.7 s over its runs).
 
+#include "GeneratedProject.h"
 #include "files/ProjectFile.h"
 #include "model/Project.h"
 #include "study/Advisor.h"
@@ -22,52 +23,8 @@ using namespace dvor;
 
 namespace {
 
-// The room r of the generated project of bench/project_bench.cpp.
-ProjectRoom GeneratedRoom(int r) {
-    ProjectRoom room;
-    room.Job.JobName = "Administrativni budova";
-    room.Room.RoomName = std::to_string(1 + r / 40) + "." + std::to_string(1 + r % 40);
-    room.Room.Month = 7;
-    room.Room.OperFrom = 6 + r % 4;
-    room.Room.OperTo = 16 + r % 5;
-    room.Room.SurroundMass = r % 3 == 0 ? 0.0 : 8000.0 + 10.0 * r;
-    room.Room.Overshoot = 1 + r % 3;
-    room.Loads.Persons = 1 + r % 6;
-    room.Loads.LightPower = 200.0 + 10.0 * (r % 50);
-    room.Loads.TechLoad = 100.0 * (r % 4);
-    room.Loads.PersonsFrom = room.Loads.LightFrom = room.Loads.TechFrom = room.Loads.OtherFrom =
-        room.Room.OperFrom;
-    room.Loads.PersonsTo = room.Loads.LightTo = room.Loads.TechTo = room.Loads.OtherTo =
-        room.Room.OperTo;
-    for (int f = 0; f < 5; ++f) {
-        TFacadeData facade;
-        facade.FacadeName = "Fasada " + std::to_string(f + 1);
-        facade.Azimuth = (r * 7 + f * 72) % 360;
-        facade.Slope = f == 4 ? 30.0 : 90.0;
-        TWindowData window;
-        window.WindowCount = 1 + (r + f) % 3;
-        window.GlassWidth = 1.2 + 0.1 * f;
-        window.GlassHeight = 1.5;
-        window.ShadeDistH = 0.1 * (f % 2);
-        window.ShadeDepthH = 0.4 * (f % 2);
-        TWallData wall;
-        wall.Thickness = 0.3 + 0.05 * f;
-        wall.WallWidth = 4.0;
-        room.Elements.push_back(FacadeElement(facade, window, wall));
-    }
-    TInnerWallData inner;
-    inner.FacadeName = "Chodba";
-    inner.WallWidth = 4.0;
-    room.Elements.push_back(InnerElement(inner));
-    return room;
-}
-
-Project GeneratedProject() {
-    Project p;
-    for (int r = 0; r < 1000; ++r)
-        p.Rooms.push_back(GeneratedRoom(r));
-    return p;
-}
+using bench::GeneratedProject;
+using bench::GeneratedRoom;
 
 void BM_AdviseRoom(benchmark::State& state) {
     const ProjectRoom room = GeneratedRoom(1); // with accumulation and equipment: every lever
