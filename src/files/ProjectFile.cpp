@@ -5,6 +5,7 @@
 #include "files/ProjectDocument.h"
 #include "files/ProjectFaults.h"
 #include "files/ProjectVariants.h"
+#include "model/FieldCheck.h"
 #include "model/FieldTable.h"
 #include "model/Input.h"
 #include "text/CodePage.h"
@@ -14,7 +15,6 @@
 #include <bitset>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <new>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -138,23 +138,6 @@ struct Faults {
 
 const char* TypeWanted(FieldKind kind) {
     return kind == FieldKind::Text ? "a text expected" : "a number expected";
-}
-
-// A text must fit its field and the code page of the files, as a typed one: no control
-// characters, no character the page lacks.
-std::optional<std::string> TextFault(std::string_view text, int maxChars) {
-    if (CodePage::Length(text) > static_cast<std::size_t>(maxChars))
-        return "longer than " + std::to_string(maxChars) + " characters";
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t ch = CodePage::DecodeUtf8(text, pos);
-        const bool control = ch < 0x20 || ch == 0x7F;
-        if (!control && CodePage::Holds(ch)) continue;
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-        if (control) return std::string("control character ") + code;
-        return std::string("character ") + code + " is not in the code page of the files";
-    }
-    return std::nullopt;
 }
 
 // One value into its field of the scratch input. A number is checked against the field's

@@ -31,16 +31,19 @@ std::optional<std::string> TextFault(FieldId id, const std::string& text) {
     return TextFault(text, d.maxLen);
 }
 
-std::optional<std::string> TextFault(const std::string& text, int maxChars) {
+// No control characters and no character the page lacks, as a typed text; the common
+// character costs no formatting, as the project reader checks every text of a file with it.
+std::optional<std::string> TextFault(std::string_view text, int maxChars) {
     if (CodePage::Length(text) > static_cast<std::size_t>(maxChars))
         return "longer than " + std::to_string(maxChars) + " characters";
     for (std::size_t pos = 0; pos < text.size();) {
         const char32_t ch = CodePage::DecodeUtf8(text, pos);
+        const bool control = ch < 0x20 || ch == 0x7F;
+        if (!control && CodePage::Holds(ch)) continue;
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-        if (ch < 0x20 || ch == 0x7F) return std::string("control character ") + code;
-        if (!CodePage::Holds(ch))
-            return std::string("character ") + code + " is not in the code page of the files";
+        if (control) return std::string("control character ") + code;
+        return std::string("character ") + code + " is not in the code page of the files";
     }
     return std::nullopt;
 }

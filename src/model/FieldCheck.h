@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace dvor {
 
@@ -13,7 +14,7 @@ namespace dvor {
 std::optional<std::string> NumberFault(FieldId id, double number);
 std::optional<std::string> TextFault(FieldId id, const std::string& text);
 // A text of at most maxChars characters, as a text field.
-std::optional<std::string> TextFault(const std::string& text, int maxChars);
+std::optional<std::string> TextFault(std::string_view text, int maxChars);
 
 // A number as the faults show it: the shortest decimal that reads back to it.
 std::string FaultNumber(double value);
