@@ -1,6 +1,7 @@
 #include "files/ProjectVariants.h"
 
 #include "model/FieldCheck.h"
+#include "model/RoomNames.h"
 #include "text/CodePage.h"
 
 #include <nlohmann/json.hpp>
@@ -417,6 +418,8 @@ VariantsRead ReadVariants(std::string_view variantsJson, TextOrigin origin,
             reader.Add(Child(at, "name"), "the name of an earlier variant");
             continue;
         }
+        for (const std::string& pointer : AmbiguousRoomNames(*v, rooms))
+            reader.Add(at + pointer, kNamesTwoRooms);
         for (VariantFault& f : ApplyVariantChanges(base, *v).faults)
             reader.Add(at + f.pointer, f.what);
         result.variants.push_back(std::move(*v));

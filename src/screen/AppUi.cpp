@@ -72,6 +72,10 @@ bool AppUi::EditFloorArea(const std::string& room, std::optional<double>& area) 
     return EditFloorAreaDialog(program_, room, area);
 }
 
+bool AppUi::EditProjectJob(ProjectJobFields& fields) {
+    return EditProjectJobDialog(program_, fields);
+}
+
 bool AppUi::PrinterOffRetry() {
     return MessageBox(program_, "\x03ZAPNI TISKARNU !\r\x03Zapnuta?",
                       mfError | mfYesButton | mfCancelButton) == cmYes;

@@ -107,7 +107,8 @@ TEST_F(ScreenProjectE2e, AFailedSaveAtAHangupEndsWithStatusOne) {
     TmuxSession tmux(Started("B.JSON"), dir_.string());
     ASSERT_TRUE(tmux.WaitFor("1.06")) << tmux.Screen();
     tmux.Keys("DC");
-    ASSERT_TRUE(tmux.WaitFor("Odstranit mistnost z projektu")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("Odstranit mistnost")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("z projektu ?")) << tmux.Screen();
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor(" 1.06 ")) << tmux.Screen();
     std::filesystem::remove(File("B.JSON"));
