@@ -18,8 +18,8 @@ namespace dvor {
 
 namespace {
 
-TInputLine* Line(TDialog& box, const TRect& line, const TRect& label, const char* text,
-                 int maxLen, const std::string& value) {
+TInputLine* Line(TDialog& box, const TRect& line, const TRect& label, const char* text, int maxLen,
+                 const std::string& value) {
     TInputLine* input = box.Insert(std::make_unique<TInputLine>(line, maxLen));
     box.Insert(std::make_unique<TLabel>(label, text, input));
     input->SetText(value);

@@ -416,8 +416,7 @@ std::optional<GbxmlSummary> ProjectCommands::ImportGbxmlFile(const std::string& 
 
 bool ProjectCommands::SaveImportSummary() {
     if (!lastImport_) return false;
-    std::string name =
-        std::filesystem::path(lastImportFile_).replace_extension(".TXT").string();
+    std::string name = std::filesystem::path(lastImportFile_).replace_extension(".TXT").string();
     if (!ui_.PromptFileName("Kam ulozit vysledek importu ?", name, "*.TXT", OfferedName(name)))
         return false;
     switch (AskToReplace(ui_, name)) {

@@ -38,8 +38,9 @@ class ProjectCommands {
     // room at once, so that the project counts as changed on every way out.
     void KeepEditedRoom();
     // A gbXML file chosen in the file dialog (*.XML) becomes the project, unsaved, with no file
-    // of its own: its save proposes the XML file's name with ".JSON"; answers the import's summary, nothing when the
-    // dialog was cancelled or the file refused (its one line is shown).
+    // of its own: its save proposes the XML file's name with ".JSON". Answers the import's
+    // summary, nothing when the dialog was cancelled or the file refused (its one line is
+    // shown).
     std::optional<GbxmlSummary> ImportGbxml();
     std::optional<GbxmlSummary> ImportGbxmlFile(const std::string& path);
     // The summary of the last import of the run, for its window opened again; none before.

@@ -60,9 +60,9 @@ void ProjectScreens::OpenImportSummary(const GbxmlSummary& summary) {
     const TRect bounds = WideWindow(program_);
     TListContent content = ImportSummaryContent(summary, bounds.b.x - bounds.a.x - 4);
     content.footer = "Sipky a PgUp/PgDn listovani  F2 ulozit  Esc zavrit";
-    auto window = std::make_unique<TListWindow>(TListWindow::Kind::ImportSummary, bounds,
-                                                "Vysledek importu", std::move(content),
-                                                std::vector<TListKey>{}, hcImportSummary);
+    auto window =
+        std::make_unique<TListWindow>(TListWindow::Kind::ImportSummary, bounds, "Vysledek importu",
+                                      std::move(content), std::vector<TListKey>{}, hcImportSummary);
     ReplaceWindow(program_, open, std::move(window));
 }
 

@@ -307,8 +307,8 @@ TEST_F(ProjectFixture, DeletingARoomNamesIt) {
     ui.log.clear();
     ui.answers = {false};
     EXPECT_FALSE(project.DeleteProjectRoom(0));
-    EXPECT_EQ(ui.log, std::vector<std::string>{
-                          "? \x03Odstranit mistnost\r\x03" "101 Parsley Rm\r\x03z projektu ?"});
+    EXPECT_EQ(ui.log, std::vector<std::string>{"? \x03Odstranit mistnost\r\x03"
+                                               "101 Parsley Rm\r\x03z projektu ?"});
     EXPECT_EQ(s.project.project.Rooms.size(), 1u);
 }
 

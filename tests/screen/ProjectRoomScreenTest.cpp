@@ -325,13 +325,13 @@ TEST_F(ProjectRoomScreen, EveryDialogConfirmedUntouchedLeavesTheFileByteIdentica
     const std::string original = ProjectJson(*fixture.project);
     Start(original.c_str());
     std::string end;
-    keys.Key(F(4)).Key(kbEnter);               // the floor area
-    keys.Key(kbEnter);                         // the room opened
-    keys.Key(Alt('V')).Key('r', U'r');         // its elements
-    keys.Key(kbEnter);                         // the facade:
+    keys.Key(F(4)).Key(kbEnter);                 // the floor area
+    keys.Key(kbEnter);                           // the room opened
+    keys.Key(Alt('V')).Key('r', U'r');           // its elements
+    keys.Key(kbEnter);                           // the facade:
     keys.Key(kbEnter).Key(kbEnter).Key(kbEnter); // facade, wall, windows
-    keys.Key(kbDown).Key(kbEnter).Key(kbEnter); // the inner wall
-    keys.Key(F(4)).Key(kbEnter).Key(kbEnter);  // the room and its internal loads
+    keys.Key(kbDown).Key(kbEnter).Key(kbEnter);  // the inner wall
+    keys.Key(F(4)).Key(kbEnter).Key(kbEnter);    // the room and its internal loads
     keys.Key(kbEsc);
     keys.Key(Alt('R')).Key('n', U'n').Key(kbEnter); // the parameters
     keys.Key(Alt('J')).Key('u', U'u');              // saved into its file
