@@ -1,8 +1,8 @@
 #include "dialogs/ProjectJobDialog.h"
 
 #include "dialogs/InputDialogBuilder.h"
-#include "files/HelpContexts.h"
 #include "files/ProjectFile.h"
+#include "help/HelpContexts.h"
 #include "model/FieldTable.h"
 #include "tv/Button.h"
 #include "tv/DeskTop.h"
