@@ -1,5 +1,6 @@
 // A room of a project opened on the real screen and changed there: what reaches the project
 // file on every way out, the numbers its elements keep, and the months looked at.
+#include "bim/GbxmlImport.h"
 #include "files/InputFile.h"
 #include "files/ProjectFile.h"
 #include "screen/LoadApp.h"
@@ -366,6 +367,51 @@ TEST_F(ProjectRoomScreen, AnEditedLineTakesWhatWasTypedAndTheOthersKeepTheirValu
     EXPECT_EQ(facade.Window.GlassWidth.Value(), Real6(1.5255998984).Value());
     EXPECT_EQ(facade.Wall.WallU.Value(), Real6(0.5362).Value());
     EXPECT_EQ(saved.Room.IndoorTemp.Value(), Real6(23.888888888).Value());
+}
+
+} // namespace
+
+namespace {
+
+// A real building imported from gbXML: in each of its first rooms every element's dialogs, the
+// room's dialogs and the floor area are confirmed untouched, and the saved project is the
+// imported one byte for byte.
+TEST_F(ProjectRoomScreen, TheDialogsOfARealImportChangeNoByte) {
+    const std::string xml =
+        std::string(DVOR_SOURCE_DIR) + "/../shared/gbxml/TwoStoryOffice_Trane.xml";
+    if (!std::filesystem::exists(xml))
+        GTEST_SKIP() << xml << " is missing: the shared gbXML exports lie beside the checkout";
+    GbxmlImportResult imported = ImportGbxmlFile(xml, GbxmlOptions{});
+    ASSERT_TRUE(imported.project) << imported.refusal;
+    imported.project->Parameters = TParameters{};
+    const std::string original = ProjectJson(*imported.project);
+    Start(original.c_str());
+    const std::size_t rooms = std::min<std::size_t>(3, imported.project->Rooms.size());
+    for (std::size_t r = 0; r < rooms; ++r) {
+        keys.Key(Alt('J')).Key('m', U'm'); // the rooms window
+        keys.Key(kbHome);
+        for (std::size_t i = 0; i < r; ++i)
+            keys.Key(kbDown);
+        keys.Key(F(4)).Key(kbEnter); // the floor area
+        keys.Key(kbEnter);           // the room opened
+        keys.Key(Alt('V')).Key('r', U'r');
+        const std::vector<RoomElement>& elements = imported.project->Rooms[r].Elements;
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            keys.Key(kbHome);
+            for (std::size_t i = 0; i < e; ++i)
+                keys.Key(kbDown);
+            keys.Key(kbEnter);
+            for (int d = 0; d < (elements[e].IsFacade() ? 3 : 1); ++d)
+                keys.Key(kbEnter);
+        }
+        keys.Key(F(4)).Key(kbEnter).Key(kbEnter); // the room and its internal loads
+        keys.Key(kbEsc);
+    }
+    keys.Key(Alt('J')).Key('u', U'u');
+    keys.Key(kbAltX);
+    Run();
+    EXPECT_TRUE(Slurp("doc.json") == original) << "the saved project differs from the import";
+    EXPECT_FALSE(session.memory.elements.empty());
 }
 
 } // namespace
