@@ -102,18 +102,19 @@ TListContent ComparisonContent(const VariantComparison& c, std::size_t v) {
 TListContent AdviceContent(const std::vector<LeverEffect>& levers, int monthBefore,
                            const std::string& heading) {
     TListContent content;
-    content.header = {
-        " " + heading,
-        "  #  paka                           prvek            snizeni [W]      %  mesic"};
+    // 75 columns, within a window of 80; the month after the lever when it moved.
+    content.header = {" " + heading, Heading("#", 3) + "  " + NameCell("paka", 30) + " " +
+                                         NameCell("prvek", 15) + Heading("snizeni [W]", 12) +
+                                         Heading("%", 7) + "  mes"};
     const std::size_t shown = std::min(levers.size(), kAdviceListed);
     for (std::size_t i = 0; i < shown; ++i) {
         const LeverEffect& e = levers[i];
         const std::string element =
             e.element > 0 ? std::to_string(e.element) + " " + e.elementName : std::string();
-        content.rows.push_back(Number(static_cast<double>(i + 1), 3, 0) + "  " +
-                               Cell(LeverText(e.lever), 30) + " " + Cell(element, 15) +
-                               Number(e.reduction, 13, 0) + Number(e.percent, 7, 1) + "  " +
-                               (e.month != monthBefore ? MonthName(e.month) : std::string()));
+        content.rows.push_back(
+            Number(static_cast<double>(i + 1), 3, 0) + "  " + NameCell(LeverText(e.lever), 30) +
+            " " + NameCell(element, 15) + Number(e.reduction, 12, 0) + Number(e.percent, 7, 1) +
+            "  " + (e.month != monthBefore ? MonthAbbreviation(e.month) : std::string()));
     }
     content.footer = " Enter-paka jako varianta projektu  Esc-zavrit";
     return content;
