@@ -260,6 +260,35 @@ TEST(Advisor, ShadingLeverOfTheBuildingKeepsItsLimit) {
     EXPECT_EQ(v->changes[1].elements, std::vector<int>{1});
 }
 
+// Many variants are calculated in batches; each comes out as it does alone, and the base is
+// the same in every comparison.
+TEST(VariantStudy, ManyVariantsComeOutAsEachAlone) {
+    Project p = Offices(24);
+    p.Variants.clear();
+    for (int i = 0; i < 60; ++i) {
+        Variant v{"V" + std::to_string(i), {}};
+        VariantChange c;
+        c.fields = {{ChangeOperation::Scale, FieldId::LightPower, 0.5 + 0.01 * i}};
+        v.changes.push_back(c);
+        p.Variants.push_back(v);
+    }
+    const std::vector<int> july{7};
+    auto all = CompareVariants(p, TParameters{}, {}, july, 3);
+    ASSERT_TRUE(std::holds_alternative<VariantComparison>(all));
+    const VariantComparison& c = std::get<VariantComparison>(all);
+    ASSERT_EQ(c.variants.size(), 60u);
+    for (std::size_t v : {0u, 20u, 21u, 22u, 43u, 59u}) {
+        auto alone = CompareVariants(p, TParameters{}, {p.Variants[v].name}, july, 1);
+        const VariantComparison& a = std::get<VariantComparison>(alone);
+        EXPECT_EQ(VariantsJson(a), VariantsJson([&] {
+                      VariantComparison one = c;
+                      one.variants = {c.variants[v]};
+                      return one;
+                  }()))
+            << v;
+    }
+}
+
 // A copy of the project with a variant's changes carries no variants and keeps no room for
 // them, so that many variants each applied take memory in their number, not its square.
 TEST(VariantStudy, AnEditedCopyCarriesNoVariants) {
