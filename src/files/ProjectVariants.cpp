@@ -2,7 +2,6 @@
 
 #include "files/JsonNumber.h"
 #include "model/FieldCheck.h"
-#include "model/RoomNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -379,8 +378,6 @@ VariantsRead CheckVariants(VariantsValue&& value, const std::vector<ProjectRoom>
             result.faults.push_back({Child(at, "name"), "the name of an earlier variant"});
             continue;
         }
-        for (const std::string& pointer : AmbiguousRoomNames(*entry.variant, rooms))
-            result.faults.push_back({at + pointer, kNamesTwoRooms});
         for (VariantFault& f : ApplyVariantChanges(base, *entry.variant).faults)
             result.faults.push_back({at + f.pointer, std::move(f.what)});
         result.variants.push_back(std::move(*entry.variant));
