@@ -1,7 +1,6 @@
 #include "dialogs/ProjectJobDialog.h"
 
 #include "dialogs/InputDialogBuilder.h"
-#include "files/ProjectFile.h"
 #include "help/HelpContexts.h"
 #include "model/FieldTable.h"
 #include "tv/Button.h"
@@ -29,7 +28,7 @@ TInputLine* Line(TDialog& box, const TRect& line, const TRect& label, const char
 
 } // namespace
 
-bool EditProjectJobDialog(TProgram& program, ProjectJobFields& fields) {
+bool EditProjectJobDialog(TProgram& program, ProjectJobFields& fields, int authorMaxLen) {
     TDialog box(TRect(0, 0, 60, 16), "Udaje o zakazce");
     box.options |= ofCentered;
     box.helpCtx = hcProjectJob;
@@ -38,7 +37,7 @@ bool EditProjectJobDialog(TProgram& program, ProjectJobFields& fields) {
     TInputLine* number = Line(box, {2, 6, 22, 7}, {2, 5, 18, 6}, "Zakazkove cislo",
                               Describe(FieldId::JobNumber).maxLen, fields.jobNumber);
     TInputLine* author =
-        Line(box, {2, 9, 57, 10}, {2, 8, 13, 9}, "Vypracoval", kMaxAuthorChars, fields.author);
+        Line(box, {2, 9, 57, 10}, {2, 8, 13, 9}, "Vypracoval", authorMaxLen, fields.author);
     box.Insert(std::make_unique<TButton>(TRect(15, 11, 25, 13), "~O~k", cmOK, bfDefault));
     box.Insert(std::make_unique<TButton>(TRect(28, 11, 38, 13), "Zrus", cmCancel, bfNormal));
     box.Insert(std::make_unique<TStaticText>(TRect(2, 13, 58, 14),

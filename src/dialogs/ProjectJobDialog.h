@@ -18,8 +18,9 @@ struct ProjectJobFields {
     bool authorEdited = false;
 };
 
-// "Udaje o zakazce" of the project: the three lines prefilled; false when left with "Zrus",
-// Esc or the close box (the fields are then unchanged).
-bool EditProjectJobDialog(TProgram& program, ProjectJobFields& fields);
+// "Udaje o zakazce" of the project: the three lines prefilled, the author's taking at most
+// authorMaxLen characters; false when left with "Zrus", Esc or the close box (the fields are
+// then unchanged).
+bool EditProjectJobDialog(TProgram& program, ProjectJobFields& fields, int authorMaxLen);
 
 } // namespace dvor

@@ -3,6 +3,7 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/FloorAreaDialog.h"
 #include "dialogs/InputDialogs.h"
+#include "files/ProjectFile.h"
 #include "help/HelpContexts.h"
 #include "model/FieldTable.h"
 #include "model/RoomTurn.h"
@@ -73,7 +74,7 @@ bool AppUi::EditFloorArea(const std::string& room, std::optional<double>& area) 
 }
 
 bool AppUi::EditProjectJob(ProjectJobFields& fields) {
-    return EditProjectJobDialog(program_, fields);
+    return EditProjectJobDialog(program_, fields, kMaxAuthorChars);
 }
 
 bool AppUi::PrinterOffRetry() {

@@ -6,6 +6,7 @@
 #include "model/RoomNames.h"
 #include "model/RoomTurn.h"
 #include "render/PdfDocument.h"
+#include "reports/ReportFile.h"
 #include "screen/DrawnFile.h"
 #include "screen/FileCommands.h"
 #include "study/ProjectDocumentRun.h"

@@ -87,7 +87,7 @@ TEST_F(ScreenProjectE2e, RoomNamesTheJobAndTheNextFacadeOfAProjectsRoom) {
     two.insert(two.find("  ]\n}"), ",\n" + room.substr(0, room.find("  ]\n}")));
     two.replace(two.rfind("\"1.05\""), 6, "\"1.06\"");
     Write("doc.json", two);
-    TmuxSession tmux(kProgram + " doc.json", dir_.string());
+    TmuxSession tmux(kProgram + " doc.json", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("1.06")) << tmux.Screen();
 
@@ -144,7 +144,7 @@ TEST_F(ScreenProjectE2e, TheImportSummaryIsSavedWithF2AndOpenedAgain) {
     std::filesystem::copy_file(std::string(DVOR_SOURCE_DIR) +
                                    "/tests/files/data/gbxml/ThreeAndOneWindows.xml",
                                File("Office.xml"));
-    TmuxSession tmux(kProgram, dir_.string(), "xterm-256color", 100, 32);
+    TmuxSession tmux(kProgram, dir_.Path().string(), "xterm-256color", 100, 32);
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
     tmux.Keys("Enter");
     tmux.Keys("M-j");
