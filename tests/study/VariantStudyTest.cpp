@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace dvor;
 
 namespace {
@@ -118,6 +120,44 @@ TEST(Advisor, BuildingLeverPullsEveryRoom) {
     for (const RoomAdvice& r : a.rooms)
         for (std::size_t i = 1; i < r.levers.size(); ++i)
             EXPECT_GE(r.levers[i - 1].reduction, r.levers[i].reduction);
+}
+
+// A south room whose mass already stores more than its radiation peak rises above the mean:
+// more mass changes nothing in the room, and the building's coincident peak, taken before the
+// reduction, never moves with the mass.
+TEST(Advisor, ALeverThatChangesNothingIsNotListed) {
+    ProjectRoom r;
+    r.Room.RoomName = "Jih";
+    r.Room.SurroundMass = 20000.0;
+    r.Room.Overshoot = 1;
+    r.Loads.OtherLoad = 2000.0;
+    r.Loads.OtherFrom = 15;
+    r.Loads.OtherTo = 18;
+    TFacadeData facade;
+    facade.Azimuth = 180.0;
+    TWindowData window;
+    window.WindowCount = 2;
+    window.GlassWidth = 1.8;
+    window.GlassHeight = 1.5;
+    r.Elements.push_back(FacadeElement(facade, window, TWallData{}));
+    Project p;
+    p.Rooms = {r, r};
+    p.Rooms[1].Room.RoomName = "Jih 2";
+    const Advice a = AdviseProject(p, TParameters{}, std::nullopt, 2);
+    ASSERT_EQ(a.rooms.size(), 2u);
+    for (const RoomAdvice& room : a.rooms) {
+        EXPECT_FALSE(room.levers.empty());
+        for (const LeverEffect& e : room.levers) {
+            EXPECT_NE(e.lever, Lever::Mass);
+            EXPECT_GE(std::abs(e.reduction), 0.5) << LeverKey(e.lever);
+        }
+    }
+    ASSERT_TRUE(a.building);
+    EXPECT_FALSE(a.building->levers.empty());
+    for (const LeverEffect& e : a.building->levers) {
+        EXPECT_NE(e.lever, Lever::Mass);
+        EXPECT_GE(std::abs(e.reduction), 0.5) << LeverKey(e.lever);
+    }
 }
 
 // A lever turned into a variant gives the reduction the advisor found.
