@@ -387,7 +387,9 @@ bool ProjectCommands::SaveProjectPdf() {
         const PreparedProject prepared{p.project, s_.input.Parameters};
         const DocumentDate date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
                                                   static_cast<std::int64_t>(std::time(nullptr)));
-        bytes = ProjectReportDocument(prepared, ProjectRun{}, "", date);
+        // The same document as the batch mode's for the project: the whole year, the
+        // project's author.
+        bytes = ProjectReportDocument(prepared, std::nullopt, 0, "", date);
     } catch (const RenderError&) {
         drawn = false;
     }
