@@ -51,8 +51,7 @@ TEST(DesignValuePdf, TheRoomsPageNamesTheDesignLoadAndTheDesignValue) {
 
     // Without --months the document sweeps the year.
     const std::string year = DocumentWords("");
-    EXPECT_NE(year.find("mistnost podlaha [m²] rozhodujici max. zatez"), std::string::npos)
-        << year;
+    EXPECT_NE(year.find("mistnost podlaha [m²] rozhodujici max. zatez"), std::string::npos) << year;
     EXPECT_NE(year.find("Test S – Zari 3695 15 3332 15 –"), std::string::npos) << year;
 }
 

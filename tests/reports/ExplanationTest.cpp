@@ -427,8 +427,8 @@ TEST(Explanation, TheWorkedRoomGivesTheMethodsFigures) {
         if (qor <= level) continue;
         ++cut;
         EXPECT_NEAR(Item(x, "design_value", "qor_cut"), level, 1e-9) << h;
-        EXPECT_NEAR(Item(x, "design_value", "Qcelk_cut"),
-                    w.calc.RoomQcelk[hour] - (qor - level), 1e-6)
+        EXPECT_NEAR(Item(x, "design_value", "Qcelk_cut"), w.calc.RoomQcelk[hour] - (qor - level),
+                    1e-6)
             << h;
     }
     EXPECT_GE(cut, 1);
