@@ -26,6 +26,13 @@ inline F Int(std::int64_t value, int width) {
 
 // The Czech name of the month 1 to 12 without diacritics; "Neznamy mesic" for any other value.
 std::string MonthName(std::int32_t month);
+// The month 1 to 12 in three letters, as the Czech abbreviations go ("Cvn" June, "Cvc" July);
+// "???" for any other value.
+std::string MonthAbbreviation(std::int32_t month);
+
+// The text fitted to exactly `width` characters, a longer one cut at its end: a room's name
+// begins with its number, which names it.
+std::string FitTextStart(std::string_view text, int width);
 
 // The head over the governing months of a sweep: "mesic" when one month was swept (it governs
 // by itself), "rozhodujici mesic" over the whole year, else with the months swept beside it
