@@ -185,7 +185,9 @@ Project LeverRooms() {
     for (int i = 0; i < 3; ++i) {
         ProjectRoom r;
         r.Room.RoomName = "R" + std::to_string(i);
-        r.Room.SurroundMass = i == 2 ? 0.0 : 6000.0;
+        // R1's mass stores less than its radiation peak rises, so more of it acts; R0's
+        // already stores more, so more changes nothing there.
+        r.Room.SurroundMass = i == 2 ? 0.0 : i == 1 ? 3000.0 : 6000.0;
         r.Loads.LightPower = 300.0;
         r.Loads.TechLoad = i == 2 ? 0.0 : 400.0;
         r.Elements.push_back(facade(180, 2, 0.45, 0.3));
