@@ -484,7 +484,9 @@ bool ProjectCommands::SaveProjectPdf() {
         const PreparedProject prepared{p.project, s_.input.Parameters};
         const DocumentDate date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
                                                   static_cast<std::int64_t>(std::time(nullptr)));
-        pdf = ProjectReportDocument(prepared, ProjectRun{}, "", date);
+        // The same document as the batch mode's for the project: the whole year, the
+        // project's author.
+        pdf = ProjectReportDocument(prepared, std::nullopt, 0, "", date);
     } catch (const RenderError&) {
         // not drawn: told as not written
     }
