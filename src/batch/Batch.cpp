@@ -117,6 +117,9 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
 int WriteRoomAsProject(const BatchOptions& o, const BatchIo& io) {
     auto read = ReadDatRoom(o);
     if (const auto* error = std::get_if<BatchError>(&read)) return Tell(*error, io);
+    // The project reader refuses such a facade: a project it would refuse is not written.
+    if (const DatRoom& dat = std::get<DatRoom>(read); !dat.warnings.empty())
+        return Tell({dat.warnings.front()}, io);
     Project project;
     project.Rooms.push_back(std::move(std::get<DatRoom>(read).room));
     ReportFile file;

@@ -28,12 +28,19 @@ inline unsigned AllCores() {
 // so the result does not depend on the scheduling. produce(i) returns the item; consume(i,
 // item) answers false to stop (the items not yet started are then not produced). An
 // exception thrown by produce reaches the caller once the items before it are consumed.
+// Whatever else throws inside, the start of a thread or the consumer, stops every worker and
+// is rethrown once they are joined, so that no worker is left waiting for a consumer gone.
 // The workers run at most `ahead` items per thread ahead of the consumer, so a slow consumer
 // (a full pipe) holds a bounded number of items in memory, however many there are: few for
 // large items, more for small ones, so that a consumer held up for a moment stalls no worker.
-template <class Produce, class Consume>
+// Starts one worker thread; a test puts one in its place that fails as the system may.
+struct StartThread {
+    template <class Work> std::jthread operator()(Work& work) const { return std::jthread(work); }
+};
+
+template <class Produce, class Consume, class Start = StartThread>
 void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consume consume,
-                     std::size_t ahead = 16) {
+                     std::size_t ahead = 16, Start start = {}) {
     using Item = decltype(produce(std::size_t{0}));
     threads = std::max(
         1u, std::min<unsigned>(threads, static_cast<unsigned>(std::min<std::size_t>(count, 1024))));
@@ -84,13 +91,13 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
         stop = true;
         space.notify_all();
     };
-    {
-        std::vector<std::jthread> pool;
+    std::vector<std::jthread> pool;
+    std::exception_ptr error;
+    try {
         pool.reserve(threads);
         for (unsigned t = 0; t < threads; ++t)
-            pool.emplace_back(work);
+            pool.push_back(start(work));
 
-        std::exception_ptr error;
         for (std::size_t i = 0; i < count; ++i) {
             std::unique_lock lock(mutex);
             const std::size_t slot = i % window;
@@ -111,10 +118,12 @@ void OrderedParallel(std::size_t count, unsigned threads, Produce produce, Consu
             }
             if (!more) break;
         }
-        halt();
-        pool.clear(); // joins
-        if (error) std::rethrow_exception(error);
+    } catch (...) {
+        error = std::current_exception();
     }
+    halt();
+    pool.clear(); // joins
+    if (error) std::rethrow_exception(error);
 }
 
 } // namespace dvor

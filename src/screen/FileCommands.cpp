@@ -240,22 +240,23 @@ void FileCommands::SaveRoomPdf() {
     if (!ui_.PromptFileName("Kam ulozit PDF mistnosti ?", name, "*.PDF")) return;
     if (!MayWriteReport(name)) return;
     std::string bytes;
-    bool drawn =
-        CollectReport([&](ReportFile& file) { return WriteReport(Kind::Room, file); }, bytes);
-    if (drawn) {
-        try {
-            const MonoFont font;
-            bytes = ReportPdf(bytes, s_.input.Parameters.PageLength,
-                              {RoomHourChart(s_.input, s_.calc)}, font);
-        } catch (const RenderError&) {
-            drawn = false;
-        }
+    if (!CollectReport([&](ReportFile& file) { return WriteReport(Kind::Room, file); }, bytes)) {
+        ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
+        return;
+    }
+    // A document that cannot be drawn (no font for its letters) leaves the file as it was.
+    try {
+        const MonoFont font;
+        bytes = ReportPdf(bytes, s_.input.Parameters.PageLength, {RoomHourChart(s_.input, s_.calc)},
+                          font);
+    } catch (const RenderError& e) {
+        ui_.Show(Error(std::string("NEPOVEDLO SE ZAPSAT!\r") + e.what()));
+        return;
     }
     ReportFile file;
     file.OpenFile(name);
-    if (drawn) file.Write(bytes);
-    const bool closed = file.Close().Ok();
-    if (!drawn || !closed) {
+    file.Write(bytes);
+    if (!file.Close().Ok()) {
         ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
         return;
     }

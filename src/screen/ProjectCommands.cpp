@@ -22,6 +22,7 @@
 #include <new>
 #include <sys/stat.h>
 #include <thread>
+#include <variant>
 
 namespace dvor {
 
@@ -378,24 +379,30 @@ bool ProjectCommands::SaveProjectPdf() {
         ui_.Error(WorkflowMessage::NoProjectRooms);
         return false;
     }
+    // A date the environment names wrongly is told before a file name is asked for.
+    const auto date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
+                                      static_cast<std::int64_t>(std::time(nullptr)));
+    if (const auto* fault = std::get_if<DocumentDateFault>(&date)) {
+        ui_.Show(Error("PDF PROJEKTU NELZE VYTVORIT\r" + fault->line));
+        return false;
+    }
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit PDF projektu ?", name, "*.PDF")) return false;
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return false;
     std::string bytes;
-    bool drawn = true;
+    // A document that cannot be drawn (no font for its letters) leaves the file as it was.
     try {
         const PreparedProject prepared{p.project, s_.input.Parameters};
-        const DocumentDate date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
-                                                  static_cast<std::int64_t>(std::time(nullptr)));
-        bytes = ProjectReportDocument(prepared, ProjectRun{}, "", date);
-    } catch (const RenderError&) {
-        drawn = false;
+        bytes = ProjectReportDocument(prepared, ProjectRun{}, "", std::get<DocumentDate>(date));
+    } catch (const RenderError& e) {
+        ui_.Show({FileMessage::Kind::Error,
+                  std::string(1, kCentre) + "NEPOVEDLO SE ZAPSAT!\r" + e.what()});
+        return false;
     }
     ReportFile file;
     file.OpenFile(name);
-    if (drawn) file.Write(bytes);
-    const bool closed = file.Close().Ok();
-    if (!drawn || !closed) {
+    file.Write(bytes);
+    if (!file.Close().Ok()) {
         ui_.Show({FileMessage::Kind::Error, std::string(1, kCentre) + "NEPOVEDLO SE ZAPSAT!"});
         return false;
     }

@@ -4,7 +4,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <new>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -80,6 +86,70 @@ TEST(OrderedParallelTest, AnExceptionReachesTheCallerAfterTheItemsBeforeIt) {
                      }),
                  std::runtime_error);
     EXPECT_EQ(seen.size(), 50u);
+}
+
+// Runs call; a call that hangs ends the test program, as it cannot be stopped otherwise.
+void EndsWithin(std::chrono::seconds limit, const std::function<void()>& call) {
+    std::packaged_task<void()> task(call);
+    std::future<void> ended = task.get_future();
+    std::thread runner(std::move(task));
+    if (ended.wait_for(limit) != std::future_status::ready) {
+        std::fprintf(stderr, "the pool still waits after %lld s\n",
+                     static_cast<long long>(limit.count()));
+        std::_Exit(1);
+    }
+    runner.join();
+    ended.get();
+}
+
+// Whatever throws inside the pool stops its workers and reaches the caller: a thread the
+// system will not start after others have, a consumer out of memory, a failing item, with
+// the workers ahead waiting for space.
+TEST(OrderedParallelTest, AFailureAnywhereStopsEveryWorkerAndIsRethrown) {
+    struct Case {
+        const char* what;
+        unsigned threadsStarted; // then the next start fails
+        std::size_t consumerFailsAt;
+        std::size_t itemFailsAt;
+    };
+    constexpr std::size_t kNever = ~std::size_t{0};
+    for (const Case c : {Case{"the second thread cannot start", 1, kNever, kNever},
+                         Case{"the fifth thread cannot start", 4, kNever, kNever},
+                         Case{"the consumer runs out of memory", 99, 10, kNever},
+                         Case{"an item fails", 99, kNever, 30}}) {
+        SCOPED_TRACE(c.what);
+        unsigned started = 0;
+        const auto start = [&](auto& work) {
+            if (started == c.threadsStarted)
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++started;
+            return std::jthread(work);
+        };
+        std::atomic<std::size_t> produced{0};
+        bool thrown = false;
+        EndsWithin(std::chrono::seconds(20), [&] {
+            try {
+                OrderedParallel(
+                    100000, 6,
+                    [&](std::size_t i) {
+                        if (i == c.itemFailsAt) throw std::runtime_error("item");
+                        produced.fetch_add(1);
+                        return i;
+                    },
+                    [&](std::size_t i, std::size_t&&) {
+                        if (i == c.consumerFailsAt) throw std::bad_alloc();
+                        return true;
+                    },
+                    2, start);
+            } catch (const std::exception&) {
+                thrown = true;
+            }
+        });
+        EXPECT_TRUE(thrown);
+        // The workers stopped: they ran no further than the window ahead of the failure.
+        EXPECT_LT(produced.load(), 100u);
+    }
 }
 
 } // namespace

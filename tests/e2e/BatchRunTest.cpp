@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -214,4 +215,50 @@ TEST(BatchRun, ThreadsBeyondTheMemoryAreToldWithStatusOne) {
     EXPECT_EQ(
         RunLimited(dir, kLimit, *program + " --batch --project p.json --threads 1 -o out.txt"), 0)
         << ReadAll(dir.File("stderr"));
+}
+
+namespace {
+
+// `command` run by the shell in dir with files limited to kib KiB (ulimit -f); answers its
+// exit status, -1 when a signal ended it.
+int RunFileLimited(const TempDir& dir, long kib, const std::string& command) {
+    const std::string line = "cd '" + dir.Path().string() + "' && bash -c 'ulimit -f " +
+                             std::to_string(kib) + "; exec " + command + " 2>stderr'";
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+// A write beyond the file-size limit is a failed write like any other: status 1 and the
+// message, the output file as it was and no temporary beside it, not an end by SIGXFSZ.
+TEST(BatchRun, AFileSizeLimitIsAFailedWrite) {
+    TempDir dir;
+    std::string rooms;
+    for (int i = 0; i < 30; ++i)
+        rooms += std::string(i ? "," : "") + R"({"RoomName": "R)" + std::to_string(i) +
+                 R"(", "Elements": [{"Kind": "facade", "FacadeName": "Jih", "Azimuth": 180}]})";
+    TempDir::Write(dir.File("p.json"),
+                   R"({"format": "dvor35-project", "version": 1, "rooms": [)" + rooms + "]}");
+    const std::string program = std::string(DVOR_BINARY_DIR) + "/dvor35";
+    const std::string run = program + " --batch --project p.json --months all --format json";
+    for (const std::string target : {" -o out.json", " > out.json"}) {
+        SCOPED_TRACE(target);
+        TempDir::Write(dir.File("out.json"), std::string("old"));
+        ASSERT_EQ(RunFileLimited(dir, 8, run + target), 1) << ReadAll(dir.File("stderr"));
+        EXPECT_EQ(ReadAll(dir.File("stderr")).rfind("NEPOVEDLO SE ZAPSAT!", 0), 0u)
+            << ReadAll(dir.File("stderr"));
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{"out.json", "p.json", "stderr"}));
+    }
+    // The file written whole under the limit stays as it was with -o.
+    TempDir::Write(dir.File("out.json"), std::string("old"));
+    RunFileLimited(dir, 8, run + " -o out.json");
+    EXPECT_EQ(ReadAll(dir.File("out.json")), "old");
+    // Without the limit the same run writes it.
+    EXPECT_EQ(RunFileLimited(dir, 100000, run + " -o out.json"), 0);
+    EXPECT_GT(std::filesystem::file_size(dir.File("out.json")), 8u * 1024);
 }

@@ -36,7 +36,7 @@ const char* const kExample = R"({
       "Overshoot": 2, "Persons": 4, "LightPower": 800,
       "Elements": [
         { "Kind": "facade", "FacadeName": "Jih", "Azimuth": 180, "WindowCount": 2,
-          "GlassWidth": 1.8, "Thickness": 0.45 },
+          "GlassWidth": 1.8, "Thickness": 0.45, "WallWidth": 3 },
         { "Kind": "inner", "FacadeName": "Chodba", "WallU": 1.8, "TempBehind": 28,
           "WallWidth": 4, "WallHeight": 3 }
       ]
