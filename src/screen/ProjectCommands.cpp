@@ -342,7 +342,14 @@ std::optional<GbxmlSummary> ProjectCommands::ImportGbxml() {
 }
 
 std::optional<GbxmlSummary> ProjectCommands::ImportGbxmlFile(const std::string& path) {
-    GbxmlImportResult imported = dvor::ImportGbxmlFile(path, GbxmlOptions{});
+    GbxmlImportResult imported;
+    try {
+        imported = dvor::ImportGbxmlFile(path, GbxmlOptions{});
+    } catch (const std::bad_alloc&) {
+        // The project held stays as it was.
+        imported.project.reset();
+        imported.refusal = "not enough memory to import it";
+    }
     if (!imported.project) {
         ui_.Show(Error("SOUBOR gbXML " + std::filesystem::path(path).filename().string() +
                        " NELZE IMPORTOVAT\r" + imported.refusal));

@@ -262,3 +262,34 @@ TEST(BatchRun, AFileSizeLimitIsAFailedWrite) {
     EXPECT_EQ(RunFileLimited(dir, 100000, run + " -o out.json"), 0);
     EXPECT_GT(std::filesystem::file_size(dir.File("out.json")), 8u * 1024);
 }
+
+// An import that runs out of memory, wherever it does (the XML, the rooms, the project's
+// document and its unwinding), ends with status 1 and the message, and leaves no temporary.
+TEST(BatchRun, AnImportOutOfMemoryIsToldWithStatusOne) {
+    TempDir dir;
+    std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                      R"(<gbXML xmlns="http://www.gbxml.org/schema" lengthUnit="Meters" )"
+                      R"(areaUnit="SquareMeters"><Campus id="c"><Building id="b">)";
+    for (int i = 0; i < 150000; ++i)
+        xml += "<Space id=\"s" + std::to_string(i) + "\"><Name>M " + std::to_string(i) +
+               "</Name><Area>20</Area></Space>";
+    xml += "</Building></Campus></gbXML>";
+    TempDir::Write(dir.File("big.xml"), xml);
+    std::string why;
+    const std::optional<std::string> program = LimitedProgram(dir, 600 * 1024, why);
+    if (!program) GTEST_SKIP() << why;
+    // The XML read, then the project's document built: there the library's destructors took
+    // memory while the first shortage unwound, and the program aborted.
+    for (const long mb : {200, 460, 540}) {
+        SCOPED_TRACE(mb);
+        const int status =
+            RunLimited(dir, mb * 1024, *program + " --batch --import-gbxml big.xml -o out.json");
+        const std::string err = ReadAll(dir.File("stderr"));
+        ASSERT_EQ(status, 1) << err.substr(err.size() > 300 ? err.size() - 300 : 0);
+        EXPECT_NE(err.find("NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)\n"),
+                  std::string::npos);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            EXPECT_NE(entry.path().filename().string().rfind(".out.json", 0), 0u) << entry.path();
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.json")));
+    }
+}
