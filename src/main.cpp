@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
         mallopt(M_TOP_PAD, 1 << 20);
         mallopt(M_TRIM_THRESHOLD, 4 << 20);
         mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        // The threads share two heaps rather than one each: every further heap reserves 64 MB
+        // of address space, so that under a limit of it (ulimit -v) the threads spent their
+        // time creating and dropping heaps that did not fit, instead of calculating.
+        mallopt(M_ARENA_MAX, 2);
         return dvor::RunBatchCommandLine(argc, argv, dvor::BatchIo{STDOUT_FILENO, std::cerr});
     }
     return dvor::RunOnScreen(argc, argv);
