@@ -1,0 +1,151 @@
+#include "bim/GbxmlDocument.h"
+
+#include "files/FileAccess.h"
+
+#include <charconv>
+#include <cmath>
+#include <new>
+#include <vector>
+
+namespace dvor {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The depth of the deepest element, walked without recursion so that no nesting can
+// exhaust the stack; stops as soon as the limit is passed.
+bool DeeperThan(const pugi::xml_document& xml, int limit) {
+    int ancestors = 0; // the elements that enclose node
+    pugi::xml_node node = xml.first_child();
+    while (node) {
+        const bool element = node.type() == pugi::node_element;
+        if (element && ancestors + 1 > limit) return true;
+        if (node.first_child()) {
+            if (element) ++ancestors;
+            node = node.first_child();
+            continue;
+        }
+        while (!node.next_sibling()) {
+            node = node.parent();
+            if (!node || node == xml) return false;
+            if (node.type() == pugi::node_element) --ancestors;
+        }
+        node = node.next_sibling();
+    }
+    return false;
+}
+
+GbxmlLoad Refused(std::string why) {
+    GbxmlLoad load;
+    load.refusal = std::move(why);
+    return load;
+}
+
+} // namespace
+
+namespace {
+
+// The DOCTYPE is kept as a node only so that it can be refused; pugixml never expands an
+// entity of it and never fetches anything.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_doctype;
+
+std::string TooLarge() {
+    return "larger than " + std::to_string(kMaxGbxmlBytes >> 20) + " MB";
+}
+
+// The parsed document checked: its DOCTYPE, its depth and its document element.
+GbxmlLoad Checked(std::unique_ptr<pugi::xml_document> xml, const pugi::xml_parse_result& parsed,
+                  std::unique_ptr<std::vector<std::uint8_t>> buffer) {
+    // The memory that ran out is no fault of the file: told as any other shortage.
+    if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
+    if (!parsed)
+        return Refused("not XML: " + std::string(parsed.description()) + " at byte " +
+                       std::to_string(parsed.offset));
+    for (pugi::xml_node node : xml->children())
+        if (node.type() == pugi::node_doctype)
+            return Refused("XML with a DOCTYPE (entities are neither expanded nor fetched)");
+    if (DeeperThan(*xml, kMaxGbxmlDepth))
+        return Refused("nested deeper than " + std::to_string(kMaxGbxmlDepth) + " elements");
+    const pugi::xml_node root = xml->document_element();
+    if (!IsNamed(root, "gbXML")) return Refused("not gbXML: the document element is not gbXML");
+    GbxmlLoad load;
+    load.document = GbxmlDocument{std::move(buffer), std::move(xml), root};
+    return load;
+}
+
+} // namespace
+
+GbxmlLoad LoadGbxml(std::string_view bytes) {
+    if (bytes.size() > kMaxGbxmlBytes) return Refused(TooLarge());
+    auto xml = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result parsed =
+        xml->load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
+    return Checked(std::move(xml), parsed, nullptr);
+}
+
+GbxmlLoad LoadGbxmlFile(const std::string& path) {
+    const auto size = FileSize(path);
+    if (!size) return Refused("cannot be read");
+    if (*size > kMaxGbxmlBytes) return Refused(TooLarge());
+    auto bytes = ReadFilePrefix(path, kMaxGbxmlBytes + 1);
+    if (!bytes) return Refused("cannot be read");
+    if (bytes->size() > kMaxGbxmlBytes) return Refused(TooLarge()); // it grew meanwhile
+    // Parsed where it was read, without a copy of two megabytes; the document keeps the bytes.
+    auto buffer = std::make_unique<std::vector<std::uint8_t>>(std::move(*bytes));
+    auto xml = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result parsed = xml->load_buffer_inplace(
+        buffer->data(), buffer->size(), kParseOptions, pugi::encoding_auto);
+    return Checked(std::move(xml), parsed, std::move(buffer));
+}
+
+std::string_view LocalName(pugi::xml_node node) {
+    const std::string_view name = node.name();
+    const std::size_t colon = name.rfind(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+bool IsNamed(pugi::xml_node node, std::string_view local) {
+    return node.type() == pugi::node_element && LocalName(node) == local;
+}
+
+pugi::xml_node ChildNamed(pugi::xml_node node, std::string_view local) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (IsNamed(child, local)) return child;
+    return {};
+}
+
+std::optional<double> NumberText(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> NumberIn(pugi::xml_node node) {
+    if (!node) return std::nullopt;
+    return NumberText(node.child_value());
+}
+
+std::optional<double> ChildNumber(pugi::xml_node node, std::string_view local) {
+    return NumberIn(ChildNamed(node, local));
+}
+
+std::string TrimmedText(pugi::xml_node node) {
+    return std::string(Trim(node.child_value()));
+}
+
+} // namespace dvor

@@ -1,0 +1,385 @@
+#include "bim/GbxmlElements.h"
+
+#include "model/FieldTable.h"
+#include "text/CodePage.h"
+#include "text/ShortestNumber.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace dvor {
+
+namespace {
+
+// A shading coefficient is the solar heat gain coefficient over that of a clear 3 mm glass.
+constexpr double kClearGlassShgc = 0.87;
+
+// A value as it would be typed: the shortest decimal of its nearest Real6.
+std::string Number(double value) {
+    char buffer[kShortestRoom];
+    return std::string(buffer, ShortestChars(buffer, Real6::Shortest(Real6(value))));
+}
+
+struct SurfaceGeometry {
+    double azimuth = 0, slope = 0, width = 0, height = 0; // degrees, m
+};
+
+struct GeometryRead {
+    std::optional<SurfaceGeometry> geometry;
+    std::string fault;
+};
+
+double Turned(double azimuth, double by) {
+    const double turned = std::fmod(azimuth + by, 360.0);
+    return turned < 0 ? turned + 360.0 : turned;
+}
+
+// From the rectangle when it has its tilt and size, else all from the polygon: some exports
+// give a rectangle with an azimuth alone that disagrees with the polygon.
+GeometryRead GeometryOf(const GbxmlSurface& s, double cadAzimuth) {
+    GeometryRead read;
+    const GbxmlRectangle& r = s.rectangle;
+    const std::optional<PolygonShape> shape = ShapeOf(s.polygon);
+    SurfaceGeometry g;
+    if (r.tilt && r.width && r.height) {
+        g.slope = *r.tilt;
+        g.width = *r.width;
+        g.height = *r.height;
+        g.azimuth = r.azimuth ? *r.azimuth : shape ? AzimuthOf(shape->normal) : 0.0;
+    } else {
+        if (!shape) {
+            read.fault = "degenerate geometry: a polygon of fewer than three points";
+            return read;
+        }
+        g.azimuth = AzimuthOf(shape->normal);
+        g.slope = SlopeOf(shape->normal);
+        const ElementSize size = SizeKeepingArea(*shape);
+        g.width = size.width;
+        g.height = size.height;
+    }
+    if (!(g.width > 0 && g.height > 0)) {
+        read.fault = "zero area";
+        return read;
+    }
+    if (!InRange(FieldId::Slope, g.slope) || !std::isfinite(g.azimuth)) {
+        read.fault = "tilt " + Number(g.slope) + " outside 0 to 180";
+        return read;
+    }
+    g.azimuth = Turned(g.azimuth, cadAzimuth);
+    read.geometry = g;
+    return read;
+}
+
+std::optional<ElementSize> OpeningSize(const GbxmlOpening& o) {
+    if (o.rectangle.width && o.rectangle.height && *o.rectangle.width >= 0 &&
+        *o.rectangle.height >= 0)
+        return ElementSize{*o.rectangle.width, *o.rectangle.height};
+    const std::optional<PolygonShape> shape = ShapeOf(o.polygon);
+    if (!shape) return std::nullopt;
+    return SizeKeepingArea(*shape);
+}
+
+// A value of the file when it is there and in the field's range, else the record default,
+// told once for the construction or window type.
+Real6 ValueOr(std::optional<double> value, FieldId id, Real6 fallback, const std::string& who,
+              const std::string& missing, DefaultsTold& told) {
+    const FieldDesc& d = Describe(id);
+    if (!value) {
+        told.Tell(who, missing + ": " + d.name + " " + Number(fallback));
+        return fallback;
+    }
+    if (!InRange(id, *value)) {
+        const double kept = std::clamp(*value, d.min, d.max);
+        told.Tell(who, std::string(d.name) + " " + Number(*value) + " outside " + Number(d.min) +
+                           " to " + Number(d.max) + ": " + Number(kept));
+        return Real6(kept);
+    }
+    return Real6(*value);
+}
+
+std::string ConstructionName(const GbxmlSurface& s, const GbxmlConstruction* c) {
+    if (s.construction.empty()) return "surfaces without a construction";
+    return "construction " + Named(s.construction, c != nullptr ? c->name : "");
+}
+
+const GbxmlConstruction* ConstructionOf(const GbxmlSurface& s, const GbxmlBuilding& building) {
+    const auto it = building.constructions.find(s.construction);
+    return it == building.constructions.end() ? nullptr : &it->second;
+}
+
+TWallData OuterWallOf(const GbxmlSurface& s, const GbxmlBuilding& building,
+                      const GbxmlOptions& options, DefaultsTold& told) {
+    const GbxmlConstruction* c = ConstructionOf(s, building);
+    const std::string who = ConstructionName(s, c);
+    const TWallData defaults;
+    TWallData wall;
+    wall.WallU =
+        ValueOr(c ? c->u : std::nullopt, FieldId::WallU, defaults.WallU, who, "no U-value", told);
+    std::optional<double> thickness = c ? c->thickness : std::nullopt;
+    if (thickness && *thickness <= 0) thickness.reset();
+    wall.Thickness = ValueOr(thickness, FieldId::Thickness, Real6(options.thickness), who,
+                             "no layers' thickness", told);
+    wall.Absorptivity = ValueOr(c ? c->absorptivity : std::nullopt, FieldId::Absorptivity,
+                                defaults.Absorptivity, who, "no solar absorptance", told);
+    return wall;
+}
+
+// The window's U-value and shading coefficient: the opening's or its window type's.
+void GlazingOf(const GbxmlOpening& o, TWindowData& window, DefaultsTold& told) {
+    const std::string who = o.windowType.empty() ? "opening " + Named(o.id, o.name)
+                                                 : "window type \"" + o.windowType + "\"";
+    const TWindowData defaults;
+    window.WindowU =
+        ValueOr(o.windowU, FieldId::WindowU, defaults.WindowU, who, "no U-value", told);
+    std::optional<double> shading = o.shadingCoef;
+    if (!shading && o.solarHeatGain) shading = *o.solarHeatGain / kClearGlassShgc;
+    window.ShadingCoef = ValueOr(shading, FieldId::ShadingCoef, defaults.ShadingCoef, who,
+                                 "no shading coefficient or SHGC", told);
+}
+
+// The opening's area as the calculation takes it: the glass with its frames.
+double OpeningArea(const TWindowData& w) {
+    return (2.0 * w.FrameWidthV + w.GlassWidth) * (2.0 * w.FrameWidthH + w.GlassHeight) *
+           static_cast<double>(w.WindowCount);
+}
+
+bool SameWindows(const TWindowData& a, const TWindowData& b) {
+    return a.ShadingCoef == b.ShadingCoef && a.WindowU == b.WindowU &&
+           a.GlassWidth == b.GlassWidth && a.GlassHeight == b.GlassHeight &&
+           a.ShadeDistH == b.ShadeDistH && a.ShadeDistV == b.ShadeDistV &&
+           a.ShadeDepthH == b.ShadeDepthH && a.ShadeDepthV == b.ShadeDepthV &&
+           a.FrameWidthH == b.FrameWidthH && a.FrameWidthV == b.FrameWidthV;
+}
+
+struct WindowKind {
+    std::string type; // the openingType
+    TWindowData window;
+};
+
+bool Fits(FieldId id, double value) {
+    return InRange(id, Real6(value));
+}
+
+} // namespace
+
+std::string Named(const std::string& id, const std::string& name) {
+    return name.empty() || name == id ? "\"" + id + "\"" : "\"" + id + "\" (" + name + ")";
+}
+
+std::string FieldText(const std::string& text, int maxChars) {
+    std::string clean;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t ch = CodePage::DecodeUtf8(text, pos);
+        CodePage::AppendUtf8(clean, ch < 0x20 || ch == 0x7F || !CodePage::Holds(ch) ? U'?' : ch);
+    }
+    return CutText(clean, maxChars);
+}
+
+SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
+                              const GbxmlOptions& options, DefaultsTold& told) {
+    SurfaceElements out;
+    const GeometryRead read = GeometryOf(surface, building.cadAzimuth);
+    if (!read.geometry) {
+        out.leftOut = read.fault;
+        return out;
+    }
+    const SurfaceGeometry& g = *read.geometry;
+    RoomElement base;
+    base.Kind = ElementKind::Facade;
+    base.Facade.FacadeName = FieldText(surface.name.empty() ? surface.id : surface.name,
+                                       Describe(FieldId::FacadeName).maxLen);
+    base.Facade.Azimuth = Real6(g.azimuth);
+    base.Facade.Slope = Real6(g.slope);
+    base.Wall = OuterWallOf(surface, building, options, told);
+
+    // The windows, one kind for each size, type and glazing; doors are part of the wall, an
+    // air opening is neither window nor wall.
+    std::vector<WindowKind> kinds;
+    double airArea = 0;
+    for (const GbxmlOpening& o : surface.openings) {
+        const std::optional<ElementSize> size = OpeningSize(o);
+        const std::string name = Named(o.id, o.name);
+        if (!size) {
+            out.openingsLeftOut.push_back(
+                {name, "degenerate geometry: a polygon of fewer than three points"});
+            continue;
+        }
+        if (o.kind == OpeningKind::Door) continue;
+        const double area = size->width * size->height;
+        if (o.kind == OpeningKind::Air) {
+            airArea += area;
+            out.openingsLeftOut.push_back({name, "an air opening: neither window nor wall"});
+            continue;
+        }
+        if (!(area > 0)) {
+            out.openingsLeftOut.push_back({name, "zero area"});
+            continue;
+        }
+        TWindowData w;
+        w.WindowCount = 1;
+        // The frames at most a quarter of the smaller side, so that glass remains.
+        const Real6 frame = std::min(options.frame, std::min(size->width, size->height) / 4.0);
+        w.FrameWidthH = frame;
+        w.FrameWidthV = frame;
+        w.GlassWidth = Real6(size->width - 2.0 * frame);
+        w.GlassHeight = Real6(size->height - 2.0 * frame);
+        if (!InRange(FieldId::GlassWidth, w.GlassWidth) ||
+            !InRange(FieldId::GlassHeight, w.GlassHeight)) {
+            out.openingsLeftOut.push_back({name, "larger than a window's fields hold"});
+            continue;
+        }
+        GlazingOf(o, w, told);
+        const auto alike = std::find_if(kinds.begin(), kinds.end(), [&](const WindowKind& k) {
+            return k.type == o.type && SameWindows(k.window, w) &&
+                   Fits(FieldId::WindowCount, k.window.WindowCount + 1);
+        });
+        if (alike != kinds.end())
+            ++alike->window.WindowCount;
+        else
+            kinds.push_back({o.type, w});
+    }
+
+    // The first element carries the wall less the other elements' openings, so that the net
+    // wall area, gross less every opening, is kept.
+    double wallArea = g.width * g.height - airArea;
+    for (std::size_t k = 1; k < kinds.size(); ++k)
+        wallArea -= OpeningArea(kinds[k].window);
+    RoomElement first = base;
+    if (kinds.empty())
+        first.Window.WindowCount = 0;
+    else
+        first.Window = kinds.front().window;
+    const double ownOpenings = kinds.empty() ? 0.0 : OpeningArea(first.Window);
+    if (wallArea < ownOpenings) {
+        out.notes.push_back("surface " + Named(surface.id, surface.name) +
+                            ": the openings are larger than the surface, no wall is left");
+        wallArea = ownOpenings;
+    }
+    first.Wall.WallHeight = Real6(g.height);
+    first.Wall.WallWidth = Real6(wallArea / g.height);
+    if (!InRange(FieldId::WallWidth, first.Wall.WallWidth) ||
+        !InRange(FieldId::WallHeight, first.Wall.WallHeight)) {
+        out.leftOut = "larger than a wall's fields hold (" + Number(g.width) + " x " +
+                      Number(g.height) + " m)";
+        return out;
+    }
+    out.elements.push_back(first);
+    // Each further kind adds only its windows: no wall of its own, its size the openings'.
+    for (std::size_t k = 1; k < kinds.size(); ++k) {
+        RoomElement e = base;
+        e.Window = kinds[k].window;
+        e.Wall.Thickness = 0.0;
+        e.Wall.WallHeight = e.Window.GlassHeight + 2.0 * e.Window.FrameWidthH;
+        e.Wall.WallWidth = Real6(std::min<double>(
+            (e.Window.GlassWidth + 2.0 * e.Window.FrameWidthV) * e.Window.WindowCount,
+            Describe(FieldId::WallWidth).max));
+        out.elements.push_back(e);
+    }
+    return out;
+}
+
+SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
+                              const GbxmlOptions& options, DefaultsTold& told) {
+    SurfaceElements out;
+    const GeometryRead read = GeometryOf(surface, 0.0);
+    if (!read.geometry) {
+        out.leftOut = read.fault;
+        return out;
+    }
+    const SurfaceGeometry& g = *read.geometry;
+    // Doors and windows to an unconditioned space are taken as part of the wall.
+    double airArea = 0;
+    for (const GbxmlOpening& o : surface.openings)
+        if (o.kind == OpeningKind::Air)
+            if (const auto size = OpeningSize(o)) airArea += size->width * size->height;
+    const GbxmlConstruction* c = ConstructionOf(surface, building);
+    TInnerWallData inner;
+    inner.FacadeName = FieldText(surface.name.empty() ? surface.id : surface.name,
+                                 Describe(FieldId::InnerFacadeName).maxLen);
+    inner.WallU = ValueOr(c ? c->u : std::nullopt, FieldId::InnerWallU, inner.WallU,
+                          ConstructionName(surface, c), "no U-value", told);
+    inner.TempBehind = options.behind;
+    inner.WallHeight = Real6(g.height);
+    inner.WallWidth = Real6(std::max(0.0, g.width * g.height - airArea) / g.height);
+    if (!InRange(FieldId::InnerWallWidth, inner.WallWidth) ||
+        !InRange(FieldId::InnerWallHeight, inner.WallHeight)) {
+        out.leftOut = "larger than a wall's fields hold (" + Number(g.width) + " x " +
+                      Number(g.height) + " m)";
+        return out;
+    }
+    out.elements.push_back(InnerElement(inner));
+    return out;
+}
+
+RoomElement ZeroFacade(const GbxmlOptions& options) {
+    RoomElement e;
+    e.Kind = ElementKind::Facade;
+    e.Window.WindowCount = 0;
+    e.Wall.WallWidth = 0.0;
+    e.Wall.WallHeight = 0.0;
+    e.Wall.Thickness = options.thickness;
+    return e;
+}
+
+namespace {
+
+bool Alike(const RoomElement& a, const RoomElement& b) {
+    if (a.Kind != b.Kind) return false;
+    if (!a.IsFacade())
+        return a.Inner.WallU == b.Inner.WallU && a.Inner.TempBehind == b.Inner.TempBehind;
+    const TWallData& x = a.Wall;
+    const TWallData& y = b.Wall;
+    if (a.Facade.Azimuth != b.Facade.Azimuth || a.Facade.Slope != b.Facade.Slope ||
+        x.Thickness != y.Thickness || x.Absorptivity != y.Absorptivity || x.WallU != y.WallU)
+        return false;
+    const bool windows = a.Window.WindowCount != 0;
+    if (windows != (b.Window.WindowCount != 0)) return false;
+    return !windows || SameWindows(a.Window, b.Window);
+}
+
+// The merged wall is as high as the higher, as wide as keeps the two areas; the windows add.
+template <typename Wall>
+bool MergeWalls(Wall& into, const Wall& from, FieldId width, FieldId height) {
+    const double h = std::max<double>(into.WallHeight, from.WallHeight);
+    const double area = into.WallWidth * into.WallHeight + from.WallWidth * from.WallHeight;
+    const double w = h > 0 ? area / h : 0.0;
+    if (!Fits(width, w) || !Fits(height, h)) return false;
+    into.WallHeight = Real6(h);
+    into.WallWidth = Real6(w);
+    return true;
+}
+
+bool Merge(RoomElement& into, const RoomElement& from) {
+    if (!into.IsFacade())
+        return MergeWalls(into.Inner, from.Inner, FieldId::InnerWallWidth,
+                          FieldId::InnerWallHeight);
+    const int count = into.Window.WindowCount + from.Window.WindowCount;
+    if (!Fits(FieldId::WindowCount, count)) return false;
+    TWallData wall = into.Wall;
+    if (!MergeWalls(wall, from.Wall, FieldId::WallWidth, FieldId::WallHeight)) return false;
+    into.Wall = wall;
+    into.Window.WindowCount = count;
+    return true;
+}
+
+} // namespace
+
+int MergeAlike(std::vector<RoomElement>& elements) {
+    std::vector<RoomElement> merged;
+    int count = 0;
+    for (const RoomElement& e : elements) {
+        bool done = false;
+        for (RoomElement& m : merged)
+            if (Alike(m, e) && Merge(m, e)) {
+                done = true;
+                ++count;
+                break;
+            }
+        if (!done) merged.push_back(e);
+    }
+    elements = std::move(merged);
+    return count;
+}
+
+} // namespace dvor

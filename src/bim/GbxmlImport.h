@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/Project.h"
+#include "reports/GbxmlSummary.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace dvor {
+
+// A gbXML file made into a project: each conditioned space a room, its outer walls and roofs
+// facades with their windows, its walls to unconditioned spaces inner walls, its internal
+// loads from the space's values and schedules. The rules are those of docs/gbxml.md.
+// Works on values alone: the caller reads and writes the files and shows the summary.
+
+struct GbxmlOptions {
+    int month = 7;
+    // The operating hours, from and to; nothing gives the room record's defaults.
+    std::optional<std::pair<int, int>> hours;
+    double behind = 28.0;   // degrees Celsius behind the walls to unconditioned spaces
+    double frame = 0.05;    // m, the frame widths at most
+    double thickness = 0.3; // m, of walls whose construction gives no layers
+};
+
+struct GbxmlImportResult {
+    std::optional<Project> project;
+    GbxmlSummary summary;
+    // When there is no project: the one line that says why (not XML, not gbXML, no space).
+    std::string refusal;
+};
+
+GbxmlImportResult ImportGbxml(std::string_view bytes, const GbxmlOptions& options);
+
+// The file checked for its size before it is read.
+GbxmlImportResult ImportGbxmlFile(const std::string& path, const GbxmlOptions& options);
+
+} // namespace dvor
