@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <system_error>
@@ -157,6 +159,54 @@ TEST(OrderedParallelTest, AFailureAnywhereStopsEveryWorkerAndIsRethrown) {
 
 namespace dvor {
 namespace {
+
+// A pool sized to its work: about one thread per 500 element-months, at most the cores given,
+// and one, the caller's, for a project of a few rooms.
+TEST(OrderedParallelTest, ThreadsFollowTheWork) {
+    const struct {
+        std::size_t units;
+        unsigned most;
+        unsigned threads;
+    } cases[] = {{0, 15, 1},     {3 * 6, 15, 1},  {3 * 6 * 12, 15, 1}, {999, 15, 1},  {1000, 15, 2},
+                 {7500, 15, 15}, {72000, 15, 15}, {72000, 4, 4},       {72000, 1, 1}, {2500, 8, 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ThreadsForWork(c.units, c.most), c.threads) << c.units << " " << c.most;
+}
+
+// The calling thread is one of the threads: one starts none, and with more the caller
+// produces items itself while it waits; the items stay in order whoever made them.
+TEST(OrderedParallelTest, TheCallingThreadProducesToo) {
+    for (const unsigned threads : {1u, 2u, 4u}) {
+        unsigned started = 0;
+        const auto start = [&](auto& work) {
+            ++started;
+            return std::jthread(work);
+        };
+        std::mutex m;
+        std::vector<std::thread::id> makers;
+        std::vector<std::size_t> seen;
+        OrderedParallel(
+            400, threads,
+            [&](std::size_t i) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                std::lock_guard lock(m);
+                makers.push_back(std::this_thread::get_id());
+                return i;
+            },
+            [&](std::size_t i, std::size_t&& item) {
+                EXPECT_EQ(item, i);
+                seen.push_back(i);
+                return true;
+            },
+            4, start);
+        EXPECT_EQ(started, threads - 1) << threads;
+        EXPECT_EQ(seen.size(), 400u);
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            EXPECT_EQ(seen[i], i);
+        EXPECT_GT(std::count(makers.begin(), makers.end(), std::this_thread::get_id()), 0)
+            << threads;
+    }
+}
 
 // "All cores" are the cores the process may run on, as taskset or a batch scheduler allows.
 TEST(OrderedParallelTest, AllCoresAreTheCoresAllowed) {
