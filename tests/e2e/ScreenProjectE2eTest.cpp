@@ -163,3 +163,35 @@ TEST_F(ScreenProjectE2e, AnUnknownPrintFormatIsToldAtTheStart) {
 }
 
 } // namespace
+
+namespace {
+
+// A save beyond the file-size limit (ulimit -f) is a failed write told in the box, the file
+// not made and no temporary left, and the program goes on; SIGXFSZ does not end it.
+TEST_F(ScreenProjectE2e, AFileSizeLimitIsAFailedSave) {
+    std::string rooms;
+    for (int i = 0; i < 30; ++i)
+        rooms += std::string(i ? "," : "") + R"({"RoomName": "R)" + std::to_string(i) +
+                 R"(", "Elements": [{"Kind": "facade", "FacadeName": "Jih", "Azimuth": 180}]})";
+    Write("doc.json", R"({"format": "dvor35-project", "version": 1, "rooms": [)" + rooms + "]}");
+    Write("limited.sh", "ulimit -f 8\nexec " + kProgram + " doc.json\n");
+    TmuxSession tmux("sh ./limited.sh", dir_.string());
+    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
+    tmux.Keys("Escape");
+    tmux.Keys("M-j");
+    ASSERT_TRUE(tmux.WaitFor("Ulozit projekt jako")) << tmux.Screen();
+    tmux.Keys("j");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    tmux.Keys("big.json", true);
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("File too large")) << tmux.Screen();
+    EXPECT_NE(tmux.Screen().find("NEPOVEDLO SE ZAPSAT!"), std::string::npos) << tmux.Screen();
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find("big.json"), std::string::npos)
+            << entry.path();
+    tmux.Keys("Enter");
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+}
+
+} // namespace
