@@ -5,7 +5,7 @@
 #include "model/FieldTable.h"
 #include "model/RoomTurn.h"
 #include "render/PdfDocument.h"
-#include "reports/ReportFile.h"
+#include "screen/DrawnFile.h"
 #include "screen/FileCommands.h"
 #include "study/ProjectDocumentRun.h"
 #include "study/ProjectRooms.h"
@@ -396,23 +396,14 @@ bool ProjectCommands::SaveProjectPdf() {
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit PDF projektu ?", name, "*.PDF")) return false;
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return false;
-    std::string bytes;
-    // A document that cannot be drawn (no font for its letters) leaves the file as it was.
+    std::optional<std::string> pdf;
     try {
         const PreparedProject prepared{p.project, s_.input.Parameters};
-        bytes = ProjectReportDocument(prepared, ProjectRun{}, "", std::get<DocumentDate>(date));
-    } catch (const RenderError& e) {
-        ui_.Show({FileMessage::Kind::Error,
-                  std::string(1, kCentre) + "NEPOVEDLO SE ZAPSAT!\r" + e.what()});
-        return false;
+        pdf = ProjectReportDocument(prepared, ProjectRun{}, "", std::get<DocumentDate>(date));
+    } catch (const RenderError&) {
+        // not drawn: told as not written
     }
-    ReportFile file;
-    file.OpenFile(name);
-    file.Write(bytes);
-    if (!file.Close().Ok()) {
-        ui_.Show({FileMessage::Kind::Error, std::string(1, kCentre) + "NEPOVEDLO SE ZAPSAT!"});
-        return false;
-    }
+    if (!WriteDrawnFile(ui_, name, pdf)) return false;
     ui_.Show({FileMessage::Kind::Information,
               std::string(1, kCentre) + "PROJEKT MAS ULOZENY V SOUBORU " + name});
     return true;
