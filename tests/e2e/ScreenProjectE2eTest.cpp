@@ -155,7 +155,7 @@ TEST_F(ScreenProjectE2e, AFileSizeLimitIsAFailedSave) {
                  R"(", "Elements": [{"Kind": "facade", "FacadeName": "Jih", "Azimuth": 180}]})";
     Write("doc.json", R"({"format": "dvor35-project", "version": 1, "rooms": [)" + rooms + "]}");
     Write("limited.sh", "ulimit -f 8\nexec " + kProgram + " doc.json\n");
-    TmuxSession tmux("sh ./limited.sh", dir_.string());
+    TmuxSession tmux("sh ./limited.sh", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
     tmux.Keys("Escape");
     tmux.Keys("M-j");
@@ -166,7 +166,7 @@ TEST_F(ScreenProjectE2e, AFileSizeLimitIsAFailedSave) {
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("File too large")) << tmux.Screen();
     EXPECT_NE(tmux.Screen().find("NEPOVEDLO SE ZAPSAT!"), std::string::npos) << tmux.Screen();
-    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
         EXPECT_EQ(entry.path().filename().string().find("big.json"), std::string::npos)
             << entry.path();
     tmux.Keys("Enter");
