@@ -93,7 +93,8 @@ DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const Proje
                                               static_cast<std::int64_t>(std::time(nullptr)));
             if (const auto* fault = std::get_if<DocumentDateFault>(&date))
                 return BatchError{fault->line, kBatchInputError};
-            return ProjectReportDocument(prepared, run, run.author, std::get<DocumentDate>(date));
+            return ProjectReportDocument(prepared, run.months, run.threads, run.author,
+                                         std::get<DocumentDate>(date));
         }
         const ProjectCharts charts = MakeProjectCharts(prepared, run);
         if (o.chart == BatchChartKind::None) {

@@ -142,9 +142,10 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
             AppendShardJson(
                 out,
                 BuildingShard{run.rooms->first, run.rooms->second, prepared.project.Rooms.size(),
-                              run.months, prepared.project.Rooms.front().Job,
+                              MonthsOfRun(run), prepared.project.Rooms.front().Job,
                               prepared.parameters.PageLength,
-                              ProjectFingerprint(prepared.project, prepared.parameters, run.months),
+                              ProjectFingerprint(prepared.project, prepared.parameters,
+                                                 MonthsOfRun(run)),
                               months.sums});
             out += "}\n";
         }
@@ -210,7 +211,7 @@ FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
         file.Write(piece);
         return file.Result().Ok();
     };
-    ProjectMonthsRun monthsRun{run.months, run.threads,
+    ProjectMonthsRun monthsRun{MonthsOfRun(run), run.threads,
                                KeepsElements(run) ? KeepElements::Yes : KeepElements::No};
     monthsRun.rooms = range;
     // A room's text can be a megabyte; its months alone are a few kilobytes.

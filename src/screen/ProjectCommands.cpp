@@ -399,7 +399,9 @@ bool ProjectCommands::SaveProjectPdf() {
     std::optional<std::string> pdf;
     try {
         const PreparedProject prepared{p.project, s_.input.Parameters};
-        pdf = ProjectReportDocument(prepared, ProjectRun{}, "", std::get<DocumentDate>(date));
+        // The same document as the batch mode's for the project: the whole year, the
+        // project's author.
+        pdf = ProjectReportDocument(prepared, std::nullopt, 0, "", std::get<DocumentDate>(date));
     } catch (const RenderError&) {
         // not drawn: told as not written
     }
