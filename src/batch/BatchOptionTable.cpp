@@ -355,6 +355,22 @@ constexpr std::array kRows = {
                    .help = "tloustka sten, jejichz konstrukce nema vrstvy, v m\n(vychozi 0.3)",
                    .manual = "The thickness of the walls whose construction has no layers, in m "
                              "(the default 0.3)."},
+    BatchOptionRow{.name = "--overshoot",
+                   .kind = Text,
+                   .value = "K",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "dovolene prekroceni vnitrni teploty mistnosti z importu v K,\n"
+                           "0 az 10 (vychozi 1)",
+                   .manual = "The overshoot of the imported rooms' indoor temperature, in K, 0 to "
+                             "10 (the default 1), with which their storing mass reduces the load."},
+    BatchOptionRow{.name = "--no-mass",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "bez akumulacni hmoty okoli z vrstev konstrukci",
+                   .manual = "Import the rooms without the storing mass of their surroundings "
+                             "(**SurroundMass** 0) instead of the mass of their inner surfaces' "
+                             "layers."},
 
     BatchOptionRow{.name = "-o",
                    .kind = File,
@@ -426,7 +442,8 @@ constexpr std::array kTemplates = {
                   {{{"--batch --to-project ROOM.DAT [ITEM ...] [-o]", kFormToProject}}}},
     UsageTemplate{kFormGbxml,
                   {{{"--batch --import-gbxml [-o=PROJECT.json] [--month] [--hours=8-18] "
-                     "[--behind=28] [--frame=0.05] [--thickness=0.3] [--format]",
+                     "[--behind=28] [--frame=0.05] [--thickness=0.3] [--overshoot=1] [--no-mass] "
+                     "[--format]",
                      kFormGbxml}}}},
     UsageTemplate{kFormGeneral, {{{"--help | --version", kFormGeneral}}}},
 };

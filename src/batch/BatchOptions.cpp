@@ -137,8 +137,8 @@ std::variant<BatchOptions, BatchError> GbxmlCommand(BatchOptions o, const CLI::A
             return opt->get_name() == "--import-gbxml" && opt->count() > 0;
         });
         return GbxmlUsage(named ? "--import-gbxml: prazdne jmeno souboru"
-                                : "--month, --hours, --behind, --frame a --thickness plati jen "
-                                  "s --import-gbxml");
+                                : "--month, --hours, --behind, --frame, --thickness, "
+                                  "--overshoot a --no-mass plati jen s --import-gbxml");
     }
     // The options of the import's usage; --format also as report, the summary's text form.
     for (const CLI::Option* opt : app.get_options()) {
@@ -284,8 +284,11 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
                                      {"--hours", &gbxml.hours},
                                      {"--behind", &gbxml.behind},
                                      {"--frame", &gbxml.frame},
-                                     {"--thickness", &gbxml.thickness}})
+                                     {"--thickness", &gbxml.thickness},
+                                     {"--overshoot", &gbxml.overshoot}})
         gbxmlNamed = (option(name, *text) != nullptr) || gbxmlNamed;
+    flag("--no-mass", gbxml.noMass);
+    gbxmlNamed = gbxmlNamed || Names(args, "--no-mass");
     // The variants and the advisor.
     std::vector<std::string> variantNames;
     CLI::Option* variantsOption = option("--variants", variantNames);
@@ -384,7 +387,8 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     if (o.variants || o.advise) {
         const bool pdf = format == "pdf" && o.variants && !o.advise;
         if ((o.variants && (!project || o.advise)) || (Given(reportOption) && report != "room") ||
-            o.toProject || roomOnly != nullptr || Given(chartOption) || Given(sizeOption) || (!drawn.empty() && !pdf))
+            o.toProject || roomOnly != nullptr || Given(chartOption) || Given(sizeOption) ||
+            (!drawn.empty() && !pdf))
             return Refused("--variants a --advise jen s projektem (--advise i s mistnosti), "
                            "bez --report, ve formatu report, json, csv (--variants i pdf)",
                            form);

@@ -76,6 +76,14 @@ std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, Gbxml
                               ": tloustka steny vetsi nez 0 v mezich dialogu");
         options.thickness = *thickness;
     }
+    if (!typed.overshoot.empty()) {
+        const auto overshoot = Whole(typed.overshoot, FieldId::Overshoot);
+        if (!overshoot)
+            return GbxmlUsage("--overshoot " + QuotedName(typed.overshoot) +
+                              ": prekroceni teploty cele 0 az 10 K");
+        options.overshoot = *overshoot;
+    }
+    options.mass = !typed.noMass;
     return std::nullopt;
 }
 

@@ -138,6 +138,31 @@ class Reader {
         return std::nullopt;
     }
 
+    // A value of a material in its own unit, converted by the unit's factor; a negative value
+    // is not used.
+    template <typename Factor>
+    std::optional<double> Scaled(pugi::xml_node n, Factor factorOf, double defaultFactor) {
+        const auto value = NumberIn(n);
+        if (!value || *value < 0) return std::nullopt;
+        const std::string_view unit = n.attribute("unit").value();
+        if (unit.empty()) return *value * defaultFactor;
+        const auto factor = factorOf(unit);
+        if (!factor) {
+            UnknownUnit(LocalName(n), unit);
+            return std::nullopt;
+        }
+        return *value * *factor;
+    }
+
+    GbxmlMaterial MaterialOf(pugi::xml_node material, std::optional<double> thickness) {
+        GbxmlMaterial m;
+        if (thickness && *thickness >= 0) m.thickness = thickness;
+        m.density = Scaled(ChildNamed(material, "Density"), DensityFactor, 1.0);
+        m.conductivity = Scaled(ChildNamed(material, "Conductivity"), ConductivityFactor, 1.0);
+        m.resistance = Scaled(ChildNamed(material, "R-value"), ResistanceFactor, 1.0);
+        return m;
+    }
+
     void ReadConstruction(pugi::xml_node n) {
         GbxmlConstruction c;
         c.name = TrimmedText(ChildNamed(n, "Name"));
@@ -155,6 +180,7 @@ class Reader {
                 Named(index_.layers, layerId.attribute("layerIdRef").value());
             if (!layer) {
                 allThick = false;
+                c.layersComplete = false;
                 continue;
             }
             for (pugi::xml_node materialId : layer.children()) {
@@ -169,6 +195,10 @@ class Reader {
                     thickness += *t;
                 else
                     allThick = false;
+                if (material)
+                    c.materials.push_back(MaterialOf(material, t));
+                else
+                    c.layersComplete = false;
             }
         }
         if (materials > 0 && allThick) c.thickness = thickness;

@@ -42,11 +42,24 @@ struct GbxmlSurface {
     std::vector<GbxmlOpening> openings;
 };
 
+// One material of a construction's layers; a value the file does not give is absent.
+struct GbxmlMaterial {
+    std::optional<double> thickness;    // m
+    std::optional<double> density;      // kg/m3
+    std::optional<double> conductivity; // W/mK
+    std::optional<double> resistance;   // m2K/W, the R-value
+};
+
 struct GbxmlConstruction {
     std::string name;
     std::optional<double> u;            // W/m2K
     std::optional<double> thickness;    // m, the layers' materials added
     std::optional<double> absorptivity; // a fraction
+    // The materials of its layers in the file's order: from the outside, the side away from
+    // the surface's first adjacent space, in. A layer the file does not define is absent, and
+    // marks the list incomplete.
+    std::vector<GbxmlMaterial> materials;
+    bool layersComplete = true;
 };
 
 // A load's hours from its schedule: the first and the last clock hour above zero.

@@ -1,11 +1,13 @@
 #include "bim/GbxmlElements.h"
 
+#include "bim/GbxmlLayers.h"
 #include "model/FieldTable.h"
 #include "text/CodePage.h"
 #include "text/ShortestNumber.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace dvor {
@@ -108,14 +110,38 @@ const GbxmlConstruction* ConstructionOf(const GbxmlSurface& s, const GbxmlBuildi
     return it == building.constructions.end() ? nullptr : &it->second;
 }
 
+// The heat flows up through a roof or a ceiling, down through a floor, across a wall: the
+// surface resistances of a construction's U-value from its layers follow the surface's type.
+HeatFlow FlowThrough(const GbxmlSurface& s) {
+    if (s.type == "Roof" || s.type == "Ceiling") return HeatFlow::Upward;
+    if (s.type == "RaisedFloor" || s.type == "ExposedFloor" || s.type == "InteriorFloor")
+        return HeatFlow::Downward;
+    return HeatFlow::Horizontal;
+}
+
+// The construction's U-value: the file's, else from its layers (said once for each value),
+// else none.
+std::optional<double> UOf(const GbxmlSurface& s, const GbxmlConstruction* c, bool inner,
+                          const std::string& who, DefaultsTold& told) {
+    if (c == nullptr) return std::nullopt;
+    if (c->u) return c->u;
+    const std::optional<double> u = LayersU(*c, FlowThrough(s), inner);
+    if (u) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, "U %.3f W/m2K from the layers", *u);
+        told.Tell(who, buffer);
+    }
+    return u;
+}
+
 TWallData OuterWallOf(const GbxmlSurface& s, const GbxmlBuilding& building,
                       const GbxmlOptions& options, DefaultsTold& told) {
     const GbxmlConstruction* c = ConstructionOf(s, building);
     const std::string who = ConstructionName(s, c);
     const TWallData defaults;
     TWallData wall;
-    wall.WallU =
-        ValueOr(c ? c->u : std::nullopt, FieldId::WallU, defaults.WallU, who, "no U-value", told);
+    wall.WallU = ValueOr(UOf(s, c, false, who, told), FieldId::WallU, defaults.WallU, who,
+                         "no U-value", told);
     std::optional<double> thickness = c ? c->thickness : std::nullopt;
     if (thickness && *thickness <= 0) thickness.reset();
     wall.Thickness = ValueOr(thickness, FieldId::Thickness, Real6(options.thickness), who,
@@ -297,8 +323,9 @@ SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& 
     TInnerWallData inner;
     inner.FacadeName = FieldText(surface.name.empty() ? surface.id : surface.name,
                                  Describe(FieldId::InnerFacadeName).maxLen);
-    inner.WallU = ValueOr(c ? c->u : std::nullopt, FieldId::InnerWallU, inner.WallU,
-                          ConstructionName(surface, c), "no U-value", told);
+    const std::string who = ConstructionName(surface, c);
+    inner.WallU = ValueOr(UOf(surface, c, true, who, told), FieldId::InnerWallU, inner.WallU, who,
+                          "no U-value", told);
     inner.TempBehind = options.behind;
     inner.WallHeight = Real6(g.height);
     inner.WallWidth = Real6(std::max(0.0, g.width * g.height - airArea) / g.height);
@@ -310,6 +337,15 @@ SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& 
     }
     out.elements.push_back(InnerElement(inner));
     return out;
+}
+
+std::optional<double> NetArea(const GbxmlSurface& surface) {
+    const GeometryRead read = GeometryOf(surface, 0.0);
+    if (!read.geometry) return std::nullopt;
+    double area = read.geometry->width * read.geometry->height;
+    for (const GbxmlOpening& o : surface.openings)
+        if (const auto size = OpeningSize(o)) area -= size->width * size->height;
+    return std::max(area, 0.0);
 }
 
 RoomElement ZeroFacade(const GbxmlOptions& options) {

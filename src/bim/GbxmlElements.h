@@ -4,6 +4,7 @@
 #include "bim/GbxmlImport.h"
 #include "model/Project.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
 // A wall to an unconditioned space, or one with a single adjacent space.
 SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
                               const GbxmlOptions& options, DefaultsTold& told);
+
+// m2, a surface's area less its openings; nothing when its geometry cannot be read.
+std::optional<double> NetArea(const GbxmlSurface& surface);
 
 // The facade that heads a room without outer surfaces: no size, no window, the default
 // thickness so that it is a wall to calculate.

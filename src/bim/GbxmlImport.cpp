@@ -3,11 +3,14 @@
 #include "bim/GbxmlBuilding.h"
 #include "bim/GbxmlDocument.h"
 #include "bim/GbxmlElements.h"
+#include "bim/GbxmlLayers.h"
 #include "model/FieldTable.h"
 #include "text/CodePage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -36,7 +39,27 @@ struct RoomBuild {
     const GbxmlSpace* space = nullptr;
     std::vector<RoomElement> elements;
     GbxmlRoomSummary summary;
+    double mass = 0; // kg, stored by the layers of its inner surfaces on its side
 };
+
+// How a surface stores heat for the rooms beside it: inner walls within their storing depth,
+// floors, ceilings and slabs the half on the room's side, any other horizontal surface between
+// two spaces as a slab; outer walls, roofs, exposed floors, air surfaces and shades not at all.
+std::optional<StoringRule> StoringRuleOf(const GbxmlSurface& s, SurfaceRole role) {
+    if (s.type == "InteriorWall") return StoringRule::Wall;
+    if (s.type == "InteriorFloor" || s.type == "Ceiling" || s.type == "SlabOnGrade" ||
+        s.type == "UndergroundSlab")
+        return StoringRule::Slab;
+    if (role != SurfaceRole::Ground && role != SurfaceRole::Unknown) return std::nullopt;
+    if (s.type == "UndergroundWall" || s.spaces.size() < 2 || s.spaces[0] == s.spaces[1])
+        return std::nullopt;
+    const std::optional<PolygonShape> shape = ShapeOf(s.polygon);
+    const bool horizontal =
+        shape ? std::abs(shape->normal.z) >= std::sqrt(0.5)
+              : s.rectangle.tilt && (*s.rectangle.tilt <= 45.0 || *s.rectangle.tilt >= 135.0);
+    if (!horizontal) return std::nullopt;
+    return StoringRule::Slab;
+}
 
 class Importer {
   public:
@@ -74,8 +97,10 @@ class Importer {
         if (building_.elevation && !InRange(FieldId::Altitude, *building_.elevation))
             result.summary.notes.push_back("Elevation outside the range of Altitude: the room "
                                            "default taken");
-        for (const GbxmlSurface& surface : building_.surfaces)
+        for (const GbxmlSurface& surface : building_.surfaces) {
             Place(surface, result.summary);
+            if (options_.mass) AddMass(surface);
+        }
         NoteShading();
 
         std::vector<RoomBuild*> kept;
@@ -215,6 +240,31 @@ class Importer {
         Add(*rooms.front(), s, InnerElements(s, building_, options_, told_));
     }
 
+    // The storing mass of an inner surface added to each conditioned room beside it, from
+    // that room's side: the first adjacent space touches the last layer, the second the first.
+    void AddMass(const GbxmlSurface& s) {
+        const std::optional<StoringRule> rule = StoringRuleOf(s, RoleOf(s.type));
+        if (!rule) return;
+        RoomBuild* beside[2] = {};
+        for (std::size_t i = 0; i < std::min<std::size_t>(s.spaces.size(), 2); ++i)
+            if (i == 0 || s.spaces[1] != s.spaces[0]) beside[i] = RoomFor(s.spaces[i]);
+        if (beside[0] == nullptr && beside[1] == nullptr) return;
+        const auto it = building_.constructions.find(s.construction);
+        const GbxmlConstruction* c = it == building_.constructions.end() ? nullptr : &it->second;
+        if (c == nullptr || !HasLayerOfKnownMass(*c)) {
+            told_.Tell(s.construction.empty() || c == nullptr
+                           ? "inner surfaces without a construction of layers"
+                           : "construction " + Named(s.construction, c->name),
+                       "no layer of known mass (Thickness and Density): adds no storing mass");
+            return;
+        }
+        const std::optional<double> area = NetArea(s);
+        if (!area) return;
+        for (int i = 0; i < 2; ++i)
+            if (beside[i] != nullptr)
+                beside[i]->mass += *area * StoringMassPerArea(*c, *rule, i == 0);
+    }
+
     // The windows that a shading surface lies in front of, so that the designer can enter
     // the overhang and fin depths.
     void NoteShading() {
@@ -299,6 +349,17 @@ class Importer {
         if (building_.elevation && InRange(FieldId::Altitude, *building_.elevation))
             room.Room.Altitude = *building_.elevation;
         if (space.area && *space.area > 0) room.FloorArea = *space.area;
+        build.summary.floor = room.FloorArea.value_or(0.0);
+        room.Room.Overshoot = options_.overshoot;
+        if (options_.mass) {
+            const FieldDesc& field = Describe(FieldId::SurroundMass);
+            if (!InRange(FieldId::SurroundMass, build.mass))
+                build.summary.notes.push_back(std::string(field.name) + " outside " +
+                                              std::to_string(static_cast<long>(field.max)) +
+                                              ": the field's limit taken");
+            room.Room.SurroundMass = Real6(std::clamp(build.mass, field.min, field.max));
+            build.summary.mass = room.Room.SurroundMass;
+        }
 
         TInternalLoadsData& loads = room.Loads;
         loads.Persons = Load(space.people, FieldId::Persons, build);

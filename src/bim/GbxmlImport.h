@@ -23,6 +23,8 @@ struct GbxmlOptions {
     double behind = 28.0;   // degrees Celsius behind the walls to unconditioned spaces
     double frame = 0.05;    // m, the frame widths at most
     double thickness = 0.3; // m, of walls whose construction gives no layers
+    bool mass = true;       // the rooms' storing mass from the layers of their inner surfaces
+    int overshoot = 1;      // K, the rooms' Overshoot
 };
 
 struct GbxmlImportResult {

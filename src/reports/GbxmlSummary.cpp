@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <set>
 
 namespace dvor {
@@ -40,6 +41,17 @@ nlohmann::ordered_json LeftOutJson(const std::vector<GbxmlLeftOut>& leftOut) {
     return list;
 }
 
+// "storing mass 5230 kg, 174.3 kg/m2 of floor": the mass per m2 only where the floor is known.
+std::string MassLine(const GbxmlRoomSummary& room) {
+    char buffer[96];
+    if (room.floor > 0)
+        std::snprintf(buffer, sizeof buffer, "storing mass %.0f kg, %.1f kg/m2 of floor", room.mass,
+                      room.mass / room.floor);
+    else
+        std::snprintf(buffer, sizeof buffer, "storing mass %.0f kg", room.mass);
+    return buffer;
+}
+
 } // namespace
 
 std::string GbxmlSummaryText(const GbxmlSummary& summary) {
@@ -53,6 +65,7 @@ std::string GbxmlSummaryText(const GbxmlSummary& summary) {
                "\"): " + std::to_string(room.elements) + " elements, " +
                std::to_string(room.merged) + " merged, " + std::to_string(room.leftOut.size()) +
                " left out\n";
+        out += "  " + MassLine(room) + "\n";
         for (const GbxmlLeftOut& o : room.leftOut)
             out += "  left out " + o.surface + ": " + o.reason + "\n";
         for (const std::string& note : room.notes)
@@ -78,6 +91,8 @@ std::string GbxmlSummaryJson(const GbxmlSummary& summary) {
                          {"space", room.space},
                          {"elements", room.elements},
                          {"merged", room.merged},
+                         {"mass", room.mass},
+                         {"floor_area", room.floor},
                          {"left_out", LeftOutJson(room.leftOut)},
                          {"notes", room.notes}});
     doc["rooms"] = std::move(rooms);

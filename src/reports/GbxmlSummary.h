@@ -17,7 +17,9 @@ struct GbxmlRoomSummary {
     std::string space; // the space's id
     std::string room;  // the RoomName it was given
     int elements = 0;
-    int merged = 0; // elements that were merged into others
+    int merged = 0;   // elements that were merged into others
+    double mass = 0;  // kg, the storing mass of its surroundings, as written to SurroundMass
+    double floor = 0; // m2, its FloorArea; 0 when the space gives none
     std::vector<GbxmlLeftOut> leftOut;
     std::vector<std::string> notes;
 };
