@@ -89,7 +89,8 @@ TEST(GbxmlBatch, AnOutputThatCannotBeWrittenExitsWithOne) {
 TEST(GbxmlBatch, TheImportOptionsFillTheRooms) {
     const CapturedBatch r = RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(),
                                               "--month", "8", "--hours=7-16", "--frame", "0.1",
-                                              "--thickness", "0.25", "--behind", "24"});
+                                              "--thickness", "0.25", "--behind", "24",
+                                              "--overshoot", "3", "--no-mass"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto project = ParseProject(r.out).project;
     ASSERT_TRUE(project);
@@ -99,6 +100,8 @@ TEST(GbxmlBatch, TheImportOptionsFillTheRooms) {
     EXPECT_EQ(room.Room.OperTo, 16);
     EXPECT_EQ(room.Elements[0].Window.FrameWidthV, Real6(0.1));
     EXPECT_EQ(room.Elements[0].Wall.Thickness, Real6(0.45)); // the construction's layers
+    EXPECT_EQ(room.Room.Overshoot, 3);
+    EXPECT_EQ(room.Room.SurroundMass, 0.0);
 }
 
 TEST(GbxmlBatch, ACommandLineThatMakesNoSenseGetsTheImportsUsage) {
@@ -111,6 +114,10 @@ TEST(GbxmlBatch, ACommandLineThatMakesNoSenseGetsTheImportsUsage) {
         {"--batch", "--import-gbxml", kFixture.c_str(), "--behind", "31"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--frame", "2"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--thickness", "0"},
+        {"--batch", "--import-gbxml", kFixture.c_str(), "--overshoot", "11"},
+        {"--batch", "--import-gbxml", kFixture.c_str(), "--overshoot", "1.5"},
+        {"--batch", "--overshoot", "2", "ROOM.DAT"},
+        {"--batch", "--no-mass", "ROOM.DAT"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--format", "csv"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--months", "all"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--report", "building"},
