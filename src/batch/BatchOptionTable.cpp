@@ -371,6 +371,13 @@ constexpr std::array kRows = {
                    .manual = "Import the rooms without the storing mass of their surroundings "
                              "(**SurroundMass** 0) instead of the mass of their inner surfaces' "
                              "layers."},
+    BatchOptionRow{.name = "--no-shades",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "bez markyz a zeber oken ze stinicich ploch",
+                   .manual = "Import the windows without the overhangs and fins that the shading "
+                             "surfaces in front of them give; the summary names the shades for "
+                             "the shading to be entered by hand."},
 
     BatchOptionRow{.name = "-o",
                    .kind = File,
@@ -443,7 +450,7 @@ constexpr std::array kTemplates = {
     UsageTemplate{kFormGbxml,
                   {{{"--batch --import-gbxml [-o=PROJECT.json] [--month] [--hours=8-18] "
                      "[--behind=28] [--frame=0.05] [--thickness=0.3] [--overshoot=1] [--no-mass] "
-                     "[--format]",
+                     "[--no-shades] [--format]",
                      kFormGbxml}}}},
     UsageTemplate{kFormGeneral, {{{"--help | --version", kFormGeneral}}}},
 };

@@ -138,7 +138,8 @@ std::variant<BatchOptions, BatchError> GbxmlCommand(BatchOptions o, const CLI::A
         });
         return GbxmlUsage(named ? "--import-gbxml: prazdne jmeno souboru"
                                 : "--month, --hours, --behind, --frame, --thickness, "
-                                  "--overshoot a --no-mass plati jen s --import-gbxml");
+                                  "--overshoot, --no-mass a --no-shades plati jen s "
+                                  "--import-gbxml");
     }
     // The options of the import's usage; --format also as report, the summary's text form.
     for (const CLI::Option* opt : app.get_options()) {
@@ -288,7 +289,8 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
                                      {"--overshoot", &gbxml.overshoot}})
         gbxmlNamed = (option(name, *text) != nullptr) || gbxmlNamed;
     flag("--no-mass", gbxml.noMass);
-    gbxmlNamed = gbxmlNamed || Names(args, "--no-mass");
+    flag("--no-shades", gbxml.noShades);
+    gbxmlNamed = gbxmlNamed || Names(args, "--no-mass") || Names(args, "--no-shades");
     // The variants and the advisor.
     std::vector<std::string> variantNames;
     CLI::Option* variantsOption = option("--variants", variantNames);

@@ -84,6 +84,7 @@ std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, Gbxml
         options.overshoot = *overshoot;
     }
     options.mass = !typed.noMass;
+    options.shades = !typed.noShades;
     return std::nullopt;
 }
 

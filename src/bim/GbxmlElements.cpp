@@ -178,6 +178,85 @@ bool SameWindows(const TWindowData& a, const TWindowData& b) {
            a.FrameWidthH == b.FrameWidthH && a.FrameWidthV == b.FrameWidthV;
 }
 
+// m: fins on the two sides this much alike count as a pair of one depth and distance.
+constexpr double kFinsAlike = 0.02;
+
+std::string Metres(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f m", value);
+    return buffer;
+}
+
+struct ShadeCandidate {
+    const GbxmlSurface* shade = nullptr;
+    ShadeFit fit;
+};
+
+using ShadesRefused = std::vector<std::pair<const GbxmlSurface*, std::string>>;
+
+// The deepest candidate of a role is kept; the shallower are told as passed over.
+void KeepDeepest(std::optional<ShadeCandidate>& kept, const ShadeCandidate& c,
+                 ShadesRefused& refused) {
+    if (kept && kept->fit.depth >= c.fit.depth) {
+        refused.emplace_back(c.shade, "a deeper shade of the same kind is taken");
+        return;
+    }
+    if (kept) refused.emplace_back(kept->shade, "a deeper shade of the same kind is taken");
+    kept = c;
+}
+
+// The window's overhang and fins from the shades in front of it. The method casts a fin's
+// shadow whichever side the sun stands on, so its fin is a pair, one on each side, alike.
+void ShadeWindow(const GbxmlOpening& o, TWindowData& w, std::span<const GbxmlSurface* const> shades,
+                 SurfaceElements& out) {
+    if (o.polygon.size() < 3) return;
+    std::optional<ShadeCandidate> overhang, left, right;
+    ShadesRefused refused;
+    for (const GbxmlSurface* shade : shades) {
+        const ShadeFit fit = FitShade(shade->polygon, o.polygon);
+        if (!fit.inFront) continue;
+        if (!fit.role) {
+            refused.emplace_back(shade, fit.reason);
+            continue;
+        }
+        std::optional<ShadeCandidate>& kept = *fit.role == ShadeRole::Overhang  ? overhang
+                                              : *fit.role == ShadeRole::FinLeft ? left
+                                                                                : right;
+        KeepDeepest(kept, {shade, fit}, refused);
+    }
+    const std::string window = "window " + Named(o.id, o.name);
+    if (overhang) {
+        w.ShadeDepthH = Real6(overhang->fit.depth);
+        w.ShadeDistH = Real6(overhang->fit.distance);
+        out.shadesUsed.push_back(overhang->shade);
+        out.notes.push_back(window + ": overhang " +
+                            Named(overhang->shade->id, overhang->shade->name) + ", " +
+                            Metres(overhang->fit.depth) + " deep, " +
+                            Metres(overhang->fit.distance) + " above the frame");
+    }
+    if (left && right && std::abs(left->fit.depth - right->fit.depth) <= kFinsAlike &&
+        std::abs(left->fit.distance - right->fit.distance) <= kFinsAlike) {
+        w.ShadeDepthV = Real6(std::min(left->fit.depth, right->fit.depth));
+        w.ShadeDistV = Real6(std::max(left->fit.distance, right->fit.distance));
+        out.shadesUsed.push_back(left->shade);
+        out.shadesUsed.push_back(right->shade);
+        out.notes.push_back(window + ": fins " + Named(left->shade->id, left->shade->name) +
+                            " and " + Named(right->shade->id, right->shade->name) + ", " +
+                            Metres(w.ShadeDepthV) + " deep, " + Metres(w.ShadeDistV) +
+                            " from the frame");
+    } else {
+        const char* why = left && right ? "fins unlike on the two sides: the method's fins are "
+                                          "a pair alike"
+                                        : "a fin on one side only: the method's fins stand on "
+                                          "both sides";
+        for (const auto& fin : {left, right})
+            if (fin) refused.emplace_back(fin->shade, why);
+    }
+    for (const auto& [shade, reason] : refused)
+        out.notes.push_back(window + ": shade " + Named(shade->id, shade->name) +
+                            " left out: " + reason + "; enter its shading by hand");
+}
+
 struct WindowKind {
     std::string type; // the openingType
     TWindowData window;
@@ -203,7 +282,8 @@ std::string FieldText(const std::string& text, int maxChars) {
 }
 
 SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
-                              const GbxmlOptions& options, DefaultsTold& told) {
+                              const GbxmlOptions& options, DefaultsTold& told,
+                              std::span<const GbxmlSurface* const> shades) {
     SurfaceElements out;
     const GeometryRead read = GeometryOf(surface, building.cadAzimuth);
     if (!read.geometry) {
@@ -256,6 +336,7 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
             continue;
         }
         GlazingOf(o, w, told);
+        ShadeWindow(o, w, shades, out);
         const auto alike = std::find_if(kinds.begin(), kinds.end(), [&](const WindowKind& k) {
             return k.type == o.type && SameWindows(k.window, w) &&
                    Fits(FieldId::WindowCount, k.window.WindowCount + 1);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,15 @@ struct SurfaceElements {
     std::string leftOut; // empty when the surface gives elements
     std::vector<GbxmlLeftOut> openingsLeftOut;
     std::vector<std::string> notes;
+    std::vector<const GbxmlSurface*> shadesUsed; // the shades that became overhangs or fins
 };
 
-// An outer wall, roof or exposed floor: a facade per kind of opening.
+// An outer wall, roof or exposed floor: a facade per kind of opening. Its windows take their
+// overhang and fin from the shades in front of them where the method's model holds them
+// exactly; windows of different shading are different kinds.
 SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
-                              const GbxmlOptions& options, DefaultsTold& told);
+                              const GbxmlOptions& options, DefaultsTold& told,
+                              std::span<const GbxmlSurface* const> shades);
 
 // A wall to an unconditioned space, or one with a single adjacent space.
 SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& building,

@@ -97,11 +97,23 @@ class Importer {
         if (building_.elevation && !InRange(FieldId::Altitude, *building_.elevation))
             result.summary.notes.push_back("Elevation outside the range of Altitude: the room "
                                            "default taken");
+        for (const GbxmlSurface& surface : building_.surfaces)
+            if (RoleOf(surface.type) == SurfaceRole::Shade) shades_.push_back(&surface);
         for (const GbxmlSurface& surface : building_.surfaces) {
             Place(surface, result.summary);
             if (options_.mass) AddMass(surface);
         }
-        NoteShading();
+        if (options_.shades) {
+            for (const GbxmlSurface* shade : shades_)
+                if (used_.count(shade) == 0)
+                    result.summary.leftOut.push_back(
+                        {Named(shade->id, shade->name), "a shading surface"});
+        } else {
+            for (const GbxmlSurface* shade : shades_)
+                result.summary.leftOut.push_back(
+                    {Named(shade->id, shade->name), "a shading surface"});
+            NoteShading();
+        }
 
         std::vector<RoomBuild*> kept;
         for (RoomBuild& room : rooms_)
@@ -194,6 +206,7 @@ class Importer {
             room.summary.leftOut.push_back({Named(s.id, s.name), made.leftOut});
         for (RoomElement& e : made.elements)
             room.elements.push_back(std::move(e));
+        used_.insert(made.shadesUsed.begin(), made.shadesUsed.end());
     }
 
     void Place(const GbxmlSurface& s, GbxmlSummary& summary) {
@@ -208,15 +221,18 @@ class Importer {
                 return summary.leftOut.push_back(
                     {Named(s.id, s.name), "of an unconditioned space"});
             outer_.push_back({&s, room});
-            return Add(*room, s, OuterElements(s, building_, options_, told_));
+            return Add(*room, s,
+                       OuterElements(s, building_, options_, told_,
+                                     options_.shades ? std::span<const GbxmlSurface* const>(shades_)
+                                                     : std::span<const GbxmlSurface* const>()));
         }
         case SurfaceRole::Inner:
             return PlaceInner(s, summary);
         case SurfaceRole::Ground:
             return LeaveOut(s, "ground-coupled", summary);
         case SurfaceRole::Shade:
-            shades_.push_back(&s);
-            return summary.leftOut.push_back({Named(s.id, s.name), "a shading surface"});
+            return; // told once all the windows have taken theirs
+
         case SurfaceRole::Air:
             return LeaveOut(s, "an air surface: a virtual boundary", summary);
         case SurfaceRole::Column:
@@ -265,8 +281,8 @@ class Importer {
                 beside[i]->mass += *area * StoringMassPerArea(*c, *rule, i == 0);
     }
 
-    // The windows that a shading surface lies in front of, so that the designer can enter
-    // the overhang and fin depths.
+    // Without the shades: the windows that a shading surface lies in front of, so that the
+    // designer can enter the overhang and fin depths.
     void NoteShading() {
         for (const auto& [surface, room] : outer_)
             for (const GbxmlOpening& o : surface->openings) {
@@ -389,6 +405,7 @@ class Importer {
     std::unordered_map<std::string, std::size_t> roomOf_;
     std::vector<std::pair<const GbxmlSurface*, RoomBuild*>> outer_;
     std::vector<const GbxmlSurface*> shades_;
+    std::set<const GbxmlSurface*> used_; // the shades that became overhangs or fins
     DefaultsTold told_;
 };
 

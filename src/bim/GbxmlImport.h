@@ -25,6 +25,7 @@ struct GbxmlOptions {
     double thickness = 0.3; // m, of walls whose construction gives no layers
     bool mass = true;       // the rooms' storing mass from the layers of their inner surfaces
     int overshoot = 1;      // K, the rooms' Overshoot
+    bool shades = true;     // the windows' overhangs and fins from the shading surfaces
 };
 
 struct GbxmlImportResult {

@@ -61,6 +61,7 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
     EXPECT_EQ(BatchUsage(kFormGbxml),
               "--batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M] [--hours 8-18] "
               "[--behind 28] [--frame 0.05] [--thickness 0.3] [--overshoot 1] [--no-mass] "
+              "[--no-shades] "
               "[--format json]");
     EXPECT_EQ(BatchUsage(kFormProject),
               "--batch --project FILE.json [--months LIST] [--config FILE] "

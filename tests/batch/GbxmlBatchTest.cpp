@@ -87,10 +87,9 @@ TEST(GbxmlBatch, AnOutputThatCannotBeWrittenExitsWithOne) {
 }
 
 TEST(GbxmlBatch, TheImportOptionsFillTheRooms) {
-    const CapturedBatch r = RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(),
-                                              "--month", "8", "--hours=7-16", "--frame", "0.1",
-                                              "--thickness", "0.25", "--behind", "24",
-                                              "--overshoot", "3", "--no-mass"});
+    const CapturedBatch r = RunBatchCaptured(
+        {"--batch", "--import-gbxml", kFixture.c_str(), "--month", "8", "--hours=7-16", "--frame",
+         "0.1", "--thickness", "0.25", "--behind", "24", "--overshoot", "3", "--no-mass"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto project = ParseProject(r.out).project;
     ASSERT_TRUE(project);
@@ -118,6 +117,7 @@ TEST(GbxmlBatch, ACommandLineThatMakesNoSenseGetsTheImportsUsage) {
         {"--batch", "--import-gbxml", kFixture.c_str(), "--overshoot", "1.5"},
         {"--batch", "--overshoot", "2", "ROOM.DAT"},
         {"--batch", "--no-mass", "ROOM.DAT"},
+        {"--batch", "--no-shades", "ROOM.DAT"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--format", "csv"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--months", "all"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--report", "building"},
