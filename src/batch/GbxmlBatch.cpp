@@ -94,12 +94,19 @@ int RunGbxmlImport(const BatchOptions& o, const BatchIo& io) {
         io.err << QuotedName(o.gbxmlFile) << ": " << imported.refusal << '\n';
         return kBatchInputError;
     }
+    std::string json = ProjectJson(*imported.project);
+    // A project the program would then refuse to read is not written at all.
+    if (json.size() > kMaxProjectBytes) {
+        io.err << QuotedName(o.gbxmlFile) << ": the project would be larger than "
+               << (kMaxProjectBytes >> 30) << " GB, more than a project file may be\n";
+        return kBatchInputError;
+    }
     io.err << (o.format == OutputFormat::Json ? GbxmlSummaryJson(imported.summary)
                                               : GbxmlSummaryText(imported.summary));
     io.err.flush();
     ReportFile file;
     OpenOutput(file, o, io);
-    return FinishOutput(file, WriteText(file, ProjectJson(*imported.project)), io);
+    return FinishOutput(file, WriteText(file, std::move(json)), io);
 }
 
 } // namespace dvor

@@ -252,9 +252,18 @@ void ShadeWindow(const GbxmlOpening& o, TWindowData& w, std::span<const GbxmlSur
         for (const auto& fin : {left, right})
             if (fin) refused.emplace_back(fin->shade, why);
     }
-    for (const auto& [shade, reason] : refused)
-        out.notes.push_back(window + ": shade " + Named(shade->id, shade->name) +
-                            " left out: " + reason + "; enter its shading by hand");
+    // One line for each reason, naming a few of its shades.
+    std::vector<std::pair<std::string, std::vector<std::string>>> byReason;
+    for (const auto& [shade, reason] : refused) {
+        auto it = std::find_if(byReason.begin(), byReason.end(),
+                               [&](const auto& r) { return r.first == reason; });
+        if (it == byReason.end()) it = byReason.insert(byReason.end(), {reason, {}});
+        it->second.push_back(Named(shade->id, shade->name));
+    }
+    for (const auto& [reason, names] : byReason)
+        out.notes.push_back(window + (names.size() > 1 ? ": shades " : ": shade ") +
+                            FewNames(names) + " left out: " + reason +
+                            "; enter its shading by hand");
 }
 
 struct WindowKind {
@@ -267,6 +276,15 @@ bool Fits(FieldId id, double value) {
 }
 
 } // namespace
+
+std::string FewNames(const std::vector<std::string>& names) {
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < std::min(names.size(), kShown); ++i)
+        text += (i == 0 ? "" : ", ") + names[i];
+    if (names.size() > kShown) text += " a dalsich " + std::to_string(names.size() - kShown);
+    return text;
+}
 
 std::string Named(const std::string& id, const std::string& name) {
     return name.empty() || name == id ? "\"" + id + "\"" : "\"" + id + "\" (" + name + ")";

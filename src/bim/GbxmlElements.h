@@ -59,6 +59,9 @@ RoomElement ZeroFacade(const GbxmlOptions& options);
 // others. The order of the first of each kind is kept.
 int MergeAlike(std::vector<RoomElement>& elements);
 
+// Names for a note: at most five, then "a dalsich N" for the rest.
+std::string FewNames(const std::vector<std::string>& names);
+
 // The id and name of a surface or opening as the summary names it.
 std::string Named(const std::string& id, const std::string& name);
 

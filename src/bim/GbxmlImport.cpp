@@ -4,6 +4,7 @@
 #include "bim/GbxmlDocument.h"
 #include "bim/GbxmlElements.h"
 #include "bim/GbxmlLayers.h"
+#include "files/ProjectFile.h"
 #include "model/FieldTable.h"
 #include "text/CodePage.h"
 
@@ -14,6 +15,7 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace dvor {
 
@@ -149,21 +151,30 @@ class Importer {
     static std::vector<std::string> UniqueNames(const std::vector<std::string>& wanted,
                                                 int maxChars) {
         std::vector<std::string> cut;
+        cut.reserve(wanted.size());
         for (const std::string& w : wanted)
             cut.push_back(FieldText(w, maxChars));
-        const std::set<std::string> original(cut.begin(), cut.end());
-        std::set<std::string> used;
+        const std::unordered_set<std::string> original(cut.begin(), cut.end());
+        std::unordered_set<std::string> used;
+        // The next suffix to try for each name, so that many spaces of one name take their
+        // suffixes in one pass instead of trying ~2, ~3, ... again for each.
+        std::unordered_map<std::string, int> next;
         std::vector<std::string> names;
+        names.reserve(cut.size());
         for (const std::string& name : cut) {
             std::string chosen = name;
-            for (int k = 2; used.count(chosen) != 0; ++k) {
-                const std::string suffix = "~" + std::to_string(k);
-                chosen = CutText(name, maxChars - static_cast<int>(suffix.size())) + suffix;
-                // A suffixed name that another space has as its own is passed over.
-                if (original.count(chosen) != 0) chosen = name;
+            if (used.count(chosen) != 0) {
+                int& k = next.try_emplace(name, 2).first->second;
+                for (;; ++k) {
+                    const std::string suffix = "~" + std::to_string(k);
+                    chosen = CutText(name, maxChars - static_cast<int>(suffix.size())) + suffix;
+                    // A suffixed name that another space has as its own is passed over.
+                    if (original.count(chosen) == 0 && used.count(chosen) == 0) break;
+                }
+                ++k;
             }
             used.insert(chosen);
-            names.push_back(chosen);
+            names.push_back(std::move(chosen));
         }
         return names;
     }
@@ -198,8 +209,10 @@ class Importer {
     }
 
     void Add(RoomBuild& room, const GbxmlSurface& s, SurfaceElements made) {
-        for (GbxmlLeftOut& o : made.openingsLeftOut)
+        for (GbxmlLeftOut& o : made.openingsLeftOut) {
+            o.opening = true;
             room.summary.leftOut.push_back(std::move(o));
+        }
         for (std::string& note : made.notes)
             room.summary.notes.push_back(std::move(note));
         if (!made.leftOut.empty())
@@ -287,16 +300,15 @@ class Importer {
         for (const auto& [surface, room] : outer_)
             for (const GbxmlOpening& o : surface->openings) {
                 if (o.kind != OpeningKind::Window || o.polygon.size() < 3) continue;
-                std::string names;
-                int count = 0;
+                std::vector<std::string> names;
                 for (const GbxmlSurface* shade : shades_)
                     if (LiesInFrontOf(shade->polygon, o.polygon))
-                        names += (count++ == 0 ? "" : ", ") + Named(shade->id, shade->name);
-                if (count > 0)
-                    room->summary.notes.push_back("window " + Named(o.id, o.name) +
-                                                  " lies behind the shading surface" +
-                                                  (count > 1 ? "s " : " ") + names +
-                                                  ": enter the overhang or fin depths by hand");
+                        names.push_back(Named(shade->id, shade->name));
+                if (!names.empty())
+                    room->summary.notes.push_back(
+                        "window " + Named(o.id, o.name) + " lies behind the shading surface" +
+                        (names.size() > 1 ? "s " : " ") + FewNames(names) +
+                        ": enter the overhang or fin depths by hand");
             }
     }
 
@@ -364,7 +376,16 @@ class Importer {
                                           "room default taken");
         if (building_.elevation && InRange(FieldId::Altitude, *building_.elevation))
             room.Room.Altitude = *building_.elevation;
-        if (space.area && *space.area > 0) room.FloorArea = *space.area;
+        // The floor area is optional: a value beyond the field is taken at its limit, one that
+        // overflowed is left out, so that the project reads back.
+        if (space.area && std::isfinite(*space.area) && *space.area > 0) {
+            room.FloorArea = std::min(*space.area, kMaxFloorArea);
+            if (*space.area > kMaxFloorArea)
+                build.summary.notes.push_back("Area beyond FloorArea's " +
+                                              std::to_string(static_cast<long>(kMaxFloorArea)) +
+                                              " m2: the field's limit taken");
+        } else if (space.area && *space.area > 0)
+            build.summary.notes.push_back("Area too large to hold: FloorArea left out");
         build.summary.floor = room.FloorArea.value_or(0.0);
         room.Room.Overshoot = options_.overshoot;
         if (options_.mass) {

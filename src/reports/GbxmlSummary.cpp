@@ -3,21 +3,21 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <set>
+#include <unordered_set>
 
 namespace dvor {
 
 namespace {
 
-// Surfaces left out in two rooms (a wall between them) count once.
-std::size_t SurfacesLeftOut(const GbxmlSummary& summary) {
-    std::set<std::string> surfaces;
+// Surfaces (or openings) left out in two rooms (a wall between them) count once.
+std::size_t LeftOutCount(const GbxmlSummary& summary, bool openings) {
+    std::unordered_set<std::string> named;
     for (const GbxmlRoomSummary& room : summary.rooms)
         for (const GbxmlLeftOut& o : room.leftOut)
-            surfaces.insert(o.surface);
+            if (o.opening == openings) named.insert(o.surface);
     for (const GbxmlLeftOut& o : summary.leftOut)
-        surfaces.insert(o.surface);
-    return surfaces.size();
+        if (o.opening == openings) named.insert(o.surface);
+    return named.size();
 }
 
 int Elements(const GbxmlSummary& summary) {
@@ -37,7 +37,7 @@ int Merged(const GbxmlSummary& summary) {
 nlohmann::ordered_json LeftOutJson(const std::vector<GbxmlLeftOut>& leftOut) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const GbxmlLeftOut& o : leftOut)
-        list.push_back({{"surface", o.surface}, {"reason", o.reason}});
+        list.push_back({{o.opening ? "opening" : "surface", o.surface}, {"reason", o.reason}});
     return list;
 }
 
@@ -59,7 +59,8 @@ std::string GbxmlSummaryText(const GbxmlSummary& summary) {
                       std::to_string(summary.spaces) + " spaces, " +
                       std::to_string(Elements(summary)) + " elements, " +
                       std::to_string(Merged(summary)) + " merged, " +
-                      std::to_string(SurfacesLeftOut(summary)) + " surfaces left out\n";
+                      std::to_string(LeftOutCount(summary, false)) + " surfaces and " +
+                      std::to_string(LeftOutCount(summary, true)) + " openings left out\n";
     for (const GbxmlRoomSummary& room : summary.rooms) {
         out += "room \"" + room.room + "\" (space \"" + room.space +
                "\"): " + std::to_string(room.elements) + " elements, " +
@@ -84,7 +85,8 @@ std::string GbxmlSummaryJson(const GbxmlSummary& summary) {
     doc["spaces"] = summary.spaces;
     doc["elements"] = Elements(summary);
     doc["merged"] = Merged(summary);
-    doc["surfaces_left_out"] = SurfacesLeftOut(summary);
+    doc["surfaces_left_out"] = LeftOutCount(summary, false);
+    doc["openings_left_out"] = LeftOutCount(summary, true);
     nlohmann::ordered_json rooms = nlohmann::ordered_json::array();
     for (const GbxmlRoomSummary& room : summary.rooms)
         rooms.push_back({{"room", room.room},

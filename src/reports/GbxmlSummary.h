@@ -11,6 +11,7 @@ namespace dvor {
 struct GbxmlLeftOut {
     std::string surface; // its id, and its name where it has one: `su-7 "E-4-103-I-W-7"`
     std::string reason;
+    bool opening = false; // an opening of a surface, not a surface
 };
 
 struct GbxmlRoomSummary {

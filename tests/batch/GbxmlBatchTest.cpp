@@ -33,7 +33,7 @@ TEST(GbxmlBatch, TheProjectGoesToTheFileAndTheSummaryToStandardError) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
-              "gbXML import: 1 rooms from 1 spaces, 2 elements, 0 merged, 0 surfaces left out");
+              "gbXML import: 1 rooms from 1 spaces, 2 elements, 0 merged, 0 surfaces and 0 openings left out");
     EXPECT_NE(r.err.find("room \"Kancelar 1.01\" (space \"sp1\"): 2 elements"), std::string::npos);
     const ProjectReadResult project = ParseProject(ReadAll(out));
     ASSERT_TRUE(project.project) << project.faults.front();

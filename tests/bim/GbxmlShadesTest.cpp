@@ -232,3 +232,27 @@ TEST(GbxmlShades, SebsOverhangShadesTheWindowUnderItAndNotTheOneItPasses) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GbxmlShades, ANoteNamesAtMostFiveShadesAndCountsTheRest) {
+    std::string text = GeneratedOffice();
+    std::string sills;
+    for (int i = 0; i < 7; ++i)
+        sills += ShadeText("sill" + std::to_string(i), Plate(0.9 - 0.01 * i, 0, -0.4, 0.5, 3.5));
+    text.insert(text.find("<Surface id=\"over\""), sills);
+    const GbxmlImportResult r = ImportGbxml(text, {});
+    ASSERT_TRUE(r.project) << r.refusal;
+    const std::string summary = GbxmlSummaryText(r.summary);
+    EXPECT_NE(summary.find("window \"w1\": shades \"sill0\", \"sill1\", \"sill2\", \"sill3\", "
+                           "\"sill4\" a dalsich 2 left out: a sill below the window"),
+              std::string::npos)
+        << summary;
+    GbxmlOptions without;
+    without.shades = false;
+    const std::string plain = GbxmlSummaryText(ImportGbxml(text, without).summary);
+    EXPECT_NE(plain.find("\"sill3\", \"sill4\" a dalsich 5: enter the overhang"), std::string::npos)
+        << plain;
+}
+
+} // namespace
