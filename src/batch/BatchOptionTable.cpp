@@ -347,6 +347,16 @@ constexpr std::array kRows = {
                    .manual = "The temperature behind the walls to unconditioned spaces, in "
                              "degrees C (the default 28).",
                    .command = BatchCommandKind::Gbxml},
+    BatchOptionRow{.name = "--plenum-temperature",
+                   .kind = Text,
+                   .value = "T",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "teplota v podstropnich prostorech nad mistnostmi v C\n"
+                           "(vychozi jako --behind)",
+                   .manual = "The temperature in the ceiling plenums above the rooms, in degrees "
+                             "C (the default that of **--behind**).",
+                   .command = BatchCommandKind::Gbxml},
     BatchOptionRow{.name = "--frame",
                    .kind = Text,
                    .value = "F",
@@ -462,7 +472,8 @@ constexpr std::array kTemplates = {
                   {{{"--batch --to-project ROOM.DAT [ITEM ...] [-o]", kFormToProject}}}},
     UsageTemplate{kFormGbxml,
                   {{{"--batch --import-gbxml [-o=PROJECT.json] [--month] [--hours=8-18] "
-                     "[--behind=28] [--frame=0.05] [--thickness=0.3] [--overshoot=1] [--no-mass] "
+                     "[--behind=28] [--plenum-temperature] [--frame=0.05] [--thickness=0.3] "
+                     "[--overshoot=1] [--no-mass] "
                      "[--no-shades] [--format]",
                      kFormGbxml}}}},
     UsageTemplate{kFormGeneral, {{{"--help | --version", kFormGeneral}}}},

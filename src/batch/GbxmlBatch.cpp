@@ -62,6 +62,13 @@ std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, Gbxml
                               ": teplota za stenou mimo meze");
         options.behind = *behind;
     }
+    if (!typed.plenum.empty()) {
+        const auto plenum = Number(typed.plenum);
+        if (!plenum || !InRange(FieldId::TempBehind, *plenum))
+            return GbxmlUsage("--plenum-temperature " + QuotedName(typed.plenum) +
+                              ": teplota za stenou mimo meze");
+        options.plenumTemperature = *plenum;
+    }
     if (!typed.frame.empty()) {
         const auto frame = Number(typed.frame);
         if (!frame || !InRange(FieldId::FrameWidthH, *frame))

@@ -21,7 +21,7 @@ struct BatchError;
 
 // What the command line typed for the import, before it is checked.
 struct GbxmlArguments {
-    std::string month, hours, behind, frame, thickness, overshoot;
+    std::string month, hours, behind, plenum, frame, thickness, overshoot;
     bool noMass = false, noShades = false;
 };
 

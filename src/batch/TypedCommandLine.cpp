@@ -123,6 +123,7 @@ class NamedOptions {
                                          {"--month", &t.gbxml.month},
                                          {"--hours", &t.gbxml.hours},
                                          {"--behind", &t.gbxml.behind},
+                                         {"--plenum-temperature", &t.gbxml.plenum},
                                          {"--frame", &t.gbxml.frame},
                                          {"--thickness", &t.gbxml.thickness},
                                          {"--overshoot", &t.gbxml.overshoot}})

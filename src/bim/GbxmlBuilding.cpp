@@ -1,6 +1,7 @@
 #include "bim/GbxmlBuilding.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <string_view>
 #include <unordered_set>
@@ -259,6 +260,16 @@ class Reader {
         const std::string_view condition = n.attribute("conditionType").value();
         s.conditioned = condition != "Unconditioned" && condition != "Vented" &&
                         condition != "NaturallyVentedOnly";
+        if (condition.empty()) {
+            const auto plenumIn = [](std::string text) {
+                for (char& c : text)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                return text.find("plenum") != std::string::npos;
+            };
+            s.plenum = std::string_view(n.attribute("spaceType").value()) == "Plenum" ||
+                       plenumIn(s.id) || plenumIn(s.name);
+            if (s.plenum) s.conditioned = false;
+        }
         s.area = Area(ChildNamed(n, "Area"));
         if (const pugi::xml_node people = ChildNamed(n, "PeopleNumber")) {
             const auto value = NumberIn(people);

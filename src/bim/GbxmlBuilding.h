@@ -68,6 +68,9 @@ using ClockHours = std::pair<int, int>;
 struct GbxmlSpace {
     std::string id, name;
     bool conditioned = true;
+    // A ceiling plenum without a conditionType: by its spaceType Plenum, or "plenum" in its
+    // id or name, any case. Taken as unconditioned.
+    bool plenum = false;
     std::optional<double> area;                       // m2
     std::optional<double> people;                     // persons
     std::optional<double> lightPerArea, equipPerArea; // W/m2

@@ -405,7 +405,7 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
 }
 
 SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
-                              const GbxmlOptions& options, DefaultsTold& told) {
+                              const GbxmlOptions&, DefaultsTold& told, double behind) {
     SurfaceElements out;
     const GeometryRead read = GeometryOf(surface, 0.0);
     if (!read.geometry) {
@@ -425,7 +425,7 @@ SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& 
     const std::string who = ConstructionName(surface, c);
     inner.WallU = ValueOr(UOf(surface, c, true, who, told), FieldId::InnerWallU, inner.WallU, who,
                           "no U-value", told);
-    inner.TempBehind = options.behind;
+    inner.TempBehind = behind;
     inner.WallHeight = Real6(g.height);
     inner.WallWidth = Real6(std::max(0.0, g.width * g.height - airArea) / g.height);
     if (!InRange(FieldId::InnerWallWidth, inner.WallWidth) ||

@@ -45,8 +45,9 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
                               std::span<const GbxmlSurface* const> shades);
 
 // A wall to an unconditioned space, or one with a single adjacent space.
+// `behind`: degrees Celsius in the space on its other side.
 SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
-                              const GbxmlOptions& options, DefaultsTold& told);
+                              const GbxmlOptions& options, DefaultsTold& told, double behind);
 
 // m2, a surface's area less its openings; nothing when its geometry cannot be read.
 std::optional<double> NetArea(const GbxmlSurface& surface);

@@ -85,7 +85,12 @@ class Importer {
             if (space.conditioned) {
                 rooms_.push_back({&space, {}, {}});
                 rooms_.back().summary.space = space.id;
-            } else
+            } else if (space.plenum)
+                result.summary.notes.push_back(
+                    "space " + Named(space.id, space.name) +
+                    " has no conditionType and is a plenum: taken as unconditioned, at " +
+                    Degrees(PlenumTemperature()) + " above the rooms below it");
+            else
                 result.summary.notes.push_back(
                     "unconditioned space " + Named(space.id, space.name) +
                     ": not a room; stands behind inner walls at " + Degrees(options_.behind));
@@ -180,6 +185,10 @@ class Importer {
     }
 
   private:
+    double PlenumTemperature() const {
+        return options_.plenumTemperature.value_or(options_.behind);
+    }
+
     static std::string Degrees(double value) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%g", value);
@@ -266,7 +275,13 @@ class Importer {
                             summary);
         if (rooms.empty())
             return summary.leftOut.push_back({Named(s.id, s.name), "of no conditioned space"});
-        Add(*rooms.front(), s, InnerElements(s, building_, options_, told_));
+        // The temperature of the space on the other side: a plenum's, or that of the other
+        // unconditioned spaces.
+        double behind = options_.behind;
+        for (std::size_t i = 0; i < std::min<std::size_t>(s.spaces.size(), 2); ++i)
+            if (const GbxmlSpace* other = SpaceFor(s.spaces[i]); other && other->plenum)
+                behind = PlenumTemperature();
+        Add(*rooms.front(), s, InnerElements(s, building_, options_, told_, behind));
     }
 
     // The storing mass of an inner surface added to each conditioned room beside it, from

@@ -20,7 +20,9 @@ struct GbxmlOptions {
     int month = 7;
     // The operating hours, from and to; nothing gives the room record's defaults.
     std::optional<std::pair<int, int>> hours;
-    double behind = 28.0;   // degrees Celsius behind the walls to unconditioned spaces
+    double behind = 28.0; // degrees Celsius behind the walls to unconditioned spaces
+    // Degrees Celsius in the ceiling plenums above the rooms; nothing: `behind`.
+    std::optional<double> plenumTemperature;
     double frame = 0.05;    // m, the frame widths at most
     double thickness = 0.3; // m, of walls whose construction gives no layers
     bool mass = true;       // the rooms' storing mass from the layers of their inner surfaces

@@ -1,5 +1,5 @@
-#include "batch/BatchCommand.h"
 #include "batch/BatchOptionTable.h"
+#include "batch/BatchCommand.h"
 #include "files/Configuration.h"
 
 #include "support/TempDir.h"
@@ -60,7 +60,8 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
         EXPECT_EQ("dvor35 " + BatchUsage(f.form), lines[f.line]) << f.line;
     EXPECT_EQ(BatchUsage(kFormGbxml),
               "--batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M] [--hours 8-18] "
-              "[--behind 28] [--frame 0.05] [--thickness 0.3] [--overshoot 1] [--no-mass] "
+              "[--behind 28] [--plenum-temperature T] [--frame 0.05] [--thickness 0.3] "
+              "[--overshoot 1] [--no-mass] "
               "[--no-shades] "
               "[--format json]");
     EXPECT_EQ(BatchUsage(kFormProject),

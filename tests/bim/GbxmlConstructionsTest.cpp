@@ -134,3 +134,47 @@ TEST(GbxmlConstructions, AConstructionWithoutUValueTakesItFromItsLayers) {
 }
 
 } // namespace
+
+namespace {
+
+// A ceiling plenum without a conditionType is no room: it stands above the rooms at the
+// plenum temperature, and its roof is left out as a surface of an unconditioned space.
+TEST(GbxmlConstructions, APlenumWithoutAConditionTypeStandsAboveTheRoomsAtItsTemperature) {
+    const struct {
+        std::string space; // the plenum's Space element
+        bool plenum;
+    } cases[] = {
+        {"<Space id=\"Level_1_Ceiling_Plenum\"><Name>Strop</Name></Space>", true},
+        {"<Space id=\"p\" spaceType=\"Plenum\"><Name>Strop</Name></Space>", true},
+        {"<Space id=\"p\"><Name>Podhled PLENUM</Name></Space>", true},
+        // A conditionType given is the file's word, whatever the name.
+        {"<Space id=\"p\" conditionType=\"HeatedAndCooled\"><Name>Plenum</Name></Space>", false},
+    };
+    for (const auto& c : cases) {
+        const std::string id = c.space.substr(11, c.space.find('"', 11) - 11);
+        const std::string surfaces =
+            GbxmlSurfaceText("out", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 5, 3)) +
+            GbxmlSurfaceText("clg", "Ceiling", "o," + id, GbxmlRectangleText(0, 0, 5, 4)) +
+            GbxmlSurfaceText("roof", "Roof", id, GbxmlRectangleText(0, 0, 5, 4));
+        const std::string doc = GbxmlDocumentText(
+            GbxmlBuildingText(GbxmlSpaceText("o", "Kancelar") + c.space) + surfaces);
+        GbxmlOptions options;
+        options.plenumTemperature = 33.0;
+        const GbxmlImportResult r = ImportGbxml(doc, options);
+        ASSERT_TRUE(r.project) << r.refusal;
+        ASSERT_EQ(r.project->Rooms.size(), c.plenum ? 1u : 2u) << id;
+        if (!c.plenum) continue;
+        const ProjectRoom& room = r.project->Rooms[0];
+        ASSERT_EQ(room.Elements.size(), 2u) << id;
+        EXPECT_FALSE(room.Elements[1].IsFacade());
+        EXPECT_EQ(room.Elements[1].Inner.TempBehind, Real6(33.0)) << id;
+        const std::string text = GbxmlSummaryText(r.summary);
+        EXPECT_NE(text.find("has no conditionType and is a plenum: taken as unconditioned"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("left out \"roof\": of an unconditioned space"), std::string::npos)
+            << text;
+    }
+}
+
+} // namespace

@@ -1,7 +1,10 @@
 // The storing mass of the rooms of the real exports in ../shared/gbxml, against a sum made
 // here from the XML itself: the materials' thicknesses and densities in their units, each inner
 // surface's polygon less its openings, the layers counted from each room's side.
+#include "bim/GbxmlBuilding.h"
+#include "bim/GbxmlDocument.h"
 #include "bim/GbxmlImport.h"
+#include "bim/GbxmlLayers.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -178,18 +181,24 @@ TEST(GbxmlSharedMass, SebsWallAndRoofTakeTheirUValuesFromTheLayers) {
         GTEST_SKIP() << kShared << " is missing: the shared gbXML exports lie beside the checkout";
     const GbxmlImportResult r = ImportGbxmlFile(kShared + "/seb.xml", {});
     ASSERT_TRUE(r.project) << r.refusal;
-    std::set<double> walls, roofs;
+    std::set<double> walls;
     for (const ProjectRoom& room : r.project->Rooms)
         for (const RoomElement& e : room.Elements)
-            if (e.IsFacade() && e.Wall.Thickness > 0)
-                (e.Facade.Slope < 45 ? roofs : walls).insert(e.Wall.WallU);
-    // One construction each: the stucco wall with its insulated studs, the roof of 10 in of
-    // mineral fibre batts.
+            if (e.IsFacade() && e.Wall.Thickness > 0) walls.insert(e.Wall.WallU);
+    // One construction: the stucco wall with its insulated studs.
     ASSERT_EQ(walls.size(), 1u);
-    ASSERT_EQ(roofs.size(), 1u);
-    std::printf("seb.xml: wall U %.4f W/m2K, roof U %.4f W/m2K\n", *walls.begin(), *roofs.begin());
     EXPECT_NEAR(*walls.begin(), 0.38, 0.01);
-    EXPECT_NEAR(*roofs.begin(), 0.18, 0.01);
+    // The roof of 10 in of mineral fibre batts belongs to the ceiling plenum, which is no room:
+    // its construction as the import reads it, with the upward resistances.
+    const GbxmlLoad load = LoadGbxmlFile(kShared + "/seb.xml");
+    ASSERT_TRUE(load.document) << load.refusal;
+    const GbxmlBuildingRead read = ReadGbxmlBuilding(*load.document);
+    ASSERT_TRUE(read.building) << read.fault;
+    const std::optional<double> roof =
+        LayersU(read.building->constructions.at("EXTERIOR-ROOF"), HeatFlow::Upward, false);
+    ASSERT_TRUE(roof);
+    std::printf("seb.xml: wall U %.4f W/m2K, roof U %.4f W/m2K\n", *walls.begin(), *roof);
+    EXPECT_NEAR(*roof, 0.18, 0.01);
 }
 
 } // namespace
