@@ -22,6 +22,13 @@ class Reader {
     Reader(const GbxmlUnits& units, GbxmlBuilding& building) : units_(units), out_(building) {}
 
     void Read(pugi::xml_node root) {
+        // Cubic metres in one unit of the file's volumes: its volumeUnit, else the cube of its
+        // length unit.
+        const std::string_view volumeUnit = root.attribute("volumeUnit").value();
+        cubicMetres_ = units_.metres * units_.metres * units_.metres;
+        if (volumeUnit.starts_with("Cubic")) {
+            if (const auto m = MetresPer(volumeUnit.substr(5))) cubicMetres_ = *m * *m * *m;
+        }
         for (pugi::xml_node n : root.children())
             Note(n);
         for (pugi::xml_node n : root.children())
@@ -242,6 +249,7 @@ class Reader {
         const pugi::xml_node location = ChildNamed(campus, "Location");
         if (const auto e = ChildNumber(location, "Elevation")) out_.elevation = *e * units_.metres;
         if (const auto a = ChildNumber(location, "CADModelAzimuth")) out_.cadAzimuth = *a;
+        out_.latitude = ChildNumber(location, "Latitude");
         for (pugi::xml_node building : campus.children()) {
             if (!IsNamed(building, "Building")) continue;
             if (out_.jobName.empty()) out_.jobName = TrimmedText(ChildNamed(building, "Name"));
@@ -271,6 +279,7 @@ class Reader {
             if (s.plenum) s.conditioned = false;
         }
         s.area = Area(ChildNamed(n, "Area"));
+        if (const auto v = ChildNumber(n, "Volume"); v && *v > 0) s.volume = *v * cubicMetres_;
         if (const pugi::xml_node people = ChildNamed(n, "PeopleNumber")) {
             const auto value = NumberIn(people);
             const std::string_view unit = people.attribute("unit").value();
@@ -379,6 +388,7 @@ class Reader {
     }
 
     const GbxmlUnits& units_;
+    double cubicMetres_ = 1.0;
     GbxmlBuilding& out_;
     Index index_;
 };

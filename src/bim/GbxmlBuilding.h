@@ -72,6 +72,7 @@ struct GbxmlSpace {
     // id or name, any case. Taken as unconditioned.
     bool plenum = false;
     std::optional<double> area;                       // m2
+    std::optional<double> volume;                     // m3
     std::optional<double> people;                     // persons
     std::optional<double> lightPerArea, equipPerArea; // W/m2
     std::optional<double> coolingTemp;                // degrees Celsius, of its zone
@@ -81,6 +82,7 @@ struct GbxmlSpace {
 struct GbxmlBuilding {
     std::string jobName;             // the Building's name, else the Campus's
     std::optional<double> elevation; // m
+    std::optional<double> latitude;  // degrees, north positive
     double cadAzimuth = 0;           // degrees, added clockwise to every azimuth
     std::vector<GbxmlSpace> spaces;  // in the order of the file
     std::vector<GbxmlSurface> surfaces;

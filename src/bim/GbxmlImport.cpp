@@ -4,6 +4,7 @@
 #include "bim/GbxmlDocument.h"
 #include "bim/GbxmlElements.h"
 #include "bim/GbxmlLayers.h"
+#include "calc/ProjectCalculation.h"
 #include "files/ProjectFile.h"
 #include "model/FieldTable.h"
 #include "text/CodePage.h"
@@ -20,6 +21,14 @@
 namespace dvor {
 
 namespace {
+
+// The bounds of what the summary calls plausible.
+constexpr double kSunLatitude = 50.0;   // degrees north: where the method's sun stands
+constexpr double kCoolestDesign = 18.0; // degrees Celsius, of a DesignCoolT
+constexpr double kWarmestDesign = 32.0;
+constexpr double kHighestSpace = 6.0;       // m, Volume / Area
+constexpr double kMostPerArea = 250.0;      // W per m2 of floor, of a design value
+constexpr std::size_t kCheckedRooms = 5000; // rooms whose design values are calculated
 
 enum class SurfaceRole { Outer, Inner, Ground, Shade, Air, Column, Unknown };
 
@@ -143,6 +152,7 @@ class Importer {
             project.Rooms.push_back(RoomOf(room, result.summary.job, names[i]));
             result.summary.rooms.push_back(std::move(room.summary));
         }
+        NotePlausibility(project, result.summary);
         for (const std::string& line : told_.Lines())
             result.summary.notes.push_back(line);
         for (const std::string& line : building_.unknownUnits)
@@ -185,6 +195,55 @@ class Importer {
     }
 
   private:
+    // What a designer would question, said once per file: a site far from the latitude of
+    // the method's sun, the altitude taken from the default, and each room's design value over
+    // the months when it is implausibly high per m2 of floor or below zero.
+    void NotePlausibility(const Project& project, GbxmlSummary& summary) const {
+        if (building_.latitude && std::abs(*building_.latitude - kSunLatitude) > 5.0) {
+            char buffer[96];
+            std::snprintf(buffer, sizeof buffer,
+                          "the file lies at %.1f%s %s; the method "
+                          "calculates the sun at 50%s N",
+                          std::abs(*building_.latitude), kDegreeSign,
+                          *building_.latitude < 0 ? "S" : "N", kDegreeSign);
+            summary.notes.push_back(buffer);
+        }
+        if (!building_.elevation)
+            summary.notes.push_back("no Elevation: Altitude 200 m, the room default");
+        // The calculation is the import's costliest step: a file of very many rooms is left
+        // to the designer's own run.
+        if (project.Rooms.size() > kCheckedRooms) {
+            summary.notes.push_back("more than " + std::to_string(kCheckedRooms) +
+                                    " rooms: their design values are not checked here");
+            return;
+        }
+        for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+            const ProjectRoom& room = project.Rooms[i];
+            GbxmlRoomSummary& told = summary.rooms[i];
+            for (int month = 1; month <= 12; ++month) {
+                const RoomMonth m = SummariseRoomMonth(
+                    CalculateRoomForMonth(room, TParameters{}, month, KeepElements::No));
+                if (told.designMonth == 0 || m.designValue > told.designValue) {
+                    told.designValue = m.designValue;
+                    told.designMonth = month;
+                }
+            }
+            char buffer[96];
+            const std::optional<double> perArea = LoadPerArea(told.designValue, room.FloorArea);
+            if (perArea && *perArea > kMostPerArea) {
+                std::snprintf(buffer, sizeof buffer,
+                              "design value %.0f W/m2 of floor: more than %.0f W/m2", *perArea,
+                              kMostPerArea);
+                told.notes.push_back(buffer);
+            }
+            if (told.designValue < 0) {
+                std::snprintf(buffer, sizeof buffer, "design value %.0f W: below 0 W",
+                              told.designValue);
+                told.notes.push_back(buffer);
+            }
+        }
+    }
+
     double PlenumTemperature() const {
         return options_.plenumTemperature.value_or(options_.behind);
     }
@@ -389,6 +448,21 @@ class Importer {
         else if (space.coolingTemp)
             build.summary.notes.push_back("DesignCoolT outside the range of IndoorTemp: the "
                                           "room default taken");
+        else
+            build.summary.notes.push_back("no DesignCoolT: IndoorTemp " +
+                                          Degrees(room.Room.IndoorTemp) + ", the room default");
+        if (space.coolingTemp &&
+            (*space.coolingTemp < kCoolestDesign || *space.coolingTemp > kWarmestDesign))
+            build.summary.notes.push_back("DesignCoolT " + Degrees(*space.coolingTemp) +
+                                          " lies outside 18 to 32 " + kDegreeSign + "C");
+        if (space.volume && space.area && *space.area > 0 &&
+            *space.volume / *space.area > kHighestSpace) {
+            char buffer[96];
+            std::snprintf(buffer, sizeof buffer,
+                          "the space is %.1f m high (Volume / Area): more than 6 m",
+                          *space.volume / *space.area);
+            build.summary.notes.push_back(buffer);
+        }
         if (building_.elevation && InRange(FieldId::Altitude, *building_.elevation))
             room.Room.Altitude = *building_.elevation;
         // The floor area is optional: a value beyond the field is taken at its limit, one that

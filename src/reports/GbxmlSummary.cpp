@@ -52,6 +52,17 @@ std::string MassLine(const GbxmlRoomSummary& room) {
     return buffer;
 }
 
+// "design value 1234 W in month 7, 56.7 W/m2 of floor".
+std::string DesignLine(const GbxmlRoomSummary& room) {
+    char buffer[96];
+    const int n = std::snprintf(buffer, sizeof buffer, "design value %.0f W in month %d",
+                                room.designValue, room.designMonth);
+    if (room.floor > 0 && n > 0 && n < static_cast<int>(sizeof buffer))
+        std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n),
+                      ", %.1f W/m2 of floor", room.designValue / room.floor);
+    return buffer;
+}
+
 } // namespace
 
 std::string GbxmlSummaryText(const GbxmlSummary& summary) {
@@ -67,6 +78,7 @@ std::string GbxmlSummaryText(const GbxmlSummary& summary) {
                std::to_string(room.merged) + " merged, " + std::to_string(room.leftOut.size()) +
                " left out\n";
         out += "  " + MassLine(room) + "\n";
+        if (room.designMonth > 0) out += "  " + DesignLine(room) + "\n";
         for (const GbxmlLeftOut& o : room.leftOut)
             out += "  left out " + o.surface + ": " + o.reason + "\n";
         for (const std::string& note : room.notes)
@@ -95,6 +107,8 @@ std::string GbxmlSummaryJson(const GbxmlSummary& summary) {
                          {"merged", room.merged},
                          {"mass", room.mass},
                          {"floor_area", room.floor},
+                         {"design_value", room.designValue},
+                         {"design_month", room.designMonth},
                          {"left_out", LeftOutJson(room.leftOut)},
                          {"notes", room.notes}});
     doc["rooms"] = std::move(rooms);

@@ -21,6 +21,9 @@ struct GbxmlRoomSummary {
     int merged = 0;   // elements that were merged into others
     double mass = 0;  // kg, the storing mass of its surroundings, as written to SurroundMass
     double floor = 0; // m2, its FloorArea; 0 when the space gives none
+    // W, the largest design value over the months, and its month; month 0: not calculated.
+    double designValue = 0;
+    int designMonth = 0;
     std::vector<GbxmlLeftOut> leftOut;
     std::vector<std::string> notes;
 };

@@ -178,3 +178,52 @@ TEST(GbxmlConstructions, APlenumWithoutAConditionTypeStandsAboveTheRoomsAtItsTem
 }
 
 } // namespace
+
+namespace {
+
+// A site far from the method's latitude, a design temperature of the tropics, a space three
+// storeys high and a room of a great load on a small floor: each said once, where it belongs.
+TEST(GbxmlConstructions, ImplausibleValuesAndTheDefaultsTakenAreSaidOnce) {
+    const std::string zone = "<Zone id=\"z\"><DesignCoolT unit=\"C\">40</DesignCoolT></Zone>";
+    const std::string spaces =
+        "<Space id=\"o\" zoneIdRef=\"z\"><Name>Hala</Name><Area>10</Area><Volume>300</Volume>"
+        "<EquipPowerPerArea unit=\"WattPerSquareMeter\">400</EquipPowerPerArea></Space>" +
+        GbxmlSpaceText("b", "Byt");
+    const std::string surfaces =
+        GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 4, 3)) +
+        GbxmlSurfaceText("v", "ExteriorWall", "b", GbxmlRectangleText(0, 90, 4, 3));
+    const std::string doc = GbxmlDocumentText("<Location><Latitude>-4.7</Latitude></Location>" +
+                                                  GbxmlBuildingText(spaces) + surfaces,
+                                              zone);
+    const GbxmlImportResult r = ImportGbxml(doc, {});
+    ASSERT_TRUE(r.project) << r.refusal;
+    const std::string text = GbxmlSummaryText(r.summary);
+    const auto count = [&](const std::string& line) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(line); at != std::string::npos;
+             at = text.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("the file lies at 4.7\xC2\xB0 S; the method calculates the sun at "
+                    "50\xC2\xB0 N"),
+              1u)
+        << text;
+    EXPECT_EQ(count("no Elevation: Altitude 200 m, the room default"), 1u) << text;
+    EXPECT_EQ(count("DesignCoolT 40 \xC2\xB0"
+                    "C lies outside 18 to 32 \xC2\xB0"
+                    "C"),
+              1u)
+        << text;
+    EXPECT_EQ(count("the space is 30.0 m high (Volume / Area): more than 6 m"), 1u) << text;
+    EXPECT_EQ(count("no DesignCoolT: IndoorTemp 26 \xC2\xB0"
+                    "C, the room default"),
+              1u)
+        << text;
+    // 4000 W of equipment on 10 m2 is above 250 W/m2 in every month.
+    EXPECT_EQ(count("W/m2 of floor: more than 250 W/m2"), 1u) << text;
+    EXPECT_GT(r.summary.rooms[0].designValue, 2500.0);
+    EXPECT_GE(r.summary.rooms[0].designMonth, 1);
+}
+
+} // namespace
