@@ -264,7 +264,7 @@ BatchOr<BatchCommand> ParseImport(const TypedCommandLine& t) {
                               ? "--import-gbxml: prazdne jmeno souboru"
                               : "--month, --hours, --behind, --plenum-temperature, --frame, "
                                 "--thickness, "
-                                "--overshoot, --no-mass a --no-shades plati jen s "
+                                "--overshoot, --no-mass, --no-shades a --keep-small plati jen s "
                                 "--import-gbxml");
     for (std::string_view name : t.given) {
         if (BatchOptionIn(name, kFormGbxml)) continue;

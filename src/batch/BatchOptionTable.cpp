@@ -393,6 +393,13 @@ constexpr std::array kRows = {
                              "(**SurroundMass** 0) instead of the mass of their inner surfaces' "
                              "layers.",
                    .command = BatchCommandKind::Gbxml},
+    BatchOptionRow{.name = "--keep-small",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "prvky pod 1 m2 ponecha, nesloucene s obdobnymi",
+                   .manual = "Keep the elements under 1 m2 as they are instead of merging each "
+                             "into an alike element of its room.",
+                   .command = BatchCommandKind::Gbxml},
     BatchOptionRow{.name = "--no-shades",
                    .group = Gbxml,
                    .forms = kFormGbxml,
@@ -474,7 +481,7 @@ constexpr std::array kTemplates = {
                   {{{"--batch --import-gbxml [-o=PROJECT.json] [--month] [--hours=8-18] "
                      "[--behind=28] [--plenum-temperature] [--frame=0.05] [--thickness=0.3] "
                      "[--overshoot=1] [--no-mass] "
-                     "[--no-shades] [--format]",
+                     "[--no-shades] [--keep-small] [--format]",
                      kFormGbxml}}}},
     UsageTemplate{kFormGeneral, {{{"--help | --version", kFormGeneral}}}},
 };

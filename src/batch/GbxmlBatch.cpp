@@ -92,6 +92,7 @@ std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, Gbxml
     }
     options.mass = !typed.noMass;
     options.shades = !typed.noShades;
+    options.keepSmall = typed.keepSmall;
     return std::nullopt;
 }
 

@@ -130,6 +130,7 @@ class NamedOptions {
             if (Option(name, *text)) imports_.push_back(name);
         Flag("--no-mass", t.gbxml.noMass);
         Flag("--no-shades", t.gbxml.noShades);
+        Flag("--keep-small", t.gbxml.keepSmall);
         if (CLI::Option* variants = Option("--variants", t.variants)) variants->expected(0, -1);
         Flag("--advise", t.advise);
     }

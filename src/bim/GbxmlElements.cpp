@@ -500,6 +500,38 @@ bool Merge(RoomElement& into, const RoomElement& from) {
 
 } // namespace
 
+int MergeSmallAlike(std::vector<RoomElement>& elements) {
+    // m2: an element smaller than this is a sliver of the model, not a wall of its own.
+    constexpr double kSmall = 1.0;
+    const auto area = [](const RoomElement& e) {
+        return e.IsFacade() ? e.Wall.WallWidth * e.Wall.WallHeight
+                            : e.Inner.WallWidth * e.Inner.WallHeight;
+    };
+    std::vector<RoomElement> kept;
+    int count = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const RoomElement& e = elements[i];
+        bool done = false;
+        // The room's first element stays first; a small one merges into one kept before it,
+        // else into the first alike one after it.
+        if (i > 0 && area(e) < kSmall) {
+            for (RoomElement& m : kept)
+                if (Alike(m, e) && Merge(m, e)) {
+                    done = true;
+                    break;
+                }
+            for (std::size_t j = i + 1; !done && j < elements.size(); ++j)
+                if (Alike(elements[j], e) && Merge(elements[j], e)) done = true;
+        }
+        if (done)
+            ++count;
+        else
+            kept.push_back(e);
+    }
+    elements = std::move(kept);
+    return count;
+}
+
 int MergeAlike(std::vector<RoomElement>& elements) {
     std::vector<RoomElement> merged;
     int count = 0;

@@ -56,6 +56,10 @@ std::optional<double> NetArea(const GbxmlSurface& surface);
 // thickness so that it is a wall to calculate.
 RoomElement ZeroFacade(const GbxmlOptions& options);
 
+// Merges each element of under 1 m2 into an alike element of the room (the first stays);
+// answers how many were merged.
+int MergeSmallAlike(std::vector<RoomElement>& elements);
+
 // Merges the elements the calculation treats alike; answers how many were merged into
 // others. The order of the first of each kind is kept.
 int MergeAlike(std::vector<RoomElement>& elements);

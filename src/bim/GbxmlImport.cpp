@@ -397,9 +397,16 @@ class Importer {
                 "no outer surface: the room starts with a facade of no size");
         } else
             std::rotate(elements.begin(), facade, facade + 1);
+        if (!options_.keepSmall) {
+            const int small = MergeSmallAlike(elements);
+            room.summary.merged += small;
+            if (small > 0)
+                room.summary.notes.push_back(std::to_string(small) +
+                                             " elements under 1 m2 merged into alike ones");
+        }
         if (elements.size() > static_cast<std::size_t>(MaxRoomElements)) {
             const std::size_t before = elements.size();
-            room.summary.merged = MergeAlike(elements);
+            room.summary.merged += MergeAlike(elements);
             room.summary.notes.push_back(std::to_string(before) + " elements, " +
                                          std::to_string(elements.size()) + " after merging");
         }

@@ -28,6 +28,7 @@ struct GbxmlOptions {
     bool mass = true;       // the rooms' storing mass from the layers of their inner surfaces
     int overshoot = 1;      // K, the rooms' Overshoot
     bool shades = true;     // the windows' overhangs and fins from the shading surfaces
+    bool keepSmall = false; // elements under 1 m2 kept, not merged into alike ones
 };
 
 struct GbxmlImportResult {

@@ -93,8 +93,7 @@ TEST(BatchCommand, RefusedLinesGiveTheirReasonAndTheFormsUsage) {
          kImportUsage},
         {{"--batch", "--month", "7", "ROOM.DAT"},
          "--month, --hours, --behind, --plenum-temperature, --frame, --thickness, --overshoot, "
-         "--no-mass a "
-         "--no-shades plati jen s --import-gbxml",
+         "--no-mass, --no-shades a --keep-small plati jen s --import-gbxml",
          kImportUsage},
         {{"--batch", "-o", "a", "-o", "b", "ROOM.DAT"}, "volba -o je zadana vicekrat", kRoomUsage},
     };

@@ -62,7 +62,7 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
               "--batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M] [--hours 8-18] "
               "[--behind 28] [--plenum-temperature T] [--frame 0.05] [--thickness 0.3] "
               "[--overshoot 1] [--no-mass] "
-              "[--no-shades] "
+              "[--no-shades] [--keep-small] "
               "[--format json]");
     EXPECT_EQ(BatchUsage(kFormProject),
               "--batch --project FILE.json [--months LIST] [--config FILE] "

@@ -227,3 +227,36 @@ TEST(GbxmlConstructions, ImplausibleValuesAndTheDefaultsTakenAreSaidOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Slivers of under 1 m2 merge into an alike element of the room, keeping the net area;
+// --keep-small keeps them.
+TEST(GbxmlConstructions, ElementsUnderOneSquareMetreMergeIntoAlikeOnes) {
+    const std::string surfaces =
+        GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 4, 3)) +
+        GbxmlSurfaceText("s1", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 0.5, 1)) +
+        GbxmlSurfaceText("s2", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 0.3, 3)) +
+        // Of another orientation: nothing alike to merge into.
+        GbxmlSurfaceText("e", "ExteriorWall", "o", GbxmlRectangleText(90, 90, 0.5, 1));
+    const std::string doc =
+        GbxmlDocumentText(GbxmlBuildingText(GbxmlSpaceText("o", "Kancelar")) + surfaces);
+    const GbxmlImportResult merged = ImportGbxml(doc, {});
+    ASSERT_TRUE(merged.project) << merged.refusal;
+    const auto& elements = merged.project->Rooms[0].Elements;
+    ASSERT_EQ(elements.size(), 2u);
+    // 12 + 0.5 + 0.9 m2 on the south, as high as the highest.
+    EXPECT_NEAR(elements[0].Wall.WallWidth * elements[0].Wall.WallHeight, 13.4, 1e-9);
+    EXPECT_EQ(elements[1].Facade.Azimuth, Real6(90.0));
+    EXPECT_EQ(merged.summary.rooms[0].merged, 2);
+    EXPECT_NE(GbxmlSummaryText(merged.summary).find("2 elements under 1 m2 merged"),
+              std::string::npos);
+    GbxmlOptions keep;
+    keep.keepSmall = true;
+    const GbxmlImportResult kept = ImportGbxml(doc, keep);
+    ASSERT_TRUE(kept.project) << kept.refusal;
+    EXPECT_EQ(kept.project->Rooms[0].Elements.size(), 4u);
+    EXPECT_EQ(kept.summary.rooms[0].merged, 0);
+}
+
+} // namespace
