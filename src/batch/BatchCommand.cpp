@@ -7,6 +7,7 @@
 #include "calc/ProjectCalculation.h"
 #include "text/QuotedName.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -276,6 +277,11 @@ BatchOr<BatchCommand> ParseImport(const TypedCommandLine& t) {
     GbxmlCommand c{Started(t)};
     c.format = t.format == "json" ? OutputFormat::Json : OutputFormat::Report;
     if (std::optional<BatchError> error = ApplyGbxmlArguments(t.gbxml, c.gbxml)) return *error;
+    if (t.gbxml.summary.empty() &&
+        std::find(t.given.begin(), t.given.end(), "--summary") != t.given.end())
+        return GbxmlUsage("--summary: prazdne jmeno souboru");
+    c.gbxmlSummaryFile = t.gbxml.summary;
+    c.gbxmlSummaryDetail = t.gbxml.summaryDetail;
     return c;
 }
 

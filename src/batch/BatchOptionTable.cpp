@@ -411,6 +411,22 @@ constexpr std::array kRows = {
                              "surfaces in front of them give; the summary names the shades for "
                              "the shading to be entered by hand.",
                    .command = BatchCommandKind::Gbxml},
+    BatchOptionRow{.name = "--summary",
+                   .kind = File,
+                   .value = "FILE",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "souhrn importu do souboru FILE misto na standardni chybovy vystup",
+                   .manual = "Write the import's summary to *FILE* instead of standard error; the "
+                             "file is replaced only once the summary is written whole.",
+                   .command = BatchCommandKind::Gbxml},
+    BatchOptionRow{.name = "--summary-detail",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "v souhrnu i vynechane plochy jednotlive, kazda na radku",
+                   .manual = "Follow the summary's counts of what was left out by the list of the "
+                             "surfaces left out, one a line, each with its reason.",
+                   .command = BatchCommandKind::Gbxml},
 
     BatchOptionRow{.name = "-o",
                    .kind = File,
@@ -484,7 +500,7 @@ constexpr std::array kTemplates = {
                   {{{"--batch --import-gbxml [-o=PROJECT.json] [--month] [--hours=8-18] "
                      "[--behind=28] [--plenum-temperature] [--frame=0.05] [--thickness=0.3] "
                      "[--overshoot=1] [--no-mass] "
-                     "[--no-shades] [--keep-small] [--format]",
+                     "[--no-shades] [--keep-small] [--format] [--summary] [--summary-detail]",
                      kFormGbxml}}}},
     UsageTemplate{kFormGeneral, {{{"--help | --version", kFormGeneral}}}},
 };

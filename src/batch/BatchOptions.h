@@ -54,6 +54,8 @@ struct BatchOptions {
     // A gbXML file imported as a project, and the import's options.
     std::string gbxmlFile;
     GbxmlOptions gbxml;
+    std::string gbxmlSummaryFile; // --summary: the import's summary there, not on standard error
+    bool gbxmlSummaryDetail = false;
     // The design variants compared (--variants [NAME ...]; no names: all), and the advisor.
     std::optional<std::vector<std::string>> variants;
     bool advise = false;

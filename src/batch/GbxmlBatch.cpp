@@ -109,12 +109,26 @@ int RunGbxmlImport(const BatchOptions& o, const BatchIo& io) {
                << (kMaxProjectBytes >> 30) << " GB, more than a project file may be\n";
         return kBatchInputError;
     }
-    io.err << (o.format == OutputFormat::Json ? GbxmlSummaryJson(imported.summary)
-                                              : GbxmlSummaryText(imported.summary));
-    io.err.flush();
+    const SummaryDetail detail =
+        o.gbxmlSummaryDetail ? SummaryDetail::Surfaces : SummaryDetail::Counts;
+    std::string summary = o.format == OutputFormat::Json
+                              ? GbxmlSummaryJson(imported.summary)
+                              : GbxmlSummaryText(imported.summary, detail);
+    // The summary's file, as the project's, is replaced whole or not at all; the project is
+    // written either way, and the first failure is the exit status.
+    int told = kBatchOk;
+    if (o.gbxmlSummaryFile.empty()) {
+        io.err << summary;
+        io.err.flush();
+    } else {
+        ReportFile summaryFile;
+        summaryFile.OpenFile(o.gbxmlSummaryFile);
+        told = FinishOutput(summaryFile, WriteText(summaryFile, std::move(summary)), io);
+    }
     ReportFile file;
     OpenOutput(file, o, io);
-    return FinishOutput(file, WriteText(file, std::move(json)), io);
+    const int written = FinishOutput(file, WriteText(file, std::move(json)), io);
+    return told != kBatchOk ? told : written;
 }
 
 } // namespace dvor

@@ -15,14 +15,16 @@ struct BatchError;
 //
 //   dvor35 --batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M] [--hours 8-18]
 //          [--behind 28] [--frame 0.05] [--thickness 0.3] [--format json]
+//          [--summary FILE] [--summary-detail]
 //
 // writes the project (to standard output without -o) and the import summary on standard
-// error, as JSON with --format json.
+// error (to FILE with --summary), as JSON with --format json.
 
 // What the command line typed for the import, before it is checked.
 struct GbxmlArguments {
     std::string month, hours, behind, plenum, frame, thickness, overshoot;
-    bool noMass = false, noShades = false, keepSmall = false;
+    std::string summary; // the file of the summary; empty: standard error
+    bool noMass = false, noShades = false, keepSmall = false, summaryDetail = false;
 };
 
 // A refused import: the reason, then the usage line of the import.

@@ -126,11 +126,13 @@ class NamedOptions {
                                          {"--plenum-temperature", &t.gbxml.plenum},
                                          {"--frame", &t.gbxml.frame},
                                          {"--thickness", &t.gbxml.thickness},
-                                         {"--overshoot", &t.gbxml.overshoot}})
+                                         {"--overshoot", &t.gbxml.overshoot},
+                                         {"--summary", &t.gbxml.summary}})
             if (Option(name, *text)) imports_.push_back(name);
         Flag("--no-mass", t.gbxml.noMass);
         Flag("--no-shades", t.gbxml.noShades);
         Flag("--keep-small", t.gbxml.keepSmall);
+        Flag("--summary-detail", t.gbxml.summaryDetail);
         if (CLI::Option* variants = Option("--variants", t.variants)) variants->expected(0, -1);
         Flag("--advise", t.advise);
     }

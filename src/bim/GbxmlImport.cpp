@@ -149,6 +149,7 @@ class Importer {
             RoomBuild& room = *kept[i];
             room.summary.room = names[i];
             room.summary.elements = static_cast<int>(room.elements.size());
+            NoteAreas(room.elements, room.summary);
             project.Rooms.push_back(RoomOf(room, result.summary.job, names[i]));
             result.summary.rooms.push_back(std::move(room.summary));
         }
@@ -235,12 +236,28 @@ class Importer {
                               "design value %.0f W/m2 of floor: more than %.0f W/m2", *perArea,
                               kMostPerArea);
                 told.notes.push_back(buffer);
+                told.implausible = true;
             }
             if (told.designValue < 0) {
                 std::snprintf(buffer, sizeof buffer, "design value %.0f W: below 0 W",
                               told.designValue);
                 told.notes.push_back(buffer);
+                told.implausible = true;
             }
+        }
+    }
+
+    // The outer walls' area without their openings (glass and frame, as the calculation takes
+    // them out) and the glass, for the summary's table.
+    static void NoteAreas(const std::vector<RoomElement>& elements, GbxmlRoomSummary& told) {
+        for (const RoomElement& e : elements) {
+            if (!e.IsFacade()) continue;
+            const TWindowData& w = e.Window;
+            const double count = static_cast<double>(w.WindowCount);
+            const double opening = (2.0 * w.FrameWidthV + w.GlassWidth) *
+                                   (2.0 * w.FrameWidthH + w.GlassHeight) * count;
+            told.wall += e.Wall.WallWidth * e.Wall.WallHeight - opening;
+            told.glass += w.GlassWidth * w.GlassHeight * count;
         }
     }
 
@@ -400,6 +417,7 @@ class Importer {
         if (!options_.keepSmall) {
             const int small = MergeSmallAlike(elements);
             room.summary.merged += small;
+            if (small > 0) room.summary.tabled.push_back(room.summary.notes.size());
             if (small > 0)
                 room.summary.notes.push_back(std::to_string(small) +
                                              " elements under 1 m2 merged into alike ones");
@@ -407,6 +425,7 @@ class Importer {
         if (elements.size() > static_cast<std::size_t>(MaxRoomElements)) {
             const std::size_t before = elements.size();
             room.summary.merged += MergeAlike(elements);
+            room.summary.tabled.push_back(room.summary.notes.size());
             room.summary.notes.push_back(std::to_string(before) + " elements, " +
                                          std::to_string(elements.size()) + " after merging");
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,17 @@ struct GbxmlRoomSummary {
     int merged = 0;   // elements that were merged into others
     double mass = 0;  // kg, the storing mass of its surroundings, as written to SurroundMass
     double floor = 0; // m2, its FloorArea; 0 when the space gives none
+    double wall = 0;  // m2, its outer walls without their openings
+    double glass = 0; // m2, the glass of its windows
     // W, the largest design value over the months, and its month; month 0: not calculated.
     double designValue = 0;
     int designMonth = 0;
+    bool implausible = false; // the design value per m2 of floor too high, or below zero
     std::vector<GbxmlLeftOut> leftOut;
     std::vector<std::string> notes;
+    // The notes, by their index, that the text's table already tells (the merges), so that
+    // they are not points to act on; JSON keeps them among the notes.
+    std::vector<std::size_t> tabled;
 };
 
 struct GbxmlSummary {
@@ -38,8 +45,20 @@ struct GbxmlSummary {
     std::vector<std::string> notes;
 };
 
-// The summary for standard error, one line each, ending with a line feed.
-std::string GbxmlSummaryText(const GbxmlSummary& summary);
+// The surfaces (or the openings) left out, each once though a wall between two rooms is left
+// out in both; the rooms' elements and those merged, over the file.
+std::size_t GbxmlLeftOutCount(const GbxmlSummary& summary, bool openings);
+int GbxmlElements(const GbxmlSummary& summary);
+int GbxmlMerged(const GbxmlSummary& summary);
+
+// How the text tells what was left out: counted by reason per room, or also one line per
+// surface.
+enum class SummaryDetail { Counts, Surfaces };
+
+// The summary for the designer, in Czech: a table of the rooms, the things to act on ("K
+// reseni"), each once, and what was left out; ending with a line feed.
+std::string GbxmlSummaryText(const GbxmlSummary& summary,
+                             SummaryDetail detail = SummaryDetail::Counts);
 // The summary as a JSON document, ending with a line feed.
 std::string GbxmlSummaryJson(const GbxmlSummary& summary);
 

@@ -56,7 +56,7 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
               "[--behind 28] [--plenum-temperature T] [--frame 0.05] [--thickness 0.3] "
               "[--overshoot 1] [--no-mass] "
               "[--no-shades] [--keep-small] "
-              "[--format json]");
+              "[--format json] [--summary FILE] [--summary-detail]");
     EXPECT_EQ(BatchUsage(kFormProject),
               "--batch --project FILE.json [--months LIST] [--config FILE] "
               "[--report room|facades|all|months|building|project|schedule] "

@@ -32,9 +32,18 @@ TEST(GbxmlBatch, TheProjectGoesToTheFileAndTheSummaryToStandardError) {
         RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(), "-o", out.c_str()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
-              "gbXML import: 1 rooms from 1 spaces, 2 elements, 0 merged, 0 surfaces and 0 openings left out");
-    EXPECT_NE(r.err.find("room \"Kancelar 1.01\" (space \"sp1\"): 2 elements"), std::string::npos);
+    EXPECT_EQ(
+        r.err.substr(0, r.err.find('\n')),
+        "Import gbXML: 1 mistnosti z 1 prostoru, 2 prvku, 0 sloucenych, vynechano 0 ploch a 0 "
+        "otvoru");
+    // The room's line of the table: its floor, net wall and glass, then its 2 elements.
+    const std::size_t line = r.err.find("\n\"Kancelar 1.01\" ");
+    ASSERT_NE(line, std::string::npos) << r.err;
+    std::istringstream row(r.err.substr(line + 16, r.err.find('\n', line + 1) - line - 16));
+    std::string floor, wall, glass;
+    int elements = 0;
+    row >> floor >> wall >> glass >> elements;
+    EXPECT_EQ(elements, 2) << r.err;
     const ProjectReadResult project = ParseProject(ReadAll(out));
     ASSERT_TRUE(project.project) << project.faults.front();
     EXPECT_EQ(project.project->Rooms.at(0).Elements.size(), 2u);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 using namespace dvor;
@@ -82,8 +83,12 @@ TEST(GbxmlConstructions, TheRoomsStoringMassComesFromTheLayersOnTheirSide) {
     EXPECT_NEAR(RoomNamed(*r.project, "Kancelar B").Room.SurroundMass, b, 1e-6);
     EXPECT_EQ(RoomNamed(*r.project, "Kancelar A").Room.Overshoot, 1);
     EXPECT_NEAR(r.summary.rooms[0].mass, a, 1e-6);
-    EXPECT_NE(GbxmlSummaryText(r.summary).find("storing mass 5250 kg"), std::string::npos)
-        << GbxmlSummaryText(r.summary);
+    // The table's line of the room gives its mass in kg.
+    const std::string text = GbxmlSummaryText(r.summary);
+    const std::size_t line = text.find("\n\"Kancelar A\" ");
+    ASSERT_NE(line, std::string::npos) << text;
+    EXPECT_NE(text.substr(line, text.find('\n', line + 1) - line).find(" 5250 "), std::string::npos)
+        << text;
 }
 
 TEST(GbxmlConstructions, WithoutMassTheRoomsStoreNothingAndTheOvershootIsTheOptions) {
@@ -168,11 +173,12 @@ TEST(GbxmlConstructions, APlenumWithoutAConditionTypeStandsAboveTheRoomsAtItsTem
         ASSERT_EQ(room.Elements.size(), 2u) << id;
         EXPECT_FALSE(room.Elements[1].IsFacade());
         EXPECT_EQ(room.Elements[1].Inner.TempBehind, Real6(33.0)) << id;
-        const std::string text = GbxmlSummaryText(r.summary);
+        const std::string text = GbxmlSummaryText(r.summary, SummaryDetail::Surfaces);
         EXPECT_NE(text.find("has no conditionType and is a plenum: taken as unconditioned"),
                   std::string::npos)
             << text;
-        EXPECT_NE(text.find("left out \"roof\": of an unconditioned space"), std::string::npos)
+        EXPECT_NE(text.find("mimo mistnosti \"roof\": of an unconditioned space"),
+                  std::string::npos)
             << text;
     }
 }
@@ -249,8 +255,20 @@ TEST(GbxmlConstructions, ElementsUnderOneSquareMetreMergeIntoAlikeOnes) {
     EXPECT_NEAR(elements[0].Wall.WallWidth * elements[0].Wall.WallHeight, 13.4, 1e-9);
     EXPECT_EQ(elements[1].Facade.Azimuth, Real6(90.0));
     EXPECT_EQ(merged.summary.rooms[0].merged, 2);
-    EXPECT_NE(GbxmlSummaryText(merged.summary).find("2 elements under 1 m2 merged"),
+    // The JSON tells the merge; the text's table counts it in the room's line, not as a point
+    // to act on.
+    EXPECT_NE(GbxmlSummaryJson(merged.summary).find("2 elements under 1 m2 merged"),
               std::string::npos);
+    const std::string text = GbxmlSummaryText(merged.summary);
+    EXPECT_EQ(text.find("2 elements under 1 m2 merged"), std::string::npos) << text;
+    const std::size_t line = text.find("\n\"Kancelar\" ");
+    ASSERT_NE(line, std::string::npos) << text;
+    std::istringstream row(text.substr(line + 11, text.find('\n', line + 1) - line - 11));
+    std::string floor, wall, glass;
+    int elementsMade = 0, mergedAway = 0;
+    row >> floor >> wall >> glass >> elementsMade >> mergedAway;
+    EXPECT_EQ(elementsMade, 2) << text;
+    EXPECT_EQ(mergedAway, 2) << text;
     GbxmlOptions keep;
     keep.keepSmall = true;
     const GbxmlImportResult kept = ImportGbxml(doc, keep);

@@ -349,8 +349,8 @@ TEST(GbxmlImport, APolygonOfTwoPointsIsLeftOutWithItsName) {
     const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
     ASSERT_TRUE(r.project) << r.refusal;
     EXPECT_TRUE(LeftOut(r.summary.rooms[0].leftOut, "\"bad\" (Spatna)", "degenerate geometry"));
-    const std::string text = GbxmlSummaryText(r.summary);
-    EXPECT_NE(text.find("left out \"bad\" (Spatna): degenerate geometry"), std::string::npos);
+    const std::string text = GbxmlSummaryText(r.summary, SummaryDetail::Surfaces);
+    EXPECT_NE(text.find(" \"bad\" (Spatna): degenerate geometry"), std::string::npos) << text;
 }
 
 TEST(GbxmlImport, TheSummaryAsJsonHoldsTheSameCounts) {
@@ -361,8 +361,8 @@ TEST(GbxmlImport, TheSummaryAsJsonHoldsTheSameCounts) {
     EXPECT_NE(json.find("\"elements\": 2"), std::string::npos) << json;
     const std::string text = GbxmlSummaryText(r.summary);
     EXPECT_EQ(text.substr(0, text.find('\n') + 1),
-              "gbXML import: 1 rooms from 1 spaces, 2 elements, 0 merged, 0 surfaces and 0 "
-              "openings left out\n");
+              "Import gbXML: 1 mistnosti z 1 prostoru, 2 prvku, 0 sloucenych, vynechano 0 ploch "
+              "a 0 otvoru\n");
 }
 
 TEST(GbxmlImport, OpeningsLargerThanTheirSurfaceLeaveItNoWall) {
@@ -392,9 +392,10 @@ TEST(GbxmlImport, TheSummaryCountsTheOpeningsLeftOutApartFromTheSurfaces) {
     const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
     ASSERT_TRUE(r.project) << r.refusal;
     const std::string text = GbxmlSummaryText(r.summary);
-    EXPECT_EQ(text.substr(0, text.find('\n')),
-              "gbXML import: 1 rooms from 1 spaces, 1 elements, 0 merged, 1 surfaces and 2 "
-              "openings left out")
+    EXPECT_EQ(
+        text.substr(0, text.find('\n')),
+        "Import gbXML: 1 mistnosti z 1 prostoru, 1 prvku, 0 sloucenych, vynechano 1 ploch a 2 "
+        "otvoru")
         << text;
     const std::string json = GbxmlSummaryJson(r.summary);
     EXPECT_NE(json.find("\"surfaces_left_out\": 1"), std::string::npos) << json;

@@ -33,7 +33,7 @@ TEST(GbxmlE2e, ASharedExportImportedOnTheScreenOpensAsItsRooms) {
         tmux.Keys(file, true);
         tmux.Keys("Enter");
         ASSERT_TRUE(tmux.WaitFor("Vysledek importu")) << tmux.Screen();
-        EXPECT_TRUE(tmux.WaitFor("gbXML import: 30 rooms from 37 spaces")) << tmux.Screen();
+        EXPECT_TRUE(tmux.WaitFor("Import gbXML: 30 mistnosti z 37 prostoru")) << tmux.Screen();
         tmux.Keys("Escape");
         ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
         ASSERT_TRUE(tmux.WaitFor("103 Rosemary Rm")) << tmux.Screen();

@@ -169,7 +169,7 @@ TEST_F(ScreenProjectE2e, TheImportSummaryIsSavedWithF2AndOpenedAgain) {
     ASSERT_TRUE(tmux.WaitFor("Vysledek importu")) << tmux.Screen();
     tmux.Keys("s");
     ASSERT_TRUE(tmux.WaitFor("F2 ulozit")) << tmux.Screen();
-    EXPECT_TRUE(tmux.WaitFor("gbXML import: 1 rooms from 1 spaces")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("Import gbXML: 1 mistnosti z 1 prostoru")) << tmux.Screen();
     tmux.Keys("Escape");
     tmux.Keys("M-x");
     ASSERT_TRUE(tmux.WaitFor("PROJEKT NENI ULOZEN")) << tmux.Screen();
@@ -177,7 +177,7 @@ TEST_F(ScreenProjectE2e, TheImportSummaryIsSavedWithF2AndOpenedAgain) {
     ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
     std::ifstream in(File("Office.TXT"), std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(text.rfind("gbXML import: 1 rooms from 1 spaces", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Import gbXML: 1 mistnosti z 1 prostoru", 0), 0u) << text;
     EXPECT_NE(text.find("Kancelar 1.01"), std::string::npos) << text;
 }
 

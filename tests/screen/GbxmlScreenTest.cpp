@@ -39,8 +39,8 @@ TEST_F(GbxmlScreen, TheImportedProjectIsOpenUnsavedUnderTheXmlsNameWithJson) {
     // The summary window shows the summary's lines, the long ones wrapped to its width.
     const TListContent content = ImportSummaryContent(*summary, 40);
     ASSERT_FALSE(content.rows.empty());
-    EXPECT_EQ(content.rows[0], "gbXML import: 1 rooms from 1 spaces, 2");
-    EXPECT_EQ(content.rows[1], "     elements, 0 merged, 0 surfaces and");
+    EXPECT_EQ(content.rows[0], "Import gbXML: 1 mistnosti z 1 prostoru,");
+    EXPECT_EQ(content.rows[1], "     2 prvku, 0 sloucenych, vynechano 0");
     for (const std::string& row : content.rows)
         EXPECT_LE(row.size(), 40u) << row;
 }
@@ -180,8 +180,8 @@ TEST_F(GbxmlScreen, TheLastSummaryIsKeptAndSavedAsText) {
     ASSERT_TRUE(project.SaveImportSummary());
     EXPECT_EQ(ui.log.at(0), "prompt Kam ulozit vysledek importu ? *.TXT " + text.string());
     const std::string saved = Bytes(text);
-    EXPECT_EQ(saved.rfind("gbXML import: 1 rooms from 1 spaces, 2 elements", 0), 0u) << saved;
-    EXPECT_NE(saved.find("room \"Kancelar 1.01\""), std::string::npos) << saved;
+    EXPECT_EQ(saved.rfind("Import gbXML: 1 mistnosti z 1 prostoru, 2 prvku", 0), 0u) << saved;
+    EXPECT_NE(saved.find("\n\"Kancelar 1.01\" "), std::string::npos) << saved;
     EXPECT_NE(saved.find("\r\n"), std::string::npos);
     EXPECT_EQ(saved.find("\n"), saved.find("\r\n") + 1);
 
