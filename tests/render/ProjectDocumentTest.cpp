@@ -27,9 +27,12 @@ std::string Document(const Project& p, std::int64_t date = kJanuary2) {
         peaks.push_back({m.month, m.peakHour, {}, m.peakLoad});
     const LoadChart monthChart = BuildingMonthChart(titles, peaks);
     const LoadChart hourChart = BuildingHourChart(titles, std::vector<double>(24, 100.0));
+    const RoomSchedule schedule = MakeRoomSchedule(p.Rooms, months);
+    const DesignConditions conditions = MakeDesignConditions(p, params, months);
+    const auto sheet = [&](std::size_t r) { return GoverningRoomSheet(p.Rooms[r], params, months[r]); };
     const DocumentFonts fonts;
-    return ProjectReportPdf({p, params, months, monthChart, hourChart, p.Author, DateOf(date)},
-                            fonts);
+    return ProjectReportPdf(
+        {p, schedule, conditions, sheet, monthChart, hourChart, p.Author, DateOf(date)}, fonts);
 }
 
 class ProjectDocumentTest : public ::testing::Test {
@@ -151,8 +154,12 @@ TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
     const TParameters params;
     const LoadChart none;
     const DocumentFonts fonts;
-    const std::string pdf =
-        ProjectReportPdf({empty, params, {}, none, none, "", DateOf(kJanuary2)}, fonts);
+    const RoomSchedule schedule = MakeRoomSchedule({}, {});
+    const DesignConditions conditions = MakeDesignConditions(empty, params, {});
+    const std::string pdf = ProjectReportPdf(
+        {empty, schedule, conditions, [](std::size_t) { return std::optional<RoomSheet>{}; },
+         none, none, "", DateOf(kJanuary2)},
+        fonts);
     const std::vector<std::string> pages = Pages(pdf);
     ASSERT_FALSE(pages.empty());
     EXPECT_NE(pages.back().find("Projekt nema zadnou mistnost."), std::string::npos);
