@@ -67,7 +67,7 @@ void Overview(PageFlow& flow, const TextMeasure& measure, const VariantCompariso
 void VariantRooms(PageFlow& flow, const TextMeasure& measure, const VariantComparison& c,
                   std::size_t v) {
     const VariantOutcome& variant = c.variants[v];
-    Subheading(flow, measure, "Varianta " + VariantTitle(c, v), 60.0);
+    Subheading(flow, measure, "Varianta " + std::to_string(v + 1) + ": " + variant.name, 60.0);
     Table t;
     t.columns = {{"místnost", Align::Left, true},
                  {"rozhodující měsíc", Align::Left},

@@ -308,8 +308,8 @@ TEST(BatchProjectPdf, TheProjectReportIsTheSameForTheSameDate) {
     EXPECT_NE(info.out.find("CreationDate:    Sat Jan  2 00:00:00 2027"), std::string::npos)
         << info.out;
     const std::string text = RunCommand("pdftotext " + office.dir.File("a.pdf") + " -").out;
-    for (const char* part : {"Tepelna zatez klimatizovanych prostoru", "Prehled mistnosti",
-                             "Mistnost Sklad", "Soucasna zatez budovy", "2. 1. 2027"})
+    for (const char* part : {"Tepelná zátěž klimatizovaných prostorů", "Přehled místností",
+                             "Místnost Sklad", "Současná zátěž budovy", "2. 1. 2027"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
@@ -425,7 +425,7 @@ TEST(BatchProjectPdf, TheVariantsSectionComparesTheVariantsWithTheBase) {
                   std::string::npos)
             << variants;
     }
-    EXPECT_NE(variants.find("Hodinova zatez budovy"), std::string::npos) << variants;
+    EXPECT_NE(variants.find("Hodinová zátěž budovy"), std::string::npos) << variants;
 }
 
 TEST(BatchProjectChart, MonthsAndBuildingAloneOthersRefused) {

@@ -84,17 +84,18 @@ TEST_F(ProjectDocumentTest, EveryPageSaysWhichOfHowManyItIs) {
     for (const std::string room :
          {"1.01 Kancelář vedoucí", "1.02 Zasedací sál", "1.03 Sekretariát"}) {
         const auto with = std::count_if(pages.begin(), pages.end(), [&](const std::string& p) {
-            return p.find("Mistnost " + room) != std::string::npos;
+            return p.find("Místnost " + room) != std::string::npos;
         });
         EXPECT_GE(with, 1) << room;
     }
 }
 
-TEST_F(ProjectDocumentTest, TheTitlePageNamesJobAuthorDateProgramAndMethod) {
+TEST_F(ProjectDocumentTest, TheTitlePageNamesJobMethodAndWhoMadeAndCheckedIt) {
     const std::string pdf = Document(ThreeRoomProject());
     const std::string title = Pages(pdf).front();
     for (const char* text : {"Administrativní budova Žďár", "2026-117", "Ing. Jana Nováková",
-                             "2. 1. 2027", "dvor35 3.5c", "CSN 73 0548"})
+                             "2. 1. 2027", "dvor35 3.5c", "ČSN 73 0548",
+                             "Vypracoval", "Kontroloval", "Datum", "podpis", "razítko"})
         EXPECT_NE(title.find(text), std::string::npos) << text << "\n" << title;
     const std::string info = Info(pdf);
     EXPECT_NE(info.find("Author:          Ing. Jana Nováková"), std::string::npos) << info;
@@ -109,7 +110,7 @@ TEST_F(ProjectDocumentTest, EveryElementInputAppears) {
         text += p;
     const std::vector<std::string> inputs = {
         // kind, name (wrapped at its blanks: each word whole), azimuth, slope
-        "fasada", "vnitrni stena", "Jižní", "fasáda,", "markýza", "žebro", "Chodba", "187.5",
+        "fasáda", "vnitřní stěna", "Jižní", "fasáda,", "markýza", "žebro", "Chodba", "187.5",
         "90.0",
         // the wall: size, U, thickness, absorptivity; the inner wall's U and temperature behind
         "5.40 \u00D7 3.10", "0.28", "0.45", "0.65", "1.45", "22.5",
@@ -162,7 +163,7 @@ TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
         fonts);
     const std::vector<std::string> pages = Pages(pdf);
     ASSERT_FALSE(pages.empty());
-    EXPECT_NE(pages.back().find("Projekt nema zadnou mistnost."), std::string::npos);
+    EXPECT_NE(pages.back().find("Projekt nemá žádnou místnost."), std::string::npos);
     for (std::size_t i = 0; i < pages.size(); ++i)
         EXPECT_NE(
             pages[i].find("strana " + std::to_string(i + 1) + " z " + std::to_string(pages.size())),
