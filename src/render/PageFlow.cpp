@@ -61,8 +61,13 @@ bool PageFlow::PlaceColumn(double left, double width, const Block& block, double
     PageFlow flow(column);
     block(flow);
     if (flow.pages_.size() != 1) return false;
-    bottom = flow.y_;
     DocumentPage& from = flow.pages_.front();
+    // A table wider than the column (its words cannot break any further) would run into the
+    // next one: its rules show how wide it was set.
+    const double end = left + width + 0.5;
+    for (const PageRule& r : from.rules)
+        if (r.x1 > end || r.x2 > end) return false;
+    bottom = flow.y_;
     DocumentPage& to = Page();
     to.boxes.insert(to.boxes.end(), from.boxes.begin(), from.boxes.end());
     to.rules.insert(to.rules.end(), from.rules.begin(), from.rules.end());

@@ -196,7 +196,8 @@ void ScheduleSection(PageFlow& flow, const TextMeasure& measure, const RoomSched
     FlowTable(flow, measure, t);
     flow.Advance(4.0);
     flow.Paragraph(measure,
-                   "Celkem max. zátěž sčítá maximum každé místnosti v jejím rozhodujícím měsíci; "
+                   "Za rozhodující měsíc se bere měsíc s největší zátěží místnosti pro "
+                   "dimenzování (ze shodných ten dřívější). Celkem max. zátěž sčítá maximum každé místnosti v jejím rozhodujícím měsíci; "
                    "součet maxim místností u budovy níže sčítá největší hodinovou zátěž každé "
                    "místnosti ze všech počítaných měsíců, a proto může být vyšší.",
                    docstyle::kSmall);

@@ -67,7 +67,7 @@ std::string Area(double area) {
 
 void Areas(PageFlow& flow, const TextMeasure& measure, const RoomAreas& a) {
     const TextStyle s = docstyle::kBody;
-    const double tab = 112.0;
+    const double tab = 100.0;
     flow.LabelValue(measure, "Plocha podlahy", a.floor ? Area(*a.floor) : "neuvedena", s, tab);
     flow.LabelValue(measure, "Stěny bez otvorů", Area(a.outerWalls), s, tab);
     if (a.roofs != 0.0) flow.LabelValue(measure, "Střechy bez otvorů", Area(a.roofs), s, tab);
@@ -147,18 +147,16 @@ void InternalLoadsTable(PageFlow& flow, const TextMeasure& measure, const Projec
     }
     const TInternalLoadsData& l = room.Loads;
     Table t;
-    t.columns = {{"zátěž", Align::Left, true}, {"hodnota", Align::Left}, {"od [h]"}, {"do [h]"}};
-    t.rows.push_back({{"Osoby", Number(l.Persons, 1) + " osob", std::to_string(l.PersonsFrom),
-                       std::to_string(l.PersonsTo)}});
+    t.columns = {{"zátěž", Align::Left, true}, {"hodnota", Align::Left, true}, {"doba [h]"}};
+    t.rows.push_back(
+        {{"Osoby", Number(l.Persons, 1) + " osob", Hours(l.PersonsFrom, l.PersonsTo)}});
     t.rows.push_back({{"Osvětlení",
-                       Number(l.LightPower, 0) + " W, současnost " + Number(l.LightSimult, 2) +
-                           ", zbytkový souč. " + Number(l.LightResidual, 2),
-                       std::to_string(l.LightFrom), std::to_string(l.LightTo)}});
-    t.rows.push_back({{"Technologie", Number(l.TechLoad, 0) + " W", std::to_string(l.TechFrom),
-                       std::to_string(l.TechTo)}});
+                       Number(l.LightPower, 0) + " W, souč. " + Number(l.LightSimult, 2) +
+                           ", zbyt. " + Number(l.LightResidual, 2),
+                       Hours(l.LightFrom, l.LightTo)}});
+    t.rows.push_back({{"Technologie", Number(l.TechLoad, 0) + " W", Hours(l.TechFrom, l.TechTo)}});
     const std::string other = l.OtherText.empty() ? "Jiná zátěž" : "Jiná zátěž: " + l.OtherText;
-    t.rows.push_back({{other, Number(l.OtherLoad, 0) + " W", std::to_string(l.OtherFrom),
-                       std::to_string(l.OtherTo)}});
+    t.rows.push_back({{other, Number(l.OtherLoad, 0) + " W", Hours(l.OtherFrom, l.OtherTo)}});
     FlowTable(flow, measure, t);
 }
 
@@ -188,16 +186,16 @@ void DesignHourBlock(PageFlow& flow, const TextMeasure& measure, const RoomSheet
 
 // The room's maximum, the reduction by its mass and its design value.
 void Results(PageFlow& flow, const TextMeasure& measure, const RoomSheet& sheet) {
-    const double tab = 120.0;
+    const double tab = 100.0;
     const TextStyle s = docstyle::kBody;
-    flow.LabelValue(measure, "Maximální zátěž",
+    flow.LabelValue(measure, "Max. zátěž",
                     Number(sheet.maxLoad, 0) + " W v " + std::to_string(sheet.maxHour) + " h", s,
                     tab);
     if (sheet.accumulation)
         flow.LabelValue(measure, "Snížení akumulací", Number(sheet.reduction, 0) + " W", s, tab);
-    flow.LabelValue(measure, "Zátěž pro dimenzování",
+    flow.LabelValue(measure, "Pro dimenzování",
                     Number(sheet.designValue, 0) + " W v " + std::to_string(sheet.designHour) +
-                        " h" + (sheet.accumulation ? " (s akumulací)" : ""),
+                        " h",
                     TextStyle{s.size, true}, tab);
     if (sheet.loadPerArea)
         flow.LabelValue(measure, "Na plochu podlahy", Number(*sheet.loadPerArea, 1) + " W/m²", s,
@@ -222,7 +220,7 @@ void FlowRoomSection(PageFlow& flow, const TextMeasure& measure, const ProjectRo
     WindowTable(flow, measure, room);
     Heading(flow, measure, "Vnitřní zátěže a výsledky");
     flow.Beside(
-        (flow.Width() - kGap) * 0.5, kGap,
+        (flow.Width() - kGap) * 0.6, kGap,
         [&](PageFlow& f) { InternalLoadsTable(f, measure, room, sheet); },
         [&](PageFlow& f) { Results(f, measure, sheet); });
     Heading(flow, measure,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace dvor;
 using namespace dvor::test;
@@ -168,4 +169,138 @@ TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
         EXPECT_NE(
             pages[i].find("strana " + std::to_string(i + 1) + " z " + std::to_string(pages.size())),
             std::string::npos);
+}
+
+namespace {
+
+// A word as poppler places it, in points from the page's top left corner.
+struct PlacedWord {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+// The words of every page from `pdftotext -bbox`.
+std::vector<std::vector<PlacedWord>> PlacedWords(const TempDir& dir, const std::string& pdf) {
+    WriteFile(dir.File("b.pdf"), pdf);
+    const std::string html = RunCommand("pdftotext -bbox " + dir.File("b.pdf") + " -").out;
+    std::vector<std::vector<PlacedWord>> pages;
+    std::size_t at = 0;
+    while ((at = html.find('<', at)) != std::string::npos) {
+        if (html.compare(at, 6, "<page ") == 0) {
+            pages.emplace_back();
+        } else if (html.compare(at, 6, "<word ") == 0 && !pages.empty()) {
+            PlacedWord w{};
+            const auto number = [&](const char* key) {
+                const std::size_t k = html.find(key, at);
+                return std::stod(html.substr(k + std::strlen(key)));
+            };
+            w.xMin = number("xMin=\"");
+            w.yMin = number("yMin=\"");
+            w.xMax = number("xMax=\"");
+            w.yMax = number("yMax=\"");
+            const std::size_t open = html.find('>', at) + 1;
+            w.text = html.substr(open, html.find("</word>", open) - open);
+            pages.back().push_back(w);
+        }
+        ++at;
+    }
+    return pages;
+}
+
+constexpr double kPageWidth = 595.276;
+constexpr double kPageHeight = 841.89;
+constexpr double kMargin = 48.0;
+constexpr double kSlack = 0.5; // pt: rounding of poppler's boxes
+
+// Every word of every page within the margins and clear of every other word on its line.
+void ExpectLaidOutClean(const std::vector<std::vector<PlacedWord>>& pages) {
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<PlacedWord>& words = pages[p];
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const PlacedWord& a = words[i];
+            EXPECT_GE(a.xMin, kMargin - kSlack) << "page " << p + 1 << ": " << a.text;
+            EXPECT_LE(a.xMax, kPageWidth - kMargin + kSlack) << "page " << p + 1 << ": " << a.text;
+            EXPECT_GE(a.yMin, 0.0) << a.text;
+            EXPECT_LE(a.yMax, kPageHeight - 20.0) << "page " << p + 1 << ": " << a.text;
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const PlacedWord& b = words[j];
+                const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+                const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+                EXPECT_FALSE(across > kSlack && down > 2.0)
+                    << "page " << p + 1 << ": \"" << a.text << "\" over \"" << b.text << "\"";
+            }
+        }
+    }
+}
+
+} // namespace
+
+// No text of the document crosses the margins or another text, however long the job's fields
+// are: the running header cuts what does not fit its line with "…".
+TEST_F(ProjectDocumentTest, NoTextCrossesTheMarginOrAnotherText) {
+    Project longest = ThreeRoomProject();
+    for (ProjectRoom& room : longest.Rooms)
+        room.Job = {"REKONSTRUKCE A DOSTAVBA ADMINISTRATIVNÍ BUDOVY NA POŘÍČÍ 10",
+                    "ZAK-2026/017-DSP-B01"};
+    longest.Rooms[0].Room.RoomName = "2.105 ZASEDACÍ MÍSTN";
+    Project widest = longest; // 60 wide letters, 20 of the number, 20 of the room
+    for (ProjectRoom& room : widest.Rooms)
+        room.Job = {std::string(60, 'W'), std::string(20, 'M')};
+    widest.Rooms[1].Room.RoomName = std::string(20, 'W');
+    for (const Project& p : {ThreeRoomProject(), longest, widest}) {
+        const std::vector<std::vector<PlacedWord>> pages = PlacedWords(dir, Document(p));
+        ASSERT_GE(pages.size(), 6u);
+        ExpectLaidOutClean(pages);
+    }
+    // The header keeps the job's number whole and cuts its name.
+    const std::vector<std::vector<PlacedWord>> pages = PlacedWords(dir, Document(widest));
+    std::string head;
+    for (const PlacedWord& w : pages[1])
+        if (w.yMax < 40.0) head += w.text + " ";
+    EXPECT_NE(head.find("…"), std::string::npos) << head;
+    EXPECT_NE(head.find(std::string(20, 'M') + ")"), std::string::npos) << head;
+}
+
+// The report's own texts in Czech with their accents, and the conditions' figures: the sun's
+// latitude, each month's outdoor air at the rooms' altitude, a person's heat; all fonts in it.
+TEST_F(ProjectDocumentTest, CzechTextsAndTheConditionsPage) {
+    const std::string pdf = Document(ThreeRoomProject());
+    const std::vector<std::string> pages = Pages(pdf);
+    std::string text;
+    for (const std::string& p : pages)
+        text += p;
+    for (const char* part :
+         {"Tepelná zátěž klimatizovaných prostorů", "Přehled místností", "rozhodující měsíc",
+          "Výpočtové podmínky", "50° severní šířky", "Venkovní teplota ve výšce 200 m n. m.",
+          // June, July and August at 200 m: the method's table 0.7 K warmer than at 300 m
+          "29.1", "22.4", "30.7", "23.7", "30.2", "23.3", "= 62.0 W", "Použité konstrukce",
+          "Pravidla výpočtu", "Okna: sluneční záření", "Zasklení / podlaha"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    // The conditions follow the title page.
+    EXPECT_NE(pages.at(1).find("Výpočtové podmínky"), std::string::npos) << pages.at(1);
+    if (HaveTool("pdffonts")) {
+        WriteFile(dir.File("f.pdf"), pdf);
+        const std::vector<std::string> lines =
+            TrimmedLines(RunCommand("pdffonts " + dir.File("f.pdf")).out);
+        ASSERT_GT(lines.size(), 2u);
+        // The column "emb" of the header says for each font whether it is embedded.
+        const std::size_t emb = lines[0].find("emb");
+        ASSERT_NE(emb, std::string::npos) << lines[0];
+        for (std::size_t i = 2; i < lines.size(); ++i)
+            if (!lines[i].empty()) {
+                EXPECT_EQ(lines[i].substr(emb, 3), "yes") << lines[i];
+            }
+    }
+}
+
+// Each room's data, tables, loads at the design hour and chart on one page of its own.
+TEST_F(ProjectDocumentTest, EachRoomOfTheFixtureTakesOnePage) {
+    const std::vector<std::string> pages = Pages(Document(ThreeRoomProject()));
+    for (const std::string room :
+         {"1.01 Kancelář vedoucí", "1.02 Zasedací sál", "1.03 Sekretariát"}) {
+        const auto with = std::count_if(pages.begin(), pages.end(), [&](const std::string& p) {
+            return p.find("Místnost " + room) != std::string::npos;
+        });
+        EXPECT_EQ(with, 1) << room;
+    }
 }
