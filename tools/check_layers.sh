@@ -14,6 +14,7 @@ declare -A allowed=(
   [model]="text"
   [calc]="text model"
   [files]="text model calc"
+  [help]="text model calc files"
   [reports]="text model calc files"
   [render]="text model calc files reports"
   [sys]="text"
@@ -21,9 +22,9 @@ declare -A allowed=(
   [tv]="text term"
   [study]="text model calc files reports render sys"
   [batch]="text model calc files reports render sys study"
-  [dialogs]="text model calc files reports render sys term tv"
-  [results]="text model calc files reports render sys term tv dialogs"
-  [screen]="text model calc files reports render sys term tv dialogs results study"
+  [dialogs]="text model calc files help reports render sys term tv"
+  [results]="text model calc files help reports render sys term tv dialogs"
+  [screen]="text model calc files help reports render sys term tv dialogs results study"
 )
 status=0
 for dir in */; do
