@@ -73,6 +73,7 @@ bool PageFlow::PlaceColumn(double left, double width, const Block& block, double
     to.rules.insert(to.rules.end(), from.rules.begin(), from.rules.end());
     to.texts.insert(to.texts.end(), from.texts.begin(), from.texts.end());
     to.charts.insert(to.charts.end(), from.charts.begin(), from.charts.end());
+    to.lineCharts.insert(to.lineCharts.end(), from.lineCharts.begin(), from.lineCharts.end());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "render/DocumentStyle.h"
 #include "render/TableLayout.h"
 #include "reports/DocumentText.h"
+#include "reports/VariantDescription.h"
 
 #include <algorithm>
 
@@ -64,10 +65,23 @@ void Overview(PageFlow& flow, const TextMeasure& measure, const VariantCompariso
     FlowTable(flow, measure, t);
 }
 
-void VariantRooms(PageFlow& flow, const TextMeasure& measure, const VariantComparison& c,
+const Variant* VariantNamed(const Project& project, const std::string& name) {
+    for (const Variant& v : project.Variants)
+        if (v.name == name) return &v;
+    return nullptr;
+}
+
+void VariantRooms(PageFlow& flow, const TextMeasure& measure, const VariantsContent& in,
                   std::size_t v) {
+    const VariantComparison& c = *in.comparison;
     const VariantOutcome& variant = c.variants[v];
     Subheading(flow, measure, "Varianta " + std::to_string(v + 1) + ": " + variant.name, 60.0);
+    // What the variant changes, in words.
+    if (const Variant* changes = VariantNamed(in.project, variant.name)) {
+        for (const std::string& line : DescribeVariant(in.project, *changes))
+            flow.Paragraph(measure, "– " + line, docstyle::kBody, 6.0);
+        flow.Advance(4.0);
+    }
     Table t;
     t.columns = {{"místnost", Align::Left, true},
                  {"rozhodující měsíc", Align::Left},
@@ -118,6 +132,51 @@ void HourTables(PageFlow& flow, const TextMeasure& measure, const VariantCompari
     }
 }
 
+// The base's peak month hour by hour, the base and each variant as a line, on an axis over the
+// loads shown.
+void HourChart(PageFlow& flow, const TextMeasure& measure, const VariantComparison& c) {
+    const int month = c.base.building.peakMonth;
+    const BuildingMonth* base = MonthOf(c.base.building, month);
+    if (base == nullptr) return;
+    PageLineChart chart;
+    std::vector<const BuildingMonth*> series{base};
+    for (const VariantOutcome& v : c.variants)
+        series.push_back(MonthOf(v.outcome.building, month));
+    chart.series.resize(series.size());
+    double low = 0.0, high = 0.0;
+    bool any = false;
+    for (std::size_t h = 1; h <= 24; ++h) {
+        if (!base->operating[h]) continue;
+        chart.columns.push_back(std::to_string(h));
+        for (std::size_t s = 0; s < series.size(); ++s) {
+            const double load = series[s] != nullptr ? series[s]->load[h] : 0.0; // W
+            chart.series[s].push_back(load);
+            low = any ? std::min(low, load) : load;
+            high = any ? std::max(high, load) : load;
+            any = true;
+        }
+    }
+    if (!any) return;
+    chart.names.push_back("základ");
+    for (std::size_t v = 0; v < c.variants.size(); ++v)
+        chart.names.push_back(std::to_string(v + 1) + ".");
+    chart.unit = "W";
+    chart.xTitle = "hodina";
+    FitLineAxis(chart, low, high);
+    Subheading(flow, measure,
+               "Hodinová zátěž budovy, " + DocumentMonthName(month) +
+                   " (měsíc maxima základu); čísla variant jako v tabulce",
+               80.0);
+    chart.w = flow.Width();
+    const double height = LineChartHeight(chart, 190.0);
+    flow.Need(height);
+    chart.x = flow.Left();
+    chart.y = flow.Y();
+    chart.h = height;
+    flow.Page().lineCharts.push_back(std::move(chart));
+    flow.Advance(height);
+}
+
 } // namespace
 
 void FlowVariantsSection(PageFlow& flow, const TextMeasure& measure, const VariantsContent& in) {
@@ -132,8 +191,9 @@ void FlowVariantsSection(PageFlow& flow, const TextMeasure& measure, const Varia
     }
     const VariantComparison& c = *in.comparison;
     Overview(flow, measure, c);
+    HourChart(flow, measure, c);
     for (std::size_t v = 0; v < c.variants.size(); ++v)
-        VariantRooms(flow, measure, c, v);
+        VariantRooms(flow, measure, in, v);
     HourTables(flow, measure, c);
 }
 
