@@ -47,7 +47,8 @@ void Text(cairo_t* cr, const TextMeasure& measure, const std::string& text, doub
 
 void PaintLineChart(cairo_t* cr, const PageLineChart& c, const TextMeasure& measure) {
     if (c.columns.empty() || !(c.max > c.min) || !(c.step > 0)) return;
-    const double left = c.x + kAxisWidth, right = c.x + c.w;
+    // Room at the right for half of the last column's label, centred under it.
+    const double left = c.x + kAxisWidth, right = c.x + c.w - 8.0;
     const double top = c.y + 10.0;
     const double bottom = c.y + c.h - kUnderPlot - kLegendRow * static_cast<double>(LegendRows(c));
     const auto yOf = [&](double v) { return bottom - (bottom - top) * (v - c.min) / (c.max - c.min); };
@@ -107,10 +108,10 @@ void FitLineAxis(PageLineChart& chart, double low, double high) {
                         : raw / power <= 2 ? 2 * power
                         : raw / power <= 5 ? 5 * power
                                            : 10 * power;
-    chart.step = step;
-    chart.min = std::floor(low / step) * step;
-    chart.max = std::ceil(high / step) * step;
-    if (!(chart.max > chart.min)) chart.max = chart.min + step;
+    chart.step = std::max(step, 1.0); // W: no finer than a watt
+    chart.min = std::floor(low / chart.step) * chart.step;
+    chart.max = std::ceil(high / chart.step) * chart.step;
+    if (!(chart.max > chart.min)) chart.max = chart.min + chart.step;
 }
 
 void PaintPage(cairo_t* cr, const DocumentPage& page, const DocumentFonts& fonts) {

@@ -171,70 +171,6 @@ TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
             std::string::npos);
 }
 
-namespace {
-
-// A word as poppler places it, in points from the page's top left corner.
-struct PlacedWord {
-    double xMin, yMin, xMax, yMax;
-    std::string text;
-};
-
-// The words of every page from `pdftotext -bbox`.
-std::vector<std::vector<PlacedWord>> PlacedWords(const TempDir& dir, const std::string& pdf) {
-    WriteFile(dir.File("b.pdf"), pdf);
-    const std::string html = RunCommand("pdftotext -bbox " + dir.File("b.pdf") + " -").out;
-    std::vector<std::vector<PlacedWord>> pages;
-    std::size_t at = 0;
-    while ((at = html.find('<', at)) != std::string::npos) {
-        if (html.compare(at, 6, "<page ") == 0) {
-            pages.emplace_back();
-        } else if (html.compare(at, 6, "<word ") == 0 && !pages.empty()) {
-            PlacedWord w{};
-            const auto number = [&](const char* key) {
-                const std::size_t k = html.find(key, at);
-                return std::stod(html.substr(k + std::strlen(key)));
-            };
-            w.xMin = number("xMin=\"");
-            w.yMin = number("yMin=\"");
-            w.xMax = number("xMax=\"");
-            w.yMax = number("yMax=\"");
-            const std::size_t open = html.find('>', at) + 1;
-            w.text = html.substr(open, html.find("</word>", open) - open);
-            pages.back().push_back(w);
-        }
-        ++at;
-    }
-    return pages;
-}
-
-constexpr double kPageWidth = 595.276;
-constexpr double kPageHeight = 841.89;
-constexpr double kMargin = 48.0;
-constexpr double kSlack = 0.5; // pt: rounding of poppler's boxes
-
-// Every word of every page within the margins and clear of every other word on its line.
-void ExpectLaidOutClean(const std::vector<std::vector<PlacedWord>>& pages) {
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        const std::vector<PlacedWord>& words = pages[p];
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            const PlacedWord& a = words[i];
-            EXPECT_GE(a.xMin, kMargin - kSlack) << "page " << p + 1 << ": " << a.text;
-            EXPECT_LE(a.xMax, kPageWidth - kMargin + kSlack) << "page " << p + 1 << ": " << a.text;
-            EXPECT_GE(a.yMin, 0.0) << a.text;
-            EXPECT_LE(a.yMax, kPageHeight - 20.0) << "page " << p + 1 << ": " << a.text;
-            for (std::size_t j = i + 1; j < words.size(); ++j) {
-                const PlacedWord& b = words[j];
-                const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
-                const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
-                EXPECT_FALSE(across > kSlack && down > 2.0)
-                    << "page " << p + 1 << ": \"" << a.text << "\" over \"" << b.text << "\"";
-            }
-        }
-    }
-}
-
-} // namespace
-
 // No text of the document crosses the margins or another text, however long the job's fields
 // are: the running header cuts what does not fit its line with "…".
 TEST_F(ProjectDocumentTest, NoTextCrossesTheMarginOrAnotherText) {
@@ -248,12 +184,12 @@ TEST_F(ProjectDocumentTest, NoTextCrossesTheMarginOrAnotherText) {
         room.Job = {std::string(60, 'W'), std::string(20, 'M')};
     widest.Rooms[1].Room.RoomName = std::string(20, 'W');
     for (const Project& p : {ThreeRoomProject(), longest, widest}) {
-        const std::vector<std::vector<PlacedWord>> pages = PlacedWords(dir, Document(p));
+        const std::vector<std::vector<PlacedWord>> pages = PlacedWords(dir.File("b.pdf"), Document(p));
         ASSERT_GE(pages.size(), 6u);
         ExpectLaidOutClean(pages);
     }
     // The header keeps the job's number whole and cuts its name.
-    const std::vector<std::vector<PlacedWord>> pages = PlacedWords(dir, Document(widest));
+    const std::vector<std::vector<PlacedWord>> pages = PlacedWords(dir.File("b.pdf"), Document(widest));
     std::string head;
     for (const PlacedWord& w : pages[1])
         if (w.yMax < 40.0) head += w.text + " ";
