@@ -197,6 +197,15 @@ void Results(PageFlow& flow, const TextMeasure& measure, const RoomSheet& sheet)
                     Number(sheet.designValue, 0) + " W v " + std::to_string(sheet.designHour) +
                         " h",
                     TextStyle{s.size, true}, tab);
+    // The room's own design load is taken at the radiation peak; another hour may carry more
+    // once the radiation is cut, and the room report names the first.
+    if (sheet.designLoadDiffers)
+        flow.Paragraph(measure,
+                       "Zátěž pro dimenzování v " + std::to_string(sheet.designLoadHour) +
+                           " h (maximum radiace) je " + Number(sheet.designLoad, 0) + " W; v " +
+                           std::to_string(sheet.designHour) + " h je zátěž " +
+                           Number(sheet.designValue, 0) + " W.",
+                       docstyle::kSmall);
     if (sheet.loadPerArea)
         flow.LabelValue(measure, "Na plochu podlahy", Number(*sheet.loadPerArea, 1) + " W/m²", s,
                         tab);

@@ -1,5 +1,6 @@
 #include "reports/RoomSheet.h"
 
+#include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/ProjectCalculation.h"
 #include "calc/WindowGain.h"
@@ -44,11 +45,9 @@ std::vector<BreakdownLine> LoadsAt(const ProjectRoom& room, const RoomResult& re
     std::vector<BreakdownLine> lines = {
         {"Stěny", walls}, {"Střechy", roofs}, {"Vnitřní stěny", inner},
         {"Okna: sluneční záření", sun}};
-    if (c.AccumulationOn) {
-        // The mass stores the sun's peak above P - R, P the radiation peak, R the reduction.
-        const double cap = c.Accumulation.QorPeak - c.AccumReduction; // W
-        lines.push_back({"Okna: snížení akumulací", std::min(sun, cap) - sun});
-    }
+    // The mass stores what of the sun rises above the radiation peak less the reduction, W.
+    if (c.AccumulationOn)
+        lines.push_back({"Okna: snížení akumulací", CutRadiation(c, static_cast<CalcHour>(h)) - sun});
     lines.push_back({"Okna: prostup tepla", c.RoomQok[h]});
     const bool internal = result.input.Parameters.ComputeInternalLoads();
     lines.push_back({"Osoby", internal ? double(c.PersonsQ[h]) : 0.0});
@@ -95,8 +94,13 @@ RoomSheet MakeRoomSheet(const ProjectRoom& room, const RoomResult& result) {
     s.maxHour = c.RoomMaxHour;
     s.accumulation = c.AccumulationOn;
     s.reduction = c.AccumReduction;
-    s.designValue = DesignValue(c);
-    s.designHour = DesignValueHour(c);
+    const DesignPoint design = RoomDesignValue(c);
+    s.designValue = design.value;
+    s.designHour = design.hour;
+    s.designLoadDiffers = c.AccumulationOn && c.AccumReduction != 0.0 &&
+                          (design.value != c.DesignLoad || design.hour != c.DesignHour);
+    s.designLoad = c.DesignLoad;
+    s.designLoadHour = c.DesignHour;
     s.loadPerArea = LoadPerArea(s.designValue, room.FloorArea);
     s.breakdown.clockHour = s.designHour;
     s.breakdown.lines = LoadsAt(room, result, CalcHourOf(c, s.designHour));

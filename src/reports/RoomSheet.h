@@ -53,6 +53,11 @@ struct RoomSheet {
     double reduction = 0.0; // W, what the room's mass takes up of the sun's peak
     double designValue = 0.0; // W
     int designHour = 0;
+    // The room's design load at the radiation peak, when the accumulation applies and the design
+    // value lies elsewhere (another hour carries more once the radiation is cut).
+    bool designLoadDiffers = false;
+    double designLoad = 0.0; // W
+    int designLoadHour = 0;
     std::optional<double> loadPerArea; // W/m2
     DesignBreakdown breakdown;
     RoomAreas areas;
