@@ -118,8 +118,9 @@ void ConditionsSection(PageFlow& flow, const TextMeasure& measure, const DesignC
         for (std::size_t i = 0; i < c.values.size(); ++i) {
             const ConditionValue& v = c.values[i];
             const std::string value =
-                v.rooms.empty() ? v.value + " (všechny místnosti)"
-                                : v.value + ": " + ListOfRooms(v.rooms);
+                !v.rooms.empty()       ? v.value + ": " + ListOfRooms(v.rooms)
+                : c.values.size() == 1 ? v.value + " (všechny místnosti)"
+                                       : v.value + " (ostatní místnosti)";
             flow.LabelValue(measure, i == 0 ? c.label : "", value, docstyle::kBody, tab);
         }
     }

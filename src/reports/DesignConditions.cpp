@@ -31,7 +31,12 @@ Condition Distinct(const std::string& label, std::span<const ProjectRoom> rooms,
         }
         it->rooms.push_back(RoomName(room));
     }
-    if (c.values.size() == 1) c.values.front().rooms.clear();
+    // The most common value first (the earliest of a tie), standing for the rest.
+    std::stable_sort(c.values.begin(), c.values.end(),
+                     [](const ConditionValue& a, const ConditionValue& b) {
+                         return a.rooms.size() > b.rooms.size();
+                     });
+    if (!c.values.empty()) c.values.front().rooms.clear();
     return c;
 }
 

@@ -25,7 +25,8 @@ struct ClimateAtAltitude {
     std::vector<ClimateMonth> months;
 };
 
-// One value of a condition and the rooms that have it; no rooms: every room has it.
+// One value of a condition and the rooms that have it. The value most rooms have comes first
+// and names no rooms: every room has it, or every room the other values do not name.
 struct ConditionValue {
     std::string value;
     std::vector<std::string> rooms;

@@ -70,14 +70,16 @@ TEST(DesignConditions, ValuesThatDifferNameTheirRooms) {
     // 62 W at 26 degrees, 74.4 W at 24: 6.2 W for each K below 36 degrees C
     const Condition& person = ConditionOf(d, "Citelné teplo osoby");
     ASSERT_EQ(person.values.size(), 2u);
+    // the value of most rooms first, standing for the others
     EXPECT_NE(person.values[0].value.find("= 62.0 W"), std::string::npos) << person.values[0].value;
-    EXPECT_EQ(person.values[0].rooms,
-              (std::vector<std::string>{"1.01 Kancelář vedoucí", "1.02 Zasedací sál"}));
+    EXPECT_TRUE(person.values[0].rooms.empty());
     EXPECT_NE(person.values[1].value.find("= 74.4 W"), std::string::npos) << person.values[1].value;
     EXPECT_EQ(person.values[1].rooms, std::vector<std::string>{"1.03 Sekretariát"});
     const Condition& hours = ConditionOf(d, "Provozní doba");
     ASSERT_EQ(hours.values.size(), 2u);
-    EXPECT_EQ(hours.values[0].value, "7 – 17 h");
+    EXPECT_EQ(hours.values[0].value, "8 – 18 h");
+    EXPECT_EQ(hours.values[1].value, "7 – 17 h");
+    EXPECT_EQ(hours.values[1].rooms, std::vector<std::string>{"1.01 Kancelář vedoucí"});
     EXPECT_EQ(ConditionOf(d, "Hmotnost obklopujících konstrukcí").values.size(), 2u);
     EXPECT_EQ(d.rules.size(), 2u);
 }
