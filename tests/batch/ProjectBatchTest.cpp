@@ -509,7 +509,7 @@ TEST_F(ProjectBatchTest, OutOfMemoryIsAMessageAndExitOne) {
 } // namespace
 // The schedule's rows are the rooms' values of the JSON form: the governing month's maximum
 // and design load with their hours.
-TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
+TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValuesThenTheTotalsAndTheBuilding) {
     WriteText("many.json", ManyRooms());
     const Result csv = Run(
         {"--project", "many.json", "--months", "6-8", "--format", "csv", "--report", "schedule"});
@@ -518,6 +518,7 @@ TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
         json::parse(Run({"--project", "many.json", "--months", "6-8", "--format", "json"}).out);
     std::istringstream lines(csv.out);
     std::string line;
+    double maxima = 0.0, designs = 0.0; // W, the rooms' columns added
     std::getline(lines, line);
     EXPECT_EQ(line, "room,floor_area,governing_month,max_load,max_hour,design_load,design_hour,"
                     "load_per_area");
@@ -531,7 +532,17 @@ TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
                             FixedText(r["max_load"].get<double>(), 3) + "," +
                             std::to_string(r["max_hour"].get<int>()) + "," + FixedText(design, 3) +
                             "," + std::to_string(designHour) + ",");
+        maxima += r["max_load"].get<double>();
+        designs += design;
     }
+    // The columns' sums (no floor areas in these rooms), then the building's coincident peak.
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line, "celkem,,," + FixedText(maxima, 3) + ",," + FixedText(designs, 3) + ",,");
+    ASSERT_TRUE(std::getline(lines, line));
+    const json& b = out["building"];
+    EXPECT_EQ(line, "budova,," + std::to_string(b["peak_month"].get<int>()) + "," +
+                        FixedText(b["peak_load"].get<double>(), 3) + "," +
+                        std::to_string(b["peak_hour"].get<int>()) + ",,,");
     EXPECT_FALSE(std::getline(lines, line));
 }
 
