@@ -546,6 +546,45 @@ TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValuesThenTheTotalsAn
     EXPECT_FALSE(std::getline(lines, line));
 }
 
+// "--csv cs" gives the same table for a spreadsheet in the Czech locale: the byte order mark,
+// the Czech headers with their units, and each row the plain one with ';' between the fields
+// and a decimal comma (the rooms' names have none to change); without --format csv it is
+// refused.
+TEST_F(ProjectBatchTest, CzechCsvIsThePlainTableInTheCzechLocalesForm) {
+    WriteText("many.json", ManyRooms());
+    const std::vector<std::string> schedule = {"--project", "many.json", "--format", "csv",
+                                               "--report", "schedule"};
+    const Result plain = Run(schedule);
+    std::vector<std::string> czech = schedule;
+    czech.insert(czech.end(), {"--csv", "cs"});
+    const Result cs = Run(czech);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(cs.status, 0) << cs.err;
+    ASSERT_TRUE(cs.out.starts_with("\xEF\xBB\xBFMistnost;Plocha podlahy [m2];Rozhodujici mesic;"
+                                   "Max. zatez [W];Hodina max. [h];Zatez pro dimenzovani [W];"
+                                   "Hodina dimenzovani [h];Zatez na plochu [W/m2]\n"))
+        << cs.out;
+    std::istringstream plainLines(plain.out), csLines(cs.out.substr(3));
+    std::string p, c;
+    std::getline(plainLines, p);
+    std::getline(csLines, c);
+    std::size_t rows = 0;
+    while (std::getline(plainLines, p)) {
+        ASSERT_TRUE(std::getline(csLines, c));
+        std::string expected = p;
+        for (char& ch : expected)
+            ch = ch == ',' ? ';' : ch == '.' ? ',' : ch;
+        EXPECT_EQ(c, expected);
+        ++rows;
+    }
+    EXPECT_FALSE(std::getline(csLines, c));
+    EXPECT_GE(rows, 3u); // the rooms, the totals and the building
+    const Result refused = Run({"--project", "many.json", "--format", "json", "--csv", "cs"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(refused.err.starts_with("--csv cs potrebuje --format csv")) << refused.err;
+}
+
 TEST_F(ProjectBatchTest, ScheduleAndProjectReportAskForTheirFormat) {
     WriteText("many.json", ManyRooms());
     for (const std::vector<std::string>& args :
