@@ -101,7 +101,8 @@ std::string ValueText(Input& in, FieldId id) {
 
 } // namespace
 
-std::vector<std::vector<FieldEffect>> EffectsOfVariant(const Project& base, const Variant& variant) {
+std::vector<std::vector<FieldEffect>> EffectsOfVariant(const Project& base,
+                                                       const Variant& variant) {
     Project work = base;
     std::vector<std::vector<FieldEffect>> effects;
     for (const VariantChange& change : variant.changes) {
@@ -115,8 +116,10 @@ std::vector<std::vector<FieldEffect>> EffectsOfVariant(const Project& base, cons
                 ValueChange value;
                 value.before = ValueText(in, change.fields[f].field);
                 // A value the reader would refuse stays as it was: the comparison says why.
-                if (!ChangeField(in, change.fields[f])) value.after = ValueText(in, change.fields[f].field);
-                else value.after = value.before;
+                if (!ChangeField(in, change.fields[f]))
+                    value.after = ValueText(in, change.fields[f].field);
+                else
+                    value.after = value.before;
                 FieldEffect& e = fields[f];
                 ++e.elements;
                 if (std::find(e.values.begin(), e.values.end(), value) == e.values.end())

@@ -10,11 +10,11 @@ namespace dvor {
 
 namespace {
 
-constexpr double kMargin = 48.0;  // left and right, points
-constexpr double kHeadY = 34.0;   // the running header's baseline
-constexpr double kFootY = 815.0;  // the footer's baseline
-constexpr double kTop = 62.0;     // where the content starts
-constexpr double kBottom = 790.0; // where it must end
+constexpr double kMargin = 48.0;    // left and right, points
+constexpr double kHeadY = 34.0;     // the running header's baseline
+constexpr double kFootY = 815.0;    // the footer's baseline
+constexpr double kTop = 62.0;       // where the content starts
+constexpr double kBottom = 790.0;   // where it must end
 constexpr double kHeaderGap = 18.0; // between the header's two texts, points
 const std::string kEllipsis = "…";
 

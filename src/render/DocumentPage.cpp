@@ -25,9 +25,9 @@ constexpr std::array<Rgb, 7> kSeries = {{{0.35, 0.35, 0.35},
                                          {0.1, 0.6, 0.65}}};
 constexpr TextStyle kAxisText{7.0, false};
 constexpr double kAxisWidth = 44.0;   // pt left of the plot for the axis' numbers
-constexpr double kUnderPlot = 24.0;    // pt under the plot for the hours and the axis' title
-constexpr double kLegendRow = 11.0;    // pt of a row of the legend
-constexpr double kLegendEntry = 40.0;  // pt of an entry of the legend: a line and a short name
+constexpr double kUnderPlot = 24.0;   // pt under the plot for the hours and the axis' title
+constexpr double kLegendRow = 11.0;   // pt of a row of the legend
+constexpr double kLegendEntry = 40.0; // pt of an entry of the legend: a line and a short name
 
 std::size_t LegendRows(const PageLineChart& c) {
     const auto perRow = static_cast<std::size_t>(std::max(1.0, (c.w - kAxisWidth) / kLegendEntry));
@@ -51,9 +51,13 @@ void PaintLineChart(cairo_t* cr, const PageLineChart& c, const TextMeasure& meas
     const double left = c.x + kAxisWidth, right = c.x + c.w - 8.0;
     const double top = c.y + 10.0;
     const double bottom = c.y + c.h - kUnderPlot - kLegendRow * static_cast<double>(LegendRows(c));
-    const auto yOf = [&](double v) { return bottom - (bottom - top) * (v - c.min) / (c.max - c.min); };
+    const auto yOf = [&](double v) {
+        return bottom - (bottom - top) * (v - c.min) / (c.max - c.min);
+    };
     const double span = static_cast<double>(std::max<std::size_t>(c.columns.size() - 1, 1));
-    const auto xOf = [&](std::size_t i) { return left + (right - left) * static_cast<double>(i) / span; };
+    const auto xOf = [&](std::size_t i) {
+        return left + (right - left) * static_cast<double>(i) / span;
+    };
     cairo_set_line_width(cr, 0.4);
     for (double v = c.min; v <= c.max + c.step / 2; v += c.step) {
         cairo_set_source_rgb(cr, 0.8, 0.8, 0.8);

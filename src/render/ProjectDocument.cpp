@@ -59,9 +59,8 @@ void TitlePage(PageFlow& flow, const TextMeasure& measure, const ProjectDocument
     // Who made and who checked the calculation, each with room to sign, the date, the stamp.
     const double signWidth = 150.0;
     const double signX = flow.Left() + flow.Width() - signWidth;
-    for (const auto& [label, name] :
-         {std::pair<std::string, std::string>{"Vypracoval", in.author},
-          std::pair<std::string, std::string>{"Kontroloval", ""}}) {
+    for (const auto& [label, name] : {std::pair<std::string, std::string>{"Vypracoval", in.author},
+                                      std::pair<std::string, std::string>{"Kontroloval", ""}}) {
         flow.LabelValue(measure, label, name.empty() ? " " : name, s, tab);
         Field(flow, signX, signWidth, 30.0, "podpis");
         flow.Advance(38.0);
@@ -98,18 +97,19 @@ void ConditionsSection(PageFlow& flow, const TextMeasure& measure, const DesignC
                    "Výpočet podle " + kDocumentMethod + ". Poloha slunce pro " +
                        Number(d.sunLatitude, 0) +
                        "° severní šířky; hodiny v tabulkách jsou místní čas, v letním čase o "
-                       "hodinu posunutý proti slunečnímu. Venkovní teplota vzduchu se mění ve dni jako sinusovka s "
+                       "hodinu posunutý proti slunečnímu. Venkovní teplota vzduchu se mění ve dni "
+                       "jako sinusovka s "
                        "maximem v 15 h a minimem ve 3 h; s nadmořskou výškou klesá o " +
                        Number(d.altitudeGradient, 1) + " K na 100 m.",
                    docstyle::kBody);
     for (const ClimateAtAltitude& a : d.climate) {
-        SubHeading(flow, measure, "Venkovní teplota ve výšce " + Number(a.altitude, 0) + " m n. m.");
+        SubHeading(flow, measure,
+                   "Venkovní teplota ve výšce " + Number(a.altitude, 0) + " m n. m.");
         Table t;
-        t.columns = {{"měsíc", Align::Left},
-                     {"denní maximum [°C]"},
-                     {"denní průměr [°C]"}};
+        t.columns = {{"měsíc", Align::Left}, {"denní maximum [°C]"}, {"denní průměr [°C]"}};
         for (const ClimateMonth& m : a.months)
-            t.rows.push_back({{DocumentMonthName(m.month), Number(m.teMax, 1), Number(m.teMean, 1)}});
+            t.rows.push_back(
+                {{DocumentMonthName(m.month), Number(m.teMax, 1), Number(m.teMean, 1)}});
         FlowTable(flow, measure, t);
     }
     SubHeading(flow, measure, "Zadání místností");
@@ -117,10 +117,9 @@ void ConditionsSection(PageFlow& flow, const TextMeasure& measure, const DesignC
     for (const Condition& c : d.conditions) {
         for (std::size_t i = 0; i < c.values.size(); ++i) {
             const ConditionValue& v = c.values[i];
-            const std::string value =
-                !v.rooms.empty()       ? v.value + ": " + ListOfRooms(v.rooms)
-                : c.values.size() == 1 ? v.value + " (všechny místnosti)"
-                                       : v.value + " (ostatní místnosti)";
+            const std::string value = !v.rooms.empty()       ? v.value + ": " + ListOfRooms(v.rooms)
+                                      : c.values.size() == 1 ? v.value + " (všechny místnosti)"
+                                                             : v.value + " (ostatní místnosti)";
             flow.LabelValue(measure, i == 0 ? c.label : "", value, docstyle::kBody, tab);
         }
     }
@@ -155,16 +154,11 @@ void ConstructionsTable(PageFlow& flow, const TextMeasure& measure, const Projec
     if (list.empty()) return;
     SubHeading(flow, measure, "Použité konstrukce");
     Table t;
-    t.columns = {{"druh", Align::Left},
-                 {"U [W/m²K]"},
-                 {"tloušťka [m]"},
-                 {"pohltivost [-]"},
-                 {"stínicí součinitel [-]"},
-                 {"místnosti", Align::Left, true}};
+    t.columns = {{"druh", Align::Left},      {"U [W/m²K]"},
+                 {"tloušťka [m]"},           {"pohltivost [-]"},
+                 {"stínicí součinitel [-]"}, {"místnosti", Align::Left, true}};
     t.fullWidth = true;
-    const auto optional = [](const std::optional<double>& v) {
-        return v ? Number(*v, 2) : kNone;
-    };
+    const auto optional = [](const std::optional<double>& v) { return v ? Number(*v, 2) : kNone; };
     for (const Construction& c : list)
         t.rows.push_back({{ConstructionKindName(c.kind), Number(c.u, 2), optional(c.thickness),
                            optional(c.absorptivity), optional(c.shading), ListOfRooms(c.rooms)}});
@@ -198,7 +192,8 @@ void ScheduleSection(PageFlow& flow, const TextMeasure& measure, const RoomSched
     flow.Advance(4.0);
     flow.Paragraph(measure,
                    "Za rozhodující měsíc se bere měsíc s největší zátěží místnosti pro "
-                   "dimenzování (ze shodných ten dřívější). Celkem max. zátěž sčítá maximum každé místnosti v jejím rozhodujícím měsíci; "
+                   "dimenzování (ze shodných ten dřívější). Celkem max. zátěž sčítá maximum každé "
+                   "místnosti v jejím rozhodujícím měsíci; "
                    "součet maxim místností u budovy níže sčítá největší hodinovou zátěž každé "
                    "místnosti ze všech počítaných měsíců, a proto může být vyšší.",
                    docstyle::kSmall);

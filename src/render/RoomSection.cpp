@@ -56,8 +56,8 @@ void RoomData(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& roo
     flow.LabelValue(measure, "Nadmořská výška", Number(r.Altitude, 0) + " m", s, kTab);
     flow.LabelValue(measure, "Korekce na čistotu atmosféry", Number(r.CleanCorr, 2), s, kTab);
     flow.LabelValue(measure, "Hmotnost obklopujících konstrukcí",
-                    Number(r.SurroundMass, 0) + " kg, překročení " +
-                        std::to_string(r.Overshoot) + " K",
+                    Number(r.SurroundMass, 0) + " kg, překročení " + std::to_string(r.Overshoot) +
+                        " K",
                     s, kTab);
 }
 
@@ -174,8 +174,7 @@ void HourTable(PageFlow& flow, const TextMeasure& measure, const RoomSheet& shee
 // reduction and the design value.
 void DesignHourBlock(PageFlow& flow, const TextMeasure& measure, const RoomSheet& sheet) {
     Table t;
-    t.columns = {{"zátěž v " + std::to_string(sheet.breakdown.clockHour) + " h", Align::Left,
-                  true},
+    t.columns = {{"zátěž v " + std::to_string(sheet.breakdown.clockHour) + " h", Align::Left, true},
                  {"[W]"}};
     for (const BreakdownLine& line : sheet.breakdown.lines)
         t.rows.push_back({{line.label, Number(line.load, 0)}});
@@ -228,23 +227,23 @@ void FlowRoomSection(PageFlow& flow, const TextMeasure& measure, const ProjectRo
     Heading(flow, measure, "Prvky místnosti: okna fasád");
     WindowTable(flow, measure, room);
     Heading(flow, measure, "Vnitřní zátěže a výsledky");
-    flow.Beside(
-        (flow.Width() - kGap) * 0.6, kGap,
-        [&](PageFlow& f) { InternalLoadsTable(f, measure, room, sheet); },
-        [&](PageFlow& f) { Results(f, measure, sheet); });
+    flow.Beside((flow.Width() - kGap) * 0.6, kGap,
+                [&](PageFlow& f) { InternalLoadsTable(f, measure, room, sheet); },
+                [&](PageFlow& f) { Results(f, measure, sheet); });
     Heading(flow, measure,
             "Hodinová tabulka měsíce " + DocumentMonthName(sheet.month) +
                 " a zátěž v hodině dimenzování");
-    flow.Beside(
-        (flow.Width() - kGap) * 0.55, kGap, [&](PageFlow& f) { HourTable(f, measure, sheet); },
-        [&](PageFlow& f) { DesignHourBlock(f, measure, sheet); });
+    flow.Beside((flow.Width() - kGap) * 0.55, kGap,
+                [&](PageFlow& f) { HourTable(f, measure, sheet); },
+                [&](PageFlow& f) { DesignHourBlock(f, measure, sheet); });
     // The chart takes what is left of the page, down to a least height.
     flow.Advance(kRoomHeadingSpace);
     const double height = std::clamp(flow.Remaining(), kLeastChartHeight, docstyle::kChartHeight);
     flow.Need(height);
     // Laid out as wide as the full chart, so that a lower one keeps the size of its texts.
     const ChartSize layout{900, static_cast<int>(900.0 * height / flow.Width())};
-    flow.Page().charts.push_back({flow.Left(), flow.Y(), flow.Width(), height, sheet.chart, layout});
+    flow.Page().charts.push_back(
+        {flow.Left(), flow.Y(), flow.Width(), height, sheet.chart, layout});
     flow.Advance(height);
 }
 

@@ -34,8 +34,7 @@ std::string VariantTitle(const VariantComparison& c, std::size_t v) {
     return std::to_string(v + 1) + ". " + c.variants[v].name;
 }
 
-void Subheading(PageFlow& flow, const TextMeasure& measure, const std::string& text,
-                double keep) {
+void Subheading(PageFlow& flow, const TextMeasure& measure, const std::string& text, double keep) {
     flow.Advance(docstyle::kHeadingSpace);
     flow.Need(keep);
     flow.Paragraph(measure, text, docstyle::kSubheading);
@@ -57,10 +56,10 @@ void Overview(PageFlow& flow, const TextMeasure& measure, const VariantCompariso
     for (std::size_t v = 0; v < c.variants.size(); ++v) {
         const BuildingLoad& b = c.variants[v].outcome.building;
         const double difference = b.peakLoad - base.peakLoad;
-        t.rows.push_back({{VariantTitle(c, v), Number(b.peakLoad, 0),
-                           DocumentMonthName(b.peakMonth), std::to_string(b.peakHour),
-                           SignedNumber(difference, 0),
-                           SignedNumber(PercentOf(difference, base.peakLoad), 1)}});
+        t.rows.push_back(
+            {{VariantTitle(c, v), Number(b.peakLoad, 0), DocumentMonthName(b.peakMonth),
+              std::to_string(b.peakHour), SignedNumber(difference, 0),
+              SignedNumber(PercentOf(difference, base.peakLoad), 1)}});
     }
     FlowTable(flow, measure, t);
 }

@@ -28,10 +28,14 @@ void Use(std::vector<Construction>& list, Construction c, const std::string& roo
 
 std::string ConstructionKindName(ConstructionKind kind) {
     switch (kind) {
-    case ConstructionKind::Wall: return "stěna";
-    case ConstructionKind::Roof: return "střecha";
-    case ConstructionKind::InnerWall: return "vnitřní stěna";
-    case ConstructionKind::Window: return "okno";
+    case ConstructionKind::Wall:
+        return "stěna";
+    case ConstructionKind::Roof:
+        return "střecha";
+    case ConstructionKind::InnerWall:
+        return "vnitřní stěna";
+    case ConstructionKind::Window:
+        return "okno";
     }
     return "";
 }
@@ -46,19 +50,26 @@ std::vector<Construction> ConstructionsOf(const Project& project) {
                 continue;
             }
             Use(list,
-                {IsRoof(e) ? ConstructionKind::Roof : ConstructionKind::Wall, e.Wall.WallU,
-                 double(e.Wall.Thickness), double(e.Wall.Absorptivity), {}, {}},
+                {IsRoof(e) ? ConstructionKind::Roof : ConstructionKind::Wall,
+                 e.Wall.WallU,
+                 double(e.Wall.Thickness),
+                 double(e.Wall.Absorptivity),
+                 {},
+                 {}},
                 name);
             if (e.Window.WindowCount > 0)
                 Use(list,
-                    {ConstructionKind::Window, e.Window.WindowU, {}, {}, double(e.Window.ShadingCoef),
+                    {ConstructionKind::Window,
+                     e.Window.WindowU,
+                     {},
+                     {},
+                     double(e.Window.ShadingCoef),
                      {}},
                     name);
         }
     }
-    std::stable_sort(list.begin(), list.end(), [](const Construction& a, const Construction& b) {
-        return a.kind < b.kind;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Construction& a, const Construction& b) { return a.kind < b.kind; });
     return list;
 }
 

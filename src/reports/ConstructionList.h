@@ -16,11 +16,11 @@ enum class ConstructionKind { Wall, Roof, InnerWall, Window };
 
 struct Construction {
     ConstructionKind kind = ConstructionKind::Wall;
-    double u = 0.0;                      // W/m2K
-    std::optional<double> thickness;     // m, of a wall or roof
-    std::optional<double> absorptivity;  // -, of a wall or roof
-    std::optional<double> shading;       // -, a window's shading coefficient
-    std::vector<std::string> rooms;      // in project order, each once
+    double u = 0.0;                     // W/m2K
+    std::optional<double> thickness;    // m, of a wall or roof
+    std::optional<double> absorptivity; // -, of a wall or roof
+    std::optional<double> shading;      // -, a window's shading coefficient
+    std::vector<std::string> rooms;     // in project order, each once
 };
 
 // Walls, roofs, inner walls, then windows; within a kind in the order first used. A facade

@@ -75,9 +75,9 @@ DesignConditions MakeDesignConditions(const Project& project, const TParameters&
     d.conditions.push_back(Distinct("Nadmořská výška", rooms, [](const ProjectRoom& r) {
         return FixedText(r.Room.Altitude, 0) + " m";
     }));
-    d.conditions.push_back(Distinct("Korekce na čistotu atmosféry", rooms, [](const ProjectRoom& r) {
-        return FixedText(r.Room.CleanCorr, 2);
-    }));
+    d.conditions.push_back(
+        Distinct("Korekce na čistotu atmosféry", rooms,
+                 [](const ProjectRoom& r) { return FixedText(r.Room.CleanCorr, 2); }));
     d.conditions.push_back(Distinct("Vnitřní teplota", rooms, [](const ProjectRoom& r) {
         if (r.Room.IndoorRise == 0.0) return Degrees(r.Room.IndoorTemp) + ", stálá";
         return "venkovní + " + FixedText(r.Room.IndoorRise, 1) + " K (" +

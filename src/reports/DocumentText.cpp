@@ -20,8 +20,8 @@ std::string ReplaceEnd(std::string text, const std::string& plain, const std::st
 
 std::string DocumentMonthName(std::int32_t month) {
     static constexpr std::array<const char*, 12> kNames = {
-        "Leden", "Únor", "Březen", "Duben",  "Květen",   "Červen",
-        "Červenec", "Srpen", "Září", "Říjen", "Listopad", "Prosinec"};
+        "Leden",    "Únor",  "Březen", "Duben", "Květen",   "Červen",
+        "Červenec", "Srpen", "Září",   "Říjen", "Listopad", "Prosinec"};
     if (month < 1 || month > 12) return "Neznámý měsíc";
     return kNames[static_cast<std::size_t>(month - 1)];
 }
@@ -32,8 +32,8 @@ LoadChart DocumentChart(LoadChart chart) {
     chart.title = ReplaceEnd(chart.title, "maxima mesicu", "maxima měsíců");
     for (std::int32_t month = 1; month <= 12; ++month) {
         if (chart.title == MonthName(month)) chart.title = DocumentMonthName(month);
-        chart.title = ReplaceEnd(chart.title, " - " + MonthName(month),
-                                 " - " + DocumentMonthName(month));
+        chart.title =
+            ReplaceEnd(chart.title, " - " + MonthName(month), " - " + DocumentMonthName(month));
         chart.maxText = ReplaceEnd(chart.maxText, "v mesici " + MonthName(month),
                                    "v měsíci " + DocumentMonthName(month));
     }

@@ -170,7 +170,7 @@ std::string ScheduleCsv(const RoomSchedule& s) {
            FixedText(s.sumOfDesignValues, 3) + ",," + optional(s.loadPerArea, 3) + "\n";
     const BuildingLoad& b = s.building;
     if (!b.months.empty())
-        out += "budova,,"  + std::to_string(b.peakMonth) + "," + FixedText(b.peakLoad, 3) + "," +
+        out += "budova,," + std::to_string(b.peakMonth) + "," + FixedText(b.peakLoad, 3) + "," +
                std::to_string(b.peakHour) + ",,,\n";
     return out;
 }

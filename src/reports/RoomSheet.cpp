@@ -42,12 +42,14 @@ std::vector<BreakdownLine> LoadsAt(const ProjectRoom& room, const RoomResult& re
             walls += qsk;
     }
     const double sun = c.RoomQor[h]; // W, the sun through the glass
-    std::vector<BreakdownLine> lines = {
-        {"Stěny", walls}, {"Střechy", roofs}, {"Vnitřní stěny", inner},
-        {"Okna: sluneční záření", sun}};
+    std::vector<BreakdownLine> lines = {{"Stěny", walls},
+                                        {"Střechy", roofs},
+                                        {"Vnitřní stěny", inner},
+                                        {"Okna: sluneční záření", sun}};
     // The mass stores what of the sun rises above the radiation peak less the reduction, W.
     if (c.AccumulationOn)
-        lines.push_back({"Okna: snížení akumulací", CutRadiation(c, static_cast<CalcHour>(h)) - sun});
+        lines.push_back(
+            {"Okna: snížení akumulací", CutRadiation(c, static_cast<CalcHour>(h)) - sun});
     lines.push_back({"Okna: prostup tepla", c.RoomQok[h]});
     const bool internal = result.input.Parameters.ComputeInternalLoads();
     lines.push_back({"Osoby", internal ? double(c.PersonsQ[h]) : 0.0});

@@ -50,7 +50,7 @@ struct RoomSheet {
     double maxLoad = 0.0; // W
     int maxHour = 0;
     bool accumulation = false;
-    double reduction = 0.0; // W, what the room's mass takes up of the sun's peak
+    double reduction = 0.0;   // W, what the room's mass takes up of the sun's peak
     double designValue = 0.0; // W
     int designHour = 0;
     // The room's design load at the radiation peak, when the accumulation applies and the design

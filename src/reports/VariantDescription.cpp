@@ -26,14 +26,17 @@ std::string Rooms(const VariantChange& change) {
 
 std::string Elements(const VariantChange& change) {
     switch (change.target) {
-    case ChangeTarget::Room: return "zadání místnosti";
-    case ChangeTarget::Inner: return "vnitřní stěny";
-    case ChangeTarget::Facade: break;
+    case ChangeTarget::Room:
+        return "zadání místnosti";
+    case ChangeTarget::Inner:
+        return "vnitřní stěny";
+    case ChangeTarget::Facade:
+        break;
     }
     std::string text = "fasády";
     if (change.azimuth) text += " s azimutem " + Range(*change.azimuth);
-    if (change.slope) text += std::string(change.azimuth ? " a" : "") + " se sklonem " +
-                              Range(*change.slope);
+    if (change.slope)
+        text += std::string(change.azimuth ? " a" : "") + " se sklonem " + Range(*change.slope);
     return text;
 }
 
@@ -42,10 +45,13 @@ std::string Operation(const FieldChange& f) {
     const int decimals = d.kind == FieldKind::Real ? d.decimals : 0;
     switch (f.operation) {
     case ChangeOperation::Set:
-        return "na " + (d.kind == FieldKind::Text ? "„" + f.text + "“" : FixedText(f.number, decimals));
-    case ChangeOperation::Scale: return "× " + FixedText(f.number, 2);
+        return "na " +
+               (d.kind == FieldKind::Text ? "„" + f.text + "“" : FixedText(f.number, decimals));
+    case ChangeOperation::Scale:
+        return "× " + FixedText(f.number, 2);
     case ChangeOperation::Add:
-        return (f.number < 0 ? "− " : "+ ") + FixedText(f.number < 0 ? -f.number : f.number, decimals);
+        return (f.number < 0 ? "− " : "+ ") +
+               FixedText(f.number < 0 ? -f.number : f.number, decimals);
     }
     return "";
 }

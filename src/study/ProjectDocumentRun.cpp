@@ -23,10 +23,14 @@ std::string ProjectReportDocument(const PreparedProject& prepared, const Project
         if (r >= months.rooms.size()) return std::nullopt;
         return GoverningRoomSheet(project.Rooms[r], prepared.parameters, months.rooms[r]);
     };
-    ProjectDocumentInput input{project,         schedule,
-                               conditions,      sheet,
-                               charts.months,   charts.building,
-                               DocumentAuthor(author, project), date};
+    ProjectDocumentInput input{project,
+                               schedule,
+                               conditions,
+                               sheet,
+                               charts.months,
+                               charts.building,
+                               DocumentAuthor(author, project),
+                               date};
     // The variants over the run's months; a run without a sweep compares the whole year, as
     // the variants on their own do.
     std::optional<VariantComparison> variants;

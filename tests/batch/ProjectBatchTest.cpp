@@ -552,8 +552,8 @@ TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValuesThenTheTotalsAn
 // refused.
 TEST_F(ProjectBatchTest, CzechCsvIsThePlainTableInTheCzechLocalesForm) {
     WriteText("many.json", ManyRooms());
-    const std::vector<std::string> schedule = {"--project", "many.json", "--format", "csv",
-                                               "--report", "schedule"};
+    const std::vector<std::string> schedule = {"--project", "many.json", "--format",
+                                               "csv",       "--report",  "schedule"};
     const Result plain = Run(schedule);
     std::vector<std::string> czech = schedule;
     czech.insert(czech.end(), {"--csv", "cs"});

@@ -449,7 +449,8 @@ TEST(BatchVariantsPdf, TheVariantsSectionInTheReportsFrame) {
           {"changes", {{{"rooms", "*"}, {"kind", "facade"}, {"scale", {{"ShadingCoef", 0.6}}}}}}}});
     TempDir::Write(file, p.dump(1));
     const std::string dated = "SOURCE_DATE_EPOCH=1798848000 ";
-    const std::string run = " --batch --project P.json --variants --format pdf --author 'Ing. A. Kos' -o ";
+    const std::string run =
+        " --batch --project P.json --variants --format pdf --author 'Ing. A. Kos' -o ";
     for (const char* name : {"a.pdf", "b.pdf"})
         ASSERT_EQ(
             RunCommand("cd " + office.dir.Path().string() + " && " + dated + Program() + run + name)

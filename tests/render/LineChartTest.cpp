@@ -12,11 +12,9 @@ TEST(LineChartAxis, SpansTheValuesInRoundSteps) {
         double min, max, step;
     };
     for (const Case c : {Case{92434, 103723, 90000, 105000, 5000}, // a 4 % difference
-                         Case{0, 1000, 0, 1000, 200},
-                         Case{-260, 740, -400, 800, 200},
+                         Case{0, 1000, 0, 1000, 200}, Case{-260, 740, -400, 800, 200},
                          // all equal: 5 % of the value over five steps, 12.3 W, gives 20 W
-                         Case{1234, 1234, 1220, 1240, 20},
-                         Case{0, 0, 0, 1, 1}, // no finer than 1 W
+                         Case{1234, 1234, 1220, 1240, 20}, Case{0, 0, 0, 1, 1}, // no finer than 1 W
                          Case{0.2, 0.6, 0, 1, 1}}) {
         PageLineChart chart;
         FitLineAxis(chart, c.low, c.high);

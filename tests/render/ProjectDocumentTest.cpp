@@ -30,7 +30,9 @@ std::string Document(const Project& p, std::int64_t date = kJanuary2) {
     const LoadChart hourChart = BuildingHourChart(titles, std::vector<double>(24, 100.0));
     const RoomSchedule schedule = MakeRoomSchedule(p.Rooms, months);
     const DesignConditions conditions = MakeDesignConditions(p, params, months);
-    const auto sheet = [&](std::size_t r) { return GoverningRoomSheet(p.Rooms[r], params, months[r]); };
+    const auto sheet = [&](std::size_t r) {
+        return GoverningRoomSheet(p.Rooms[r], params, months[r]);
+    };
     const DocumentFonts fonts;
     return ProjectReportPdf(
         {p, schedule, conditions, sheet, monthChart, hourChart, p.Author, DateOf(date)}, fonts);
@@ -94,9 +96,9 @@ TEST_F(ProjectDocumentTest, EveryPageSaysWhichOfHowManyItIs) {
 TEST_F(ProjectDocumentTest, TheTitlePageNamesJobMethodAndWhoMadeAndCheckedIt) {
     const std::string pdf = Document(ThreeRoomProject());
     const std::string title = Pages(pdf).front();
-    for (const char* text : {"Administrativní budova Žďár", "2026-117", "Ing. Jana Nováková",
-                             "2. 1. 2027", "dvor35 3.5c", "ČSN 73 0548",
-                             "Vypracoval", "Kontroloval", "Datum", "podpis", "razítko"})
+    for (const char* text :
+         {"Administrativní budova Žďár", "2026-117", "Ing. Jana Nováková", "2. 1. 2027",
+          "dvor35 3.5c", "ČSN 73 0548", "Vypracoval", "Kontroloval", "Datum", "podpis", "razítko"})
         EXPECT_NE(title.find(text), std::string::npos) << text << "\n" << title;
     const std::string info = Info(pdf);
     EXPECT_NE(info.find("Author:          Ing. Jana Nováková"), std::string::npos) << info;
@@ -159,8 +161,8 @@ TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
     const RoomSchedule schedule = MakeRoomSchedule({}, {});
     const DesignConditions conditions = MakeDesignConditions(empty, params, {});
     const std::string pdf = ProjectReportPdf(
-        {empty, schedule, conditions, [](std::size_t) { return std::optional<RoomSheet>{}; },
-         none, none, "", DateOf(kJanuary2)},
+        {empty, schedule, conditions, [](std::size_t) { return std::optional<RoomSheet>{}; }, none,
+         none, "", DateOf(kJanuary2)},
         fonts);
     const std::vector<std::string> pages = Pages(pdf);
     ASSERT_FALSE(pages.empty());
@@ -184,12 +186,14 @@ TEST_F(ProjectDocumentTest, NoTextCrossesTheMarginOrAnotherText) {
         room.Job = {std::string(60, 'W'), std::string(20, 'M')};
     widest.Rooms[1].Room.RoomName = std::string(20, 'W');
     for (const Project& p : {ThreeRoomProject(), longest, widest}) {
-        const std::vector<std::vector<PlacedWord>> pages = PlacedWords(dir.File("b.pdf"), Document(p));
+        const std::vector<std::vector<PlacedWord>> pages =
+            PlacedWords(dir.File("b.pdf"), Document(p));
         ASSERT_GE(pages.size(), 6u);
         ExpectLaidOutClean(pages);
     }
     // The header keeps the job's number whole and cuts its name.
-    const std::vector<std::vector<PlacedWord>> pages = PlacedWords(dir.File("b.pdf"), Document(widest));
+    const std::vector<std::vector<PlacedWord>> pages =
+        PlacedWords(dir.File("b.pdf"), Document(widest));
     std::string head;
     for (const PlacedWord& w : pages[1])
         if (w.yMax < 40.0) head += w.text + " ";

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -88,7 +88,7 @@ struct PlacedWord {
 
 // The words of every page of the PDF (written to path) from `pdftotext -bbox`.
 inline std::vector<std::vector<PlacedWord>> PlacedWords(const std::string& path,
-                                                       const std::string& pdf) {
+                                                        const std::string& pdf) {
     WriteFile(path, pdf);
     const std::string html = RunCommand("pdftotext -bbox " + path + " -").out;
     std::vector<std::vector<PlacedWord>> pages;
@@ -127,7 +127,8 @@ inline void ExpectLaidOutClean(const std::vector<std::vector<PlacedWord>>& pages
         for (std::size_t i = 0; i < words.size(); ++i) {
             const PlacedWord& a = words[i];
             EXPECT_GE(a.xMin, kDocumentMargin - kBoxSlack) << "page " << p + 1 << ": " << a.text;
-            EXPECT_LE(a.xMax, kDocumentPageWidth - kDocumentMargin + kBoxSlack) << "page " << p + 1 << ": " << a.text;
+            EXPECT_LE(a.xMax, kDocumentPageWidth - kDocumentMargin + kBoxSlack)
+                << "page " << p + 1 << ": " << a.text;
             EXPECT_GE(a.yMin, 0.0) << a.text;
             EXPECT_LE(a.yMax, kDocumentPageHeight - 20.0) << "page " << p + 1 << ": " << a.text;
             for (std::size_t j = i + 1; j < words.size(); ++j) {

@@ -1,5 +1,5 @@
-#include "reports/ConstructionList.h"
 #include "reports/DesignConditions.h"
+#include "reports/ConstructionList.h"
 
 #include "support/ThreeRoomProject.h"
 
@@ -35,8 +35,7 @@ const Condition& ConditionOf(const DesignConditions& d, const std::string& label
 TEST(DesignConditions, TheClimateOfEachMonthUsedAtEachAltitude) {
     Project p = ThreeRoomProject();
     p.Rooms[2].Room.Altitude = 300;
-    const DesignConditions d =
-        MakeDesignConditions(p, TParameters{}, MonthsOf({{7}, {1, 7}, {7}}));
+    const DesignConditions d = MakeDesignConditions(p, TParameters{}, MonthsOf({{7}, {1, 7}, {7}}));
     EXPECT_EQ(d.sunLatitude, 50.0);
     EXPECT_NEAR(d.altitudeGradient, 0.7, 1e-9);
     ASSERT_EQ(d.climate.size(), 2u);
@@ -107,8 +106,8 @@ TEST(ConstructionList, EachDistinctKindWithItsRooms) {
         EXPECT_NEAR(list[i].u, expected[i].u, 1e-9) << i;
         EXPECT_EQ(list[i].rooms, expected[i].rooms) << i;
         EXPECT_EQ(list[i].shading.has_value(), list[i].kind == ConstructionKind::Window) << i;
-        EXPECT_EQ(list[i].thickness.has_value(), list[i].kind == ConstructionKind::Wall ||
-                                                     list[i].kind == ConstructionKind::Roof)
+        EXPECT_EQ(list[i].thickness.has_value(),
+                  list[i].kind == ConstructionKind::Wall || list[i].kind == ConstructionKind::Roof)
             << i;
     }
     EXPECT_NEAR(*list[3].absorptivity, 0.9, 1e-9);

@@ -47,7 +47,8 @@ TEST_P(BreakdownAddsUp, ToTheDesignValueInEveryMonth) {
         p.Rooms[1].Room.SurroundMass = 5000;
     }
     TParameters params;
-    if (!GetParam().internalLoads) params.Options &= static_cast<std::uint16_t>(~optComputeInternalLoads);
+    if (!GetParam().internalLoads)
+        params.Options &= static_cast<std::uint16_t>(~optComputeInternalLoads);
     for (const ProjectRoom& room : p.Rooms) {
         for (int month = 1; month <= 12; ++month) {
             const RoomResult result = CalculateRoomForMonth(room, params, month, KeepElements::No);
@@ -93,8 +94,8 @@ TEST(RoomSheet, TheBreakdownSplitsWallsRoofsAndInnerWalls) {
         });
         EXPECT_EQ(reduced, r == 0) << r;
     }
-    const RoomSheet roof = MakeRoomSheet(p.Rooms[1], CalculateRoomForMonth(p.Rooms[1], params, 7,
-                                                                           KeepElements::No));
+    const RoomSheet roof =
+        MakeRoomSheet(p.Rooms[1], CalculateRoomForMonth(p.Rooms[1], params, 7, KeepElements::No));
     EXPECT_NE(LineOf(roof.breakdown, "Střechy"), 0.0);
     EXPECT_EQ(LineOf(roof.breakdown, "Vnitřní stěny"), 0.0);
 }
