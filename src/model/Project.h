@@ -50,6 +50,16 @@ struct Project {
     std::vector<Variant> Variants;
 };
 
+// A copy of the project with no variants and no room kept for them (a member added above
+// belongs here too).
+inline Project WithoutVariants(const Project& project) {
+    Project copy;
+    copy.Parameters = project.Parameters;
+    copy.Rooms = project.Rooms;
+    copy.Author = project.Author;
+    return copy;
+}
+
 // An outer facade element from the facade-side records of an input.
 inline RoomElement FacadeElement(const TFacadeData& facade, const TWindowData& window,
                                  const TWallData& wall) {

@@ -25,15 +25,13 @@ std::string Rooms(const VariantChange& change) {
 }
 
 std::string Elements(const VariantChange& change) {
-    switch (change.target) {
-    case ChangeTarget::Room:
-        return "zadání místnosti";
-    case ChangeTarget::Inner:
-        return "vnitřní stěny";
-    case ChangeTarget::Facade:
-        break;
+    if (change.target == ChangeTarget::Room) return "zadání místnosti";
+    std::string text = change.target == ChangeTarget::Inner ? "vnitřní stěny" : "fasády";
+    if (!change.elements.empty()) {
+        text += change.elements.size() == 1 ? " prvek č. " : " prvky č. ";
+        for (std::size_t i = 0; i < change.elements.size(); ++i)
+            text += (i == 0 ? "" : ", ") + std::to_string(change.elements[i]);
     }
-    std::string text = "fasády";
     if (change.azimuth) text += " s azimutem " + Range(*change.azimuth);
     if (change.slope)
         text += std::string(change.azimuth ? " a" : "") + " se sklonem " + Range(*change.slope);

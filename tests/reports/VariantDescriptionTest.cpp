@@ -33,6 +33,11 @@ TEST(VariantDescription, RoomsElementsFieldAndFromWhatToWhat) {
     VariantChange inner;
     inner.target = ChangeTarget::Inner;
     inner.fields = {Change(ChangeOperation::Set, FieldId::TempBehind, 30)};
+    VariantChange numbered = inner;
+    numbered.allRooms = false;
+    numbered.rooms = {"1.01 Kancelář vedoucí"};
+    numbered.elements = {2};
+    numbered.fields = {Change(ChangeOperation::Set, FieldId::InnerWallU, 1.2)};
     struct Case {
         VariantChange change;
         std::string words;
@@ -45,7 +50,9 @@ TEST(VariantDescription, RoomsElementsFieldAndFromWhatToWhat) {
         {room, "všechny místnosti, zadání místnosti: počet osob + 1.0: 3.0 → 4.0, 12.0 → 13.0, "
                "2.0 → 3.0"},
         {inner, "všechny místnosti, vnitřní stěny: teplota za stěnou [°C] na 30.0: 22.5 → 30.0 "
-                "(1 prvek)"}};
+                "(1 prvek)"},
+        {numbered, "místnost 1.01 Kancelář vedoucí, vnitřní stěny prvek č. 2: U vnitřní stěny "
+                   "[W/m²K] na 1.20: 1.45 → 1.20 (1 prvek)"}};
     for (const Case& c : cases) {
         const std::vector<std::string> words = DescribeVariant(p, {"v", {c.change}});
         ASSERT_EQ(words.size(), 1u);
