@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace dvor;
 using namespace dvor::test;
 
@@ -78,9 +77,9 @@ TEST(Spreadsheet, TheCzechCsvOpensInTheCzechLocaleAsColumnsWithNumbers) {
     for (const char* form : {"cs", "plain"}) {
         const std::string csv = dir.File(std::string(form) + ".csv");
         const std::string cs = std::string(form) == "cs" ? " --csv cs" : "";
-        const CommandResult written = RunCommand(program + " --batch --project " + project +
-                                                 " --format csv --report schedule" + cs + " -o " +
-                                                 csv + " 2>&1");
+        const CommandResult written =
+            RunCommand(program + " --batch --project " + project +
+                       " --format csv --report schedule" + cs + " -o " + csv + " 2>&1");
         ASSERT_EQ(written.status, 0) << written.out;
         // 59: ';', 34: '"', 76: UTF-8, from line 1, 1029: the Czech locale
         const CommandResult converted =
@@ -89,8 +88,7 @@ TEST(Spreadsheet, TheCzechCsvOpensInTheCzechLocaleAsColumnsWithNumbers) {
                        "--convert-to fods --outdir " + dir.File("out") + " " + csv + " 2>&1");
         ASSERT_EQ(converted.status, 0) << converted.out;
     }
-    const std::vector<std::vector<Cell>> rows =
-        Rows(TempDir::Read(dir.File("out/cs.fods")));
+    const std::vector<std::vector<Cell>> rows = Rows(TempDir::Read(dir.File("out/cs.fods")));
     // The header, the three rooms, the totals and the building.
     ASSERT_GE(rows.size(), 6u);
     ASSERT_GE(rows[0].size(), 8u);
