@@ -165,13 +165,14 @@ void ConstructionsTable(PageFlow& flow, const TextMeasure& measure, const Projec
     FlowTable(flow, measure, t);
 }
 
-void ScheduleSection(PageFlow& flow, const TextMeasure& measure, const RoomSchedule& schedule) {
+void ScheduleSection(PageFlow& flow, const TextMeasure& measure, const RoomSchedule& schedule,
+                     const std::vector<int>& swept) {
     flow.Subject("Přehled místností");
     SectionHeading(flow, measure, "Přehled místností");
     Table t;
     t.columns = {{"místnost", Align::Left, true},
                  {"podlaha [m²]"},
-                 {"rozhodující měsíc", Align::Left},
+                 {DocumentGoverningMonthHead(swept), Align::Left},
                  {"max. zátěž [W]"},
                  {"v hod"},
                  {"zátěž pro dimenz. [W]"},
@@ -254,7 +255,7 @@ std::string ProjectReportPdf(const ProjectDocumentInput& in, const DocumentFonts
     PageFlow flow(DocumentFrame());
     TitlePage(flow, measure, in, job);
     ConditionsSection(flow, measure, in.conditions);
-    ScheduleSection(flow, measure, in.schedule);
+    ScheduleSection(flow, measure, in.schedule, in.months);
     ConstructionsTable(flow, measure, in.project);
     for (std::size_t r = 0; r < in.project.Rooms.size(); ++r)
         if (const std::optional<RoomSheet> sheet = in.roomSheet(r))

@@ -34,6 +34,7 @@ struct ProjectDocumentInput {
     const Project& project;
     const RoomSchedule& schedule;
     const DesignConditions& conditions;
+    std::vector<int> months; // the months the rooms were swept over, ascending
     // The sheet of room r (in project order) in its governing month; none for a room without
     // months. Asked once per room, in order, so that no more than one is held at a time.
     std::function<std::optional<RoomSheet>(std::size_t room)> roomSheet;

@@ -83,7 +83,7 @@ void VariantRooms(PageFlow& flow, const TextMeasure& measure, const VariantsCont
     }
     Table t;
     t.columns = {{"místnost", Align::Left, true},
-                 {"rozhodující měsíc", Align::Left},
+                 {DocumentGoverningMonthHead(SweptMonths(c.base.rooms)), Align::Left},
                  {"zátěž pro dimenz. [W]"},
                  {"rozdíl [W]"},
                  {"rozdíl [%]"}};

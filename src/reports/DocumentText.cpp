@@ -26,6 +26,23 @@ std::string DocumentMonthName(std::int32_t month) {
     return kNames[static_cast<std::size_t>(month - 1)];
 }
 
+std::string DocumentGoverningMonthHead(std::span<const int> months) {
+    std::string head = GoverningMonthHead(months);
+    for (const auto& [plain, accented] : {std::pair<std::string, std::string>{"rozhodujici mesic",
+                                                                              "rozhodující měsíc"},
+                                          {"mesic", "měsíc"}})
+        if (head.starts_with(plain)) return accented + head.substr(plain.size());
+    return head;
+}
+
+std::vector<int> SweptMonths(std::span<const std::vector<RoomMonth>> rooms) {
+    std::vector<int> months;
+    if (!rooms.empty())
+        for (const RoomMonth& m : rooms.front())
+            months.push_back(m.month);
+    return months;
+}
+
 LoadChart DocumentChart(LoadChart chart) {
     // The shared titles end in a month's name or in "maxima mesicu"; what comes before is the
     // job's and the room's names as typed.

@@ -1,4 +1,3 @@
-#include "calc/RoomSchedule.h"
 #include "files/ProjectFile.h"
 #include "render/RenderFixtures.h"
 #include "support/TempDir.h"
@@ -94,24 +93,29 @@ TEST(Spreadsheet, TheCzechCsvOpensInTheCzechLocaleAsColumnsWithNumbers) {
     ASSERT_GE(rows[0].size(), 8u);
     EXPECT_EQ(rows[0][0].value, "Mistnost");
     EXPECT_EQ(rows[0][1].value, "Plocha podlahy [m2]");
-    const TParameters params;
-    const RoomSchedule schedule = MakeRoomSchedule(three.Rooms, OwnMonths(three, params));
-    for (std::size_t r = 0; r < 3; ++r) {
-        const std::vector<Cell>& row = rows[r + 1];
-        ASSERT_GE(row.size(), 8u) << r;
-        EXPECT_EQ(row[0].type, "string");
-        EXPECT_EQ(row[0].value, schedule.rooms[r].room);
-        EXPECT_EQ(row[2].type, "float");
-        EXPECT_EQ(row[2].value, std::to_string(schedule.rooms[r].governingMonth));
-        EXPECT_EQ(row[3].type, "float");
-        EXPECT_NEAR(std::stod(row[3].value), schedule.rooms[r].maxLoad, 0.0005) << r;
-        EXPECT_EQ(row[5].type, "float");
-        EXPECT_NEAR(std::stod(row[5].value), schedule.rooms[r].designValue, 0.0005) << r;
+    // Each cell is the plain CSV's field: the room's name a text, every number a number of
+    // the same value (the plain CSV's names hold no comma to split on).
+    const std::vector<std::string> plainLines = TrimmedLines(TempDir::Read(dir.File("plain.csv")));
+    ASSERT_EQ(rows.size() + 1, plainLines.size()); // the plain text ends with a line feed
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        std::vector<std::string> fields{""};
+        for (const char ch : plainLines[r])
+            if (ch == ',')
+                fields.emplace_back();
+            else
+                fields.back() += ch;
+        ASSERT_EQ(fields.size(), 8u) << plainLines[r];
+        ASSERT_GE(rows[r].size(), 8u) << r;
+        EXPECT_EQ(rows[r][0].type, "string") << r;
+        EXPECT_EQ(rows[r][0].value, fields[0]) << r;
+        for (std::size_t c = 1; c < 8; ++c) {
+            if (fields[c].empty()) continue;
+            EXPECT_EQ(rows[r][c].type, "float") << r << " " << c;
+            EXPECT_DOUBLE_EQ(std::stod(rows[r][c].value), std::stod(fields[c])) << r << " " << c;
+        }
     }
     EXPECT_EQ(rows[4][0].value, "celkem");
-    EXPECT_NEAR(std::stod(rows[4][3].value), schedule.sumOfMaxLoads, 0.0005);
     EXPECT_EQ(rows[5][0].value, "budova");
-    EXPECT_NEAR(std::stod(rows[5][3].value), schedule.building.peakLoad, 0.0005);
     // The plain CSV in the same locale: every line one text in the first column.
     const std::vector<std::vector<Cell>> plain = Rows(TempDir::Read(dir.File("out/plain.fods")));
     ASSERT_GE(plain.size(), 2u);

@@ -1,6 +1,7 @@
 #include "render/ProjectDocument.h"
 
 #include "render/RenderFixtures.h"
+#include "reports/DocumentText.h"
 #include "support/TempDir.h"
 #include "support/ThreeRoomProject.h"
 
@@ -35,7 +36,9 @@ std::string Document(const Project& p, std::int64_t date = kJanuary2) {
     };
     const DocumentFonts fonts;
     return ProjectReportPdf(
-        {p, schedule, conditions, sheet, monthChart, hourChart, p.Author, DateOf(date)}, fonts);
+        {p, schedule, conditions, SweptMonths(months), sheet, monthChart, hourChart, p.Author,
+         DateOf(date)},
+        fonts);
 }
 
 class ProjectDocumentTest : public ::testing::Test {
@@ -161,7 +164,8 @@ TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
     const RoomSchedule schedule = MakeRoomSchedule({}, {});
     const DesignConditions conditions = MakeDesignConditions(empty, params, {});
     const std::string pdf = ProjectReportPdf(
-        {empty, schedule, conditions, [](std::size_t) { return std::optional<RoomSheet>{}; }, none,
+        {empty, schedule, conditions, {}, [](std::size_t) { return std::optional<RoomSheet>{}; },
+         none,
          none, "", DateOf(kJanuary2)},
         fonts);
     const std::vector<std::string> pages = Pages(pdf);
