@@ -28,9 +28,9 @@ std::string DocumentMonthName(std::int32_t month) {
 
 std::string DocumentGoverningMonthHead(std::span<const int> months) {
     std::string head = GoverningMonthHead(months);
-    for (const auto& [plain, accented] : {std::pair<std::string, std::string>{"rozhodujici mesic",
-                                                                              "rozhodující měsíc"},
-                                          {"mesic", "měsíc"}})
+    for (const auto& [plain, accented] :
+         {std::pair<std::string, std::string>{"rozhodujici mesic", "rozhodující měsíc"},
+          {"mesic", "měsíc"}})
         if (head.starts_with(plain)) return accented + head.substr(plain.size());
     return head;
 }

@@ -26,15 +26,10 @@ std::string ProjectReportDocument(const PreparedProject& prepared,
         if (r >= months.rooms.size()) return std::nullopt;
         return GoverningRoomSheet(project.Rooms[r], prepared.parameters, months.rooms[r]);
     };
-    ProjectDocumentInput input{project,
-                               schedule,
-                               conditions,
-                               SweptMonths(months.rooms),
-                               sheet,
-                               charts.months,
-                               charts.building,
-                               DocumentAuthor(author, project),
-                               date};
+    ProjectDocumentInput input{
+        project, schedule,      conditions,      SweptMonths(months.rooms),
+        sheet,   charts.months, charts.building, DocumentAuthor(author, project),
+        date};
     // The variants over the same months.
     std::optional<VariantComparison> variants;
     if (!project.Variants.empty()) {

@@ -35,10 +35,9 @@ std::string Document(const Project& p, std::int64_t date = kJanuary2) {
         return GoverningRoomSheet(p.Rooms[r], params, months[r]);
     };
     const DocumentFonts fonts;
-    return ProjectReportPdf(
-        {p, schedule, conditions, SweptMonths(months), sheet, monthChart, hourChart, p.Author,
-         DateOf(date)},
-        fonts);
+    return ProjectReportPdf({p, schedule, conditions, SweptMonths(months), sheet, monthChart,
+                             hourChart, p.Author, DateOf(date)},
+                            fonts);
 }
 
 class ProjectDocumentTest : public ::testing::Test {
@@ -163,11 +162,17 @@ TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
     const DocumentFonts fonts;
     const RoomSchedule schedule = MakeRoomSchedule({}, {});
     const DesignConditions conditions = MakeDesignConditions(empty, params, {});
-    const std::string pdf = ProjectReportPdf(
-        {empty, schedule, conditions, {}, [](std::size_t) { return std::optional<RoomSheet>{}; },
-         none,
-         none, "", DateOf(kJanuary2)},
-        fonts);
+    const std::string pdf =
+        ProjectReportPdf({empty,
+                          schedule,
+                          conditions,
+                          {},
+                          [](std::size_t) { return std::optional<RoomSheet>{}; },
+                          none,
+                          none,
+                          "",
+                          DateOf(kJanuary2)},
+                         fonts);
     const std::vector<std::string> pages = Pages(pdf);
     ASSERT_FALSE(pages.empty());
     EXPECT_NE(pages.back().find("Projekt nemá žádnou místnost."), std::string::npos);
