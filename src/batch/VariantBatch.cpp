@@ -56,13 +56,18 @@ int RunProjectStudy(const BatchOptions& o, const PreparedProject& prepared, cons
     const VariantComparison& c = std::get<VariantComparison>(compared);
     ReportFile file;
     if (o.format == OutputFormat::Pdf) {
+        // A malformed SOURCE_DATE_EPOCH is refused, as for the project report.
+        const auto date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
+                                          static_cast<std::int64_t>(std::time(nullptr)));
+        if (const auto* fault = std::get_if<DocumentDateFault>(&date)) {
+            io.err << fault->line << '\n';
+            return kBatchInputError;
+        }
         std::string pdf;
         try {
             const DocumentFonts fonts;
-            const DocumentDate date = DocumentDateFor(
-                std::getenv("SOURCE_DATE_EPOCH"), static_cast<std::int64_t>(std::time(nullptr)));
-            pdf = VariantsPdf(c, prepared.project, DocumentAuthor(o.author, prepared.project), date,
-                              fonts);
+            pdf = VariantsPdf(c, prepared.project, DocumentAuthor(o.author, prepared.project),
+                              std::get<DocumentDate>(date), fonts);
         } catch (const RenderError& e) {
             io.err << "NEPOVEDLO SE ZAPSAT! (" << e.what() << ")\n";
             return kBatchOutputFailed;
@@ -88,6 +93,8 @@ int RunRoomAdvice(const BatchOptions& o, const BatchIo& io) {
         return error->status;
     }
     const DatRoom& dat = std::get<DatRoom>(read);
+    for (const std::string& warning : dat.warnings)
+        io.err << warning << '\n';
     Advice advice;
     advice.job = dat.room.Job;
     advice.rooms.push_back(AdviseRoom(dat.room, dat.parameters, o.months));
