@@ -1,8 +1,10 @@
 #include "batch/BatchOutputFile.h"
 
+#include "reports/CzechCsv.h"
 #include "reports/ReportFile.h"
 #include "text/QuotedName.h"
 
+#include <memory>
 #include <ostream>
 
 namespace dvor {
@@ -17,6 +19,10 @@ void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io) {
         file.OpenDescriptor(io.outFd, "standardni vystup");
     else
         file.OpenFile(o.outFile);
+    if (o.czechCsv)
+        file.SetFilter([csv = std::make_shared<CzechCsv>()](std::string_view piece) {
+            return csv->Convert(piece);
+        });
 }
 
 int Tell(const BatchError& error, const BatchIo& io) {

@@ -515,7 +515,7 @@ TEST_F(ProjectBatchTest, OutOfMemoryIsAMessageAndExitOne) {
 } // namespace
 // The schedule's rows are the rooms' values of the JSON form: the governing month's maximum
 // and design load with their hours.
-TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
+TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValuesThenTheTotalsAndTheBuilding) {
     WriteText("many.json", ManyRooms());
     const Result csv = Run(
         {"--project", "many.json", "--months", "6-8", "--format", "csv", "--report", "schedule"});
@@ -524,6 +524,7 @@ TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
         json::parse(Run({"--project", "many.json", "--months", "6-8", "--format", "json"}).out);
     std::istringstream lines(csv.out);
     std::string line;
+    double maxima = 0.0, designs = 0.0; // W, the rooms' columns added
     std::getline(lines, line);
     EXPECT_EQ(line, "room,floor_area,governing_month,max_load,max_hour,design_load,design_hour,"
                     "load_per_area");
@@ -537,8 +538,57 @@ TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
                             FixedText(r["max_load"].get<double>(), 3) + "," +
                             std::to_string(r["max_hour"].get<int>()) + "," + FixedText(design, 3) +
                             "," + std::to_string(designHour) + ",");
+        maxima += r["max_load"].get<double>();
+        designs += design;
     }
+    // The columns' sums (no floor areas in these rooms), then the building's coincident peak.
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line, "celkem,,," + FixedText(maxima, 3) + ",," + FixedText(designs, 3) + ",,");
+    ASSERT_TRUE(std::getline(lines, line));
+    const json& b = out["building"];
+    EXPECT_EQ(line, "budova,," + std::to_string(b["peak_month"].get<int>()) + "," +
+                        FixedText(b["peak_load"].get<double>(), 3) + "," +
+                        std::to_string(b["peak_hour"].get<int>()) + ",,,");
     EXPECT_FALSE(std::getline(lines, line));
+}
+
+// "--csv cs" gives the same table for a spreadsheet in the Czech locale: the byte order mark,
+// the Czech headers with their units, and each row the plain one with ';' between the fields
+// and a decimal comma (the rooms' names have none to change); without --format csv it is
+// refused.
+TEST_F(ProjectBatchTest, CzechCsvIsThePlainTableInTheCzechLocalesForm) {
+    WriteText("many.json", ManyRooms());
+    const std::vector<std::string> schedule = {"--project", "many.json", "--format",
+                                               "csv",       "--report",  "schedule"};
+    const Result plain = Run(schedule);
+    std::vector<std::string> czech = schedule;
+    czech.insert(czech.end(), {"--csv", "cs"});
+    const Result cs = Run(czech);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(cs.status, 0) << cs.err;
+    ASSERT_TRUE(cs.out.starts_with("\xEF\xBB\xBFMistnost;Plocha podlahy [m2];Rozhodujici mesic;"
+                                   "Max. zatez [W];Hodina max. [h];Zatez pro dimenzovani [W];"
+                                   "Hodina dimenzovani [h];Zatez na plochu [W/m2]\n"))
+        << cs.out;
+    std::istringstream plainLines(plain.out), csLines(cs.out.substr(3));
+    std::string p, c;
+    std::getline(plainLines, p);
+    std::getline(csLines, c);
+    std::size_t rows = 0;
+    while (std::getline(plainLines, p)) {
+        ASSERT_TRUE(std::getline(csLines, c));
+        std::string expected = p;
+        for (char& ch : expected)
+            ch = ch == ',' ? ';' : ch == '.' ? ',' : ch;
+        EXPECT_EQ(c, expected);
+        ++rows;
+    }
+    EXPECT_FALSE(std::getline(csLines, c));
+    EXPECT_GE(rows, 3u); // the rooms, the totals and the building
+    const Result refused = Run({"--project", "many.json", "--format", "json", "--csv", "cs"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(refused.err.starts_with("--csv cs potrebuje --format csv")) << refused.err;
 }
 
 TEST_F(ProjectBatchTest, ScheduleAndProjectReportAskForTheirFormat) {
