@@ -93,7 +93,7 @@ DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const Proje
                 std::getenv("SOURCE_DATE_EPOCH"), static_cast<std::int64_t>(std::time(nullptr)));
             return ProjectReportDocument(prepared, run.months, run.threads, run.author, date);
         }
-        const ProjectCharts charts = MakeProjectCharts(prepared, run);
+        const ProjectCharts charts = MakeProjectCharts(prepared, run.months, run.threads);
         if (o.chart == BatchChartKind::None) {
             std::string text;
             if (!CollectReport([&](ReportFile& f) { return WriteProjectOutput(f, prepared, run); },
