@@ -3,6 +3,7 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/FloorAreaDialog.h"
 #include "dialogs/InputDialogs.h"
+#include "files/ProjectFile.h"
 #include "help/HelpContexts.h"
 #include "model/FieldTable.h"
 #include "model/RoomTurn.h"
@@ -63,6 +64,10 @@ void AppUi::WrongLoadPeriod(LoadPeriod period) {
     loadsFocus_ = period;
 }
 
+void AppUi::WindowsTooLarge(const WindowsBeyondWall& areas) {
+    MessageBox(program_, CentredLines(WindowsTooLargeText(areas)), mfError | mfOKButton);
+}
+
 void AppUi::Show(const FileMessage& m) {
     MessageBox(program_, m.text,
                (m.kind == FileMessage::Kind::Error ? mfError : mfInformation) | mfOKButton);
@@ -70,6 +75,10 @@ void AppUi::Show(const FileMessage& m) {
 
 bool AppUi::EditFloorArea(const std::string& room, std::optional<double>& area) {
     return EditFloorAreaDialog(program_, room, area);
+}
+
+bool AppUi::EditProjectJob(ProjectJobFields& fields) {
+    return EditProjectJobDialog(program_, fields, kMaxAuthorChars);
 }
 
 bool AppUi::PrinterOffRetry() {

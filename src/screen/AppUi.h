@@ -32,6 +32,7 @@ class AppUi : public CommandUi {
     bool Confirm(WorkflowMessage question) override;
     void Error(WorkflowMessage error) override;
     void WrongLoadPeriod(LoadPeriod period) override;
+    void WindowsTooLarge(const WindowsBeyondWall& areas) override;
     bool Confirm(const std::string& text) override;
     bool ShowFacadeResults() override;
     bool ShowRoomResults() override;
@@ -46,6 +47,7 @@ class AppUi : public CommandUi {
     void ShowFaults(const std::string& title, const std::vector<std::string>& lines) override;
     void Show(const FileMessage& message) override;
     bool EditFloorArea(const std::string& room, std::optional<double>& area) override;
+    bool EditProjectJob(ProjectJobFields& fields) override;
     bool PrinterOffRetry() override;
     Answer YesNoCancel(WorkflowMessage question) override;
     bool AskRoomCopy(std::string& name, int& degrees) override;
