@@ -4,7 +4,7 @@
 #include "files/Configuration.h"
 #include "bim/GbxmlImport.h"
 #include "render/ChartFile.h"
-#include "study/OutputChoice.h"
+#include "batch/OutputChoice.h"
 #include "sys/Printer.h"
 
 #include <optional>
