@@ -362,6 +362,7 @@ TEST_F(ProjectFixture, TheProjectsJobGoesIntoEveryRoomAndTheAuthorIntoTheProject
     ASSERT_TRUE(read.project);
     EXPECT_EQ(read.project->Author, "Ing. Novak");
     EXPECT_EQ(read.project->Rooms[1].Job.JobNumber, "2027/3");
+}
 
 // A malformed SOURCE_DATE_EPOCH is told in a box before a file is asked for; nothing is
 // written and the program goes on.
