@@ -13,7 +13,8 @@ struct RoomPiece {
 };
 
 RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParameters& parameters,
-                        const ProjectMonthsRun& run, const RoomPieceHooks& hooks) {
+                        const ProjectMonthsRun& run, const RoomPieceHooks& hooks,
+                        SharedTables& shared) {
     const ProjectRoom& room = project.Rooms[index];
     RoomPiece piece;
     const std::vector<int> own{room.Room.Month};
@@ -26,12 +27,13 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
                 room, parameters, month,
                 [&](const Input& input, const CalcState& calc, ElementKind kind) {
                     taker->Element(input, calc, kind);
-                });
+                },
+                &shared);
             piece.months.push_back(SummariseRoomMonth(result));
             taker->Done(piece.text, result);
             continue;
         }
-        const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep);
+        const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep, &shared);
         piece.months.push_back(SummariseRoomMonth(result));
         if (hooks.month) hooks.month(piece.text, index, result);
     }
@@ -55,10 +57,15 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, rooms.size()));
     ProjectMonths result;
     result.first = first;
+    std::optional<SharedTables> own;
+    if (!run.shared) own.emplace((end - first) * (run.months ? run.months->size() : 1));
+    SharedTables& shared = run.shared ? *run.shared : *own;
     result.rooms.resize(end - first);
     OrderedParallel(
         end - first, run.threads == 0 ? AllCores() : run.threads,
-        [&](std::size_t k) { return CalculateRoom(project, first + k, parameters, run, hooks); },
+        [&](std::size_t k) {
+            return CalculateRoom(project, first + k, parameters, run, hooks, shared);
+        },
         [&](std::size_t k, RoomPiece&& piece) {
             result.sums.AddRoom(first + k, rooms[first + k].Room.RoomName, piece.months);
             result.rooms[k] = std::move(piece.months);

@@ -14,9 +14,10 @@ namespace dvor {
 // The months of a study: those asked, or all twelve when none were.
 std::vector<int> StudyMonths(const std::optional<std::vector<int>>& asked);
 
-// The room over the months, ascending.
+// The room over the months, ascending; with the run's shared tables when given.
 std::vector<RoomMonth> MonthsOfRoom(const ProjectRoom& room, const TParameters& parameters,
-                                    const std::vector<int>& months);
+                                    const std::vector<int>& months,
+                                    SharedTables* shared = nullptr);
 
 // Each room over the months, by the project's rooms-by-months function; rooms given by
 // pointer, so that several projects' rooms share one pool. threads 0: all cores.
