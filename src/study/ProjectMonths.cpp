@@ -6,6 +6,11 @@ namespace dvor {
 
 namespace {
 
+// Few tables repeat among a few dozen rooms, and each one kept is memory touched afresh where
+// a room working it out again reuses its own: a run shares them from about 40 rooms over the
+// year on.
+constexpr std::size_t kSharedFromRoomMonths = 480;
+
 // What a worker hands on for one room: its piece of the output and its months.
 struct RoomPiece {
     std::string text;
@@ -14,7 +19,7 @@ struct RoomPiece {
 
 RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParameters& parameters,
                         const ProjectMonthsRun& run, const RoomPieceHooks& hooks,
-                        SharedTables& shared) {
+                        SharedTables* shared) {
     const ProjectRoom& room = project.Rooms[index];
     RoomPiece piece;
     const std::vector<int> own{room.Room.Month};
@@ -28,12 +33,12 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
                 [&](const Input& input, const CalcState& calc, ElementKind kind) {
                     taker->Element(input, calc, kind);
                 },
-                &shared);
+                shared);
             piece.months.push_back(SummariseRoomMonth(result));
             taker->Done(piece.text, result);
             continue;
         }
-        const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep, &shared);
+        const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep, shared);
         piece.months.push_back(SummariseRoomMonth(result));
         if (hooks.month) hooks.month(piece.text, index, result);
     }
@@ -57,9 +62,10 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, rooms.size()));
     ProjectMonths result;
     result.first = first;
+    const std::size_t roomMonths = (end - first) * (run.months ? run.months->size() : 1);
     std::optional<SharedTables> own;
-    if (!run.shared) own.emplace((end - first) * (run.months ? run.months->size() : 1));
-    SharedTables& shared = run.shared ? *run.shared : *own;
+    if (!run.shared && roomMonths >= kSharedFromRoomMonths) own.emplace(roomMonths);
+    SharedTables* shared = run.shared ? run.shared : own ? &*own : nullptr;
     result.rooms.resize(end - first);
     OrderedParallel(
         end - first, run.threads == 0 ? AllCores() : run.threads,
