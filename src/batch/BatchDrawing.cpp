@@ -91,7 +91,7 @@ DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const Proje
         if (o.chart == BatchChartKind::None && run.report == ReportKind::Project) {
             const DocumentDate date = DocumentDateFor(
                 std::getenv("SOURCE_DATE_EPOCH"), static_cast<std::int64_t>(std::time(nullptr)));
-            return ProjectReportDocument(prepared, run, run.author, date);
+            return ProjectReportDocument(prepared, run.months, run.threads, run.author, date);
         }
         const ProjectCharts charts = MakeProjectCharts(prepared, run);
         if (o.chart == BatchChartKind::None) {

@@ -138,7 +138,7 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
             out.resize(out.size() - 2); // "}\n"
             out += ',';
             AppendShardJson(out, BuildingShard{run.rooms->first, run.rooms->second,
-                                               prepared.project.Rooms.size(), run.months,
+                                               prepared.project.Rooms.size(), MonthsOfRun(run),
                                                prepared.project.Rooms.front().Job,
                                                prepared.parameters.PageLength, months.sums});
             out += "}\n";
@@ -205,7 +205,7 @@ FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
         file.Write(piece);
         return file.Result().Ok();
     };
-    ProjectMonthsRun monthsRun{run.months, run.threads,
+    ProjectMonthsRun monthsRun{MonthsOfRun(run), run.threads,
                                KeepsElements(run) ? KeepElements::Yes : KeepElements::No};
     monthsRun.rooms = range;
     // A room's text can be a megabyte; its months alone are a few kilobytes.

@@ -3,6 +3,7 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/FloorAreaDialog.h"
 #include "dialogs/InputDialogs.h"
+#include "files/ProjectFile.h"
 #include "help/HelpContexts.h"
 #include "model/FieldTable.h"
 #include "model/RoomTurn.h"
@@ -70,6 +71,10 @@ void AppUi::Show(const FileMessage& m) {
 
 bool AppUi::EditFloorArea(const std::string& room, std::optional<double>& area) {
     return EditFloorAreaDialog(program_, room, area);
+}
+
+bool AppUi::EditProjectJob(ProjectJobFields& fields) {
+    return EditProjectJobDialog(program_, fields, kMaxAuthorChars);
 }
 
 bool AppUi::PrinterOffRetry() {

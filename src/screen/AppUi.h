@@ -46,6 +46,7 @@ class AppUi : public CommandUi {
     void ShowFaults(const std::string& title, const std::vector<std::string>& lines) override;
     void Show(const FileMessage& message) override;
     bool EditFloorArea(const std::string& room, std::optional<double>& area) override;
+    bool EditProjectJob(ProjectJobFields& fields) override;
     bool PrinterOffRetry() override;
     Answer YesNoCancel(WorkflowMessage question) override;
     bool AskRoomCopy(std::string& name, int& degrees) override;

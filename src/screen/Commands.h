@@ -57,6 +57,11 @@ inline constexpr TCommand cmProjectRoomCopy = 140;
 inline constexpr TCommand cmProjectRoomFloorArea = 141;
 // The project report as PDF.
 inline constexpr TCommand cmSaveProjectPdf = 142;
+// The project's job, name, number and author.
+inline constexpr TCommand cmProjectJob = 143;
+// The last import's summary opened again, and (F2 in its window) saved as text.
+inline constexpr TCommand cmImportSummary = 144;
+inline constexpr TCommand cmSaveImportSummary = 145;
 // The design variants and the advisor.
 inline constexpr TCommand cmProjectVariants = 170;
 inline constexpr TCommand cmVariantCompare = 171;

@@ -24,6 +24,8 @@ class ProjectScreens {
     void OpenBuilding();
     // The summary of a gbXML import in its scrollable window.
     void OpenImportSummary(const GbxmlSummary& summary);
+    // Whether the window in front is the import's summary (F2 there saves it).
+    bool SummaryInFront() const;
 
   private:
     TProgram& program_;

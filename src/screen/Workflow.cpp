@@ -60,6 +60,12 @@ StepOutcome Workflow::RunCalculationOf(ElementKind kind) {
     return outcome;
 }
 
+bool Workflow::FacadeKeptInProject() const {
+    // The facade of the tables is an element of a room of the project, which keeps it: the
+    // next facade forgets nothing that opening the room again does not show.
+    return state_.FacadeAdded && memory_ != nullptr && memory_->projectRoom.has_value();
+}
+
 void Workflow::FacadeGone() {
     state_.FacadeReady = false;
     // The facade report would print the new record with the old tables.
@@ -123,7 +129,8 @@ StepOutcome Workflow::RunCalculation() {
     const bool newRoom = state_.NewRoom;
     if (newRoom && RoomStep() == StepOutcome::Cancelled) return StepOutcome::Cancelled;
     PrepareRoom(input_, calc_);
-    if (!newRoom && !state_.FacadeReported && !ui_.Confirm(WorkflowMessage::FacadeNotSaved))
+    if (!newRoom && !state_.FacadeReported && !FacadeKeptInProject() &&
+        !ui_.Confirm(WorkflowMessage::FacadeNotSaved))
         return StepOutcome::Cancelled;
     // A cancelled facade keeps the flags of the one before it.
     if (RunFacade() == StepOutcome::Cancelled) return StepOutcome::Cancelled;

@@ -45,6 +45,8 @@ class Workflow {
     StepOutcome RunCalculationOf(ElementKind kind);
     // The facade of the tables can no longer be included: the command is disabled.
     void FacadeGone();
+    // Whether the facade of the tables is an element of the project's room the screen shows.
+    bool FacadeKeptInProject() const;
     bool FacadeLimitReached();
     void EnableAfterCalculation(bool innerWall);
 

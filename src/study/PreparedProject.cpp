@@ -2,9 +2,21 @@
 
 #include "files/Configuration.h"
 #include "files/ProjectFile.h"
+#include "study/ProjectMonths.h"
 #include "text/QuotedName.h"
 
 namespace dvor {
+
+std::optional<std::vector<int>> MonthsOfRun(const ProjectRun& run) {
+    switch (run.report) {
+    case ReportKind::Room:
+    case ReportKind::Facades:
+    case ReportKind::All:
+        return run.months;
+    default:
+        return StudyMonths(run.months);
+    }
+}
 
 std::variant<PreparedProject, std::vector<std::string>> PrepareProject(const ProjectRun& run) {
     ProjectReadResult read = ReadProjectFile(run.projectFile);

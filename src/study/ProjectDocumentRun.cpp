@@ -7,20 +7,21 @@
 
 namespace dvor {
 
-std::string ProjectReportDocument(const PreparedProject& prepared, const ProjectRun& run,
+std::string ProjectReportDocument(const PreparedProject& prepared,
+                                  const std::optional<std::vector<int>>& asked, unsigned threads,
                                   const std::string& author, const DocumentDate& date) {
     const Project& project = prepared.project;
+    const std::vector<int> swept = StudyMonths(asked);
     const ProjectMonths months =
-        CalculateProjectMonths(project, prepared.parameters, {run.months, run.threads});
+        CalculateProjectMonths(project, prepared.parameters, {swept, threads});
     const ProjectCharts charts = ChartsOfBuilding(project, months.building);
     ProjectDocumentInput input{project,       prepared.parameters, months.rooms,
                                charts.months, charts.building,     DocumentAuthor(author, project),
                                date};
-    // The variants over the run's months; a run without a sweep compares the whole year, as
-    // the variants on their own do.
+    // The variants over the same months.
     std::optional<VariantComparison> variants;
     if (!project.Variants.empty()) {
-        auto compared = CompareVariants(project, prepared.parameters, {}, run.months, run.threads);
+        auto compared = CompareVariants(project, prepared.parameters, {}, swept, threads);
         if (auto* c = std::get_if<VariantComparison>(&compared)) {
             variants = std::move(*c);
             input.variants = &*variants;

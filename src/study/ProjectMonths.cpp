@@ -55,6 +55,10 @@ std::vector<int> AllMonths() {
     return months;
 }
 
+std::vector<int> StudyMonths(const std::optional<std::vector<int>>& asked) {
+    return asked ? *asked : AllMonths();
+}
+
 ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& parameters,
                                      const ProjectMonthsRun& run, const RoomPieceHooks& hooks) {
     // The rooms are independent: on every core, handed on in the project's order.

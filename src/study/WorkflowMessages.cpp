@@ -31,8 +31,6 @@ std::string_view MessageText(WorkflowMessage message) {
         return "PRVNI PRVEK MISTNOSTI MUSI BYT FASADA !";
     case WorkflowMessage::ProjectNotSaved:
         return "PROJEKT NENI ULOZEN. ULOZIT ?";
-    case WorkflowMessage::DeleteProjectRoom:
-        return "Odstranit mistnost z projektu ?";
     case WorkflowMessage::NoProjectRooms:
         return "PROJEKT NEMA ZADNOU MISTNOST !";
     }
@@ -62,6 +60,16 @@ std::string RoomStoredText(const std::string& roomName, std::size_t roomCount) {
     const std::string name = roomName.empty() ? "(bez oznaceni)" : roomName;
     return "Mistnost " + name + " ulozena do projektu (" + std::to_string(roomCount) +
            (roomCount == 1 ? " mistnost)" : " mistnosti)");
+}
+
+std::string DeleteProjectRoomText(const std::string& roomName) {
+    // The name on a line of its own: the box holds 34 characters a line, a name 20.
+    return "Odstranit mistnost\r" + (roomName.empty() ? std::string("(bez oznaceni)") : roomName) +
+           "\rz projektu ?";
+}
+
+std::string RoomNameTakenText(const std::string& roomName) {
+    return "MISTNOST " + roomName + " UZ V PROJEKTU JE";
 }
 
 std::string ProjectFaultsTitle(const std::string& fileName) {

@@ -24,7 +24,6 @@ enum class WorkflowMessage {
     FirstMustBeFacade,
     // The project.
     ProjectNotSaved,
-    DeleteProjectRoom,
     NoProjectRooms,
 };
 
@@ -39,6 +38,11 @@ std::string WrongLoadPeriodText(LoadPeriod period);
 
 // "Mistnost 1.05 ulozena do projektu (3 mistnosti)".
 std::string RoomStoredText(const std::string& roomName, std::size_t roomCount);
+// The question before a room leaves the project, naming it on a line of its own:
+// "Odstranit mistnost", "1.05", "z projektu ?".
+std::string DeleteProjectRoomText(const std::string& roomName);
+// The refusal of a name another room of the project has: "MISTNOST 1.05 UZ V PROJEKTU JE".
+std::string RoomNameTakenText(const std::string& roomName);
 // The first line of the box of a project that cannot be read: "CHYBA V PROJEKTU B.JSON".
 std::string ProjectFaultsTitle(const std::string& fileName);
 // The note beside the faults when the backup beside the file holds its old content.

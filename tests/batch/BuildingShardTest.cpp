@@ -146,9 +146,9 @@ TEST_F(BuildingShardTest, TheMergesOptionsStandAnywhere) {
     }
 }
 
-// The project has rooms whose maxima lie below 0, in months whose hours differ from theirs.
+// The project has rooms whose maxima lie below 0 in January, at hours that differ.
 TEST_F(BuildingShardTest, TheProjectHasRoomsBelowZeroOfOtherHours) {
-    const std::vector<std::string> shards = Shards({"1-37"}, {});
+    const std::vector<std::string> shards = Shards({"1-37"}, {"--months", "1"});
     const nlohmann::json shard = nlohmann::json::parse(TempDir::Read(shards[0]))["shard"];
     std::size_t groups = 0;
     for (const nlohmann::json& m : shard["by_month"])

@@ -10,6 +10,9 @@
 #include "support/CapturedBatch.h"
 #include "support/NullServices.h"
 
+#include "support/TempDir.h"
+#include "support/WorkingDir.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -80,17 +83,7 @@ std::vector<std::vector<double>> RowNumbers(const std::string& screen, const std
 
 class ProjectScreensTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-p-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(dir_);
-        std::ofstream("BUDOVA.JSON") << kProject;
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { std::ofstream("BUDOVA.JSON") << kProject; }
     void Run() {
         keys.Key(kbAltX);
         AppServices services{printer, fs, shell, {}, {}};
@@ -105,7 +98,8 @@ class ProjectScreensTest : public ::testing::Test {
     PosixFileSystem fs;
     NoShell shell;
     Session session;
-    std::filesystem::path old_, dir_;
+    TempDir dir_{"dvor35-p-"};
+    WorkingDir here_{dir_.Path()};
 };
 
 // The second room opened from the project: its month overview shows the batch mode's
@@ -144,6 +138,33 @@ TEST_F(ProjectScreensTest, TheMonthOverviewEqualsTheBatchModesMonthSweep) {
         if (at != std::string::npos && marked == 0) marked = index;
     }
     EXPECT_EQ(marked, governing) << shown;
+}
+
+// "Mistnosti projektu": each room's own month, then the design value of its governing month
+// over the whole year, as the batch mode's schedule gives it.
+TEST_F(ProjectScreensTest, TheProjectRoomsShowTheGoverningMonthsDesignValue) {
+    std::string shown;
+    keys.Then([&] { shown = screen.Text(); });
+    Run();
+    const CapturedBatch run = RunBatchCaptured(
+        {"--batch", "--project", "BUDOVA.JSON", "--format", "csv", "--report", "schedule"});
+    ASSERT_EQ(run.status, kBatchOk) << run.err;
+    std::istringstream schedule(run.out);
+    std::string line;
+    std::getline(schedule, line); // the header
+    const auto rows = RowNumbers(shown, "Navrh. [W]", 3);
+    ASSERT_EQ(rows.size(), 3u) << shown;
+    for (std::size_t r = 0; r < 3; ++r) {
+        ASSERT_TRUE(std::getline(schedule, line));
+        // room,floor_area,governing_month,max_load,max_hour,design_load,...
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string f; std::getline(cells, f, ',');)
+            fields.push_back(f);
+        ASSERT_GE(fields.size(), 6u) << line;
+        ASSERT_GE(rows[r].size(), 2u) << shown;
+        EXPECT_EQ(rows[r][1], std::llround(std::stod(fields[5]))) << line << "\n" << shown;
+    }
 }
 
 TEST_F(ProjectScreensTest, TheBuildingOverviewEqualsTheBatchModesBuilding) {

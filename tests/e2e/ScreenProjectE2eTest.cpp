@@ -2,6 +2,9 @@
 // whose save fails, a large project read and given up, and a print format it does not know.
 #include "ScreenDialogs.h"
 #include "TmuxSession.h"
+#include "support/DocsExample.h"
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 using namespace dvor;
@@ -19,35 +23,11 @@ namespace {
 const std::string kProgram = std::string(DVOR_BINARY_DIR) + "/dvor35";
 
 // The example project of the project file's documentation.
-const char* const kExample = R"({
-  "format": "dvor35-project",
-  "version": 1,
-  "parameters": { "Pollution": [3,3,3,4,4,4.5,4.5,4,4,3,3,3], "PageLength": 65, "Options": 3 },
-  "rooms": [
-    {
-      "JobName": "Administrativni budova", "JobNumber": "2026/017", "RoomName": "1.05",
-      "Month": 7, "IndoorTemp": 26, "OperFrom": 8, "OperTo": 18, "SurroundMass": 12000,
-      "Overshoot": 2, "Persons": 4, "LightPower": 800,
-      "Elements": [
-        { "Kind": "facade", "FacadeName": "Jih", "Azimuth": 180, "WindowCount": 2,
-          "GlassWidth": 1.8, "Thickness": 0.45 },
-        { "Kind": "inner", "FacadeName": "Chodba", "WallU": 1.8, "TempBehind": 28,
-          "WallWidth": 4, "WallHeight": 3 }
-      ]
-    }
-  ]
-}
-)";
+const std::string& kExample = DocsExampleProject();
 
 class ScreenProjectE2e : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    std::string File(const std::string& name) const { return dir_.File(name); }
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(File(name), std::ios::binary) << text;
     }
@@ -62,14 +42,14 @@ class ScreenProjectE2e : public ::testing::Test {
         in >> pid;
         return pid;
     }
-    std::filesystem::path dir_;
+    TempDir dir_{"dvor35-e2e-"};
 };
 
 // The repro of a lost edit: the facade of the project's room given three windows, then Alt-X.
 // The question about the project comes, and Ano saves the edit into the file.
 TEST_F(ScreenProjectE2e, AnEditedRoomIsSavedIntoTheProjectAtAltX) {
     Write("doc.json", kExample);
-    TmuxSession tmux(kProgram + " doc.json", dir_.string());
+    TmuxSession tmux(kProgram + " doc.json", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("1.05")) << tmux.Screen();
     tmux.Keys("Enter");
@@ -97,6 +77,109 @@ TEST_F(ScreenProjectE2e, AnEditedRoomIsSavedIntoTheProjectAtAltX) {
     EXPECT_EQ(saved["rooms"][0]["Elements"][0]["WindowCount"], 3);
 }
 
+// The project's rooms as a designer works them: a copy under a name another room has is
+// refused naming it; Del asks naming the room; F3 in a room opened from the project starts the
+// next facade without the warning about the last one; "Udaje o zakazce..." gives the project
+// its author, which the save writes.
+TEST_F(ScreenProjectE2e, RoomNamesTheJobAndTheNextFacadeOfAProjectsRoom) {
+    std::string two = kExample;
+    const std::string room = two.substr(two.find("    {\n      \"JobName\""));
+    two.insert(two.find("  ]\n}"), ",\n" + room.substr(0, room.find("  ]\n}")));
+    two.replace(two.rfind("\"1.05\""), 6, "\"1.06\"");
+    Write("doc.json", two);
+    TmuxSession tmux(kProgram + " doc.json", dir_.Path().string());
+    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("1.06")) << tmux.Screen();
+
+    tmux.Keys("IC"); // Ins on 1.05
+    ASSERT_TRUE(tmux.WaitFor("Kopirovat mistnost")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("1.05~2")) << tmux.Screen();
+    tmux.Keys("C-y");
+    tmux.Keys("1.06", true);
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("MISTNOST 1.06 UZ V PROJEKTU JE")) << tmux.Screen();
+    tmux.Keys("Enter");
+
+    tmux.Keys("DC");
+    ASSERT_TRUE(tmux.WaitFor("z projektu ?")) << tmux.Screen();
+    const std::string question = tmux.Screen();
+    EXPECT_NE(question.find("Odstranit mistnost"), std::string::npos) << question;
+    EXPECT_NE(question.find("\xE2\x95\x91                 1.05"), std::string::npos) << question;
+    tmux.Keys("Escape");
+
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
+    tmux.Keys("F3");
+    ASSERT_TRUE(tmux.WaitFor("Zadej hodnoty pro celou fasadu")) << tmux.Screen();
+    EXPECT_EQ(tmux.Screen().find("bude zapomenut"), std::string::npos) << tmux.Screen();
+    tmux.Keys("Escape");
+
+    tmux.Keys("M-j");
+    ASSERT_TRUE(tmux.WaitFor("Udaje o zakazce...")) << tmux.Screen();
+    tmux.Keys("z");
+    ASSERT_TRUE(tmux.WaitFor("Vypracoval")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("Administrativni budova")) << tmux.Screen();
+    tmux.Keys("Tab");
+    tmux.Keys("Tab");
+    tmux.Keys("'Ing. Novak'", true);
+    tmux.Keys("Enter");
+    tmux.Keys("M-j");
+    ASSERT_TRUE(tmux.WaitFor("Ulozit projekt jako...")) << tmux.Screen();
+    tmux.Keys("u");
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+    std::ifstream in(File("doc.json"));
+    const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved["parameters"]["Author"], "Ing. Novak");
+    ASSERT_EQ(saved["rooms"].size(), 2u);
+    EXPECT_EQ(saved["rooms"][0]["RoomName"], "1.05");
+    EXPECT_EQ(saved["rooms"][1]["RoomName"], "1.06");
+    EXPECT_EQ(saved["rooms"][1]["JobName"], "Administrativni budova");
+}
+
+// The summary of an import saved with F2 as text beside the export, and opened again from the
+// Projekt menu after its window was closed.
+TEST_F(ScreenProjectE2e, TheImportSummaryIsSavedWithF2AndOpenedAgain) {
+    std::filesystem::copy_file(std::string(DVOR_SOURCE_DIR) +
+                                   "/tests/files/data/gbxml/ThreeAndOneWindows.xml",
+                               File("Office.xml"));
+    TmuxSession tmux(kProgram, dir_.Path().string(), "xterm-256color", 100, 32);
+    ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+    tmux.Keys("Enter");
+    tmux.Keys("M-j");
+    ASSERT_TRUE(tmux.WaitFor("Importovat gbXML...")) << tmux.Screen();
+    tmux.Keys("i");
+    ASSERT_TRUE(tmux.WaitFor("*.XML")) << tmux.Screen();
+    tmux.Keys("Office.xml", true);
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("Vysledek importu")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("F2 ulozit")) << tmux.Screen();
+    tmux.Keys("F2");
+    ASSERT_TRUE(tmux.WaitFor("Kam ulozit vysledek importu ?")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("Office.TXT")) << tmux.Screen();
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("VYSLEDEK IMPORTU MAS ULOZENY")) << tmux.Screen();
+    tmux.Keys("Enter");
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
+    EXPECT_EQ(tmux.Screen().find("F2 ulozit"), std::string::npos) << tmux.Screen();
+    tmux.Keys("M-j");
+    ASSERT_TRUE(tmux.WaitFor("Vysledek importu")) << tmux.Screen();
+    tmux.Keys("s");
+    ASSERT_TRUE(tmux.WaitFor("F2 ulozit")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("gbXML import: 1 rooms from 1 spaces")) << tmux.Screen();
+    tmux.Keys("Escape");
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("PROJEKT NENI ULOZEN")) << tmux.Screen();
+    tmux.Keys("n");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+    std::ifstream in(File("Office.TXT"), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(text.rfind("gbXML import: 1 rooms from 1 spaces", 0), 0u) << text;
+    EXPECT_NE(text.find("Kancelar 1.01"), std::string::npos) << text;
+}
+
 // A hang-up whose save fails: the reason on standard error and exit status 1.
 TEST_F(ScreenProjectE2e, AFailedSaveAtAHangupEndsWithStatusOne) {
     std::string two = kExample;
@@ -104,10 +187,11 @@ TEST_F(ScreenProjectE2e, AFailedSaveAtAHangupEndsWithStatusOne) {
     two.insert(two.find("  ]\n}"), ",\n" + room.substr(0, room.find("  ]\n}")));
     two.replace(two.rfind("\"1.05\""), 6, "\"1.06\"");
     Write("B.JSON", two);
-    TmuxSession tmux(Started("B.JSON"), dir_.string());
+    TmuxSession tmux(Started("B.JSON"), dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("1.06")) << tmux.Screen();
     tmux.Keys("DC");
-    ASSERT_TRUE(tmux.WaitFor("Odstranit mistnost z projektu")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("Odstranit mistnost")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("z projektu ?")) << tmux.Screen();
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor(" 1.06 ")) << tmux.Screen();
     std::filesystem::remove(File("B.JSON"));
@@ -130,7 +214,7 @@ TEST_F(ScreenProjectE2e, ALargeProjectIsReadWithItsProgressAndASignalEndsItAtOnc
     big += "}\n";
     Write("BIG.JSON", big);
     {
-        TmuxSession tmux(Started("BIG.JSON"), dir_.string());
+        TmuxSession tmux(Started("BIG.JSON"), dir_.Path().string());
         ASSERT_TRUE(tmux.WaitFor("Nacitam projekt BIG.JSON ...")) << tmux.Screen();
         ASSERT_GT(Pid(), 0);
         const auto sent = std::chrono::steady_clock::now();
@@ -140,7 +224,7 @@ TEST_F(ScreenProjectE2e, ALargeProjectIsReadWithItsProgressAndASignalEndsItAtOnc
             std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
         EXPECT_LT(seconds, 2.0);
     }
-    TmuxSession tmux(kProgram + " BIG.JSON", dir_.string());
+    TmuxSession tmux(kProgram + " BIG.JSON", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Nacitam projekt BIG.JSON ...")) << tmux.Screen();
     tmux.Keys("Escape");
     ASSERT_TRUE(tmux.WaitFor("Verze")) << tmux.Screen();
@@ -152,7 +236,7 @@ TEST_F(ScreenProjectE2e, ALargeProjectIsReadWithItsProgressAndASignalEndsItAtOnc
 
 // An unknown print format is told once at the start; the reports then go raw.
 TEST_F(ScreenProjectE2e, AnUnknownPrintFormatIsToldAtTheStart) {
-    TmuxSession tmux("env DVOR35_PRINT=bogus " + kProgram, dir_.string());
+    TmuxSession tmux("env DVOR35_PRINT=bogus " + kProgram, dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("DVOR35_PRINT=bogus:")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("NEZNAMY ZPUSOB TISKU")) << tmux.Screen();
     tmux.Keys("Enter");

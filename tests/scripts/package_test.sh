@@ -29,6 +29,13 @@ DVOR_NO_DEPS=1 "$source/tools/package.sh" --keep "$build/package" > "$dir/build.
     { tail -40 "$dir/build.log"; fail "the package was not built"; }
 deb=$(tail -1 "$dir/build.log")
 [ -f "$deb" ] || fail "no package: $deb"
+# The libraries the static program holds are named by their source packages, each with the
+# version installed here, which the link took.
+built_using=$(dpkg-deb -f "$deb" Static-Built-Using)
+for dev in libc6-dev libcairo2-dev libncurses-dev libpugixml-dev libfmt-dev; do
+    named=$(dpkg-query -W -f='${source:Package} (= ${source:Version})' "$dev")
+    grep -qF "$named" <<< "$built_using" || fail "Static-Built-Using lacks $named: $built_using"
+done
 
 root=$dir/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"

@@ -117,6 +117,16 @@ class ScriptedUi : public CommandUi {
         log.push_back("?? " + std::string(MessageText(question)));
         return Next(choices, Answer::Cancel);
     }
+    // The answers of the project's job dialog; an empty queue answers Cancel.
+    std::deque<ProjectJobFields> jobs;
+    bool EditProjectJob(ProjectJobFields& fields) override {
+        log.push_back("project job " + fields.jobName + "|" + fields.jobNumber + "|" +
+                      fields.author);
+        if (jobs.empty()) return false;
+        fields = jobs.front();
+        jobs.pop_front();
+        return true;
+    }
     // The areas the test types, in order; an empty queue answers Cancel.
     std::deque<std::optional<double>> floorAreas;
     bool EditFloorArea(const std::string& room, std::optional<double>& area) override {
