@@ -311,7 +311,9 @@ TEST(InputFile, RecordIsTheStartOfTheFileOfItsSize) {
          }) {
         const std::optional<TInputFileRecord> record = ReadInputRecord(c.path);
         ASSERT_EQ(record.has_value(), c.read) << c.what;
-        if (record) EXPECT_EQ(record->data.Room.RoomName, "Kancelar 214") << c.what;
+        if (record) {
+            EXPECT_EQ(record->data.Room.RoomName, "Kancelar 214") << c.what;
+        }
     }
 }
 
