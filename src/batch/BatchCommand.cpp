@@ -260,9 +260,12 @@ BatchOr<BatchCommand> ParseMerge(TypedCommandLine& t) {
 // the summary's text form.
 BatchOr<BatchCommand> ParseImport(const TypedCommandLine& t) {
     if (t.gbxmlFile.empty())
-        return GbxmlUsage(t.importFileGiven ? "--import-gbxml: prazdne jmeno souboru"
-                                            : "--month, --hours, --behind, --frame a --thickness "
-                                              "plati jen s --import-gbxml");
+        return GbxmlUsage(t.importFileGiven
+                              ? "--import-gbxml: prazdne jmeno souboru"
+                              : "--month, --hours, --behind, --plenum-temperature, --frame, "
+                                "--thickness, "
+                                "--overshoot, --no-mass, --no-shades a --keep-small plati jen s "
+                                "--import-gbxml");
     for (std::string_view name : t.given) {
         if (BatchOptionIn(name, kFormGbxml)) continue;
         if (name == "files") return GbxmlUsage("s --import-gbxml nejsou soubory mistnosti");

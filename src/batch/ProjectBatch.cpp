@@ -1,5 +1,7 @@
 #include "batch/ProjectBatch.h"
 
+#include "files/ProjectFingerprint.h"
+
 #include "batch/Batch.h"
 #include "batch/BuildingOutput.h"
 #include "calc/RoomSchedule.h"
@@ -137,10 +139,14 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
             // member of the document.
             out.resize(out.size() - 2); // "}\n"
             out += ',';
-            AppendShardJson(out, BuildingShard{run.rooms->first, run.rooms->second,
-                                               prepared.project.Rooms.size(), MonthsOfRun(run),
-                                               prepared.project.Rooms.front().Job,
-                                               prepared.parameters.PageLength, months.sums});
+            AppendShardJson(
+                out,
+                BuildingShard{run.rooms->first, run.rooms->second, prepared.project.Rooms.size(),
+                              MonthsOfRun(run), prepared.project.Rooms.front().Job,
+                              prepared.parameters.PageLength,
+                              ProjectFingerprint(prepared.project, prepared.parameters,
+                                                 MonthsOfRun(run)),
+                              months.sums});
             out += "}\n";
         }
         return out;

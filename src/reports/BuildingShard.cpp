@@ -1,17 +1,22 @@
 #include "reports/BuildingShard.h"
 
+#include "model/FieldCheck.h"
 #include "reports/JsonWriter.h"
+#include "text/QuotedName.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <unordered_set>
 
 namespace dvor {
 
 namespace {
 
 constexpr const char* kShardFormat = "dvor35-building-shard";
-constexpr int kShardVersion = 2;
+constexpr int kShardVersion = 3;
 
 void Numbers(JsonWriter& w, const std::vector<double>& values) {
     w.Begin('[');
@@ -162,7 +167,10 @@ ExactSum SumAt(const Json& value) {
     std::vector<double> partials;
     for (const Json& p : value)
         partials.push_back(NumberAt(p));
-    return ExactSum(std::move(partials));
+    ExactSum sum(std::move(partials));
+    // Partials each finite may still add up beyond the largest number.
+    if (!std::isfinite(sum.Value())) throw Bad{"a sum out of range"};
+    return sum;
 }
 
 std::array<bool, 25> FlagsAt(const Json& value) {
@@ -175,9 +183,13 @@ std::array<bool, 25> FlagsAt(const Json& value) {
     return flags;
 }
 
-std::string TextAt(const Json& value) {
-    if (!value.is_string()) throw Bad{"a text expected"};
-    return value.get<std::string>();
+// A text as the field takes it: its length, the code page of the files, no control character.
+std::string TextAt(const Json& value, FieldId field, const char* key) {
+    if (!value.is_string()) throw Bad{std::string(key) + ": a text expected"};
+    std::string text = value.get<std::string>();
+    if (const std::optional<std::string> fault = TextFault(field, text))
+        throw Bad{std::string(key) + ": " + *fault};
+    return text;
 }
 
 BuildingSumMonth MonthAt(const Json& m, std::size_t projectRooms) {
@@ -212,7 +224,7 @@ BuildingSumMonth MonthAt(const Json& m, std::size_t projectRooms) {
 
 LeaderRoom NamedRoomAt(const Json& r) {
     LeaderRoom room;
-    room.name = TextAt(At(r, "name"));
+    room.name = TextAt(At(r, "name"), FieldId::RoomName, "named_rooms: name");
     RoomMonth& m = room.month;
     m.month = static_cast<int>(IntegerAt(At(r, "month"), 1, 12));
     m.maxLoad = NumberAt(At(r, "max_load"));
@@ -248,6 +260,21 @@ NegativeRooms NegativeRoomsAt(const Json& value) {
     return rooms;
 }
 
+// No hour's sum can exceed what the rooms give at most: a room adds its load at the hours it
+// operates, never more than its maximum over them. The rooms at least 0 are summed in
+// sum_of_room_maxima; those below 0 by their hours, and they add only at those hours. Exact
+// sums compared after rounding, which keeps their order.
+void CheckHoursWithinMaxima(const BuildingSumMonth& m, std::size_t month) {
+    for (std::size_t h = 1; h <= 24; ++h) {
+        ExactSum most = m.roomMaxima;
+        for (const auto& [hours, sum] : m.negativeMaxima)
+            if ((hours >> (h - 1)) & 1u) most.Add(sum);
+        if (m.load[h].Value() > most.Value())
+            throw Bad{"by_month: month " + std::to_string(month) + ", hour " + std::to_string(h) +
+                      ": the sum is above the sum of the rooms' maxima"};
+    }
+}
+
 BuildingShard ShardAt(const Json& s) {
     if (At(s, "format") != kShardFormat) throw Bad{"not a shard of a building"};
     if (At(s, "version") != kShardVersion) throw Bad{"a version this program does not read"};
@@ -265,10 +292,20 @@ BuildingShard ShardAt(const Json& s) {
         shard.months.emplace();
         for (const Json& m : months)
             shard.months->push_back(static_cast<int>(IntegerAt(m, 1, 12)));
+        if (shard.months->empty()) throw Bad{"months: none"};
+        if (std::set<int>(shard.months->begin(), shard.months->end()).size() !=
+            shard.months->size())
+            throw Bad{"months: a month twice"};
     }
     const Json& job = At(s, "job");
-    shard.job.JobName = TextAt(At(job, "JobName"));
-    shard.job.JobNumber = TextAt(At(job, "JobNumber"));
+    shard.job.JobName = TextAt(At(job, "JobName"), FieldId::JobName, "job: JobName");
+    shard.job.JobNumber = TextAt(At(job, "JobNumber"), FieldId::JobNumber, "job: JobNumber");
+    const Json& fingerprint = At(s, "fingerprint");
+    if (fingerprint.is_string()) shard.fingerprint = fingerprint.get<std::string>();
+    if (shard.fingerprint.size() != 32 ||
+        !std::all_of(shard.fingerprint.begin(), shard.fingerprint.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+        throw Bad{"fingerprint: 32 hexadecimal digits expected"};
     shard.pageLength = static_cast<std::int32_t>(IntegerAt(At(s, "page_length"), 1, 100000));
 
     std::array<BuildingSumMonth, 13> months{};
@@ -276,8 +313,19 @@ BuildingShard ShardAt(const Json& s) {
     if (!byMonth.is_array()) throw Bad{"by_month: a list expected"};
     for (const Json& m : byMonth) {
         const auto month = static_cast<std::size_t>(IntegerAt(At(m, "month"), 1, 12));
+        if (months[month].used) throw Bad{"by_month: month " + std::to_string(month) + " twice"};
         months[month] = MonthAt(m, shard.projectRooms);
+        CheckHoursWithinMaxima(months[month], month);
     }
+    // Every room of a sweep has each of its months: each is in the shard.
+    if (shard.months)
+        for (std::size_t month = 1; month <= 12; ++month) {
+            const bool swept = std::find(shard.months->begin(), shard.months->end(),
+                                         static_cast<int>(month)) != shard.months->end();
+            if (swept != months[month].used)
+                throw Bad{"by_month: month " + std::to_string(month) +
+                          (swept ? " of the sweep is missing" : " is not in the sweep")};
+        }
     std::map<std::pair<std::size_t, int>, LeaderRoom> named;
     const Json& rooms = At(s, "named_rooms");
     if (!rooms.is_array()) throw Bad{"named_rooms: a list expected"};
@@ -332,6 +380,7 @@ void AppendShardJson(std::string& out, const BuildingShard& shard) {
     w.Key("JobNumber").String(shard.job.JobNumber);
     w.End('}');
     w.Key("page_length").Integer(shard.pageLength);
+    w.Key("fingerprint").String(shard.fingerprint);
     w.Key("room_count").Integer(static_cast<long long>(shard.sums.RoomCount()));
     Partials(w, "sum_of_room_design_loads", shard.sums.RoomDesignLoads());
     Partials(w, "sum_of_room_maxima", shard.sums.RoomMaxima());
@@ -357,8 +406,24 @@ void AppendShardJson(std::string& out, const BuildingShard& shard) {
 }
 
 std::variant<BuildingShard, std::string> ParseShardJson(std::string_view text) {
-    const Json doc = Json::parse(text, nullptr, false);
+    // A key given twice would be read as its last value alone: refused, as the project
+    // reader refuses it.
+    std::vector<std::unordered_set<std::string>> keys;
+    std::string twice;
+    const Json::parser_callback_t noteKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) {
+            keys.emplace_back();
+        } else if (event == Json::parse_event_t::object_end) {
+            if (!keys.empty()) keys.pop_back();
+        } else if (event == Json::parse_event_t::key && !keys.empty() && twice.empty() &&
+                   !keys.back().insert(parsed.get<std::string>()).second) {
+            twice = parsed.get<std::string>();
+        }
+        return true;
+    };
+    const Json doc = Json::parse(text, noteKeys, false);
     if (doc.is_discarded()) return std::string("not JSON");
+    if (!twice.empty()) return "the key " + QuotedName(twice) + " given twice";
     try {
         return ShardAt(At(doc, "shard"));
     } catch (const Bad& bad) {

@@ -64,6 +64,10 @@ void AppUi::WrongLoadPeriod(LoadPeriod period) {
     loadsFocus_ = period;
 }
 
+void AppUi::WindowsTooLarge(const WindowsBeyondWall& areas) {
+    MessageBox(program_, CentredLines(WindowsTooLargeText(areas)), mfError | mfOKButton);
+}
+
 void AppUi::Show(const FileMessage& m) {
     MessageBox(program_, m.text,
                (m.kind == FileMessage::Kind::Error ? mfError : mfInformation) | mfOKButton);

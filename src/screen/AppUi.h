@@ -32,6 +32,7 @@ class AppUi : public CommandUi {
     bool Confirm(WorkflowMessage question) override;
     void Error(WorkflowMessage error) override;
     void WrongLoadPeriod(LoadPeriod period) override;
+    void WindowsTooLarge(const WindowsBeyondWall& areas) override;
     bool Confirm(const std::string& text) override;
     bool ShowFacadeResults() override;
     bool ShowRoomResults() override;

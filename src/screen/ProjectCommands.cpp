@@ -26,6 +26,7 @@
 #include <new>
 #include <sys/stat.h>
 #include <thread>
+#include <variant>
 
 namespace dvor {
 
@@ -396,7 +397,14 @@ std::optional<GbxmlSummary> ProjectCommands::ImportGbxml() {
 }
 
 std::optional<GbxmlSummary> ProjectCommands::ImportGbxmlFile(const std::string& path) {
-    GbxmlImportResult imported = dvor::ImportGbxmlFile(path, GbxmlOptions{});
+    GbxmlImportResult imported;
+    try {
+        imported = dvor::ImportGbxmlFile(path, GbxmlOptions{});
+    } catch (const std::bad_alloc&) {
+        // The project held stays as it was.
+        imported.project.reset();
+        imported.refusal = "not enough memory to import it";
+    }
     if (!imported.project) {
         ui_.Show(Error("SOUBOR gbXML " + std::filesystem::path(path).filename().string() +
                        " NELZE IMPORTOVAT\r" + imported.refusal));
@@ -476,17 +484,22 @@ bool ProjectCommands::SaveProjectPdf() {
         ui_.Error(WorkflowMessage::NoProjectRooms);
         return false;
     }
+    // A date the environment names wrongly is told before a file name is asked for.
+    const auto date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
+                                      static_cast<std::int64_t>(std::time(nullptr)));
+    if (const auto* fault = std::get_if<DocumentDateFault>(&date)) {
+        ui_.Show(Error("PDF PROJEKTU NELZE VYTVORIT\r" + fault->line));
+        return false;
+    }
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit PDF projektu ?", name, "*.PDF")) return false;
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return false;
     std::optional<std::string> pdf;
     try {
         const PreparedProject prepared{p.project, s_.input.Parameters};
-        const DocumentDate date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
-                                                  static_cast<std::int64_t>(std::time(nullptr)));
         // The same document as the batch mode's for the project: the whole year, the
         // project's author.
-        pdf = ProjectReportDocument(prepared, std::nullopt, 0, "", date);
+        pdf = ProjectReportDocument(prepared, std::nullopt, 0, "", std::get<DocumentDate>(date));
     } catch (const RenderError&) {
         // not drawn: told as not written
     }

@@ -5,7 +5,8 @@
 namespace dvor {
 
 bool RoomEditing::EditOuterFacade() {
-    if (!ui_.EditFacadeData() || !ui_.EditWallData() || !ui_.EditWindowData()) return false;
+    if (!ui_.EditFacadeData() || !ui_.EditWallData() || !EditWindowsWithinWall(ui_, input_))
+        return false;
     if (NothingToCalculate(input_)) {
         ui_.Error(WorkflowMessage::NothingToCalculate);
         return false;

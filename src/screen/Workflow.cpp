@@ -2,10 +2,21 @@
 
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
+#include "calc/WallGain.h"
 
+#include <optional>
 #include <utility>
 
 namespace dvor {
+
+bool EditWindowsWithinWall(WorkflowUi& ui, const Input& input) {
+    for (;;) {
+        if (!ui.EditWindowData()) return false;
+        const std::optional<WindowsBeyondWall> areas = WindowsBeyondWallOf(input);
+        if (!areas) return true;
+        ui.WindowsTooLarge(*areas);
+    }
+}
 
 bool Workflow::FacadeLimitReached() {
     // The count is a signed 8-bit number: 50 and above refuse.
@@ -169,7 +180,7 @@ StepOutcome Workflow::RunFacade() {
     if (done) {
         ui_.DisableCommands({cmPrintFacade, cmSaveFacade});
         ClearFacadeTables(calc_);
-        if (outer) done = ui_.EditWindowData();
+        if (outer) done = EditWindowsWithinWall(ui_, input_);
     }
     if (done && outer && NothingToCalculate(input_)) {
         ui_.Error(WorkflowMessage::NothingToCalculate);

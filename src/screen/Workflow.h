@@ -9,6 +9,10 @@
 
 namespace dvor {
 
+// The window dialog, opened again after the error while the facade's windows are larger than
+// its wall; false when it was left with Cancel.
+bool EditWindowsWithinWall(WorkflowUi& ui, const Input& input);
+
 // How a step of the workflow ended: run to its end, or left at a dialog or question.
 enum class StepOutcome { Done, Cancelled };
 

@@ -102,11 +102,16 @@ Advice AdviseProject(const Project& project, const TParameters& parameters,
     std::array<std::vector<std::optional<std::vector<RoomMonth>>>, kLevers.size()> pulled;
     for (auto& p : pulled)
         p.resize(count);
+    // "All cores" are as many as the work needs, up to the cores: each room is calculated
+    // once as it is and once for each lever.
+    std::size_t elementMonths = 0;
+    for (const ProjectRoom& room : project.Rooms)
+        elementMonths += room.Elements.size() * studied.size() * (1 + kLevers.size());
     // A lever changes a room's elements, mostly not its month or site: the levers share the
     // month tables and most lagged days.
     SharedTables shared(count * studied.size());
     OrderedParallel(
-        count, threads == 0 ? AllCores() : threads,
+        count, threads == 0 ? ThreadsForWork(elementMonths, AllCores()) : threads,
         [&](std::size_t i) {
             return StudyRoom(project.Rooms[i], parameters, studied, true, &shared);
         },

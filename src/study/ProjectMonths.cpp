@@ -71,8 +71,13 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     if (!run.shared && roomMonths >= kSharedFromRoomMonths) own.emplace(roomMonths);
     SharedTables* shared = run.shared ? run.shared : own ? &*own : nullptr;
     result.rooms.resize(end - first);
+    // "All cores" are as many as the work needs, up to the cores: a project of a few rooms is
+    // calculated on the calling thread alone.
+    std::size_t elementMonths = 0;
+    for (std::size_t i = first; i < end; ++i)
+        elementMonths += rooms[i].Elements.size() * (run.months ? run.months->size() : 1);
     OrderedParallel(
-        end - first, run.threads == 0 ? AllCores() : run.threads,
+        end - first, run.threads == 0 ? ThreadsForWork(elementMonths, AllCores()) : run.threads,
         [&](std::size_t k) {
             return CalculateRoom(project, first + k, parameters, run, hooks, shared);
         },

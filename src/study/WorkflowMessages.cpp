@@ -1,5 +1,7 @@
 #include "study/WorkflowMessages.h"
 
+#include "text/NumberFormat.h"
+
 namespace dvor {
 
 std::string_view MessageText(WorkflowMessage message) {
@@ -54,6 +56,12 @@ std::string WrongLoadPeriodText(LoadPeriod period) {
         break;
     }
     return std::string(MessageText(WorkflowMessage::WrongOperatingTime)) + " (" + name + ")";
+}
+
+std::string WindowsTooLargeText(const WindowsBeyondWall& areas) {
+    const int decimals = DecimalsTellingApart(areas.windows, areas.wall, 1);
+    return "OKNA (" + FixedText(areas.windows, decimals) + " m2) JSOU VETSI NEZ STENA (" +
+           FixedText(areas.wall, decimals) + " m2) !";
 }
 
 std::string RoomStoredText(const std::string& roomName, std::size_t roomCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/WallGain.h"
 #include "model/Input.h"
 
 #include <string>
@@ -33,6 +34,10 @@ std::string_view MessageText(WorkflowMessage message);
 // The screen's wrong-operating-time error after the internal loads, naming the first
 // reversed period, e.g. "SPATNA PROVOZNI DOBA! (osvetleni)".
 std::string WrongLoadPeriodText(LoadPeriod period);
+
+// The screen's error for a facade whose windows are larger than its wall:
+// "OKNA (12.0 m2) JSOU VETSI NEZ STENA (10.0 m2) !".
+std::string WindowsTooLargeText(const WindowsBeyondWall& areas);
 
 // The texts of the project on the screen that name a room, a file or a count.
 

@@ -1,4 +1,5 @@
 #include "batch/BatchOptionTable.h"
+#include "batch/BatchCommand.h"
 #include "files/Configuration.h"
 
 #include "support/BatchLine.h"
@@ -52,7 +53,10 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
         EXPECT_EQ("dvor35 " + BatchUsage(f.form), lines[f.line]) << f.line;
     EXPECT_EQ(BatchUsage(kFormGbxml),
               "--batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M] [--hours 8-18] "
-              "[--behind 28] [--frame 0.05] [--thickness 0.3] [--format json]");
+              "[--behind 28] [--plenum-temperature T] [--frame 0.05] [--thickness 0.3] "
+              "[--overshoot 1] [--no-mass] "
+              "[--no-shades] [--keep-small] "
+              "[--format json]");
     EXPECT_EQ(BatchUsage(kFormProject),
               "--batch --project FILE.json [--months LIST] [--config FILE] "
               "[--report room|facades|all|months|building|project|schedule] "

@@ -45,7 +45,8 @@ class ScreenProjectE2e : public ::testing::Test {
     TempDir dir_{"dvor35-e2e-"};
 };
 
-// The repro of a lost edit: the facade of the project's room given three windows, then Alt-X.
+// The repro of a lost edit: the facade of the project's room given one window instead of
+// two, then Alt-X.
 // The question about the project comes, and Ano saves the edit into the file.
 TEST_F(ScreenProjectE2e, AnEditedRoomIsSavedIntoTheProjectAtAltX) {
     Write("doc.json", kExample);
@@ -61,7 +62,7 @@ TEST_F(ScreenProjectE2e, AnEditedRoomIsSavedIntoTheProjectAtAltX) {
     ASSERT_NO_FATAL_FAILURE(
         ConfirmDialogs(tmux, {"Zadej hodnoty pro celou fasadu", "Zadej hodnoty pro stenu"}));
     ASSERT_TRUE(tmux.WaitFor("Zadej hodnoty pro okno")) << tmux.Screen();
-    tmux.Keys("3", true);
+    tmux.Keys("1", true);
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("Enter oprava")) << tmux.Screen();
     tmux.Keys("Escape");
@@ -74,7 +75,7 @@ TEST_F(ScreenProjectE2e, AnEditedRoomIsSavedIntoTheProjectAtAltX) {
     std::ifstream in(File("doc.json"));
     const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(saved.is_object());
-    EXPECT_EQ(saved["rooms"][0]["Elements"][0]["WindowCount"], 3);
+    EXPECT_EQ(saved["rooms"][0]["Elements"][0]["WindowCount"], 1);
 }
 
 // The project's rooms as a designer works them: a copy under a name another room has is
@@ -241,6 +242,38 @@ TEST_F(ScreenProjectE2e, AnUnknownPrintFormatIsToldAtTheStart) {
     ASSERT_TRUE(tmux.WaitFor("NEZNAMY ZPUSOB TISKU")) << tmux.Screen();
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("Verze")) << tmux.Screen();
+    tmux.Keys("Enter");
+    tmux.Keys("M-x");
+    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+}
+
+} // namespace
+
+namespace {
+
+// A save beyond the file-size limit (ulimit -f) is a failed write told in the box, the file
+// not made and no temporary left, and the program goes on; SIGXFSZ does not end it.
+TEST_F(ScreenProjectE2e, AFileSizeLimitIsAFailedSave) {
+    std::string rooms;
+    for (int i = 0; i < 30; ++i)
+        rooms += std::string(i ? "," : "") + R"({"RoomName": "R)" + std::to_string(i) +
+                 R"(", "Elements": [{"Kind": "facade", "FacadeName": "Jih", "Azimuth": 180}]})";
+    Write("doc.json", R"({"format": "dvor35-project", "version": 1, "rooms": [)" + rooms + "]}");
+    Write("limited.sh", "ulimit -f 8\nexec " + kProgram + " doc.json\n");
+    TmuxSession tmux("sh ./limited.sh", dir_.Path().string());
+    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
+    tmux.Keys("Escape");
+    tmux.Keys("M-j");
+    ASSERT_TRUE(tmux.WaitFor("Ulozit projekt jako")) << tmux.Screen();
+    tmux.Keys("j");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    tmux.Keys("big.json", true);
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("File too large")) << tmux.Screen();
+    EXPECT_NE(tmux.Screen().find("NEPOVEDLO SE ZAPSAT!"), std::string::npos) << tmux.Screen();
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+        EXPECT_EQ(entry.path().filename().string().find("big.json"), std::string::npos)
+            << entry.path();
     tmux.Keys("Enter");
     tmux.Keys("M-x");
     ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -361,6 +362,30 @@ TEST_F(ProjectFixture, TheProjectsJobGoesIntoEveryRoomAndTheAuthorIntoTheProject
     ASSERT_TRUE(read.project);
     EXPECT_EQ(read.project->Author, "Ing. Novak");
     EXPECT_EQ(read.project->Rooms[1].Job.JobNumber, "2027/3");
+}
+
+// A malformed SOURCE_DATE_EPOCH is told in a box before a file is asked for; nothing is
+// written and the program goes on.
+TEST_F(ProjectFixture, AMalformedSourceDateEpochIsToldWhenTheProjectPdfIsMade) {
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    const char* before = std::getenv("SOURCE_DATE_EPOCH");
+    const std::string kept = before ? before : "";
+    ::setenv("SOURCE_DATE_EPOCH", "1767225600abc", 1);
+    ui.fileNames = {"/nonexistent/ZPRAVA.PDF"};
+    ui.log.clear();
+    EXPECT_FALSE(project.SaveProjectPdf());
+    if (before)
+        ::setenv("SOURCE_DATE_EPOCH", kept.c_str(), 1);
+    else
+        ::unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(ui.fileNames.size(), 1u); // no file name was asked for
+    ASSERT_EQ(ui.log.size(), 1u);
+    EXPECT_EQ(ui.log[0],
+              std::string("error ") + kCentre +
+                  "PDF PROJEKTU NELZE VYTVORIT\rSOURCE_DATE_EPOCH 1767225600abc is not a "
+                  "date: a whole number of seconds since 1970-01-01 UTC, digits only, up "
+                  "to the end of the year 9999");
 }
 
 TEST(ProjectFileName, JsonInAnyCaseIsAProject) {

@@ -90,13 +90,14 @@ class ProjectRoomScreen : public ::testing::Test {
         if (!read.project || read.project->Rooms.empty()) return {};
         return read.project->Rooms.front();
     }
-    // The repro: the room opened, its facade given three windows in the element list.
-    void ThreeWindowsOnTheFacade() {
+    // The repro: the room opened, its facade given one window instead of two in the element
+    // list (three would be larger than the wall, which the dialog refuses).
+    void OneWindowOnTheFacade() {
         keys.Key(kbEnter); // the room of the rooms window
         keys.Key(Alt('V')).Key('r', U'r');
         keys.Key(kbEnter);              // the facade
         keys.Key(kbEnter).Key(kbEnter); // facade, wall
-        keys.Type("3").Key(kbEnter);    // the window count
+        keys.Type("1").Key(kbEnter);    // the window count
         keys.Key(kbEsc);                // the element list
     }
 
@@ -135,7 +136,7 @@ TEST_F(ProjectRoomScreen, AnEditedRoomReachesTheProjectOnEveryWayOut) {
         Start(kExample);
         keys = ScriptedInput{};
         session = Session{};
-        ThreeWindowsOnTheFacade();
+        OneWindowOnTheFacade();
         c.leave(keys);
         std::string question;
         Look(question);
@@ -145,7 +146,7 @@ TEST_F(ProjectRoomScreen, AnEditedRoomReachesTheProjectOnEveryWayOut) {
         EXPECT_FALSE(Shows(question, "SKUTECNE SKONCIT")) << question;
         const ProjectRoom saved = Saved();
         ASSERT_EQ(saved.Elements.size(), 2u);
-        EXPECT_EQ(saved.Elements[0].Window.WindowCount, 3);
+        EXPECT_EQ(saved.Elements[0].Window.WindowCount, 1);
         EXPECT_EQ(saved.Room.RoomName, "1.05");
     }
 }
@@ -153,7 +154,7 @@ TEST_F(ProjectRoomScreen, AnEditedRoomReachesTheProjectOnEveryWayOut) {
 // Ne at the question leaves the file as it was.
 TEST_F(ProjectRoomScreen, NoAtTheQuestionKeepsTheFile) {
     Start(kExample);
-    ThreeWindowsOnTheFacade();
+    OneWindowOnTheFacade();
     keys.Key(kbAltX).Key('n', U'n');
     Run();
     EXPECT_EQ(Slurp("doc.json"), kExample);

@@ -51,6 +51,13 @@ for f in /usr/bin/dvor35 /usr/share/dvor35/VORKAN35.HLP /usr/share/man/man1/dvor
     /usr/share/doc/dvor35/project.md.gz /usr/share/doc/dvor35/explain.md.gz; do
     grep -qx "$f" "$dir/files" || fail "the package lacks $f"
 done
+# Every document that the shipped README and documents point to is shipped beside them (the
+# man page's source is shipped as the man page).
+for named in $(grep -ohE 'docs/[A-Za-z0-9_.-]+\.md' "$source/README.md" "$source"/docs/*.md |
+    grep -v '\.1\.md$' | sort -u); do
+    f=/usr/share/doc/dvor35/$(basename "$named").gz
+    grep -qx "$f" "$dir/files" || fail "the package lacks $f, which the documents point to"
+done
 program=$root/usr/bin/dvor35
 file "$program" | grep -q "statically linked.*stripped" || fail "not static and stripped: $(file "$program")"
 

@@ -74,6 +74,9 @@ class ScriptedUi : public CommandUi {
     void Error(WorkflowMessage error) override {
         log.push_back("! " + std::string(MessageText(error)));
     }
+    void WindowsTooLarge(const WindowsBeyondWall& areas) override {
+        log.push_back("! " + WindowsTooLargeText(areas));
+    }
     bool ShowFacadeResults() override {
         log.push_back("facade window");
         return true;
