@@ -4,6 +4,8 @@
 #include "reports/ReportFile.h"
 #include "text/QuotedName.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -30,14 +32,28 @@ int Tell(const BatchError& error, const BatchIo& io) {
     return error.status;
 }
 
+namespace {
+
+int Finished(int status, const BatchIo& io) {
+    if (!io.endProcessWhenDone) return status;
+    // Freeing the run's project and results piece by piece would only hand the heap back to
+    // the system, which the end of the process does at once.
+    io.err.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+} // namespace
+
 int FinishOutput(ReportFile& file, const FileResult& written, const BatchIo& io) {
     const FileResult closed = file.Close();
     const FileResult& result = written.Ok() ? closed : written;
-    if (result.Ok()) return kBatchOk;
-    return Tell({"NEPOVEDLO SE ZAPSAT! " + QuotedName(file.Name()) + " (" + FileResultText(result) +
-                     ")",
-                 kBatchOutputFailed},
-                io);
+    if (result.Ok()) return Finished(kBatchOk, io);
+    return Finished(Tell({"NEPOVEDLO SE ZAPSAT! " + QuotedName(file.Name()) + " (" +
+                              FileResultText(result) + ")",
+                          kBatchOutputFailed},
+                         io),
+                    io);
 }
 
 } // namespace dvor

@@ -93,7 +93,7 @@ class ProjectBatchTest : public ::testing::Test {
 
     // File names ending in .DAT, .json or .out are taken in the test's directory; the
     // configuration holds the start-up parameters.
-    Result Run(std::vector<std::string> args) const {
+    Result Run(std::vector<std::string> args, bool endProcessWhenDone = false) const {
         for (std::string& a : args)
             if (a.ends_with(".DAT") || a.ends_with(".json") || a.ends_with(".out")) a = Path(a);
         args.insert(args.begin(), {"dvor35", "--batch", "--config", Path("DEFAULTS.CFG")});
@@ -103,8 +103,9 @@ class ProjectBatchTest : public ::testing::Test {
         const std::string outPath = Path("stdout");
         const int fd = ::open(outPath.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
         std::ostringstream err;
-        const int status =
-            RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), BatchIo{fd, err});
+        BatchIo io{fd, err};
+        io.endProcessWhenDone = endProcessWhenDone;
+        const int status = RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), io);
         ::close(fd);
         const auto bytes = TempDir::Read(outPath);
         return {status, std::string(bytes.begin(), bytes.end()), err.str()};
@@ -112,6 +113,30 @@ class ProjectBatchTest : public ::testing::Test {
 
     TempDir dir_;
 };
+
+// A run that may end the process ends it once its output is finished, with the status of the
+// run and the whole output written; a run refused before it writes returns as ever.
+TEST_F(ProjectBatchTest, ARunEndingTheProcessLeavesItsOutputAndStatus) {
+    WriteText("typed.json", kSameRoomProject);
+    const Result kept = Run({"--project", "typed.json", "--format", "json", "-o", "kept.out"});
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    // 99 would tell that the run returned instead of ending the process.
+    EXPECT_EXIT(
+        {
+            Run({"--project", "typed.json", "--format", "json", "-o", "ended.out"}, true);
+            std::exit(99);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(TempDir::Read(Path("ended.out")), TempDir::Read(Path("kept.out")));
+    EXPECT_EXIT(
+        {
+            Run({"ROOM.DAT", "-o", "no-such-dir/x.out"}, true);
+            std::exit(99);
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(std::exit(Run({"--project", "missing.json"}, true).status),
+                ::testing::ExitedWithCode(2), "");
+}
 
 // The room of a project month, shaped as the single-room JSON.
 json AsSingleRoom(json month) {
