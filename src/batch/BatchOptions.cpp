@@ -316,12 +316,13 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     if (gbxmlNamed) return GbxmlCommand(std::move(o), app, gbxml, format);
     const bool merge = Given(mergeOption);
     if (merge && (Given(projectOption) || Given(monthsOption) || Given(roomsOption) ||
-                  o.mergeFiles.empty() || (report != "room" && report != "building")))
+                  o.mergeFiles.empty() ||
+                  (report != "room" && report != "building" && report != "systems")))
         return BatchError{"pouziti: dvor35 --batch --merge-building SHARD.json ... "
                           "[--format report|json|csv|pdf] [--chart months|building --format "
                           "svg|png|pdf] [-o FILE]",
                           kBatchInputError};
-    if (merge) report = "building";
+    if (merge && report != "systems") report = "building";
     if (Given(roomsOption) && !Given(projectOption))
         return Refused("--rooms je jen pro projekt", form);
     if (Given(roomsOption) && !(o.rooms = ParseRoomRange(roomRange)))
@@ -361,7 +362,8 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
     if (!project && Given(monthsOption) && !o.advise)
         return Refused("--months je jen pro projekt", form);
     if (!project &&
-        (report == "months" || report == "building" || report == "project" || report == "schedule"))
+        (report == "months" || report == "building" || report == "project" ||
+         report == "schedule" || report == "air" || report == "systems"))
         return Refused("--report " + report + " je jen pro projekt", form);
     if (!project && Given(authorOption)) return Refused("--author je jen pro projekt", form);
     // The project report is a typeset PDF, and the PDF of a project is that report unless
@@ -397,6 +399,8 @@ BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]) {
                : report == "building" ? ReportKind::Building
                : report == "project"  ? ReportKind::Project
                : report == "schedule" ? ReportKind::Schedule
+               : report == "air"      ? ReportKind::Air
+               : report == "systems"  ? ReportKind::Systems
                                       : ReportKind::Room;
     o.format = format == "json"  ? OutputFormat::Json
                : format == "csv" ? OutputFormat::Csv

@@ -4,6 +4,7 @@
 #include "files/JsonTape.h"
 #include "files/ProjectDocument.h"
 #include "files/ProjectFaults.h"
+#include "files/ProjectSystems.h"
 #include "files/ProjectVariants.h"
 #include "model/FieldCheck.h"
 #include "model/FieldTable.h"
@@ -108,7 +109,8 @@ constexpr std::string_view kAuthor = kAuthorKey;
 // ends.
 const FieldNames& RoomFields() {
     static const FieldNames& names = *new FieldNames(
-        {RecordKind::Job, RecordKind::Room, RecordKind::Loads}, {kFloorArea, "Elements"});
+        {RecordKind::Job, RecordKind::Room, RecordKind::Loads, RecordKind::Air},
+        {kFloorArea, "Elements"});
     return names;
 }
 const FieldNames& FacadeFields() {
@@ -121,7 +123,8 @@ const FieldNames& InnerFields() {
     return names;
 }
 const FieldNames& ParameterFields() {
-    static const FieldNames& names = *new FieldNames({RecordKind::Parameters}, {kAuthor});
+    static const FieldNames& names =
+        *new FieldNames({RecordKind::Parameters, RecordKind::AirParameters}, {kAuthor});
     return names;
 }
 
@@ -352,7 +355,7 @@ std::optional<ProjectRoom> ReadRoom(const JsonTape& tape, const Where& where, Fa
             for (const auto& [from, to] : kLoadPeriods)
                 CheckOrder(scratch, from, to, where, faults);
     }
-    ProjectRoom room{scratch.Job, scratch.Room, scratch.Loads, {}, std::nullopt};
+    ProjectRoom room{scratch.Job, scratch.Room, scratch.Loads, {}, std::nullopt, scratch.Air};
     ReadFloorArea(tape, where, room, faults);
     ReadElements(tape, where, room, faults);
     if (faults.Count() != before) return std::nullopt;
@@ -387,12 +390,15 @@ class PartReader : public ProjectParts {
         if (tape[0].type != JsonType::Object) return faults.Add(where, "an object expected");
         Input scratch;
         ReadFields(tape, 0, where, ParameterFields(), scratch, faults);
-        // An object that gives the author alone leaves the parameters to the configuration.
+        // An object that gives the author or the air alone leaves the parameters to the
+        // configuration.
         bool fields = tape[0].size == 0;
         ForEachChild(tape, 0, [&](std::uint32_t, const JsonNode& member) {
-            fields = fields || member.key != kAuthor;
+            fields = fields || (member.key != kAuthor && !FindField(RecordKind::AirParameters,
+                                                                    member.key));
         });
         if (fields) project_.Parameters = scratch.Parameters;
+        project_.AirParameters = scratch.AirParameters;
         if (const std::uint32_t at = FindMember(tape, 0, kAuthor); at != 0) {
             const Where here = where.Member(kAuthor);
             if (tape[at].type != JsonType::Text)
@@ -442,10 +448,10 @@ void ReadHeader(const ProjectDocument& doc, FaultList& list) {
         faults.Add(top.Member("version"), WrittenNumber(doc.version->text) +
                                               " is not a version this program reads (" + wanted +
                                               ")");
-    static constexpr std::array<std::string_view, 5> kTopKeys = {"format", "version", "parameters",
-                                                                 "rooms", "variants"};
+    static constexpr std::array<std::string_view, 6> kTopKeys = {
+        "format", "version", "parameters", "rooms", "variants", "systems"};
     for (const std::string& key : doc.unknownKeys)
-        if (key != "variants")
+        if (key != "variants" && key != "systems")
             faults.Add(top.Member(key), "unknown field" + DidYouMean(key, kTopKeys));
 }
 
@@ -489,6 +495,16 @@ ProjectReadResult ParseDocument(std::string_view bytes) {
             for (const VariantFault& f : read.faults)
                 faults.Add(f.pointer + ": " + f.what);
             reader.Result().Variants = std::move(read.variants);
+        }
+    // The systems likewise, against the sound rooms.
+    const bool systemsNamed = std::find(doc.unknownKeys.begin(), doc.unknownKeys.end(),
+                                        "systems") != doc.unknownKeys.end();
+    if (faults.Count() == 0 && systemsNamed)
+        if (const std::optional<MemberText> systems = FindTopMember(bytes, "systems")) {
+            SystemsRead read = ReadSystems(systems->text, reader.Result().Rooms);
+            for (std::string& f : read.faults)
+                faults.Add(std::move(f));
+            reader.Result().Systems = std::move(read.systems);
         }
     if (faults.Count() == 0)
         result.project = std::move(reader.Result());

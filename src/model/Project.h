@@ -36,9 +36,21 @@ struct ProjectRoom {
     std::vector<RoomElement> Elements;
     // The floor area in m2 when it is known (typed or imported), for the loads per area.
     std::optional<double> FloorArea{};
+    // The outdoor air and moisture; a room from its files takes the defaults.
+    TAirData Air{};
 };
 
 inline constexpr int MaxRoomElements = 50;
+
+// A system of rooms served by one air-handling unit: its name and its rooms, by name, or every
+// room not in a system before it.
+struct AirSystem {
+    std::string Name;
+    bool AllRooms = false;
+    std::vector<std::string> Rooms;
+
+    bool operator==(const AirSystem&) const = default;
+};
 
 struct Project {
     // Nothing: the parameters come from the configuration, as for a single room.
@@ -48,6 +60,10 @@ struct Project {
     std::string Author;
     // The design variants, calculated beside the rooms as they are.
     std::vector<Variant> Variants;
+    // The outdoor moisture and the supply air's temperature difference.
+    TAirParameters AirParameters{};
+    // The rooms grouped into systems (air-handling units); a room in none is in no system.
+    std::vector<AirSystem> Systems;
 };
 
 // An outer facade element from the facade-side records of an input.

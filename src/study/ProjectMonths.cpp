@@ -10,6 +10,7 @@ namespace {
 struct RoomPiece {
     std::string text;
     std::vector<RoomMonth> months;
+    std::vector<RoomAirMonth> air;
 };
 
 RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParameters& parameters,
@@ -19,6 +20,12 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
     const std::vector<int> own{room.Room.Month};
     const std::vector<int>& months = run.months ? *run.months : own;
     piece.months.reserve(months.size());
+    const bool air = run.air != AirWork::None;
+    const auto addAir = [&](const RoomResult& result) {
+        if (air)
+            piece.air.push_back(
+                CalculateRoomAir(result, room.Air, project.AirParameters, room.FloorArea));
+    };
     for (const int month : months) {
         if (hooks.monthPiece) {
             const std::unique_ptr<MonthPiece> taker = hooks.monthPiece(index);
@@ -28,14 +35,17 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
                     taker->Element(input, calc, kind);
                 });
             piece.months.push_back(SummariseRoomMonth(result));
+            addAir(result);
             taker->Done(piece.text, result);
             continue;
         }
         const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep);
         piece.months.push_back(SummariseRoomMonth(result));
+        addAir(result);
         if (hooks.month) hooks.month(piece.text, index, result);
     }
     if (hooks.room) hooks.room(piece.text, index, piece.months);
+    if (air && hooks.air) hooks.air(piece.text, index, piece.air);
     return piece;
 }
 
@@ -56,12 +66,23 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     ProjectMonths result;
     result.first = first;
     result.rooms.resize(end - first);
+    const bool air = run.air != AirWork::None;
+    std::vector<std::size_t> systemOf;
+    if (air) {
+        systemOf = SystemOfRooms(project);
+        result.systems = SystemSums(project.Systems.size() + 1);
+        if (run.air == AirWork::Kept) result.air.resize(end - first);
+    }
     OrderedParallel(
         end - first, run.threads == 0 ? AllCores() : run.threads,
         [&](std::size_t k) { return CalculateRoom(project, first + k, parameters, run, hooks); },
         [&](std::size_t k, RoomPiece&& piece) {
             result.sums.AddRoom(first + k, rooms[first + k].Room.RoomName, piece.months);
             result.rooms[k] = std::move(piece.months);
+            if (air) {
+                result.systems.AddRoom(systemOf[first + k], piece.air);
+                if (run.air == AirWork::Kept) result.air[k] = std::move(piece.air);
+            }
             return !hooks.write || hooks.write(first + k, piece.text);
         },
         run.ahead);

@@ -1,0 +1,165 @@
+#include "files/ProjectSystems.h"
+
+#include "calc/SystemSums.h"
+#include "model/FieldCheck.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <unordered_map>
+
+namespace dvor {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kRoot = "/systems";
+
+std::string Token(std::string_view key) {
+    std::string out;
+    for (const char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            out += '?';
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string At(std::size_t system, std::string_view key) {
+    return std::string(kRoot) + "/" + std::to_string(system) + "/" + Token(key);
+}
+
+// The checks that hold for systems however they were made: the names and the rooms.
+class SystemsCheck {
+  public:
+    explicit SystemsCheck(const std::vector<ProjectRoom>& rooms) {
+        for (const ProjectRoom& r : rooms)
+            rooms_.insert(r.Room.RoomName);
+    }
+
+    void Name(std::size_t i, const std::string& name) {
+        const std::string at = At(i, "name");
+        if (const auto fault = TextFault(name, kMaxSystemNameChars)) return Add(at, *fault);
+        if (name.empty()) return Add(at, "an empty name");
+        if (name == kRoomsInNoSystem) return Add(at, "the name of the rooms in no system");
+        if (!names_.insert(name).second) Add(at, "the name of an earlier system");
+    }
+    void AllRooms(std::size_t i) {
+        if (all_) Add(At(i, "rooms"), "an earlier system takes the other rooms (\"*\")");
+        all_ = true;
+    }
+    void Room(std::size_t i, std::size_t k, const std::string& room) {
+        const std::string at = At(i, "rooms") + "/" + std::to_string(k);
+        if (!rooms_.contains(room)) return Add(at, "no room \"" + room + "\" in the project");
+        const auto [found, fresh] = taken_.try_emplace(room, i);
+        if (fresh) return;
+        if (found->second == i) return Add(at, "\"" + room + "\" named twice");
+        Add(at, "\"" + room + "\" is in system " + std::to_string(found->second) + " already");
+    }
+    void Add(const std::string& at, const std::string& what) { faults.push_back(at + ": " + what); }
+
+    std::vector<std::string> faults;
+
+  private:
+    std::set<std::string> rooms_;
+    std::set<std::string> names_;
+    std::unordered_map<std::string, std::size_t> taken_;
+    bool all_ = false;
+};
+
+} // namespace
+
+SystemsRead ReadSystems(std::string_view systemsJson, const std::vector<ProjectRoom>& rooms) {
+    SystemsRead result;
+    const Json doc = Json::parse(systemsJson.begin(), systemsJson.end(), nullptr, false);
+    if (!doc.is_array()) {
+        result.faults.push_back(std::string(kRoot) + ": an array expected");
+        return result;
+    }
+    SystemsCheck check(rooms);
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        const Json& object = doc[i];
+        const std::string here = std::string(kRoot) + "/" + std::to_string(i);
+        if (!object.is_object()) {
+            check.Add(here, "an object expected");
+            continue;
+        }
+        for (const auto& [key, value] : object.items())
+            if (key != "name" && key != "rooms") check.Add(At(i, key), "unknown field");
+        AirSystem system;
+        const auto name = object.find("name");
+        if (name == object.end())
+            check.Add(At(i, "name"), "missing");
+        else if (!name->is_string())
+            check.Add(At(i, "name"), "a text expected");
+        else
+            check.Name(i, system.Name = name->get<std::string>());
+        const auto list = object.find("rooms");
+        if (list == object.end()) {
+            check.Add(At(i, "rooms"), "missing");
+        } else if (list->is_string() && list->get<std::string>() == "*") {
+            system.AllRooms = true;
+            check.AllRooms(i);
+        } else if (!list->is_array()) {
+            check.Add(At(i, "rooms"), "\"*\" or an array of room names expected");
+        } else {
+            for (std::size_t k = 0; k < list->size(); ++k) {
+                const Json& room = (*list)[k];
+                if (!room.is_string()) {
+                    check.Add(At(i, "rooms") + "/" + std::to_string(k), "a text expected");
+                    continue;
+                }
+                system.Rooms.push_back(room.get<std::string>());
+                check.Room(i, k, system.Rooms.back());
+            }
+        }
+        result.systems.push_back(std::move(system));
+    }
+    result.faults = std::move(check.faults);
+    if (!result.faults.empty()) result.systems.clear();
+    return result;
+}
+
+std::vector<std::string> SystemsFaults(const std::vector<AirSystem>& systems,
+                                       const std::vector<ProjectRoom>& rooms) {
+    SystemsCheck check(rooms);
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        check.Name(i, systems[i].Name);
+        if (systems[i].AllRooms) check.AllRooms(i);
+        for (std::size_t k = 0; k < systems[i].Rooms.size(); ++k)
+            check.Room(i, k, systems[i].Rooms[k]);
+    }
+    return check.faults;
+}
+
+std::string SystemsJson(const std::vector<AirSystem>& systems) {
+    Json array = Json::array();
+    for (const AirSystem& s : systems) {
+        Json system = Json::object();
+        system["name"] = s.Name;
+        system["rooms"] = s.AllRooms ? Json("*") : Json(s.Rooms);
+        array.push_back(std::move(system));
+    }
+    return array.dump();
+}
+
+std::string SystemsSchemaJson() {
+    const Json names = {{"type", "array"},
+                        {"items", {{"type", "string"}, {"maxLength", 20}}},
+                        {"description", "the rooms by their RoomName, each in one system"}};
+    const Json system = {{"type", "object"},
+                         {"additionalProperties", false},
+                         {"required", {"name", "rooms"}},
+                         {"properties",
+                          {{"name", {{"type", "string"}, {"maxLength", kMaxSystemNameChars}}},
+                           {"rooms", {{"oneOf", {{{"const", "*"}}, names}}}}}}};
+    return Json({{"type", "array"}, {"items", system}}).dump();
+}
+
+} // namespace dvor
