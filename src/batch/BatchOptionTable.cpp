@@ -577,7 +577,16 @@ std::string BatchHelpUsage() {
                 first = true;
             }
             if (!first) line += ' ';
-            line += unit;
+            // A unit longer than a whole line breaks after one of its choices' bars.
+            std::string_view rest = unit;
+            while (line.size() + rest.size() > kHelpWidth) {
+                const std::size_t bar = rest.rfind('|', kHelpWidth - line.size() - 1);
+                if (bar == std::string_view::npos) break;
+                text += line + std::string(rest.substr(0, bar + 1)) + '\n';
+                line = kWrapIndent;
+                rest.remove_prefix(bar + 1);
+            }
+            line += rest;
             first = false;
         }
         text += line + '\n';
