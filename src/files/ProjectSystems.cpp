@@ -44,6 +44,8 @@ class SystemsCheck {
     }
 
     void Name(std::size_t i, const std::string& name) {
+        if (shown_.size() <= i) shown_.resize(i + 1);
+        shown_[i] = name;
         const std::string at = At(i, "name");
         if (const auto fault = TextFault(name, kMaxSystemNameChars)) return Add(at, *fault);
         if (name.empty()) return Add(at, "an empty name");
@@ -60,7 +62,11 @@ class SystemsCheck {
         const auto [found, fresh] = taken_.try_emplace(room, i);
         if (fresh) return;
         if (found->second == i) return Add(at, "\"" + room + "\" named twice");
-        Add(at, "\"" + room + "\" is in system " + std::to_string(found->second) + " already");
+        const std::size_t other = found->second;
+        const std::string system = other < shown_.size() && !shown_[other].empty()
+                                       ? "\"" + shown_[other] + "\""
+                                       : std::to_string(other);
+        Add(at, "\"" + room + "\" is in system " + system + " already");
     }
     void Add(const std::string& at, const std::string& what) { faults.push_back(at + ": " + what); }
 
@@ -69,6 +75,7 @@ class SystemsCheck {
   private:
     std::set<std::string> rooms_;
     std::set<std::string> names_;
+    std::vector<std::string> shown_; // each system's name, by its place
     std::unordered_map<std::string, std::size_t> taken_;
     bool all_ = false;
 };
