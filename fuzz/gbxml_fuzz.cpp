@@ -1,7 +1,7 @@
 // Any bytes given as a gbXML file are imported without a fault: either a project that the
 // project reader accepts as it is written, with a summary of one line per entry, or the one
 // line that refuses the file.
-#include "files/GbxmlImport.h"
+#include "bim/GbxmlImport.h"
 #include "files/ProjectFile.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The help file reader on arbitrary bytes: it must never read out of bounds, and every topic
 // it gives must lay out into lines whose cross references stay on those lines.
-#include "files/HelpFile.h"
+#include "help/HelpFile.h"
 
 #include <cstdint>
 #include <cstdlib>

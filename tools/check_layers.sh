@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the include lines against the layers: text at the bottom, then the core (model, calc,
-# files, reports), the charts and PDF drawing (render), the operating system (sys) and the
+# files, reports), the BIM import over it (bim), the charts and PDF drawing (render), the operating system (sys) and the
 # terminal (term), then tv. Over them the shared study (what a designer asks of the core), and
 # on it the two front ends side by side: the command line (batch), and the screen (dialogs,
 # result windows and the application). Neither front end includes the other. A folder may
@@ -14,16 +14,18 @@ declare -A allowed=(
   [model]="text"
   [calc]="text model"
   [files]="text model calc"
+  [help]="text model calc files"
   [reports]="text model calc files"
+  [bim]="text model calc files reports"
   [render]="text model calc files reports"
   [sys]="text"
   [term]="text"
   [tv]="text term"
   [study]="text model calc files reports render sys"
-  [batch]="text model calc files reports render sys study"
-  [dialogs]="text model calc files reports render sys term tv"
-  [results]="text model calc files reports render sys term tv dialogs"
-  [screen]="text model calc files reports render sys term tv dialogs results study"
+  [batch]="text model calc files reports bim render sys study"
+  [dialogs]="text model calc files help reports render sys term tv"
+  [results]="text model calc files help reports render sys term tv dialogs"
+  [screen]="text model calc files help reports bim render sys term tv dialogs results study"
 )
 status=0
 for dir in */; do
@@ -43,7 +45,7 @@ for dir in */; do
   done < <(grep -rnE '^#include "[a-z]+/' "$dir" || true)
 done
 # The core never reaches a terminal or UI header, whatever the folder is called.
-if grep -rnE '^#include <(ncurses|curses|term)\.h>' text model calc files reports; then
+if grep -rnE '^#include <(ncurses|curses|term)\.h>' text model calc files reports bim; then
   echo "layers: the core includes a terminal header" >&2
   status=1
 fi

@@ -2,7 +2,7 @@
 
 #include "batch/Batch.h"
 #include "files/Configuration.h"
-#include "files/GbxmlImport.h"
+#include "bim/GbxmlImport.h"
 #include "render/ChartFile.h"
 #include "study/OutputChoice.h"
 #include "sys/Printer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "batch/Batch.h"
-#include "files/GbxmlImport.h"
+#include "bim/GbxmlImport.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "calc/ProjectCalculation.h"
 
 #include "calc/BuildingSums.h"
+#include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
 
@@ -84,14 +85,6 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
     return r;
 }
 
-double DesignValue(const CalcState& calc) {
-    return calc.AccumulationOn ? calc.DesignLoad : calc.RoomMaxLoad;
-}
-
-int DesignValueHour(const CalcState& calc) {
-    return calc.AccumulationOn ? calc.DesignHour : calc.RoomMaxHour;
-}
-
 std::optional<double> LoadPerArea(double load, std::optional<double> floorArea) {
     if (!floorArea || !(*floorArea > 0.0)) return std::nullopt;
     return load / *floorArea; // W / m2
@@ -104,8 +97,9 @@ RoomMonth SummariseRoomMonth(const RoomResult& result) {
     m.maxLoad = c.RoomMaxLoad;
     m.maxHour = c.RoomMaxHour;
     m.accumulation = c.AccumulationOn;
-    m.designValue = DesignValue(c);
-    m.designHour = DesignValueHour(c);
+    const DesignPoint design = RoomDesignValue(c);
+    m.designValue = design.value;
+    m.designHour = design.hour;
     for (int h = FirstHour(c); h <= LastHour(c); ++h) {
         const int clock = ClockHour(c, static_cast<std::uint8_t>(h));
         if (clock < 1 || clock > 24) continue;

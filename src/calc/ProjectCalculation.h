@@ -42,11 +42,6 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
 RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
                                  const ElementCalculated& calculated);
 
-// The value a room is sized for: the design load when the accumulation applies, else the
-// maximum; and its clock hour.
-double DesignValue(const CalcState& calc);
-int DesignValueHour(const CalcState& calc);
-
 // A load in W per m2 of floor; nothing when the floor area is unknown or not above 0.
 std::optional<double> LoadPerArea(double load, std::optional<double> floorArea);
 
@@ -56,8 +51,8 @@ struct RoomMonth {
     double maxLoad = 0.0;
     int maxHour = 0;
     bool accumulation = false;
-    double designValue = 0.0; // DesignValue
-    int designHour = 0;       // DesignValueHour
+    double designValue = 0.0; // RoomDesignValue
+    int designHour = 0;       // its clock hour
     // The room's Qcelk at each clock hour 1 to 24 (index 0 unused); 0 outside the operating
     // hours, which operating marks.
     std::array<double, 25> loadAtClock{};

@@ -1,6 +1,7 @@
 #include "calc/RoomAir.h"
 
 #include "calc/AirTemperature.h"
+#include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/Psychrometrics.h"
 
@@ -48,13 +49,6 @@ AirParts OutdoorAirParts(double flowM3h, const AirState& outdoor, const AirState
     return parts;
 }
 
-double CutTotalAt(const CalcState& calc, std::size_t hour) {
-    if (!calc.AccumulationOn) return calc.RoomQcelk[hour];
-    const double cut = calc.Accumulation.QorPeak - calc.Accumulation.Reduction; // W
-    return ((calc.RoomQok[hour] + std::min<double>(calc.RoomQor[hour], cut)) + calc.RoomQsk[hour]) +
-           calc.RoomQvnitr[hour];
-}
-
 RoomAirMonth CalculateRoomAir(const RoomResult& result, const TAirData& air,
                               const TAirParameters& parameters, std::optional<double> floorArea) {
     const Input& input = result.input;
@@ -84,7 +78,7 @@ RoomAirMonth CalculateRoomAir(const RoomResult& result, const TAirData& air,
         a.outdoorAir = OutdoorAirParts(a.outdoorAirFlow, a.outdoor, a.indoor);
         a.infiltration = OutdoorAirParts(a.infiltrationFlow, a.outdoor, a.indoor);
 
-        a.methodLoad = CutTotalAt(c, i);
+        a.methodLoad = CutTotal(c, static_cast<CalcHour>(k));
         a.personsLatent = a.persons * air.LatentPerPerson;
         // g/h of water evaporated, g/s times J/g.
         const bool moisture = Within(clock, loads.OtherFrom, loads.OtherTo);

@@ -74,10 +74,6 @@ struct RoomAirMonth {
     double supplyAirFlow = 0.0;
 };
 
-// The method's total at a calculation hour, W: with accumulation the radiation is cut at its
-// peak less the reduction, as the design value is; else the hour's total.
-double CutTotalAt(const CalcState& calc, std::size_t hour);
-
 // The room's air for the month of its result: the method's tables and the records read, the
 // room's air inputs and the project's. floorArea, m2, when known.
 RoomAirMonth CalculateRoomAir(const RoomResult& result, const TAirData& air,

@@ -3,7 +3,7 @@
 #include "dialogs/FileHistory.h"
 #include "dialogs/FileHistoryButton.h"
 #include "dialogs/FileListView.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "sys/FileSystem.h"
 #include "sys/PathText.h"
 #include "tv/Button.h"

@@ -1,7 +1,7 @@
 // The dialogs of a facade: the outer facade with its wall and window, and the inner wall.
 #include "dialogs/InputDialogBuilder.h"
 #include "dialogs/InputDialogs.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 
 #include <string>
 

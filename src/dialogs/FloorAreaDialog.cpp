@@ -1,7 +1,7 @@
 #include "dialogs/FloorAreaDialog.h"
 
 #include "dialogs/NumberSyntax.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "text/NumberFormat.h"
 #include "tv/Button.h"
 #include "tv/DeskTop.h"

@@ -2,7 +2,7 @@
 // with its period of the day.
 #include "dialogs/InputDialogBuilder.h"
 #include "dialogs/InputDialogs.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // and the two options.
 #include "dialogs/InputDialogBuilder.h"
 #include "dialogs/InputDialogs.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The dialogs that open a new room: the job and the room.
 #include "dialogs/InputDialogBuilder.h"
 #include "dialogs/InputDialogs.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "dialogs/VariantDialog.h"
 
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "tv/Button.h"
 #include "tv/DataRecord.h"
 #include "tv/Dialog.h"

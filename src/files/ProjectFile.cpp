@@ -2,8 +2,8 @@
 
 #include "files/FileAccess.h"
 #include "files/JsonTape.h"
-#include "files/ProjectDocument.h"
 #include "files/ProjectFaults.h"
+#include "files/ProjectReader.h"
 #include "files/ProjectSystems.h"
 #include "files/ProjectVariants.h"
 #include "model/FieldCheck.h"

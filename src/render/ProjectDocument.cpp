@@ -2,6 +2,7 @@
 
 #include "calc/RoomSchedule.h"
 #include "model/Version.h"
+#include "render/AirSection.h"
 #include "render/DocumentStyle.h"
 #include "render/PageFlow.h"
 #include "render/PdfDocument.h"
@@ -315,6 +316,8 @@ std::string ProjectReportPdf(const ProjectDocumentInput& in, const DocumentFonts
         FlowRoomSection(flow, measure, in.project.Rooms[r], result);
     }
     BuildingSection(flow, measure, in, schedule.building);
+    if (in.systems != nullptr)
+        FlowAirSection(flow, measure, {in.project, in.air, *in.systems, in.systemCharts});
     VariantsSection(flow, measure, in);
 
     std::vector<DocumentPage> pages = flow.Take();

@@ -1,5 +1,6 @@
 #include "render/RoomSection.h"
 
+#include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/ProjectCalculation.h"
 #include "render/DocumentStyle.h"
@@ -163,11 +164,22 @@ void HourTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& ro
     if (c.AccumulationOn)
         flow.LabelValue(measure, "Snizeni vlivem akumulace", Number(c.AccumReduction, 0) + " W", s,
                         tab);
+    const DesignPoint design = RoomDesignValue(c);
     flow.LabelValue(measure, "Zatez pro dimenzovani",
-                    Number(DesignValue(c), 0) + " W v " + std::to_string(DesignValueHour(c)) +
-                        " h" + (c.AccumulationOn ? " (s akumulaci)" : ""),
+                    Number(design.value, 0) + " W v " + std::to_string(design.hour) + " h" +
+                        (c.AccumulationOn ? " (s akumulaci)" : ""),
                     TextStyle{s.size, true}, tab);
-    if (const std::optional<double> perArea = LoadPerArea(DesignValue(c), room.FloorArea))
+    // The room's own design load is taken at the radiation peak; another hour may carry more
+    // once the radiation is cut, and the room report names the first.
+    if (c.AccumulationOn && c.AccumReduction != 0.0 &&
+        (design.value != c.DesignLoad || design.hour != c.DesignHour))
+        flow.Paragraph(measure,
+                       "Zatez pro dimenzovani v " + std::to_string(c.DesignHour) +
+                           " h (maximum radiace) je " + Number(c.DesignLoad, 0) + " W; v " +
+                           std::to_string(design.hour) + " h je zatez " +
+                           Number(design.value, 0) + " W.",
+                       s);
+    if (const std::optional<double> perArea = LoadPerArea(design.value, room.FloorArea))
         flow.LabelValue(measure, "Na plochu podlahy", Number(*perArea, 1) + " W/m\xC2\xB2", s, tab);
 }
 

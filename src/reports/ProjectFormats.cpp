@@ -1,5 +1,6 @@
 #include "reports/ProjectFormats.h"
 
+#include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "reports/JsonWriter.h"
 #include "reports/RoomFormats.h"
@@ -53,7 +54,7 @@ void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double
     JsonWriter w(out, out.empty() ? JsonPlace::First : JsonPlace::AfterValue);
     w.Begin('{');
     w.Key("month").Integer(r.input.Room.Month);
-    NumberOrNull(w, "load_per_area", LoadPerArea(DesignValue(r.calc), floorArea));
+    NumberOrNull(w, "load_per_area", LoadPerArea(RoomDesignValue(r.calc).value, floorArea));
     WriteRoomJsonMembers(w, r);
     w.End('}');
 }
@@ -63,7 +64,7 @@ void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double
     JsonWriter w(out, out.empty() ? JsonPlace::First : JsonPlace::AfterValue);
     w.Begin('{');
     w.Key("month").Integer(r.input.Room.Month);
-    NumberOrNull(w, "load_per_area", LoadPerArea(DesignValue(r.calc), floorArea));
+    NumberOrNull(w, "load_per_area", LoadPerArea(RoomDesignValue(r.calc).value, floorArea));
     facades.WriteMembers(w, r);
     w.End('}');
 }

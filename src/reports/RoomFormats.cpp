@@ -2,6 +2,7 @@
 
 #include "reports/ExplainJson.h"
 #include "reports/JsonWriter.h"
+#include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "reports/ReportFile.h"
 #include "text/NumberFormat.h"
@@ -57,6 +58,10 @@ void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours,
         w.Key("design_load").Null();
         w.Key("design_hour").Null();
     }
+    // What the room is sized for: the maximum with the radiation cut by the accumulation.
+    const DesignPoint design = RoomDesignValue(c);
+    w.Key("design_value").Number(design.value);
+    w.Key("design_value_hour").Integer(design.hour);
     if (explain == Explain::Yes) w.Key("explain").Raw(ExplainJson(ExplainRoom(room)));
     w.End('}');
 }

@@ -1,5 +1,6 @@
 #include "reports/RoomReport.h"
 
+#include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/ProjectCalculation.h"
 #include "reports/ExplanationReport.h"
@@ -155,7 +156,7 @@ int WriteRoomResultsPage(ReportWriter& out, const Input& input, const CalcState&
 // The design value per m2 of floor, after the lines of the maxima, when the floor area is
 // known.
 void WriteLoadPerArea(ReportWriter& out, const CalcState& calc, std::optional<double> floorArea) {
-    const std::optional<double> perArea = LoadPerArea(DesignValue(calc), floorArea);
+    const std::optional<double> perArea = LoadPerArea(RoomDesignValue(calc).value, floorArea);
     if (!perArea) return;
     out.Line("zatez pro dimenzovani na plochu podlahy je" + Fix(*perArea, 8, 1) + " W/m2 (" +
              FixedText(*floorArea, 1) + " m2)");

@@ -1,6 +1,6 @@
 #include "results/ChartView.h"
 
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "term/Keys.h"
 #include "term/Screen.h"
 #include "text/NumberFormat.h"

@@ -1,6 +1,6 @@
 #include "results/ExplainWindow.h"
 
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "term/Keys.h"
 #include "tv/ScrollBar.h"
 

@@ -1,6 +1,6 @@
 #include "results/ResultsWindow.h"
 
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "term/Keys.h"
 #include "tv/DeskTop.h"
 #include "tv/Program.h"

@@ -3,7 +3,7 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/FloorAreaDialog.h"
 #include "dialogs/InputDialogs.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "model/FieldTable.h"
 #include "model/RoomTurn.h"
 #include "results/ExplainWindow.h"

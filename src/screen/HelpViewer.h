@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/HelpFile.h"
+#include "help/HelpFile.h"
 #include "tv/Scroller.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "dialogs/ChDirDialog.h"
 #include "dialogs/InputDialogs.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "model/Version.h"
 #include "study/ReportPrint.h"
 #include "sys/CommandShell.h"

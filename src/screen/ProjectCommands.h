@@ -5,7 +5,7 @@
 #include "screen/RoomEditing.h"
 #include "screen/ScreenProject.h"
 #include "screen/Session.h"
-#include "files/GbxmlImport.h"
+#include "bim/GbxmlImport.h"
 
 #include <cstddef>
 #include <optional>

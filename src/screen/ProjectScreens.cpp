@@ -3,7 +3,7 @@
 #include "study/ProjectCharts.h"
 #include "study/ProjectRooms.h"
 #include "screen/ProjectWindows.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "results/ChartView.h"
 #include "results/ListWindow.h"
 #include "term/Keys.h"

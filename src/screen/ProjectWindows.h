@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/ProjectCalculation.h"
-#include "files/GbxmlImport.h"
+#include "bim/GbxmlImport.h"
 #include "model/Project.h"
 #include "results/ListWindow.h"
 

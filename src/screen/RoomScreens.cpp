@@ -2,7 +2,7 @@
 
 #include "screen/RoomWindows.h"
 #include "screen/Workflow.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "results/ChartView.h"
 #include "results/ListWindow.h"
 #include "results/ResultsWindow.h"

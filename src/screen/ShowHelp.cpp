@@ -1,7 +1,7 @@
 #include "screen/ShowHelp.h"
 
 #include "screen/HelpWindow.h"
-#include "files/HelpFile.h"
+#include "help/HelpFile.h"
 #include "sys/HelpFileName.h"
 #include "tv/MessageBox.h"
 #include "tv/Program.h"

@@ -1,7 +1,7 @@
 #include "screen/VariantScreens.h"
 
 #include "dialogs/VariantDialog.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "model/FieldCheck.h"
 #include "model/VariantEdit.h"
 #include "reports/ReportText.h"

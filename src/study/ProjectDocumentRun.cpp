@@ -1,6 +1,7 @@
 #include "study/ProjectDocumentRun.h"
 
 #include "render/ProjectDocument.h"
+#include "study/ProjectAir.h"
 #include "study/ProjectCharts.h"
 #include "study/ProjectMonths.h"
 #include "study/VariantStudy.h"
@@ -10,12 +11,18 @@ namespace dvor {
 std::string ProjectReportDocument(const PreparedProject& prepared, const ProjectRun& run,
                                   const std::string& author, const DocumentDate& date) {
     const Project& project = prepared.project;
-    const ProjectMonths months =
-        CalculateProjectMonths(project, prepared.parameters, {run.months, run.threads});
+    ProjectMonthsRun monthsRun{run.months, run.threads};
+    monthsRun.air = AirWork::Kept;
+    const ProjectMonths months = CalculateProjectMonths(project, prepared.parameters, monthsRun);
     const ProjectCharts charts = ChartsOfBuilding(project, months.building);
     ProjectDocumentInput input{project,       prepared.parameters, months.rooms,
                                charts.months, charts.building,     DocumentAuthor(author, project),
                                date};
+    const SystemsReport systems = MakeSystemsReport(months.systems, project);
+    input.air = months.air;
+    input.systems = &systems;
+    input.systemCharts = SystemCharts(project.Rooms.empty() ? TJobData{} : project.Rooms.front().Job,
+                                      systems);
     // The variants over the run's months; a run without a sweep compares the whole year, as
     // the variants on their own do.
     std::optional<VariantComparison> variants;

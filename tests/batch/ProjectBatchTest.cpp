@@ -205,7 +205,7 @@ TEST_F(ProjectBatchTest, BuildingAddsTheRoomsOfTheirOwnMonths) {
         const int month = r["month"];
         for (std::size_t i = 0; i < r["hours"].size(); ++i)
             added[month][r["hours"][i].get<int>()] += r["Qcelk"][i].get<double>();
-        const double design = r["accumulation"] ? r["design_load"] : r["max_load"];
+        const double design = r["design_value"];
         designs[month] += design;
         governing += design;
         rooms[month].push_back({});
@@ -525,9 +525,8 @@ TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
         ASSERT_TRUE(std::getline(lines, line));
         const int governing = room["governing_month"];
         const json& r = room["months"][static_cast<std::size_t>(governing - 6)]["room"];
-        const bool accumulation = r["accumulation"];
-        const double design = accumulation ? r["design_load"] : r["max_load"];
-        const int designHour = accumulation ? r["design_hour"] : r["max_hour"];
+        const double design = r["design_value"];
+        const int designHour = r["design_value_hour"];
         EXPECT_EQ(line, room["name"].get<std::string>() + ",," + std::to_string(governing) + "," +
                             FixedText(r["max_load"].get<double>(), 3) + "," +
                             std::to_string(r["max_hour"].get<int>()) + "," + FixedText(design, 3) +

@@ -65,9 +65,7 @@ PlainRun RunPlain(const std::string& path) {
         const int month = room["governing_month"];
         double design = 0.0;
         for (const json& m : room["months"])
-            if (m["month"] == month)
-                design =
-                    m["room"]["accumulation"] ? m["room"]["design_load"] : m["room"]["max_load"];
+            if (m["month"] == month) design = m["room"]["design_value"];
         out.rooms[room["name"]] = {month, design};
     }
     return out;

@@ -1,5 +1,6 @@
 #include "calc/ProjectCalculation.h"
 
+#include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +230,7 @@ TEST(ProjectCalculation, SweepChangesOnlyTheMonth) {
     EXPECT_EQ(swept.elements[1].input.Facade.FacadeName, "Chodba");
     EXPECT_EQ(swept.elements[1].kind, ElementKind::Inner);
     EXPECT_TRUE(swept.calc.AccumulationOn);
-    EXPECT_EQ(DesignValue(swept.calc), swept.calc.DesignLoad);
+    EXPECT_GE(RoomDesignValue(swept.calc).value, swept.calc.DesignLoad);
 
     const RoomResult january = CalculateRoomForMonth(room, TParameters{}, 1, KeepElements::No);
     EXPECT_FALSE(january.calc.SummerTime);

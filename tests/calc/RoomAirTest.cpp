@@ -1,5 +1,6 @@
 #include "calc/RoomAir.h"
 
+#include "calc/DesignValue.h"
 #include "calc/ProjectCalculation.h"
 #include "calc/Psychrometrics.h"
 
@@ -96,7 +97,8 @@ TEST(RoomAir, FlowsAndLoadsFollowTheHoursOfTheirSources) {
 }
 
 // With accumulation the method's load at each hour is cut at the radiation peak less the
-// reduction: at the peak's hour it is the design value.
+// reduction: at the radiation peak's hour it is the design load, and its largest is the
+// design value.
 TEST(RoomAir, AccumulationCutsTheRadiationAsTheDesignValue) {
     ProjectRoom room = OfficeRoom();
     room.Room.SurroundMass = 5000;
@@ -108,6 +110,15 @@ TEST(RoomAir, AccumulationCutsTheRadiationAsTheDesignValue) {
     const RoomAirMonth m = CalculateRoomAir(result, room.Air, TAirParameters{}, room.FloorArea);
     EXPECT_NEAR(m.hours[static_cast<std::size_t>(result.calc.DesignHour)].methodLoad,
                 static_cast<double>(result.calc.DesignLoad), 1e-6);
+    double largest = 0.0;
+    int hour = 0;
+    for (std::size_t h = 1; h <= 24; ++h)
+        if (m.operating[h] && (hour == 0 || m.hours[h].methodLoad > largest)) {
+            largest = m.hours[h].methodLoad;
+            hour = static_cast<int>(h);
+        }
+    EXPECT_EQ(largest, RoomDesignValue(result.calc).value);
+    EXPECT_EQ(hour, RoomDesignValue(result.calc).hour);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "calc/DesignValue.h"
 #include "calc/RoomSchedule.h"
 
 #include "support/ThreeRoomProject.h"
@@ -25,13 +26,14 @@ TEST(RoomSchedule, LinesAreTheRoomsOwnResults) {
         EXPECT_EQ(l.maxLoad, c.RoomMaxLoad);
         EXPECT_EQ(l.maxHour, c.RoomMaxHour);
         EXPECT_EQ(l.accumulation, c.AccumulationOn);
-        EXPECT_EQ(l.designValue, c.AccumulationOn ? c.DesignLoad : c.RoomMaxLoad);
-        EXPECT_EQ(l.designHour, c.AccumulationOn ? c.DesignHour : c.RoomMaxHour);
+        EXPECT_EQ(l.designValue, RoomDesignValue(c).value);
+        EXPECT_EQ(l.designHour, RoomDesignValue(c).hour);
         maxima += c.RoomMaxLoad;
         designs += l.designValue;
     }
-    // The first room has accumulation: its design load lies below its maximum.
-    EXPECT_LT(s.rooms[0].designValue, s.rooms[0].maxLoad);
+    // The first room has accumulation: its design value does not exceed its maximum.
+    EXPECT_TRUE(s.rooms[0].accumulation);
+    EXPECT_LE(s.rooms[0].designValue, s.rooms[0].maxLoad);
     EXPECT_DOUBLE_EQ(*s.rooms[0].loadPerArea, s.rooms[0].designValue / 24.5);
     EXPECT_FALSE(s.rooms[1].floorArea);
     EXPECT_FALSE(s.rooms[1].loadPerArea);

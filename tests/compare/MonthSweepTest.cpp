@@ -68,10 +68,10 @@ TEST(MonthSweepTest, EveryMonthEqualsTheBatchModeForThatMonth) {
         const RoomMonth& r = sweep.months[static_cast<std::size_t>(m - 1)];
         EXPECT_EQ(r.maxLoad, batch["max_load"].get<double>()) << m;
         EXPECT_EQ(r.maxHour, batch["max_hour"].get<int>()) << m;
-        EXPECT_EQ(r.designValue, batch["design_load"].get<double>()) << m;
-        EXPECT_EQ(r.designHour, batch["design_hour"].get<int>()) << m;
-        if (batch["design_load"].get<double>() > best) {
-            best = batch["design_load"].get<double>();
+        EXPECT_EQ(r.designValue, batch["design_value"].get<double>()) << m;
+        EXPECT_EQ(r.designHour, batch["design_value_hour"].get<int>()) << m;
+        if (batch["design_value"].get<double>() > best) {
+            best = batch["design_value"].get<double>();
             governing = m;
         }
     }

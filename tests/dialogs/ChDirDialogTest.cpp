@@ -1,6 +1,6 @@
 #include "dialogs/ChDirDialog.h"
 #include "dialogs/FileHistory.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "sys/PosixFileSystem.h"
 #include "tv/Application.h"
 #include "tv/TvTestSupport.h"

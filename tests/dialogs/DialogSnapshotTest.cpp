@@ -2,7 +2,7 @@
 #include "InputCompare.h"
 
 #include "dialogs/InputDialogs.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 
 #include <gtest/gtest.h>
 

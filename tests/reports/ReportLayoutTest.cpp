@@ -1,5 +1,6 @@
 #include "reports/FacadeReport.h"
 #include "support/ElementKinds.h"
+#include "calc/DesignValue.h"
 #include "reports/RoomReport.h"
 
 #include "ReportFixtures.h"
@@ -154,7 +155,7 @@ TEST(ReportLayout, FloorAreaAddsTheLoadPerAreaAsTheLastLine) {
         // Both end with the form feed; the area's line comes just before it.
         const std::string body = without.substr(0, without.size() - 1);
         ASSERT_EQ(with.substr(0, body.size()), body);
-        const double design = c.calc.AccumulationOn ? c.calc.DesignLoad : c.calc.RoomMaxLoad;
+        const double design = RoomDesignValue(c.calc).value;
         EXPECT_EQ(with.substr(body.size()), "         zatez pro dimenzovani na plochu podlahy je" +
                                                 FixedField(design / 20.0, 8, 1) +
                                                 " W/m2 (20.0 m2)\r\n\f");

@@ -1,7 +1,7 @@
 // The windows "Rozbor hodiny" in the whole program: Enter on an hour line of the room and of
 // the facade result window, and on an element of the room's chain.
 #include "screen/LoadApp.h"
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 #include "files/InputFile.h"
 #include "results/ExplainWindow.h"
 #include "sys/CommandShell.h"

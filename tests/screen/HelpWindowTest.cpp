@@ -1,6 +1,6 @@
 #include "screen/HelpWindow.h"
 
-#include "files/HelpCompiler.h"
+#include "help/HelpCompiler.h"
 #include "tv/Application.h"
 #include "tv/TvTestSupport.h"
 

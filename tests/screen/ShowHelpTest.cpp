@@ -1,7 +1,7 @@
 #include "screen/ShowHelp.h"
 
 #include "screen/HelpWindow.h"
-#include "files/HelpCompiler.h"
+#include "help/HelpCompiler.h"
 #include "support/TempDir.h"
 #include "sys/PosixFileSystem.h"
 #include "tv/Application.h"

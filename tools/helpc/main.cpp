@@ -1,6 +1,6 @@
 // helpc: compiles the help source into the help file.
 //   helpc [--all] [--width N] SOURCE OUTPUT
-#include "files/HelpCompiler.h"
+#include "help/HelpCompiler.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Project.h"
+#include "reports/GbxmlSummary.h"
 
 #include <optional>
 #include <string>
@@ -24,30 +25,6 @@ struct GbxmlOptions {
     double thickness = 0.3; // m, of walls whose construction gives no layers
 };
 
-struct GbxmlLeftOut {
-    std::string surface; // its id, and its name where it has one: `su-7 "E-4-103-I-W-7"`
-    std::string reason;
-};
-
-struct GbxmlRoomSummary {
-    std::string space; // the space's id
-    std::string room;  // the RoomName it was given
-    int elements = 0;
-    int merged = 0; // elements that were merged into others
-    std::vector<GbxmlLeftOut> leftOut;
-    std::vector<std::string> notes;
-};
-
-struct GbxmlSummary {
-    std::string job;
-    int spaces = 0; // in the file
-    std::vector<GbxmlRoomSummary> rooms;
-    // Surfaces that belong to no room (shading surfaces, those of unconditioned spaces).
-    std::vector<GbxmlLeftOut> leftOut;
-    // The spaces not imported and why, the values taken from the defaults, unknown units.
-    std::vector<std::string> notes;
-};
-
 struct GbxmlImportResult {
     std::optional<Project> project;
     GbxmlSummary summary;
@@ -59,10 +36,5 @@ GbxmlImportResult ImportGbxml(std::string_view bytes, const GbxmlOptions& option
 
 // The file checked for its size before it is read.
 GbxmlImportResult ImportGbxmlFile(const std::string& path, const GbxmlOptions& options);
-
-// The summary for standard error, one line each, ending with a line feed.
-std::string GbxmlSummaryText(const GbxmlSummary& summary);
-// The summary as a JSON document, ending with a line feed.
-std::string GbxmlSummaryJson(const GbxmlSummary& summary);
 
 } // namespace dvor

@@ -1,6 +1,6 @@
-#include "files/HelpCompiler.h"
+#include "help/HelpCompiler.h"
 
-#include "files/HelpFile.h"
+#include "help/HelpFile.h"
 #include "text/CodePage.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "files/GbxmlGeometry.h"
+#include "bim/GbxmlGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The help file that ships with the program: help/VORKAN35.txt, compiled by the build into
 // VORKAN35.HLP beside the program.
-#include "files/HelpCompiler.h"
-#include "files/HelpFile.h"
+#include "help/HelpCompiler.h"
+#include "help/HelpFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/GbxmlImport.h"
+#include "bim/GbxmlImport.h"
 
 #include "calc/ProjectCalculation.h"
 #include "files/ProjectFile.h"

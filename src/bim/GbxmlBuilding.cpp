@@ -1,4 +1,4 @@
-#include "files/GbxmlBuilding.h"
+#include "bim/GbxmlBuilding.h"
 
 #include <algorithm>
 #include <cstddef>

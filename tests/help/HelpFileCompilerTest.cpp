@@ -1,5 +1,5 @@
-#include "files/HelpCompiler.h"
-#include "files/HelpFile.h"
+#include "help/HelpCompiler.h"
+#include "help/HelpFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/HelpTopic.h"
+#include "help/HelpTopic.h"
 
 #include <cstdint>
 #include <iosfwd>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/HelpContexts.h"
+#include "help/HelpContexts.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "files/GbxmlImport.h"
+#include "reports/GbxmlSummary.h"
 
 #include <nlohmann/json.hpp>
 

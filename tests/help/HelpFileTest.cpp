@@ -1,5 +1,5 @@
-#include "files/HelpFile.h"
-#include "files/HelpCompiler.h"
+#include "help/HelpFile.h"
+#include "help/HelpCompiler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/GbxmlElements.h"
+#include "bim/GbxmlElements.h"
 
 #include "model/FieldTable.h"
 #include "text/CodePage.h"

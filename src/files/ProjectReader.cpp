@@ -1,4 +1,4 @@
-#include "files/ProjectDocument.h"
+#include "files/ProjectReader.h"
 
 #include "files/ProjectFaults.h"
 #include "text/CodePage.h"

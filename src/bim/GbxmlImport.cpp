@@ -1,8 +1,8 @@
-#include "files/GbxmlImport.h"
+#include "bim/GbxmlImport.h"
 
-#include "files/GbxmlBuilding.h"
-#include "files/GbxmlDocument.h"
-#include "files/GbxmlElements.h"
+#include "bim/GbxmlBuilding.h"
+#include "bim/GbxmlDocument.h"
+#include "bim/GbxmlElements.h"
 #include "model/FieldTable.h"
 #include "text/CodePage.h"
 

@@ -1,4 +1,4 @@
-#include "files/GbxmlDocument.h"
+#include "bim/GbxmlDocument.h"
 
 #include "files/FileAccess.h"
 

@@ -1,4 +1,4 @@
-#include "files/HelpTopic.h"
+#include "help/HelpTopic.h"
 
 #include "text/CodePage.h"
 

@@ -1,4 +1,4 @@
-#include "files/HelpFile.h"
+#include "help/HelpFile.h"
 
 #include "text/CodePage.h"
 

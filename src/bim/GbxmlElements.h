@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/GbxmlBuilding.h"
-#include "files/GbxmlImport.h"
+#include "bim/GbxmlBuilding.h"
+#include "bim/GbxmlImport.h"
 #include "model/Project.h"
 
 #include <set>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/GbxmlDocument.h"
-#include "files/GbxmlGeometry.h"
-#include "files/GbxmlUnits.h"
+#include "bim/GbxmlDocument.h"
+#include "bim/GbxmlGeometry.h"
+#include "bim/GbxmlUnits.h"
 
 #include <optional>
 #include <string>

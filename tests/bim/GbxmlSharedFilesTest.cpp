@@ -1,8 +1,8 @@
 // The real exports of several tools in ../shared/gbxml, beside the checkout (never copied into
 // the project): each imports, and the project keeps the window area and net wall area of the
 // conditioned spaces' outer walls and roofs.
-#include "files/GbxmlImport.h"
-#include "files/GbxmlUnits.h"
+#include "bim/GbxmlImport.h"
+#include "bim/GbxmlUnits.h"
 
 #include "calc/ProjectCalculation.h"
 #include "files/ProjectFile.h"

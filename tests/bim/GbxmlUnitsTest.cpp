@@ -1,4 +1,4 @@
-#include "files/GbxmlUnits.h"
+#include "bim/GbxmlUnits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "files/GbxmlDocument.h"
-#include "files/GbxmlImport.h"
+#include "bim/GbxmlDocument.h"
+#include "bim/GbxmlImport.h"
 
 #include "support/GbxmlText.h"
 #include "support/TempDir.h"
