@@ -66,6 +66,12 @@ struct Project {
     std::vector<AirSystem> Systems;
 };
 
+// The systems after a room named `before` was renamed to `after` (or deleted: nothing), so
+// that they name only rooms of the project, each in one system: a system takes the new name
+// for the old when no room keeps the old one and no system has the new one already.
+void KeepSystemsOfRenamedRoom(Project& project, const std::string& before,
+                              const std::optional<std::string>& after);
+
 // An outer facade element from the facade-side records of an input.
 inline RoomElement FacadeElement(const TFacadeData& facade, const TWindowData& window,
                                  const TWallData& wall) {

@@ -73,6 +73,11 @@ const SystemMonth* PeakMonth(const SystemLoad& s) {
 void WriteSystem(ReportWriter& out, const SystemLoad& s, std::size_t rooms) {
     out.Line("Pocet mistnosti: " + std::to_string(rooms));
     out.Line("");
+    if (s.months.empty()) {
+        out.Line("System nema zadnou mistnost.");
+        out.Line("");
+        return;
+    }
     out.Line("mesic        max. celkem [W] v hod");
     out.Line(Underscores(36));
     for (const SystemMonth& m : s.months)
