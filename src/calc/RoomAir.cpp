@@ -51,8 +51,11 @@ AirParts OutdoorAirParts(double flowM3h, const AirState& outdoor, const AirState
 
 RoomAirMonth CalculateRoomAir(const RoomResult& result, const TAirData& air,
                               const TAirParameters& parameters, std::optional<double> floorArea) {
-    const Input& input = result.input;
-    const CalcState& c = result.calc;
+    return CalculateRoomAir(result.input, result.calc, air, parameters, floorArea);
+}
+
+RoomAirMonth CalculateRoomAir(const Input& input, const CalcState& c, const TAirData& air,
+                              const TAirParameters& parameters, std::optional<double> floorArea) {
     RoomAirMonth m;
     m.month = input.Room.Month;
     m.pressure = PressureAtAltitude(input.Room.Altitude);

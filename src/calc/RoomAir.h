@@ -78,5 +78,8 @@ struct RoomAirMonth {
 // room's air inputs and the project's. floorArea, m2, when known.
 RoomAirMonth CalculateRoomAir(const RoomResult& result, const TAirData& air,
                               const TAirParameters& parameters, std::optional<double> floorArea);
+// The same from the room's records and its calculation state after its last element.
+RoomAirMonth CalculateRoomAir(const Input& input, const CalcState& calc, const TAirData& air,
+                              const TAirParameters& parameters, std::optional<double> floorArea);
 
 } // namespace dvor
