@@ -71,4 +71,33 @@ if [ $status != 1 ] || ! grep -q '^out of resources: ' "$dir/many.err" ||
     echo "the Release program out of threads: status $status, $(cat "$dir/many.err")" >&2
     exit 1
 fi
+# Design variants take memory in their number: 10,000 variants of a project of 10 rooms are
+# compared within 300 MB of address space (each edited copy of the project once kept room for
+# all the variants, which took gigabytes).
+rooms=
+for i in $(seq 1 10); do
+    rooms+="${rooms:+,}{\"RoomName\": \"R$i\", \"LightPower\": 500, \"Elements\": [
+        {\"Kind\": \"facade\", \"Azimuth\": $((i * 30)), \"WindowCount\": 2}]}"
+done
+variants=
+for v in $(seq 1 10000); do
+    # One room each, every tenth all of them.
+    if [ $((v % 10)) = 0 ]; then which='"*"'; else which="[\"R$((v % 10))\"]"; fi
+    variants+="${variants:+,}{\"name\": \"V$v\", \"changes\": [{\"rooms\": $which,
+        \"kind\": \"room\", \"scale\": {\"LightPower\": 0.$((v % 9 + 1))}}]}"
+done
+printf '{"format": "dvor35-project", "version": 1, "rooms": [%s], "variants": [%s]}' \
+    "$rooms" "$variants" > "$dir/variants.json"
+set +e
+(ulimit -v 307200
+    exec "$release" --batch --project "$dir/variants.json" --variants --threads 2 \
+        --format csv -o "$dir/variants.csv") 2> "$dir/variants.err"
+status=$?
+set -e
+lines=$(wc -l < "$dir/variants.csv" 2> /dev/null || echo 0)
+if [ $status != 0 ] || [ "$lines" -lt 10000 ]; then
+    echo "the Release program's 10,000 variants in 300 MB: status $status, $lines lines," \
+        "$(cat "$dir/variants.err")" >&2
+    exit 1
+fi
 echo "Release program: same output as the tested build"

@@ -1,7 +1,7 @@
 #include "batch/Batch.h"
 
+#include "batch/BatchCommand.h"
 #include "batch/BatchDrawing.h"
-#include "batch/BatchOptions.h"
 #include "batch/BatchOutputFile.h"
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
@@ -134,27 +134,34 @@ bool IsBatchCommandLine(int argc, const char* const argv[]) {
 
 namespace {
 
+// Calls the one overload of the command's type.
+template <class... Runs> struct Overloaded : Runs... { using Runs::operator()...; };
+
 int RunParsedCommandLine(int argc, const char* const argv[], BatchIo io) {
-    const auto parsed = ParseBatchOptions(argc, argv);
+    const auto parsed = ParseBatchCommand(argc, argv);
     if (const auto* error = std::get_if<BatchError>(&parsed)) return Tell(*error, io);
-    const BatchOptions& o = std::get<BatchOptions>(parsed);
-
-    ReportFile file;
-    if (o.help || o.version) {
+    const auto writeText = [&io](const std::string& text) {
+        ReportFile file;
         file.OpenDescriptor(io.outFd, "standardni vystup");
-        const FileResult written =
-            WriteText(file, o.help ? BatchHelpText() : std::string(kProgramVersion) + "\n");
-        return FinishOutput(file, written, io);
-    }
-
-    for (const auto& check : {OutputIsAnInput, BinaryOntoTerminal})
-        if (const std::optional<BatchError> error = check(o)) return Tell(*error, io);
-    if (!o.mergeFiles.empty()) return RunBuildingMerge(o, io);
-    if (!o.gbxmlFile.empty()) return RunGbxmlImport(o, io);
-    if (!o.projectFile.empty()) return RunProject(o, io);
-    if (o.toProject) return WriteRoomAsProject(o, io);
-    if (o.advise) return RunRoomAdvice(o, io);
-    return RunRoom(o, io);
+        return FinishOutput(file, WriteText(file, text), io);
+    };
+    // A run's output never replaces one of its inputs, and PDF and PNG go to no terminal.
+    const auto checked = [&io](const BatchOptions& o, auto run) {
+        for (const auto& check : {OutputIsAnInput, BinaryOntoTerminal})
+            if (const std::optional<BatchError> error = check(o)) return Tell(*error, io);
+        return run(o, io);
+    };
+    return std::visit(
+        Overloaded{
+            [&](const HelpCommand&) { return writeText(BatchHelpText()); },
+            [&](const VersionCommand&) { return writeText(std::string(kProgramVersion) + "\n"); },
+            [&](const RoomCommand& c) { return checked(c, c.advise ? RunRoomAdvice : RunRoom); },
+            [&](const ToProjectCommand& c) { return checked(c, WriteRoomAsProject); },
+            [&](const ProjectCommand& c) { return checked(c, RunProject); },
+            [&](const MergeCommand& c) { return checked(c, RunBuildingMerge); },
+            [&](const GbxmlCommand& c) { return checked(c, RunGbxmlImport); },
+        },
+        std::get<BatchCommand>(parsed));
 }
 
 } // namespace

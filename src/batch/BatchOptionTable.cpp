@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace dvor {
 
@@ -186,7 +187,8 @@ constexpr std::array kRows = {
                    .help = "projekt: mistnosti a jejich prvky v souboru JSON",
                    .manual =
                        "Calculate the rooms of a project, the JSON file *FILE* with the rooms "
-                       "and their elements, instead of a room's files."},
+                       "and their elements, instead of a room's files.",
+                   .command = BatchCommandKind::Project},
     BatchOptionRow{.name = "--months",
                    .kind = Text,
                    .value = "LIST",
@@ -294,7 +296,8 @@ constexpr std::array kRows = {
                        "Add the shards' building JSON files (of **--rooms**), which together "
                        "cover the project's rooms once each, and write the building as one run "
                        "over the whole project writes it (report, JSON, CSV, PDF or its "
-                       "charts)."},
+                       "charts).",
+                   .command = BatchCommandKind::Merge},
 
     BatchOptionRow{.name = "--variants",
                    .kind = Text,
@@ -322,7 +325,8 @@ constexpr std::array kRows = {
                    .forms = kFormToProject,
                    .help = "vstupni soubory mistnosti a prvku zapise jako projekt",
                    .manual = "Write the room's input files and its elements as a project (JSON) "
-                             "instead of calculating them."},
+                             "instead of calculating them.",
+                   .command = BatchCommandKind::ToProject},
 
     BatchOptionRow{.name = "--import-gbxml",
                    .kind = File,
@@ -335,7 +339,8 @@ constexpr std::array kRows = {
                            "na standardni chybovy vystup (s --format json jako JSON)",
                    .manual = "Import the building of the gbXML file *F* and write it as a project "
                              "(to standard output without **-o**); the import's summary goes to "
-                             "standard error, as JSON with **--format json**."},
+                             "standard error, as JSON with **--format json**.",
+                   .command = BatchCommandKind::Gbxml},
     BatchOptionRow{.name = "--month",
                    .kind = Text,
                    .value = "M",
@@ -343,7 +348,8 @@ constexpr std::array kRows = {
                    .group = Gbxml,
                    .forms = kFormGbxml,
                    .help = "mesic mistnosti z importu (vychozi 7)",
-                   .manual = "The month of the imported rooms (the default 7)."},
+                   .manual = "The month of the imported rooms (the default 7).",
+                   .command = BatchCommandKind::Gbxml},
     BatchOptionRow{.name = "--hours",
                    .kind = Text,
                    .value = "A-B",
@@ -351,7 +357,8 @@ constexpr std::array kRows = {
                    .forms = kFormGbxml,
                    .help = "provozni doba mistnosti z importu (vychozi 8-18)",
                    .manual = "The operating hours of the imported rooms, from *A* to *B* (the "
-                             "default 8-18)."},
+                             "default 8-18).",
+                   .command = BatchCommandKind::Gbxml},
     BatchOptionRow{.name = "--behind",
                    .kind = Text,
                    .value = "T",
@@ -359,7 +366,8 @@ constexpr std::array kRows = {
                    .forms = kFormGbxml,
                    .help = "teplota za stenami k nekondicionovanym prostorum v C\n(vychozi 28)",
                    .manual = "The temperature behind the walls to unconditioned spaces, in "
-                             "degrees C (the default 28)."},
+                             "degrees C (the default 28).",
+                   .command = BatchCommandKind::Gbxml},
     BatchOptionRow{.name = "--frame",
                    .kind = Text,
                    .value = "F",
@@ -367,7 +375,8 @@ constexpr std::array kRows = {
                    .forms = kFormGbxml,
                    .help = "sirka ramu oken v m, nejvyse ctvrtina strany (vychozi 0.05)",
                    .manual = "The width of the windows' frames in m, at most a quarter of a side "
-                             "(the default 0.05)."},
+                             "(the default 0.05).",
+                   .command = BatchCommandKind::Gbxml},
     BatchOptionRow{.name = "--thickness",
                    .kind = Text,
                    .value = "T",
@@ -375,7 +384,8 @@ constexpr std::array kRows = {
                    .forms = kFormGbxml,
                    .help = "tloustka sten, jejichz konstrukce nema vrstvy, v m\n(vychozi 0.3)",
                    .manual = "The thickness of the walls whose construction has no layers, in m "
-                             "(the default 0.3)."},
+                             "(the default 0.3).",
+                   .command = BatchCommandKind::Gbxml},
 
     BatchOptionRow{.name = "-o",
                    .kind = File,
@@ -628,6 +638,27 @@ bool BatchOptionIn(std::string_view name, unsigned forms) {
     return std::any_of(kRows.begin(), kRows.end(), [&](const BatchOptionRow& row) {
         return row.name == name && (row.forms & forms);
     });
+}
+
+BatchForm BatchFormOf(std::span<const std::string> args) {
+    constexpr std::pair<std::string_view, BatchForm> kChosen[] = {
+        {"--import-gbxml", kFormGbxml},     {"--project", kFormProject},
+        {"--to-project", kFormToProject},   {"--print", kFormRoomPrint},
+        {"--print-format", kFormRoomPrint}, {"--chart", kFormRoomChart},
+        {"--size", kFormRoomChart}};
+    for (const auto& [name, form] : kChosen)
+        if (std::any_of(args.begin(), args.end(),
+                        [name](std::string_view arg) { return ArgumentNames(arg, name); }))
+            return form;
+    return kFormRoom;
+}
+
+BatchCommandKind BatchCommandOf(std::span<const std::string> given) {
+    BatchCommandKind command = BatchCommandKind::Room;
+    for (const BatchOptionRow& row : kRows)
+        if (row.command > command && std::find(given.begin(), given.end(), row.name) != given.end())
+            command = row.command;
+    return command;
 }
 
 const BatchOptionRow* BatchOptionOf(std::string_view argument) {

@@ -11,7 +11,8 @@ namespace dvor {
 // refused command line, the man page's OPTIONS and the shell completion are all made from it.
 // A new option is a new row in BatchOptionTable.cpp; its name goes into the usage template of
 // each line of the usage it is shown in (kTemplates there, a new form for a new kind of
-// command line), and ParseBatchOptions sets it up and reads it. The tests then hold --help,
+// command line), the command line's reader sets it up when a line names it, and the parse
+// function of each command it belongs to reads it. The tests then hold --help,
 // the man page (docs/dvor35.1.md: `optiondoc update-man` writes its OPTIONS) and the
 // completion to the table, and tell a row that the parser does not read.
 
@@ -32,6 +33,11 @@ enum BatchForm : unsigned {
 inline constexpr unsigned kFormsOfARoom =
     kFormRoom | kFormRoomPdf | kFormRoomChart | kFormRoomPrint;
 inline constexpr unsigned kFormsOfAProject = kFormProject | kFormProjectChart;
+
+// The command a line asks for, each parsed by its own function. Of the options a line gives,
+// the one that starts the command latest in this order decides: a gbXML option makes an
+// import of any line, --merge-building a merge even beside --project.
+enum class BatchCommandKind { Room, ToProject, Project, Merge, Gbxml };
 
 // The man page's subsections, in the order of --help's list.
 enum class BatchGroup { General, Room, Drawing, Printing, Project, ToProject, Gbxml, Files };
@@ -59,6 +65,8 @@ struct BatchOptionRow {
     // in the text of ITEM).
     std::string_view help{};
     std::string_view manual{}; // the man page's text, in English
+    // The command that the option, given, makes of the line (BatchCommandOf).
+    BatchCommandKind command = BatchCommandKind::Room;
 };
 
 // Every row, in the order of --help's list.
@@ -86,6 +94,14 @@ bool ArgumentNames(std::string_view argument, std::string_view name);
 
 // Whether the option of that name has a row in any of the forms.
 bool BatchOptionIn(std::string_view name, unsigned forms);
+
+// The form whose usage a refusal of the command line shows: the first of an import, a
+// project, a room written as a project, the printer and a chart that the arguments name, or
+// else a room's reports.
+BatchForm BatchFormOf(std::span<const std::string> args);
+
+// The command of a line that gave the options named (each once, in any order).
+BatchCommandKind BatchCommandOf(std::span<const std::string> given);
 
 // The first row of the option that an argument names; nothing for an operand or an option the
 // table does not know.

@@ -15,7 +15,8 @@
 
 namespace dvor {
 
-// The batch mode's command line: what it asks for, read and checked before anything runs.
+// The batch mode's settings: what a command line asks for, read and checked before anything
+// runs (BatchCommand.h).
 
 struct InnerWallItem {
     double wallU, tempBehind, width, height;
@@ -26,10 +27,8 @@ using BatchItem = std::variant<std::string, InnerWallItem>;
 
 enum class BatchChartKind { None, Room, Facade, Months, Building };
 
+// The settings of a batch run, as its command's parse function checked them.
 struct BatchOptions {
-    bool help = false;
-    bool version = false;
-    bool batch = false;
     std::string config = kConfigurationFileName;
     bool configNamed = false; // given with --config, so it must be there
     ReportKind report = ReportKind::Room;
@@ -44,8 +43,8 @@ struct BatchOptions {
     unsigned threads = 0;
     // A shard: only these rooms, counted from 1 in project order.
     std::optional<std::pair<std::size_t, std::size_t>> rooms;
-    std::vector<std::string> mergeFiles; // --merge-building: the shards to add
-    std::string author; // the project report's author instead of the project's own
+    std::vector<std::string> mergeFiles; // --merge-building: the shards to add, in their order
+    std::string author;                  // the project report's author instead of the project's own
     bool toProject = false;
     BatchChartKind chart = BatchChartKind::None;
     int chartElement = 0; // the element of --chart facade N
@@ -69,15 +68,9 @@ struct BatchError {
 };
 
 // A step's value, or the error that ends the run.
-template <class T>
-using BatchOr = std::variant<T, BatchError>;
+template <class T> using BatchOr = std::variant<T, BatchError>;
 
 // The text of --help.
 std::string BatchHelpText();
-
-// The options in the order typed: the positional files and the inner walls are kept in one
-// list, as the elements are added in the order given. A command line that makes no sense is
-// answered with its reason and the usage line of what it was meant as.
-BatchOr<BatchOptions> ParseBatchOptions(int argc, const char* const argv[]);
 
 } // namespace dvor

@@ -16,13 +16,23 @@ namespace dvor {
 
 namespace {
 
-constexpr int kWidth = 58;
-constexpr int kHeight = 16;
+constexpr int kWidth = 60;
+constexpr int kHeight = 19;
 
-TInputLine* Line(TDialog& d, int y, const std::string& label, int maxLen) {
-    TInputLine* line = d.Insert(std::make_unique<TInputLine>(TRect(22, y, 55, y + 1), maxLen));
+TInputLine* Line(TDialog& d, int y, const std::string& label, int width, int maxLen) {
+    TInputLine* line =
+        d.Insert(std::make_unique<TInputLine>(TRect(22, y, 22 + width, y + 1), maxLen));
     d.Insert(std::make_unique<TLabel>(TRect(2, y, 22, y + 1), label, line));
     return line;
+}
+
+// A row of a field's name and its value.
+void FieldRow(TDialog& d, int y, std::size_t row) {
+    const std::string n = std::to_string(row + 1);
+    TInputLine* field = d.Insert(std::make_unique<TInputLine>(TRect(11, y, 33, y + 1), 20));
+    d.Insert(std::make_unique<TLabel>(TRect(2, y, 11, y + 1), "~" + n + "~ pole", field));
+    TInputLine* value = d.Insert(std::make_unique<TInputLine>(TRect(43, y, 57, y + 1), 20));
+    d.Insert(std::make_unique<TLabel>(TRect(34, y, 43, y + 1), "hodnota", value));
 }
 
 } // namespace
@@ -31,18 +41,24 @@ bool EditVariantForm(TProgram& program, VariantForm& form) {
     TDialog d(TRect(0, 0, kWidth, kHeight), "Nova varianta");
     d.options |= ofCentered;
     d.helpCtx = hcVariantDialog;
-    TInputLine* first = Line(d, 2, "~N~azev varianty", 40);
-    Line(d, 4, "~M~istnosti (* nebo)", 200);
-    Line(d, 6, "~D~ruh prvku", 6);
-    Line(d, 8, "~P~ole", 20);
-    Line(d, 10, "~H~odnota", 20);
-    d.Insert(std::make_unique<TStaticText>(TRect(2, 11, 56, 12),
+    TInputLine* first = Line(d, 2, "~N~azev varianty", 35, 40);
+    Line(d, 3, "~M~istnosti (* nebo)", 35, 200);
+    Line(d, 4, "~D~ruh prvku", 10, 6);
+    Line(d, 5, "~A~zimut od-do", 14, 20);
+    Line(d, 6, "~S~klon od-do", 14, 20);
+    for (std::size_t row = 0; row < kVariantFormFields; ++row)
+        FieldRow(d, 8 + static_cast<int>(row), row);
+    d.Insert(std::make_unique<TStaticText>(TRect(2, 12, 58, 13),
                                            "druh: facade, inner, room; hodnota: 0.35, *0.6, +0.5"));
-    d.Insert(std::make_unique<TButton>(TRect(15, 13, 25, 15), "~O~k", cmOK, bfDefault));
-    d.Insert(std::make_unique<TButton>(TRect(32, 13, 42, 15), "Zrus", cmCancel, bfNormal));
+    d.Insert(std::make_unique<TStaticText>(
+        TRect(2, 13, 58, 14), "azimut a sklon fasad: 135-225, 315-45; prazdne: kazdy"));
+    d.Insert(std::make_unique<TButton>(TRect(16, 15, 26, 17), "~O~k", cmOK, bfDefault));
+    d.Insert(std::make_unique<TButton>(TRect(33, 15, 43, 17), "Zrus", cmCancel, bfNormal));
     first->Select();
     VariantForm edited = form;
-    const TDataRecord record(edited.name, edited.rooms, edited.kind, edited.field, edited.value);
+    TDataRecord record(edited.name, edited.rooms, edited.kind, edited.azimuth, edited.slope);
+    for (std::size_t row = 0; row < kVariantFormFields; ++row)
+        record.Add(edited.fields[row]).Add(edited.values[row]);
     if (program.ExecuteDialog(d, &record) == cmCancel) return false;
     form = edited;
     return true;

@@ -1,6 +1,7 @@
 #include "files/ProjectFile.h"
 
 #include "files/FileAccess.h"
+#include "files/JsonNumber.h"
 #include "files/JsonTape.h"
 #include "files/ProjectFaults.h"
 #include "files/ProjectReader.h"
@@ -29,45 +30,8 @@ std::string NumberText(double value) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-// A number as written, to the nearest double, as a C library reads it; the parser has found
-// every number of the document finite. The usual short decimal is an exact integer divided by
-// an exact power of ten, one rounding, so that is taken directly.
 double NumberOf(std::string_view text) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    i += negative ? 1 : 0;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            ++count;
-            decimals += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    constexpr std::uint64_t kExact = std::uint64_t{1} << 53;
-    if (i == text.size() && count <= 19 && digits <= kExact && decimals <= 22) {
-        const double value = static_cast<double>(digits) / kPowers[decimals];
-        return negative ? -value : value;
-    }
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        const std::string copy(text);
-        value = std::strtod(copy.c_str(), nullptr); // underflow: zero or a subnormal
-    }
-    (void)end;
-    return value;
+    return JsonNumber(text);
 }
 
 // The fields a key may name in an object: the fields of these records, less the calculation
@@ -420,7 +384,14 @@ class PartReader : public ProjectParts {
             project_.Rooms.push_back(std::move(*room));
     }
 
+    // The variants are kept as they read, to be checked against the rooms once all are read.
+    void Variants(const JsonTape& tape) override { variants_ = ReadVariantsValue(tape); }
+    // The systems likewise.
+    void Systems(const JsonTape& tape) override { systems_ = ReadSystemsValue(tape); }
+
     FaultList& ParameterFaults() { return parameterFaults_; }
+    std::optional<VariantsValue>& PendingVariants() { return variants_; }
+    std::optional<SystemsRead>& PendingSystems() { return systems_; }
     FaultList& RoomFaults() { return roomFaults_; }
     Project& Result() { return project_; }
 
@@ -428,6 +399,8 @@ class PartReader : public ProjectParts {
     Project project_;
     FaultList parameterFaults_{kMaxProjectFaults};
     FaultList roomFaults_{kMaxProjectFaults};
+    std::optional<VariantsValue> variants_;
+    std::optional<SystemsRead> systems_;
 };
 
 void ReadHeader(const ProjectDocument& doc, FaultList& list) {
@@ -451,8 +424,7 @@ void ReadHeader(const ProjectDocument& doc, FaultList& list) {
     static constexpr std::array<std::string_view, 6> kTopKeys = {
         "format", "version", "parameters", "rooms", "variants", "systems"};
     for (const std::string& key : doc.unknownKeys)
-        if (key != "variants" && key != "systems")
-            faults.Add(top.Member(key), "unknown field" + DidYouMean(key, kTopKeys));
+        faults.Add(top.Member(key), "unknown field" + DidYouMean(key, kTopKeys));
 }
 
 ProjectReadResult ParseDocument(std::string_view bytes) {
@@ -484,28 +456,22 @@ ProjectReadResult ParseDocument(std::string_view bytes) {
         faults.Add("/rooms: an array expected");
     for (std::string& line : reader.RoomFaults().Lines())
         faults.Add(std::move(line));
-    // The variants are read from their own text, and checked against sound rooms only; the
-    // document is looked through for that text only when its top level names them.
-    const bool variantsNamed = std::find(doc.unknownKeys.begin(), doc.unknownKeys.end(),
-                                         "variants") != doc.unknownKeys.end();
-    if (faults.Count() == 0 && variantsNamed)
-        if (const std::optional<MemberText> variants = FindTopMember(bytes, "variants")) {
-            VariantsRead read =
-                ReadVariants(variants->text, variants->origin, reader.Result().Rooms);
-            for (const VariantFault& f : read.faults)
-                faults.Add(f.pointer + ": " + f.what);
-            reader.Result().Variants = std::move(read.variants);
-        }
-    // The systems likewise, against the sound rooms.
-    const bool systemsNamed = std::find(doc.unknownKeys.begin(), doc.unknownKeys.end(),
-                                        "systems") != doc.unknownKeys.end();
-    if (faults.Count() == 0 && systemsNamed)
-        if (const std::optional<MemberText> systems = FindTopMember(bytes, "systems")) {
-            SystemsRead read = ReadSystems(systems->text, reader.Result().Rooms);
-            for (std::string& f : read.faults)
-                faults.Add(std::move(f));
-            reader.Result().Systems = std::move(read.systems);
-        }
+    // The variants are checked against sound rooms only.
+    if (faults.Count() == 0 && reader.PendingVariants()) {
+        VariantsRead read =
+            CheckVariants(std::move(*reader.PendingVariants()), reader.Result().Rooms);
+        for (const VariantFault& f : read.faults)
+            faults.Add(f.pointer + ": " + f.what);
+        reader.Result().Variants = std::move(read.variants);
+    }
+    // The systems likewise: their shape as they were read, then their rooms.
+    if (faults.Count() == 0 && reader.PendingSystems()) {
+        SystemsRead& read = *reader.PendingSystems();
+        if (read.faults.empty()) read.faults = SystemsFaults(read.systems, reader.Result().Rooms);
+        for (std::string& f : read.faults)
+            faults.Add(std::move(f));
+        if (read.faults.empty()) reader.Result().Systems = std::move(read.systems);
+    }
     if (faults.Count() == 0)
         result.project = std::move(reader.Result());
     else

@@ -11,9 +11,10 @@
 namespace dvor {
 
 // The JSON layer of the project reader: the document is parsed once, as a stream of events,
-// and each part the records are read from (the parameters, each room) is handed over as a
-// tape as soon as it is whole, so that memory does not grow with the number of rooms. Keys
-// given twice, nesting deeper than kMaxProjectDepth and faults of the JSON syntax are found
+// and each part the records are read from (the parameters, each room, the variants, the
+// systems) is handed over as a tape as soon as it is whole, so that memory does not grow with
+// the number of rooms.
+// Keys given twice, nesting deeper than kMaxProjectDepth and faults of the JSON syntax are found
 // here.
 
 inline constexpr std::size_t kMaxProjectDepth = 32;
@@ -26,6 +27,10 @@ class ProjectParts {
     virtual void Parameters(const JsonTape& tape) = 0;
     // An element of "rooms", at tape[0].
     virtual void Room(std::size_t index, const JsonTape& tape) = 0;
+    // The value of "variants", at tape[0], whole.
+    virtual void Variants(const JsonTape& tape) = 0;
+    // The value of "systems", at tape[0], whole.
+    virtual void Systems(const JsonTape& tape) { (void)tape; }
 };
 
 // A value of the top level, kept as a copy.

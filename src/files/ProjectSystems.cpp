@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <set>
 #include <unordered_map>
 
@@ -82,53 +83,60 @@ class SystemsCheck {
 
 } // namespace
 
-SystemsRead ReadSystems(std::string_view systemsJson, const std::vector<ProjectRoom>& rooms) {
+SystemsRead ReadSystemsValue(const JsonTape& tape) {
     SystemsRead result;
-    const Json doc = Json::parse(systemsJson.begin(), systemsJson.end(), nullptr, false);
-    if (!doc.is_array()) {
-        result.faults.push_back(std::string(kRoot) + ": an array expected");
+    const auto fault = [&](const std::string& at, const std::string& what) {
+        result.faults.push_back(at + ": " + what);
+    };
+    if (tape.empty() || tape[0].type != JsonType::Array) {
+        fault(kRoot, "an array expected");
         return result;
     }
-    SystemsCheck check(rooms);
-    for (std::size_t i = 0; i < doc.size(); ++i) {
-        const Json& object = doc[i];
-        const std::string here = std::string(kRoot) + "/" + std::to_string(i);
-        if (!object.is_object()) {
-            check.Add(here, "an object expected");
-            continue;
+    std::size_t i = 0;
+    ForEachChild(tape, 0, [&](std::uint32_t at, const JsonNode& object) {
+        const std::size_t index = i++;
+        if (object.type != JsonType::Object) {
+            fault(std::string(kRoot) + "/" + std::to_string(index), "an object expected");
+            return;
         }
-        for (const auto& [key, value] : object.items())
-            if (key != "name" && key != "rooms") check.Add(At(i, key), "unknown field");
         AirSystem system;
-        const auto name = object.find("name");
-        if (name == object.end())
-            check.Add(At(i, "name"), "missing");
-        else if (!name->is_string())
-            check.Add(At(i, "name"), "a text expected");
+        ForEachChild(tape, at, [&](std::uint32_t, const JsonNode& member) {
+            if (member.key != "name" && member.key != "rooms")
+                fault(At(index, member.key), "unknown field");
+        });
+        const std::uint32_t name = FindMember(tape, at, "name");
+        if (name == 0)
+            fault(At(index, "name"), "missing");
+        else if (tape[name].type != JsonType::Text)
+            fault(At(index, "name"), "a text expected");
         else
-            check.Name(i, system.Name = name->get<std::string>());
-        const auto list = object.find("rooms");
-        if (list == object.end()) {
-            check.Add(At(i, "rooms"), "missing");
-        } else if (list->is_string() && list->get<std::string>() == "*") {
+            system.Name = std::string(tape[name].text);
+        const std::uint32_t rooms = FindMember(tape, at, "rooms");
+        if (rooms == 0) {
+            fault(At(index, "rooms"), "missing");
+        } else if (tape[rooms].type == JsonType::Text && tape[rooms].text == "*") {
             system.AllRooms = true;
-            check.AllRooms(i);
-        } else if (!list->is_array()) {
-            check.Add(At(i, "rooms"), "\"*\" or an array of room names expected");
+        } else if (tape[rooms].type != JsonType::Array) {
+            fault(At(index, "rooms"), "\"*\" or an array of room names expected");
         } else {
-            for (std::size_t k = 0; k < list->size(); ++k) {
-                const Json& room = (*list)[k];
-                if (!room.is_string()) {
-                    check.Add(At(i, "rooms") + "/" + std::to_string(k), "a text expected");
-                    continue;
-                }
-                system.Rooms.push_back(room.get<std::string>());
-                check.Room(i, k, system.Rooms.back());
-            }
+            std::size_t k = 0;
+            ForEachChild(tape, rooms, [&](std::uint32_t, const JsonNode& room) {
+                if (room.type != JsonType::Text)
+                    fault(At(index, "rooms") + "/" + std::to_string(k), "a text expected");
+                else
+                    system.Rooms.emplace_back(room.text);
+                ++k;
+            });
         }
         result.systems.push_back(std::move(system));
-    }
-    result.faults = std::move(check.faults);
+    });
+    if (!result.faults.empty()) result.systems.clear();
+    return result;
+}
+
+SystemsRead ReadSystems(const JsonTape& tape, const std::vector<ProjectRoom>& rooms) {
+    SystemsRead result = ReadSystemsValue(tape);
+    if (result.faults.empty()) result.faults = SystemsFaults(result.systems, rooms);
     if (!result.faults.empty()) result.systems.clear();
     return result;
 }

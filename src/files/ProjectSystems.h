@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/ProjectVariants.h"
+#include "files/JsonTape.h"
 #include "model/Project.h"
 
 #include <string>
@@ -21,9 +21,13 @@ struct SystemsRead {
     std::vector<std::string> faults;
 };
 
-// The systems from the text of the member's value: names given once, rooms that are rooms
-// of the project, each in at most one system, and at most one system of "*".
-SystemsRead ReadSystems(std::string_view systemsJson, const std::vector<ProjectRoom>& rooms);
+// The systems as the member's value gives them (at tape[0]), with the faults of its shape:
+// an array of objects of a text "name" and "rooms", "*" or an array of texts.
+SystemsRead ReadSystemsValue(const JsonTape& tape);
+
+// The systems read and checked against the rooms: names given once, rooms that are rooms of
+// the project, each in at most one system, and at most one system of "*".
+SystemsRead ReadSystems(const JsonTape& tape, const std::vector<ProjectRoom>& rooms);
 
 // The faults of systems kept in memory against the rooms, as ReadSystems finds them.
 std::vector<std::string> SystemsFaults(const std::vector<AirSystem>& systems,

@@ -1,21 +1,18 @@
 #include "files/ProjectVariants.h"
 
+#include "files/JsonNumber.h"
 #include "model/FieldCheck.h"
-#include "text/CodePage.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_set>
 
 namespace dvor {
 
 namespace {
-
-// Members in the order written, so the faults follow the text.
-using Json = nlohmann::ordered_json;
-
-constexpr const char* kRoot = "/variants";
 
 std::string Token(std::string_view key) {
     std::string out;
@@ -40,76 +37,97 @@ std::string Child(const std::string& pointer, std::size_t index) {
     return pointer + "/" + std::to_string(index);
 }
 
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kRoot = "/variants";
+
+bool IsNumber(const JsonNode& n) {
+    return n.type == JsonType::Number;
+}
+
+bool IsText(const JsonNode& n, std::string_view text) {
+    return n.type == JsonType::Text && n.text == text;
+}
+
+// The variants' own checks of their text, read from the tape of the member's value.
 class Reader {
   public:
+    explicit Reader(const JsonTape& tape) : tape_(tape) {}
+
     std::vector<VariantFault> faults;
 
     void Add(const std::string& pointer, const std::string& what) {
         faults.push_back({pointer, what});
     }
 
-    std::optional<Variant> ReadVariant(const Json& object, const std::string& at) {
+    std::optional<Variant> ReadVariant(std::uint32_t object, const std::string& at) {
         const std::size_t before = faults.size();
-        if (!object.is_object()) {
+        if (tape_[object].type != JsonType::Object) {
             Add(at, "an object expected");
             return std::nullopt;
         }
         Variant v;
-        for (const auto& [key, value] : object.items())
-            if (key != "name" && key != "changes") Add(Child(at, key), "unknown field");
-        const auto name = object.find("name");
-        if (name == object.end())
+        ForEachChild(tape_, object, [&](std::uint32_t, const JsonNode& member) {
+            if (member.key != "name" && member.key != "changes")
+                Add(Child(at, member.key), "unknown field");
+        });
+        const std::uint32_t name = FindMember(tape_, object, "name");
+        if (name == 0)
             Add(Child(at, "name"), "missing");
-        else if (!name->is_string())
+        else if (tape_[name].type != JsonType::Text)
             Add(Child(at, "name"), "a text expected");
-        else if (name->get_ref<const std::string&>().empty())
+        else if (tape_[name].text.empty())
             Add(Child(at, "name"), "empty");
-        else if (auto fault = TextFault(name->get<std::string>(), kVariantNameLength))
+        else if (auto fault = TextFault(tape_[name].text, kVariantNameLength))
             Add(Child(at, "name"), *fault);
         else
-            v.name = name->get<std::string>();
+            v.name = tape_[name].text;
 
-        const auto changes = object.find("changes");
+        const std::uint32_t changes = FindMember(tape_, object, "changes");
         const std::string here = Child(at, "changes");
-        if (changes == object.end())
+        if (changes == 0)
             Add(here, "missing");
-        else if (!changes->is_array())
+        else if (tape_[changes].type != JsonType::Array)
             Add(here, "an array expected");
-        else if (changes->empty())
+        else if (tape_[changes].size == 0)
             Add(here, "no changes");
-        else
-            for (std::size_t i = 0; i < changes->size(); ++i)
-                if (auto c = ReadChange((*changes)[i], Child(here, i)))
+        else {
+            std::size_t i = 0;
+            ForEachChild(tape_, changes, [&](std::uint32_t change, const JsonNode&) {
+                if (auto c = ReadChange(change, Child(here, i++)))
                     v.changes.push_back(std::move(*c));
+            });
+        }
         if (faults.size() != before) return std::nullopt;
         return v;
     }
 
   private:
-    std::optional<VariantChange> ReadChange(const Json& object, const std::string& at) {
+    std::optional<VariantChange> ReadChange(std::uint32_t object, const std::string& at) {
         const std::size_t before = faults.size();
-        if (!object.is_object()) {
+        if (tape_[object].type != JsonType::Object) {
             Add(at, "an object expected");
             return std::nullopt;
         }
         VariantChange c;
-        static constexpr std::array<std::string_view, 7> kKeys = {
-            "rooms", "kind", "azimuth", "slope", "set", "scale", "add"};
-        for (const auto& [key, value] : object.items())
-            if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end())
-                Add(Child(at, key), "unknown field");
+        static constexpr std::array<std::string_view, 8> kKeys = {
+            "rooms", "kind", "azimuth", "slope", "elements", "set", "scale", "add"};
+        ForEachChild(tape_, object, [&](std::uint32_t, const JsonNode& member) {
+            if (std::find(kKeys.begin(), kKeys.end(), member.key) == kKeys.end())
+                Add(Child(at, member.key), "unknown field");
+        });
 
         ReadRooms(object, at, c);
-        const auto kind = object.find("kind");
-        if (kind == object.end()) {
+        const std::uint32_t kind = FindMember(tape_, object, "kind");
+        if (kind == 0) {
             Add(Child(at, "kind"), "missing");
             return std::nullopt;
         }
-        if (*kind == "facade")
+        if (IsText(tape_[kind], "facade"))
             c.target = ChangeTarget::Facade;
-        else if (*kind == "inner")
+        else if (IsText(tape_[kind], "inner"))
             c.target = ChangeTarget::Inner;
-        else if (*kind == "room")
+        else if (IsText(tape_[kind], "room"))
             c.target = ChangeTarget::Room;
         else {
             Add(Child(at, "kind"), "\"facade\", \"inner\" or \"room\" expected");
@@ -117,6 +135,7 @@ class Reader {
         }
         c.azimuth = ReadRange(object, at, "azimuth", FieldId::Azimuth, c.target, true);
         c.slope = ReadRange(object, at, "slope", FieldId::Slope, c.target, false);
+        ReadElements(object, at, c);
         for (ChangeOperation op :
              {ChangeOperation::Set, ChangeOperation::Scale, ChangeOperation::Add})
             ReadFields(object, at, op, c);
@@ -125,59 +144,61 @@ class Reader {
         return c;
     }
 
-    void ReadRooms(const Json& object, const std::string& at, VariantChange& c) {
-        const auto rooms = object.find("rooms");
+    void ReadRooms(std::uint32_t object, const std::string& at, VariantChange& c) {
+        const std::uint32_t rooms = FindMember(tape_, object, "rooms");
         const std::string here = Child(at, "rooms");
-        if (rooms == object.end()) return Add(here, "missing");
-        if (rooms->is_string()) {
-            if (*rooms != "*") Add(here, "\"*\" or a list of room names expected");
+        if (rooms == 0) return Add(here, "missing");
+        if (tape_[rooms].type == JsonType::Text) {
+            if (tape_[rooms].text != "*") Add(here, "\"*\" or a list of room names expected");
             return;
         }
-        if (!rooms->is_array()) return Add(here, "\"*\" or a list of room names expected");
-        if (rooms->empty()) return Add(here, "no rooms");
+        if (tape_[rooms].type != JsonType::Array)
+            return Add(here, "\"*\" or a list of room names expected");
+        if (tape_[rooms].size == 0) return Add(here, "no rooms");
         c.allRooms = false;
-        for (std::size_t i = 0; i < rooms->size(); ++i) {
-            const Json& name = (*rooms)[i];
-            if (!name.is_string()) {
-                Add(Child(here, i), "a text expected");
-                continue;
-            }
-            if (auto fault = TextFault(FieldId::RoomName, name.get<std::string>()))
-                Add(Child(here, i), *fault);
+        std::size_t i = 0;
+        ForEachChild(tape_, rooms, [&](std::uint32_t, const JsonNode& name) {
+            const std::string pointer = Child(here, i++);
+            if (name.type != JsonType::Text) return Add(pointer, "a text expected");
+            const std::string text(name.text);
+            if (auto fault = TextFault(FieldId::RoomName, text))
+                Add(pointer, *fault);
             else
-                c.rooms.push_back(name.get<std::string>());
-        }
+                c.rooms.push_back(text);
+        });
     }
 
     // [from, to] in the field's range; to not below from except for an azimuth, which may
     // run through north.
-    std::optional<DegreeRange> ReadRange(const Json& object, const std::string& at, const char* key,
-                                         FieldId field, ChangeTarget target, bool wraps) {
-        const auto range = object.find(key);
-        if (range == object.end()) return std::nullopt;
+    std::optional<DegreeRange> ReadRange(std::uint32_t object, const std::string& at,
+                                         const char* key, FieldId field, ChangeTarget target,
+                                         bool wraps) {
+        const std::uint32_t range = FindMember(tape_, object, key);
+        if (range == 0) return std::nullopt;
         const std::string here = Child(at, key);
         if (target != ChangeTarget::Facade) {
             Add(here, "only for \"facade\"");
             return std::nullopt;
         }
-        if (!range->is_array() || range->size() != 2) {
+        if (tape_[range].type != JsonType::Array || tape_[range].size != 2) {
             Add(here, "an array of 2 numbers expected");
             return std::nullopt;
         }
         std::array<double, 2> v{};
         bool sound = true;
-        for (std::size_t i = 0; i < 2; ++i) {
-            const Json& n = (*range)[i];
-            if (!n.is_number()) {
-                Add(Child(here, i), "a number expected");
+        std::size_t i = 0;
+        ForEachChild(tape_, range, [&](std::uint32_t, const JsonNode& n) {
+            const std::size_t k = i++;
+            if (!IsNumber(n)) {
+                Add(Child(here, k), "a number expected");
                 sound = false;
-            } else if (auto fault = NumberFault(field, n.get<double>())) {
-                Add(Child(here, i), *fault);
+            } else if (auto fault = NumberFault(field, JsonNumber(n.text))) {
+                Add(Child(here, k), *fault);
                 sound = false;
             } else {
-                v[i] = n.get<double>();
+                v[k] = JsonNumber(n.text);
             }
-        }
+        });
         if (!sound) return std::nullopt;
         if (!wraps && v[1] < v[0]) {
             Add(Child(here, 1), "smaller than the start");
@@ -186,242 +207,181 @@ class Reader {
         return DegreeRange{v[0], v[1]};
     }
 
-    void ReadFields(const Json& object, const std::string& at, ChangeOperation op,
+    // The elements' numbers in their room: whole, from 1 to the most a room holds.
+    void ReadElements(std::uint32_t object, const std::string& at, VariantChange& c) {
+        const std::uint32_t elements = FindMember(tape_, object, "elements");
+        if (elements == 0) return;
+        const std::string here = Child(at, "elements");
+        if (c.target == ChangeTarget::Room) return Add(here, "only for \"facade\" or \"inner\"");
+        if (tape_[elements].type != JsonType::Array)
+            return Add(here, "an array of element numbers expected");
+        if (tape_[elements].size == 0) return Add(here, "no elements");
+        std::size_t i = 0;
+        ForEachChild(tape_, elements, [&](std::uint32_t, const JsonNode& n) {
+            const std::string pointer = Child(here, i++);
+            if (!IsNumber(n)) return Add(pointer, "a number expected");
+            const double number = JsonNumber(n.text);
+            if (number != std::floor(number))
+                return Add(pointer, FaultNumber(number) + " is not a whole number");
+            if (!(number >= 1 && number <= MaxRoomElements))
+                return Add(pointer, FaultNumber(number) + " is outside 1 to " +
+                                        std::to_string(MaxRoomElements));
+            if (std::find(c.elements.begin(), c.elements.end(), static_cast<int>(number)) !=
+                c.elements.end())
+                return Add(pointer, "given twice");
+            c.elements.push_back(static_cast<int>(number));
+        });
+    }
+
+    void ReadFields(std::uint32_t object, const std::string& at, ChangeOperation op,
                     VariantChange& c) {
-        const auto fields = object.find(OperationKey(op));
-        if (fields == object.end()) return;
+        const std::uint32_t fields = FindMember(tape_, object, OperationKey(op));
+        if (fields == 0) return;
         const std::string here = Child(at, OperationKey(op));
-        if (!fields->is_object()) return Add(here, "an object expected");
-        for (const auto& [key, value] : fields->items()) {
-            const std::string pointer = Child(here, key);
-            const std::optional<FieldId> id = FieldOfTarget(c.target, key);
-            if (!id || Describe(*id).count > 1) {
-                Add(pointer, std::string("not a field of \"") + TargetKey(c.target) + "\"");
-                continue;
+        if (tape_[fields].type != JsonType::Object) return Add(here, "an object expected");
+        ForEachChild(tape_, fields, [&](std::uint32_t value, const JsonNode& member) {
+            if (auto f = ReadField(value, Child(here, member.key), op, c.target))
+                c.fields.push_back(std::move(*f));
+        });
+    }
+
+    std::optional<FieldChange> ReadField(std::uint32_t at, const std::string& pointer,
+                                         ChangeOperation op, ChangeTarget target) {
+        const JsonNode& value = tape_[at];
+        const std::optional<FieldId> id = FieldOfTarget(target, value.key);
+        if (!id || Describe(*id).count > 1) {
+            Add(pointer, std::string("not a field of \"") + TargetKey(target) + "\"");
+            return std::nullopt;
+        }
+        const FieldDesc& d = Describe(*id);
+        FieldChange f{op, *id, 0.0, {}, {}, {}};
+        if (d.kind == FieldKind::Text) {
+            if (op != ChangeOperation::Set) {
+                Add(pointer, std::string("a text cannot be given to ") + OperationKey(op));
+                return std::nullopt;
             }
-            const FieldDesc& d = Describe(*id);
-            FieldChange f{op, *id, 0.0, {}};
-            if (d.kind == FieldKind::Text) {
-                if (op != ChangeOperation::Set) {
-                    Add(pointer, std::string("a text cannot be given to ") + OperationKey(op));
-                    continue;
-                }
-                if (!value.is_string()) {
-                    Add(pointer, "a text expected");
-                    continue;
-                }
-                if (auto fault = TextFault(*id, value.get<std::string>())) {
-                    Add(pointer, *fault);
-                    continue;
-                }
-                f.text = value.get<std::string>();
-            } else {
-                if (!value.is_number()) {
-                    Add(pointer, "a number expected");
-                    continue;
-                }
-                const double number = value.get<double>();
-                if (op == ChangeOperation::Set) {
-                    if (auto fault = NumberFault(*id, number)) {
-                        Add(pointer, *fault);
-                        continue;
-                    }
-                    f.number = d.kind == FieldKind::Real ? Real6(number).Value() : number;
-                } else if (!std::isfinite(number)) {
-                    Add(pointer, "not a finite number");
-                    continue;
-                } else if (op == ChangeOperation::Scale && number < 0) {
-                    Add(pointer, FaultNumber(number) + " is a negative factor");
-                    continue;
-                } else {
-                    f.number = number;
-                }
+            if (value.type != JsonType::Text) {
+                Add(pointer, "a text expected");
+                return std::nullopt;
             }
-            c.fields.push_back(std::move(f));
+            f.text = value.text;
+            if (auto fault = TextFault(*id, f.text)) {
+                Add(pointer, *fault);
+                return std::nullopt;
+            }
+            return f;
         }
+        if (op == ChangeOperation::Set) {
+            if (!IsNumber(value)) {
+                Add(pointer, "a number expected");
+                return std::nullopt;
+            }
+            const double number = JsonNumber(value.text);
+            if (auto fault = NumberFault(*id, number)) {
+                Add(pointer, *fault);
+                return std::nullopt;
+            }
+            f.number = d.kind == FieldKind::Real ? Real6(number).Value() : number;
+            return f;
+        }
+        // A step alone, or {"by": step, "min": limit, "max": limit}.
+        std::uint32_t step = at;
+        std::string stepPointer = pointer;
+        if (value.type == JsonType::Object) {
+            const std::size_t before = faults.size();
+            ForEachChild(tape_, at, [&](std::uint32_t, const JsonNode& member) {
+                if (member.key != "by" && member.key != "min" && member.key != "max")
+                    Add(Child(pointer, member.key), "unknown field");
+            });
+            step = FindMember(tape_, at, "by");
+            stepPointer = Child(pointer, "by");
+            if (step == 0) Add(stepPointer, "missing");
+            f.min = ReadLimit(at, pointer, "min", *id);
+            f.max = ReadLimit(at, pointer, "max", *id);
+            if (faults.size() == before && f.min && f.max && *f.max < *f.min)
+                Add(Child(pointer, "max"), "smaller than the minimum");
+            if (faults.size() != before) return std::nullopt;
+        }
+        if (!IsNumber(tape_[step])) {
+            Add(stepPointer, "a number expected");
+            return std::nullopt;
+        }
+        const double number = JsonNumber(tape_[step].text);
+        if (!std::isfinite(number)) {
+            Add(stepPointer, "not a finite number");
+            return std::nullopt;
+        }
+        if (op == ChangeOperation::Scale && number < 0) {
+            Add(stepPointer, FaultNumber(number) + " is a negative factor");
+            return std::nullopt;
+        }
+        f.number = number;
+        return f;
     }
+
+    // A limit of a step: a value of the field.
+    std::optional<double> ReadLimit(std::uint32_t object, const std::string& pointer,
+                                    const char* key, FieldId id) {
+        const std::uint32_t limit = FindMember(tape_, object, key);
+        if (limit == 0) return std::nullopt;
+        if (!IsNumber(tape_[limit])) {
+            Add(Child(pointer, key), "a number expected");
+            return std::nullopt;
+        }
+        const double number = JsonNumber(tape_[limit].text);
+        if (auto fault = NumberFault(id, number)) {
+            Add(Child(pointer, key), *fault);
+            return std::nullopt;
+        }
+        return number;
+    }
+
+    const JsonTape& tape_;
 };
-
-// The line and column of a byte of the text, counted from the text's origin.
-std::string Position(std::string_view text, std::size_t offset, TextOrigin origin) {
-    offset = std::min(offset, text.size());
-    std::size_t line = origin.line, lineStart = 0;
-    bool firstLine = true;
-    for (std::size_t i = 0; i < offset; ++i)
-        if (text[i] == '\n') ++line, lineStart = i + 1, firstLine = false;
-    const std::size_t column = CodePage::Length(text.substr(lineStart, offset - lineStart)) +
-                               (firstLine ? origin.column : 1);
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// Keys given twice in one object, which the parsed value would silently drop.
-struct DuplicateKeys {
-    struct Level {
-        bool object = false;
-        std::size_t index = 0;
-        std::vector<std::string> keys;
-    };
-    std::vector<Level> levels;
-    std::vector<VariantFault> faults;
-
-    std::string Pointer() const {
-        std::string p = kRoot;
-        for (const Level& l : levels)
-            p = l.object ? Child(p, l.keys.empty() ? "" : l.keys.back()) : Child(p, l.index);
-        return p;
-    }
-    void Done() {
-        if (!levels.empty() && !levels.back().object) ++levels.back().index;
-    }
-    bool Note(Json::parse_event_t event, const Json& parsed) {
-        using Event = Json::parse_event_t;
-        switch (event) {
-        case Event::object_start:
-            levels.push_back({true, 0, {}});
-            break;
-        case Event::array_start:
-            levels.push_back({false, 0, {}});
-            break;
-        case Event::key: {
-            auto& keys = levels.back().keys;
-            const std::string& key = parsed.get_ref<const std::string&>();
-            const bool twice = std::find(keys.begin(), keys.end(), key) != keys.end();
-            keys.push_back(key);
-            if (twice) faults.push_back({Pointer(), "given twice"});
-            break;
-        }
-        case Event::object_end:
-        case Event::array_end:
-            levels.pop_back();
-            Done();
-            break;
-        case Event::value:
-            Done();
-            break;
-        }
-        return true;
-    }
-};
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::size_t SkipBlanks(std::string_view d, std::size_t at) {
-    while (at < d.size() && IsBlank(d[at]))
-        ++at;
-    return at;
-}
-
-// One past the end of the text that begins with the quote at `at`.
-std::size_t SkipText(std::string_view d, std::size_t at) {
-    for (++at; at < d.size(); ++at) {
-        if (d[at] == '\\')
-            ++at;
-        else if (d[at] == '"')
-            return at + 1;
-    }
-    return d.size();
-}
-
-// One past the end of the value that begins at `at`.
-std::size_t SkipValue(std::string_view d, std::size_t at) {
-    if (at >= d.size()) return d.size();
-    if (d[at] == '"') return SkipText(d, at);
-    if (d[at] != '{' && d[at] != '[') {
-        while (at < d.size() && !IsBlank(d[at]) && d[at] != ',' && d[at] != '}' && d[at] != ']')
-            ++at;
-        return at;
-    }
-    std::size_t depth = 0;
-    for (; at < d.size(); ++at) {
-        const char c = d[at];
-        if (c == '"')
-            at = SkipText(d, at) - 1;
-        else if (c == '{' || c == '[')
-            ++depth;
-        else if ((c == '}' || c == ']') && --depth == 0)
-            return at + 1;
-    }
-    return d.size();
-}
-
-TextOrigin OriginOf(std::string_view d, std::size_t at) {
-    TextOrigin o;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < at; ++i)
-        if (d[i] == '\n') ++o.line, lineStart = i + 1;
-    o.column = CodePage::Length(d.substr(lineStart, at - lineStart)) + 1;
-    return o;
-}
 
 } // namespace
 
-std::optional<MemberText> FindTopMember(std::string_view d, std::string_view key) {
-    std::size_t at = SkipBlanks(d, d.starts_with("\xEF\xBB\xBF") ? 3 : 0);
-    if (at >= d.size() || d[at] != '{') return std::nullopt;
-    at = SkipBlanks(d, at + 1);
-    while (at < d.size() && d[at] == '"') {
-        const std::size_t keyEnd = SkipText(d, at);
-        // The key decoded, so that an escaped letter still names the member.
-        const Json name = Json::parse(d.substr(at, keyEnd - at), nullptr, false);
-        at = SkipBlanks(d, keyEnd);
-        if (at >= d.size() || d[at] != ':') return std::nullopt;
-        const std::size_t start = SkipBlanks(d, at + 1);
-        const std::size_t end = SkipValue(d, start);
-        if (name.is_string() && name.get_ref<const std::string&>() == key)
-            return MemberText{d.substr(start, end - start), OriginOf(d, start)};
-        at = SkipBlanks(d, end);
-        if (at >= d.size() || d[at] != ',') return std::nullopt;
-        at = SkipBlanks(d, at + 1);
+VariantsValue ReadVariantsValue(const JsonTape& tape) {
+    VariantsValue out;
+    if (tape.empty() || tape[0].type != JsonType::Array) {
+        out.fault = VariantFault{kRoot, "an array expected"};
+        return out;
     }
-    return std::nullopt;
+    Reader reader(tape);
+    out.entries.reserve(tape[0].size);
+    std::size_t i = 0;
+    ForEachChild(tape, 0, [&](std::uint32_t at, const JsonNode&) {
+        VariantEntry& entry = out.entries.emplace_back();
+        entry.variant = reader.ReadVariant(at, Child(kRoot, i++));
+        entry.faults = std::move(reader.faults);
+        reader.faults.clear();
+    });
+    return out;
 }
 
-VariantsRead ReadVariants(std::string_view variantsJson, TextOrigin origin,
-                          const std::vector<ProjectRoom>& rooms) {
+VariantsRead CheckVariants(VariantsValue&& value, const std::vector<ProjectRoom>& rooms) {
     VariantsRead result;
-    Json doc;
-    DuplicateKeys duplicates;
-    try {
-        doc = Json::parse(variantsJson.begin(), variantsJson.end(),
-                          [&duplicates](int, Json::parse_event_t event, Json& parsed) {
-                              return duplicates.Note(event, parsed);
-                          });
-    } catch (const Json::parse_error& e) {
-        result.faults.push_back(
-            {Position(variantsJson, e.byte > 0 ? e.byte - 1 : 0, origin), "not JSON"});
-        return result;
-    } catch (const Json::exception&) {
-        result.faults.push_back({kRoot, "not JSON: a number is too large"});
+    if (value.fault) {
+        result.faults.push_back(std::move(*value.fault));
         return result;
     }
-    if (!duplicates.faults.empty()) {
-        result.faults = std::move(duplicates.faults);
-        return result;
-    }
-    if (!doc.is_array()) {
-        result.faults.push_back({kRoot, "an array expected"});
-        return result;
-    }
-    Reader reader;
     Project base;
     base.Rooms = rooms;
-    for (std::size_t i = 0; i < doc.size(); ++i) {
+    std::unordered_set<std::string> names;
+    for (std::size_t i = 0; i < value.entries.size(); ++i) {
+        VariantEntry& entry = value.entries[i];
+        for (VariantFault& f : entry.faults)
+            result.faults.push_back(std::move(f));
+        if (!entry.variant) continue;
         const std::string at = Child(kRoot, i);
-        std::optional<Variant> v = reader.ReadVariant(doc[i], at);
-        if (!v) continue;
-        const auto same = std::find_if(result.variants.begin(), result.variants.end(),
-                                       [&](const Variant& o) { return o.name == v->name; });
-        if (same != result.variants.end()) {
-            reader.Add(Child(at, "name"), "the name of an earlier variant");
+        if (!names.insert(entry.variant->name).second) {
+            result.faults.push_back({Child(at, "name"), "the name of an earlier variant"});
             continue;
         }
-        for (VariantFault& f : ApplyVariantChanges(base, *v).faults)
-            reader.Add(at + f.pointer, f.what);
-        result.variants.push_back(std::move(*v));
+        for (VariantFault& f : ApplyVariantChanges(base, *entry.variant).faults)
+            result.faults.push_back({at + f.pointer, std::move(f.what)});
+        result.variants.push_back(std::move(*entry.variant));
     }
-    result.faults = std::move(reader.faults);
     if (!result.faults.empty()) result.variants.clear();
     return result;
 }
@@ -438,6 +398,7 @@ void AppendVariantsJson(std::string& out, const std::vector<Variant>& variants) 
             change["kind"] = TargetKey(c.target);
             if (c.azimuth) change["azimuth"] = {c.azimuth->from, c.azimuth->to};
             if (c.slope) change["slope"] = {c.slope->from, c.slope->to};
+            if (!c.elements.empty()) change["elements"] = c.elements;
             for (const FieldChange& f : c.fields) {
                 Json& fields = change[OperationKey(f.operation)];
                 const FieldDesc& d = Describe(f.field);
@@ -447,8 +408,13 @@ void AppendVariantsJson(std::string& out, const std::vector<Variant>& variants) 
                     fields[d.name] = Real6::Shortest(f.number);
                 else if (d.kind != FieldKind::Real && f.operation == ChangeOperation::Set)
                     fields[d.name] = static_cast<std::int64_t>(f.number);
-                else
+                else if (!f.min && !f.max)
                     fields[d.name] = f.number;
+                else {
+                    Json& step = fields[d.name] = {{"by", f.number}};
+                    if (f.min) step["min"] = *f.min;
+                    if (f.max) step["max"] = *f.max;
+                }
             }
             changes.push_back(std::move(change));
         }
@@ -463,8 +429,17 @@ std::string VariantsSchemaJson() {
                          {"minProperties", 1},
                          {"description", "field names of the kind's records, as in the rooms"},
                          {"additionalProperties", {{"type", {"number", "string"}}}}};
-    Json factors = {
-        {"type", "object"}, {"minProperties", 1}, {"additionalProperties", {{"type", "number"}}}};
+    // A step, or a step with the limit it stops at.
+    Json limited = {{"type", "object"},
+                    {"additionalProperties", false},
+                    {"required", {"by"}},
+                    {"properties",
+                     {{"by", {{"type", "number"}}},
+                      {"min", {{"type", "number"}}},
+                      {"max", {{"type", "number"}}}}}};
+    Json factors = {{"type", "object"},
+                    {"minProperties", 1},
+                    {"additionalProperties", {{"oneOf", {{{"type", "number"}}, limited}}}}};
     Json range = [](double max) {
         return Json{{"type", "array"},
                     {"minItems", 2},
@@ -488,6 +463,11 @@ std::string VariantsSchemaJson() {
           {"kind", {{"enum", {"facade", "inner", "room"}}}},
           {"azimuth", range},
           {"slope", slope},
+          {"elements",
+           {{"type", "array"},
+            {"minItems", 1},
+            {"uniqueItems", true},
+            {"items", {{"type", "integer"}, {"minimum", 1}, {"maximum", MaxRoomElements}}}}},
           {"set", fieldsObject},
           {"scale", factors},
           {"add", factors}}}};

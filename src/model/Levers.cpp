@@ -83,25 +83,30 @@ FieldId LeverField(Lever lever) {
     return FieldId::Count;
 }
 
-double LeverValue(Lever lever, double before) {
+FieldChange LeverChange(Lever lever) {
+    const FieldId field = LeverField(lever);
     switch (lever) {
-    case Lever::ShadingCoef:
-        return std::max(0.1, before - 0.1); // not below 0.1
+    case Lever::ShadingCoef: // 0.1 lower, not below 0.1
+        return {ChangeOperation::Add, field, -0.1, {}, 0.1, std::nullopt};
     case Lever::Overhang:
-        return before + 0.5; // m
+        return {ChangeOperation::Add, field, 0.5, {}, std::nullopt, std::nullopt}; // m
     case Lever::Fin:
-        return before + 0.3; // m
+        return {ChangeOperation::Add, field, 0.3, {}, std::nullopt, std::nullopt}; // m
     case Lever::GlassNarrower:
-        return before * 0.9;
+        return {ChangeOperation::Scale, field, 0.9, {}, std::nullopt, std::nullopt};
     case Lever::WindowU:
     case Lever::WallU:
     case Lever::Lighting:
     case Lever::Equipment:
-        return before * 0.8;
+        return {ChangeOperation::Scale, field, 0.8, {}, std::nullopt, std::nullopt};
     case Lever::Mass:
-        return before * 1.2;
+        return {ChangeOperation::Scale, field, 1.2, {}, std::nullopt, std::nullopt};
     }
-    return before;
+    return {ChangeOperation::Scale, field, 1.0, {}, std::nullopt, std::nullopt};
+}
+
+double LeverValue(Lever lever, double before) {
+    return ChangedValue(LeverChange(lever), before);
 }
 
 namespace {

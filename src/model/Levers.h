@@ -45,8 +45,10 @@ bool PullRoomLever(ProjectRoom& room, Lever lever);
 // it applies nowhere.
 bool PullLeverEverywhere(ProjectRoom& room, Lever lever);
 
-// The field a lever changes, and the value it gives the field from the value before.
+// The field a lever changes, its step as a variant's change makes it, and the value it gives
+// the field from the value before.
 FieldId LeverField(Lever lever);
+FieldChange LeverChange(Lever lever);
 double LeverValue(Lever lever, double before);
 
 } // namespace dvor

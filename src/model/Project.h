@@ -72,6 +72,18 @@ struct Project {
 void KeepSystemsOfRenamedRoom(Project& project, const std::string& before,
                               const std::optional<std::string>& after);
 
+// A copy of the project with no variants and no room kept for them (a member added above
+// belongs here too).
+inline Project WithoutVariants(const Project& project) {
+    Project copy;
+    copy.Parameters = project.Parameters;
+    copy.Rooms = project.Rooms;
+    copy.Author = project.Author;
+    copy.AirParameters = project.AirParameters;
+    copy.Systems = project.Systems;
+    return copy;
+}
+
 // An outer facade element from the facade-side records of an input.
 inline RoomElement FacadeElement(const TFacadeData& facade, const TWindowData& window,
                                  const TWallData& wall) {

@@ -59,10 +59,7 @@ std::optional<std::string> ChangeField(Input& in, const FieldChange& f) {
         **text = f.text;
         return std::nullopt;
     }
-    const double old = NumberOf(in, f.field);
-    double value = f.operation == ChangeOperation::Set     ? f.number
-                   : f.operation == ChangeOperation::Scale ? old * f.number
-                                                           : old + f.number;
+    double value = ChangedValue(f, NumberOf(in, f.field));
     // A worked-out real is what it would be typed as: 0.6 times 2 is 1.2, not the digits the
     // nearest Real6 of 0.6 makes of it.
     if (f.operation != ChangeOperation::Set && Describe(f.field).kind == FieldKind::Real &&
@@ -90,6 +87,26 @@ std::optional<std::string> RoomFault(const ProjectRoom& room) {
     return std::nullopt;
 }
 
+// The element numbers of the change that the room lacks or holds of another kind; one fault
+// per number, naming the first room where it arises.
+void ElementFaults(const VariantChange& change, std::size_t c, const ProjectRoom& room,
+                   std::vector<bool>& faulted, std::vector<VariantFault>& faults) {
+    for (std::size_t k = 0; k < change.elements.size(); ++k) {
+        if (faulted[k]) continue;
+        const auto number = static_cast<std::size_t>(change.elements[k]);
+        const char* fault = nullptr;
+        if (number < 1 || number > room.Elements.size())
+            fault = "no element of this number";
+        else if (room.Elements[number - 1].IsFacade() != (change.target == ChangeTarget::Facade))
+            fault =
+                change.target == ChangeTarget::Facade ? "not an outer facade" : "not an inner wall";
+        if (fault == nullptr) continue;
+        faulted[k] = true;
+        faults.push_back(
+            {ChangePointer(c) + "/elements/" + std::to_string(k), fault + InRoom(room)});
+    }
+}
+
 } // namespace
 
 bool SelectsRoom(const VariantChange& change, const ProjectRoom& room) {
@@ -97,7 +114,10 @@ bool SelectsRoom(const VariantChange& change, const ProjectRoom& room) {
                                         room.Room.RoomName) != change.rooms.end();
 }
 
-bool SelectsElement(const VariantChange& change, const RoomElement& element) {
+bool SelectsElement(const VariantChange& change, const RoomElement& element, int number) {
+    if (!change.elements.empty() &&
+        std::find(change.elements.begin(), change.elements.end(), number) == change.elements.end())
+        return false;
     switch (change.target) {
     case ChangeTarget::Room:
         return false;
@@ -115,17 +135,23 @@ bool SelectsElement(const VariantChange& change, const RoomElement& element) {
 }
 
 EditedProject ApplyVariantChanges(const Project& base, const Variant& variant) {
-    EditedProject out{base, {}};
-    out.project.Variants.clear();
+    // The copy is made without the variants: each of many variants applied would otherwise
+    // keep room for all of them.
+    EditedProject out{WithoutVariants(base), {}};
     for (std::size_t c = 0; c < variant.changes.size(); ++c) {
         const VariantChange& change = variant.changes[c];
         if (!change.allRooms)
-            for (std::size_t n = 0; n < change.rooms.size(); ++n)
-                if (std::none_of(base.Rooms.begin(), base.Rooms.end(), [&](const ProjectRoom& r) {
+            for (std::size_t n = 0; n < change.rooms.size(); ++n) {
+                const auto named =
+                    std::count_if(base.Rooms.begin(), base.Rooms.end(), [&](const ProjectRoom& r) {
                         return r.Room.RoomName == change.rooms[n];
-                    }))
-                    out.faults.push_back(
-                        {ChangePointer(c) + "/rooms/" + std::to_string(n), "no room of this name"});
+                    });
+                // A name two rooms share would change both.
+                if (named != 1)
+                    out.faults.push_back({ChangePointer(c) + "/rooms/" + std::to_string(n),
+                                          named == 0 ? "no room of this name" : "names two rooms"});
+            }
+        std::vector<bool> badElement(change.elements.size(), false);
         std::vector<bool> faulted(change.fields.size(), false);
         std::size_t selected = 0;
         const auto edit = [&](ProjectRoom& room, RoomElement* element) {
@@ -146,8 +172,10 @@ EditedProject ApplyVariantChanges(const Project& base, const Variant& variant) {
                 edit(room, nullptr);
                 continue;
             }
-            for (RoomElement& e : room.Elements)
-                if (SelectsElement(change, e)) edit(room, &e);
+            ElementFaults(change, c, room, badElement, out.faults);
+            for (std::size_t i = 0; i < room.Elements.size(); ++i)
+                if (SelectsElement(change, room.Elements[i], static_cast<int>(i + 1)))
+                    edit(room, &room.Elements[i]);
         }
         if (selected == 0) out.faults.push_back({ChangePointer(c), "selects nothing"});
     }

@@ -25,7 +25,8 @@ struct EditedProject {
 };
 
 // The project with the variant's changes, in their order. A change that selects no element
-// is a fault, and so is a room name it lists that the project lacks; a changed value outside
+// is a fault, and so is a room name it lists that the project lacks or that two rooms share,
+// and an element number a selected room lacks or holds of another kind; a changed value outside
 // its field's range or not whole in an integer field, and a room whose hours come to end
 // before they start or whose facade comes to hold nothing to calculate. One fault per field
 // of a change, naming the first room where it arises.
@@ -33,7 +34,8 @@ EditedProject ApplyVariantChanges(const Project& base, const Variant& variant);
 
 // True when the change selects the room by its name.
 bool SelectsRoom(const VariantChange& change, const ProjectRoom& room);
-// True when the change selects the element of a selected room.
-bool SelectsElement(const VariantChange& change, const RoomElement& element);
+// True when the change selects the element of a selected room; number is its place in the
+// room, from 1.
+bool SelectsElement(const VariantChange& change, const RoomElement& element, int number);
 
 } // namespace dvor

@@ -1,5 +1,7 @@
 #include "model/Variants.h"
 
+#include <algorithm>
+
 namespace dvor {
 
 const char* OperationKey(ChangeOperation operation) {
@@ -48,6 +50,17 @@ std::optional<FieldId> FieldOfTarget(ChangeTarget target, std::string_view name)
 bool InDegreeRange(const DegreeRange& range, double degrees, bool wraps) {
     if (wraps && range.from > range.to) return degrees >= range.from || degrees <= range.to;
     return degrees >= range.from && degrees <= range.to;
+}
+
+double ChangedValue(const FieldChange& change, double before) {
+    double value = change.operation == ChangeOperation::Scale ? before * change.number
+                   : change.operation == ChangeOperation::Add ? before + change.number
+                                                              : change.number;
+    if (change.operation == ChangeOperation::Set) return value;
+    // A value already below the minimum (or above the maximum) is not pulled up to it.
+    if (change.min) value = std::max(value, std::min(before, *change.min));
+    if (change.max) value = std::min(value, std::max(before, *change.max));
+    return value;
 }
 
 } // namespace dvor

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dvor {
@@ -20,10 +21,21 @@ enum class ChangeTarget { Facade, Inner, Room };
 enum class ChangeOperation { Set, Scale, Add };
 
 struct FieldChange {
+    FieldChange() = default;
+    FieldChange(ChangeOperation op, FieldId id, double value, std::string textValue = {},
+                std::optional<double> least = std::nullopt,
+                std::optional<double> most = std::nullopt)
+        : operation(op), field(id), number(value), text(std::move(textValue)), min(least),
+          max(most) {}
+
     ChangeOperation operation = ChangeOperation::Set;
     FieldId field = FieldId::Count;
     double number = 0.0; // the value, the factor or the increment
     std::string text;    // the value of a text field (Set only)
+    // The limit of a scale or an add: the step stops there, and a value already past the
+    // limit is left as it is (the step never carries it further past).
+    std::optional<double> min;
+    std::optional<double> max;
 };
 
 // An inclusive range of degrees; an azimuth range whose start exceeds its end runs through
@@ -39,6 +51,9 @@ struct VariantChange {
     ChangeTarget target = ChangeTarget::Room;
     std::optional<DegreeRange> azimuth; // outer facades only
     std::optional<DegreeRange> slope;
+    // The elements' numbers in each room selected (from 1, in the room's order), when only
+    // these; each must be of the kind.
+    std::vector<int> elements;
     std::vector<FieldChange> fields; // in the order written: sets, then scales, then adds
 };
 
@@ -64,5 +79,9 @@ std::optional<FieldId> FieldOfTarget(ChangeTarget target, std::string_view name)
 
 // True when the degrees lie in the range (a range through north wraps).
 bool InDegreeRange(const DegreeRange& range, double degrees, bool wraps);
+
+// The value a scale or an add gives a field from the value before, within the change's
+// limits: a value the step would carry past a limit takes the limit.
+double ChangedValue(const FieldChange& change, double before);
 
 } // namespace dvor

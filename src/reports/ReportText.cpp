@@ -15,6 +15,13 @@ std::string MonthName(std::int32_t month) {
     return kNames[static_cast<std::size_t>(month - 1)];
 }
 
+std::string MonthAbbreviation(std::int32_t month) {
+    static constexpr std::array<const char*, 12> kNames = {
+        "Led", "Uno", "Bre", "Dub", "Kve", "Cvn", "Cvc", "Srp", "Zar", "Rij", "Lis", "Pro"};
+    if (month < 1 || month > 12) return "???";
+    return kNames[static_cast<std::size_t>(month - 1)];
+}
+
 namespace {
 
 // The last `count` characters of a UTF-8 text of `length` characters.
@@ -33,6 +40,19 @@ std::string FitText(std::string_view text, int width) {
     if (length <= w) return std::string(text) + std::string(w - length, ' ');
     if (w > 3) return "..." + std::string(LastCharacters(text, length, w - 3));
     return std::string(LastCharacters(text, length, w));
+}
+
+std::string FitTextStart(std::string_view text, int width) {
+    const auto w = static_cast<std::size_t>(std::clamp(width, 0, 255));
+    std::string out;
+    std::size_t pos = 0;
+    std::size_t count = 0;
+    for (; count < w && pos < text.size(); ++count) {
+        const std::size_t start = pos;
+        CodePage::DecodeUtf8(text, pos);
+        out.append(text.substr(start, pos - start));
+    }
+    return out + std::string(w - count, ' ');
 }
 
 } // namespace dvor

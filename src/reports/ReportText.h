@@ -25,6 +25,13 @@ inline F Int(std::int64_t value, int width) {
 
 // The Czech name of the month 1 to 12 without diacritics; "Neznamy mesic" for any other value.
 std::string MonthName(std::int32_t month);
+// The month 1 to 12 in three letters, as the Czech abbreviations go ("Cvn" June, "Cvc" July);
+// "???" for any other value.
+std::string MonthAbbreviation(std::int32_t month);
+
+// The text fitted to exactly `width` characters, a longer one cut at its end: a room's name
+// begins with its number, which names it.
+std::string FitTextStart(std::string_view text, int width);
 
 // The text fitted to exactly `width` characters (0 to 255): a shorter one padded with blanks
 // on the right; a longer one cut on the left to "..." and its last width - 3 characters, or

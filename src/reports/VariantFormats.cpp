@@ -26,7 +26,7 @@ const BuildingMonth* MonthOfBuilding(const BuildingLoad& b, int month) {
 }
 
 F Name(const std::string& name, int width) {
-    return FitText(name, width);
+    return FitTextStart(name, width);
 }
 
 F Percent(double difference, double base) {

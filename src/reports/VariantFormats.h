@@ -14,7 +14,10 @@ namespace dvor {
 // the base; as a report, JSON and CSV.
 
 struct ProjectOutcome {
-    std::vector<std::vector<RoomMonth>> rooms; // in project order, each over the months
+    // In project order: the base's rooms each over the months, a variant's rooms each at its
+    // governing month alone (the building holds the months), so that memory stays linear in
+    // the number of variants.
+    std::vector<std::vector<RoomMonth>> rooms;
     BuildingLoad building;
 };
 

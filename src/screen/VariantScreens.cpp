@@ -18,6 +18,7 @@
 #include "tv/Program.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace dvor {
@@ -27,6 +28,16 @@ namespace {
 std::string Cell(const std::string& text, std::size_t width) {
     std::string out = FitText(text, static_cast<int>(width));
     return out;
+}
+
+// A room's or a variant's name in its column, cut at its end, where the number stays.
+std::string NameCell(const std::string& text, std::size_t width) {
+    return FitTextStart(text, static_cast<int>(width));
+}
+
+// A heading right-aligned over its numbers.
+std::string Heading(const std::string& text, std::size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
 std::string Number(double value, int width, int decimals) {
@@ -42,12 +53,13 @@ std::string SignedPercent(double difference, double base) {
 
 TListContent VariantsContent(const VariantComparison& c) {
     TListContent content;
-    content.header = {
-        " varianta                         budova [W] mesic  hod  rozdil [W]       %"};
+    content.header = {" " + NameCell("varianta", 32) + Heading("budova [W]", 11) + " " +
+                      Cell("mes", 3) + Heading("hod", 5) + Heading("rozdil [W]", 12) +
+                      Heading("%", 9)};
     const BuildingLoad& base = c.base.building;
     const auto row = [&](const std::string& name, const BuildingLoad& b, bool variant) {
-        std::string line = " " + Cell(name, 32) + Number(b.peakLoad, 11, 0) + " " +
-                           Cell(MonthName(b.peakMonth).substr(0, 5), 5) + Number(b.peakHour, 5, 0);
+        std::string line = " " + NameCell(name, 32) + Number(b.peakLoad, 11, 0) + " " +
+                           MonthAbbreviation(b.peakMonth) + Number(b.peakHour, 5, 0);
         if (variant)
             line += Number(b.peakLoad - base.peakLoad, 12, 0) +
                     SignedPercent(b.peakLoad - base.peakLoad, base.peakLoad);
@@ -60,28 +72,29 @@ TListContent VariantsContent(const VariantComparison& c) {
     return content;
 }
 
+// The rooms of a variant beside the base's, in 74 columns, so that the % stays within a
+// window of 80 columns.
 TListContent ComparisonContent(const VariantComparison& c, std::size_t v) {
     TListContent content;
-    content.header = {
-        " mistnost              zaklad [W] mesic   varianta [W] mesic  rozdil [W]       %"};
+    content.header = {" " + NameCell("mistnost", 22) + Heading("zaklad [W]", 10) + " " +
+                      Cell("mes", 3) + Heading("varianta [W]", 13) + " " + Cell("mes", 3) +
+                      Heading("rozdil [W]", 11) + Heading("%", 9)};
     const ProjectOutcome& o = c.variants[v].outcome;
+    const auto row = [&](const std::string& name, double base, int baseMonth, double variant,
+                         int variantMonth) {
+        return " " + NameCell(name, 22) + Number(base, 10, 0) + " " + MonthAbbreviation(baseMonth) +
+               Number(variant, 13, 0) + " " + MonthAbbreviation(variantMonth) +
+               Number(variant - base, 11, 0) + SignedPercent(variant - base, base);
+    };
     for (std::size_t r = 0; r < c.roomNames.size(); ++r) {
         const RoomMonth& b = GoverningOf(c.base.rooms[r]);
         const RoomMonth& m = GoverningOf(o.rooms[r]);
-        content.rows.push_back(" " + Cell(c.roomNames[r], 20) + Number(b.designValue, 12, 0) + " " +
-                               Cell(MonthName(b.month).substr(0, 5), 5) +
-                               Number(m.designValue, 15, 0) + " " +
-                               Cell(MonthName(m.month).substr(0, 5), 5) +
-                               Number(m.designValue - b.designValue, 12, 0) +
-                               SignedPercent(m.designValue - b.designValue, b.designValue));
+        content.rows.push_back(row(c.roomNames[r], b.designValue, b.month, m.designValue, m.month));
     }
     const BuildingLoad& bb = c.base.building;
     const BuildingLoad& vb = o.building;
     content.rows.push_back(
-        " " + Cell("budova (soucasne)", 20) + Number(bb.peakLoad, 12, 0) + " " +
-        Cell(MonthName(bb.peakMonth).substr(0, 5), 5) + Number(vb.peakLoad, 15, 0) + " " +
-        Cell(MonthName(vb.peakMonth).substr(0, 5), 5) + Number(vb.peakLoad - bb.peakLoad, 12, 0) +
-        SignedPercent(vb.peakLoad - bb.peakLoad, bb.peakLoad));
+        row("budova (soucasne)", bb.peakLoad, bb.peakMonth, vb.peakLoad, vb.peakMonth));
     content.footer = " Esc-zavrit";
     return content;
 }
@@ -89,18 +102,19 @@ TListContent ComparisonContent(const VariantComparison& c, std::size_t v) {
 TListContent AdviceContent(const std::vector<LeverEffect>& levers, int monthBefore,
                            const std::string& heading) {
     TListContent content;
-    content.header = {
-        " " + heading,
-        "  #  paka                           prvek            snizeni [W]      %  mesic"};
+    // 75 columns, within a window of 80; the month after the lever when it moved.
+    content.header = {" " + heading, Heading("#", 3) + "  " + NameCell("paka", 30) + " " +
+                                         NameCell("prvek", 15) + Heading("snizeni [W]", 12) +
+                                         Heading("%", 7) + "  mes"};
     const std::size_t shown = std::min(levers.size(), kAdviceListed);
     for (std::size_t i = 0; i < shown; ++i) {
         const LeverEffect& e = levers[i];
         const std::string element =
             e.element > 0 ? std::to_string(e.element) + " " + e.elementName : std::string();
-        content.rows.push_back(Number(static_cast<double>(i + 1), 3, 0) + "  " +
-                               Cell(LeverText(e.lever), 30) + " " + Cell(element, 15) +
-                               Number(e.reduction, 13, 0) + Number(e.percent, 7, 1) + "  " +
-                               (e.month != monthBefore ? MonthName(e.month) : std::string()));
+        content.rows.push_back(
+            Number(static_cast<double>(i + 1), 3, 0) + "  " + NameCell(LeverText(e.lever), 30) +
+            " " + NameCell(element, 15) + Number(e.reduction, 12, 0) + Number(e.percent, 7, 1) +
+            "  " + (e.month != monthBefore ? MonthAbbreviation(e.month) : std::string()));
     }
     content.footer = " Enter-paka jako varianta projektu  Esc-zavrit";
     return content;
@@ -136,6 +150,102 @@ std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "135-225" (a decimal comma taken as the point), each end a value of the field; nothing for
+// another text.
+std::optional<DegreeRange> RangeOf(std::string text, FieldId field) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::size_t dash = text.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    std::array<double, 2> ends{};
+    const std::array<std::string, 2> parts = {Trimmed(text.substr(0, dash)),
+                                              Trimmed(text.substr(dash + 1))};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string& part = parts[i];
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), ends[i]);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size() ||
+            NumberFault(field, ends[i]))
+            return std::nullopt;
+    }
+    return DegreeRange{ends[0], ends[1]};
+}
+
+// The variant the form describes; nothing, with the fault for the user, when a text of it
+// cannot stand.
+std::optional<Variant> VariantOfForm(const VariantForm& form, const Project& p,
+                                     std::string& fault) {
+    Variant v;
+    v.name = Trimmed(form.name);
+    if (v.name.empty()) {
+        fault = "CHYBI NAZEV VARIANTY";
+        return std::nullopt;
+    }
+    if (const auto bad = TextFault(v.name, kVariantNameLength)) {
+        fault = "NAZEV VARIANTY: " + *bad;
+        return std::nullopt;
+    }
+    if (std::any_of(p.Variants.begin(), p.Variants.end(),
+                    [&](const Variant& x) { return x.name == v.name; })) {
+        fault = "VARIANTA TOHO NAZVU UZ JE";
+        return std::nullopt;
+    }
+    VariantChange c;
+    const std::string rooms = Trimmed(form.rooms);
+    c.allRooms = rooms == "*" || rooms.empty();
+    if (!c.allRooms)
+        for (std::size_t start = 0; start <= rooms.size();) {
+            const std::size_t comma = std::min(rooms.find(',', start), rooms.size());
+            if (const std::string name = Trimmed(rooms.substr(start, comma - start)); !name.empty())
+                c.rooms.push_back(name);
+            start = comma + 1;
+        }
+    const std::string kind = Trimmed(form.kind);
+    if (kind != "facade" && kind != "inner" && kind != "room") {
+        fault = "NEZNAMY DRUH PRVKU " + kind;
+        return std::nullopt;
+    }
+    c.target = kind == "facade"  ? ChangeTarget::Facade
+               : kind == "inner" ? ChangeTarget::Inner
+                                 : ChangeTarget::Room;
+    const std::string azimuth = Trimmed(form.azimuth);
+    const std::string slope = Trimmed(form.slope);
+    if ((!azimuth.empty() || !slope.empty()) && c.target != ChangeTarget::Facade) {
+        fault = "AZIMUT A SKLON JEN PRO facade";
+        return std::nullopt;
+    }
+    if (!azimuth.empty() && !(c.azimuth = RangeOf(azimuth, FieldId::Azimuth))) {
+        fault = "SPATNY AZIMUT " + azimuth;
+        return std::nullopt;
+    }
+    // A slope range runs upwards; only the azimuth runs on through north.
+    if (!slope.empty() &&
+        (!(c.slope = RangeOf(slope, FieldId::Slope)) || c.slope->to < c.slope->from)) {
+        fault = "SPATNY SKLON " + slope;
+        return std::nullopt;
+    }
+    for (std::size_t row = 0; row < kVariantFormFields; ++row) {
+        const std::string name = Trimmed(form.fields[row]);
+        const std::string value = Trimmed(form.values[row]);
+        if (name.empty() && value.empty()) continue;
+        const std::optional<FieldId> field = FieldOfTarget(c.target, name);
+        if (!field || Describe(*field).count > 1) {
+            fault = "NEZNAME POLE " + name + " PRVKU " + kind;
+            return std::nullopt;
+        }
+        const std::optional<FieldChange> change = ValueOf(value, *field);
+        if (!change) {
+            fault = "SPATNA HODNOTA " + value;
+            return std::nullopt;
+        }
+        c.fields.push_back(*change);
+    }
+    if (c.fields.empty()) {
+        fault = "CHYBI POLE A HODNOTA";
+        return std::nullopt;
+    }
+    v.changes.push_back(std::move(c));
+    return v;
 }
 
 } // namespace
@@ -214,47 +324,12 @@ void VariantScreens::AddVariant() {
     VariantForm form;
     form.name = "Varianta " + std::to_string(p.Variants.size() + 1);
     while (EditVariantForm(program_, form)) {
-        Variant v;
-        v.name = Trimmed(form.name);
-        VariantChange c;
-        const std::string rooms = Trimmed(form.rooms);
-        c.allRooms = rooms == "*" || rooms.empty();
-        if (!c.allRooms)
-            for (std::size_t start = 0; start <= rooms.size();) {
-                const std::size_t comma = std::min(rooms.find(',', start), rooms.size());
-                if (const std::string name = Trimmed(rooms.substr(start, comma - start));
-                    !name.empty())
-                    c.rooms.push_back(name);
-                start = comma + 1;
-            }
-        const std::string kind = Trimmed(form.kind);
-        std::optional<FieldId> field;
-        if (kind == "facade" || kind == "inner" || kind == "room") {
-            c.target = kind == "facade"  ? ChangeTarget::Facade
-                       : kind == "inner" ? ChangeTarget::Inner
-                                         : ChangeTarget::Room;
-            field = FieldOfTarget(c.target, Trimmed(form.field));
-        }
-        std::optional<FieldChange> change;
-        if (field) change = ValueOf(Trimmed(form.value), *field);
         std::string fault;
-        if (v.name.empty())
-            fault = "CHYBI NAZEV VARIANTY";
-        else if (const auto bad = TextFault(v.name, kVariantNameLength))
-            fault = "NAZEV VARIANTY: " + *bad;
-        else if (std::any_of(p.Variants.begin(), p.Variants.end(),
-                             [&](const Variant& x) { return x.name == v.name; }))
-            fault = "VARIANTA TOHO NAZVU UZ JE";
-        else if (!field)
-            fault = "NEZNAME POLE " + Trimmed(form.field) + " PRVKU " + kind;
-        else if (!change)
-            fault = "SPATNA HODNOTA " + Trimmed(form.value);
-        if (fault.empty()) {
-            c.fields.push_back(*change);
-            v.changes.push_back(std::move(c));
-            const EditedProject edited = ApplyVariantChanges(p, v);
+        std::optional<Variant> v = VariantOfForm(form, p, fault);
+        if (v) {
+            const EditedProject edited = ApplyVariantChanges(p, *v);
             if (edited.faults.empty()) {
-                p.Variants.push_back(std::move(v));
+                p.Variants.push_back(std::move(*v));
                 s_.project.changed = true;
                 OpenVariants();
                 return;

@@ -132,51 +132,79 @@ Advice AdviseProject(const Project& project, const TParameters& parameters,
     return advice;
 }
 
+namespace {
+
+// The elements of the room that the lever changes (their numbers, from 1), or for a lever of
+// the room 0 when it changes the room; empty when it changes nothing there.
+std::vector<int> PulledOn(const ProjectRoom& room, Lever lever) {
+    std::vector<int> pulled;
+    if (!IsElementLever(lever)) {
+        ProjectRoom changed = room;
+        if (PullRoomLever(changed, lever)) pulled.push_back(0);
+        return pulled;
+    }
+    for (std::size_t i = 0; i < room.Elements.size(); ++i) {
+        ProjectRoom changed = room;
+        if (PullLever(changed, lever, i)) pulled.push_back(static_cast<int>(i + 1));
+    }
+    return pulled;
+}
+
+// A change of the lever's step on the rooms named (all when none) and on the elements
+// numbered (none for a lever of the room).
+VariantChange LeverStepChange(Lever lever, std::vector<std::string> rooms,
+                              std::vector<int> elements) {
+    VariantChange c;
+    c.allRooms = rooms.empty();
+    c.rooms = std::move(rooms);
+    c.target = IsElementLever(lever) ? ChangeTarget::Facade : ChangeTarget::Room;
+    if (IsElementLever(lever)) c.elements = std::move(elements);
+    c.fields.push_back(LeverChange(lever));
+    return c;
+}
+
+} // namespace
+
 std::optional<Variant> LeverVariant(const Project& project, const std::string& room, Lever lever,
                                     int element) {
     Variant v;
-    VariantChange c;
-    c.allRooms = room.empty();
-    if (!room.empty()) c.rooms = {room};
-    c.target = IsElementLever(lever) ? ChangeTarget::Facade : ChangeTarget::Room;
-    const FieldId field = LeverField(lever);
-    const auto found = std::find_if(project.Rooms.begin(), project.Rooms.end(),
-                                    [&](const ProjectRoom& r) { return r.Room.RoomName == room; });
-    if (element > 0) {
-        if (found == project.Rooms.end() ||
-            static_cast<std::size_t>(element) > found->Elements.size())
-            return std::nullopt;
-        const RoomElement& e = found->Elements[static_cast<std::size_t>(element - 1)];
-        if (!e.IsFacade()) return std::nullopt;
-        // The element is told by its orientation: the change selects the facades of the room
-        // that face the same way.
-        c.azimuth = DegreeRange{e.Facade.Azimuth, e.Facade.Azimuth};
-        c.slope = DegreeRange{e.Facade.Slope, e.Facade.Slope};
-    }
-    switch (lever) {
-    case Lever::ShadingCoef:
-        c.fields.push_back({ChangeOperation::Add, field, -0.1, {}});
-        break;
-    case Lever::Overhang:
-        c.fields.push_back({ChangeOperation::Add, field, 0.5, {}});
-        break;
-    case Lever::Fin:
-        c.fields.push_back({ChangeOperation::Add, field, 0.3, {}});
-        break;
-    default:
-        c.fields.push_back({ChangeOperation::Scale, field, LeverValue(lever, 1.0), {}});
-        break;
-    }
-    if (lever == Lever::ShadingCoef && element > 0) {
-        const RoomElement& e = found->Elements[static_cast<std::size_t>(element - 1)];
-        c.fields.back() = {
-            ChangeOperation::Set, field, Real6(LeverValue(lever, e.Window.ShadingCoef)), {}};
+    if (!room.empty()) {
+        const auto found =
+            std::find_if(project.Rooms.begin(), project.Rooms.end(),
+                         [&](const ProjectRoom& r) { return r.Room.RoomName == room; });
+        if (found == project.Rooms.end()) return std::nullopt;
+        // Exactly the element the advisor pulled the lever on, or the room.
+        const std::vector<int> pulled = PulledOn(*found, lever);
+        const int wanted = IsElementLever(lever) ? element : 0;
+        if (std::find(pulled.begin(), pulled.end(), wanted) == pulled.end()) return std::nullopt;
+        v.changes.push_back(LeverStepChange(lever, {room}, {wanted}));
+    } else {
+        // Every room where the lever changes something, on the elements it changes there; the
+        // rooms alike in that share one change, in the order of their first room.
+        std::vector<std::pair<std::vector<int>, std::vector<std::string>>> groups;
+        std::size_t pulledRooms = 0;
+        for (const ProjectRoom& r : project.Rooms) {
+            std::vector<int> pulled = PulledOn(r, lever);
+            if (pulled.empty()) continue;
+            ++pulledRooms;
+            const auto same = std::find_if(groups.begin(), groups.end(),
+                                           [&](const auto& g) { return g.first == pulled; });
+            if (same != groups.end())
+                same->second.push_back(r.Room.RoomName);
+            else
+                groups.push_back({std::move(pulled), {r.Room.RoomName}});
+        }
+        if (groups.empty()) return std::nullopt;
+        const bool everyRoom = groups.size() == 1 && pulledRooms == project.Rooms.size();
+        for (auto& [elements, names] : groups)
+            v.changes.push_back(
+                LeverStepChange(lever, everyRoom ? std::vector<std::string>{} : std::move(names),
+                                std::move(elements)));
     }
     v.name = CutText(std::string(LeverText(lever)) +
                          (room.empty() ? std::string(", vse") : ", " + room) +
                          (element > 0 ? " " + std::to_string(element) : std::string()),
                      kVariantNameLength);
-    v.changes.push_back(std::move(c));
     if (!ApplyVariantChanges(project, v).faults.empty()) return std::nullopt;
     return v;
 }

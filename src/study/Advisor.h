@@ -23,9 +23,10 @@ RoomAdvice AdviseRoom(const ProjectRoom& room, const TParameters& parameters,
 Advice AdviseProject(const Project& project, const TParameters& parameters,
                      const std::optional<std::vector<int>>& months, unsigned threads);
 
-// A lever as a variant of the project: the room's element (or the room, element 0) named
-// by room, or every room of the project when room is empty. Nothing when the lever does not
-// apply there.
+// A lever as a variant of the project that changes exactly what the lever changes: the
+// room's element (or the room, element 0) named by room, or, when room is empty, every
+// element of every room that the advisor's building lever pulls it on. Nothing when the lever
+// does not apply there.
 std::optional<Variant> LeverVariant(const Project& project, const std::string& room, Lever lever,
                                     int element);
 

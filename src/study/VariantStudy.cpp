@@ -3,6 +3,7 @@
 #include "study/RoomsByMonths.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace dvor {
 
@@ -33,51 +34,58 @@ CompareVariants(const Project& project, const TParameters& parameters,
         for (std::size_t i = 0; i < project.Variants.size(); ++i)
             chosen.push_back(i);
 
-    std::vector<Project> edited;
-    edited.reserve(chosen.size());
-    for (const std::size_t v : chosen) {
-        AppliedVariant applied = ApplyVariant(project, v);
-        if (!applied.project) return std::move(applied.faults);
-        edited.push_back(std::move(*applied.project));
-    }
-
-    // Every room of the base, then each variant's rooms that a change touches: the others
-    // are the base's, calculated once.
-    const std::size_t roomCount = project.Rooms.size();
-    std::vector<const ProjectRoom*> rooms;
-    for (const ProjectRoom& r : project.Rooms)
-        rooms.push_back(&r);
-    std::vector<std::vector<std::size_t>> slot(chosen.size(), std::vector<std::size_t>(roomCount));
-    for (std::size_t v = 0; v < chosen.size(); ++v) {
-        const Variant& variant = project.Variants[chosen[v]];
-        for (std::size_t r = 0; r < roomCount; ++r) {
-            const bool touched = std::any_of(
-                variant.changes.begin(), variant.changes.end(),
-                [&](const VariantChange& c) { return SelectsRoom(c, project.Rooms[r]); });
-            slot[v][r] = r;
-            if (touched) {
-                slot[v][r] = rooms.size();
-                rooms.push_back(&edited[v].Rooms[r]);
-            }
-        }
-    }
     const std::vector<int> studied = StudyMonths(months);
-    std::vector<std::vector<RoomMonth>> results =
-        RoomsByMonths(rooms, parameters, studied, threads);
-
     VariantComparison c;
     c.job = project.Rooms.empty() ? TJobData{} : project.Rooms.front().Job;
     for (const ProjectRoom& r : project.Rooms)
         c.roomNames.push_back(r.Room.RoomName);
-    c.base.rooms.assign(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(roomCount));
+    std::vector<const ProjectRoom*> baseRooms;
+    for (const ProjectRoom& r : project.Rooms)
+        baseRooms.push_back(&r);
+    c.base.rooms = RoomsByMonths(baseRooms, parameters, studied, threads);
     c.base.building = CoincidentLoad(c.base.rooms);
-    for (std::size_t v = 0; v < chosen.size(); ++v) {
-        VariantOutcome o;
-        o.name = project.Variants[chosen[v]].name;
-        for (std::size_t r = 0; r < roomCount; ++r)
-            o.outcome.rooms.push_back(results[slot[v][r]]);
-        o.outcome.building = CoincidentLoad(o.outcome.rooms);
-        c.variants.push_back(std::move(o));
+
+    // The variants in batches of about kBatchRooms changed rooms: a variant keeps the rooms a
+    // change touches while its batch is calculated, and then each room's governing month
+    // alone, so that memory grows with the number of variants, not with their square.
+    constexpr std::size_t kBatchRooms = 512;
+    const std::size_t roomCount = project.Rooms.size();
+    c.variants.reserve(chosen.size());
+    for (std::size_t first = 0; first < chosen.size();) {
+        std::deque<ProjectRoom> changed;
+        std::vector<const ProjectRoom*> rooms;
+        // Per variant of the batch, each room's place in rooms, or none for the base's.
+        std::vector<std::vector<std::optional<std::size_t>>> slot;
+        std::size_t last = first;
+        for (; last < chosen.size() && (last == first || rooms.size() < kBatchRooms); ++last) {
+            AppliedVariant applied = ApplyVariant(project, chosen[last]);
+            if (!applied.project) return std::move(applied.faults);
+            const Variant& variant = project.Variants[chosen[last]];
+            std::vector<std::optional<std::size_t>>& places = slot.emplace_back(roomCount);
+            for (std::size_t r = 0; r < roomCount; ++r)
+                if (std::any_of(
+                        variant.changes.begin(), variant.changes.end(),
+                        [&](const VariantChange& x) { return SelectsRoom(x, project.Rooms[r]); })) {
+                    places[r] = rooms.size();
+                    rooms.push_back(&changed.emplace_back(std::move(applied.project->Rooms[r])));
+                }
+        }
+        const std::vector<std::vector<RoomMonth>> results =
+            RoomsByMonths(rooms, parameters, studied, threads);
+        for (std::size_t v = first; v < last; ++v) {
+            const std::vector<std::optional<std::size_t>>& places = slot[v - first];
+            VariantOutcome o;
+            o.name = project.Variants[chosen[v]].name;
+            // The building from every month; the rooms keep their governing month.
+            std::vector<std::vector<RoomMonth>> all(roomCount);
+            for (std::size_t r = 0; r < roomCount; ++r)
+                all[r] = places[r] ? results[*places[r]] : c.base.rooms[r];
+            o.outcome.building = CoincidentLoad(all);
+            for (const std::vector<RoomMonth>& m : all)
+                o.outcome.rooms.push_back({GoverningOf(m)});
+            c.variants.push_back(std::move(o));
+        }
+        first = last;
     }
     return c;
 }

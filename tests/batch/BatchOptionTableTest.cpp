@@ -1,5 +1,5 @@
+#include "batch/BatchCommand.h"
 #include "batch/BatchOptionTable.h"
-#include "batch/BatchOptions.h"
 #include "files/Configuration.h"
 
 #include "support/TempDir.h"
@@ -14,12 +14,12 @@ using namespace dvor;
 
 namespace {
 
-std::variant<BatchOptions, BatchError> Parse(std::vector<std::string> args) {
+BatchOr<BatchCommand> Parse(std::vector<std::string> args) {
     args.insert(args.begin(), "dvor35");
     std::vector<const char*> argv;
     for (const std::string& a : args)
         argv.push_back(a.c_str());
-    return ParseBatchOptions(static_cast<int>(argv.size()), argv.data());
+    return ParseBatchCommand(static_cast<int>(argv.size()), argv.data());
 }
 
 // The reason of a refused command line, or "" for one that was taken.

@@ -125,6 +125,27 @@ TEST_F(BuildingShardTest, ShardsAddedGiveTheWholeRunByteForByte) {
     }
 }
 
+// The merge's options stand anywhere on its line, as on the other command lines: before the
+// shards, between them or after them, and "--merge-building=FILE" names the first shard.
+TEST_F(BuildingShardTest, TheMergesOptionsStandAnywhere) {
+    const std::vector<std::string> s = Shards({"1-20", "21-37"}, {});
+    const CapturedBatch expected =
+        Run({"--project", project_, "--report", "building", "--format", "json"});
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    const std::vector<std::vector<std::string>> lines = {
+        {"--merge-building", "--format", "json", s[0], s[1]},
+        {"--format", "json", "--merge-building", s[0], s[1]},
+        {"--merge-building", s[0], "--format", "json", s[1]},
+        {s[0], "--merge-building", s[1], "--format=json"},
+        {"--merge-building=" + s[0], s[1], "--format", "json"},
+    };
+    for (const std::vector<std::string>& line : lines) {
+        const CapturedBatch merged = Run(line);
+        EXPECT_EQ(merged.status, 0) << line[0] << " " << line[1] << ": " << merged.err;
+        EXPECT_EQ(merged.out, expected.out) << line[0] << " " << line[1];
+    }
+}
+
 // The project has rooms whose maxima lie below 0, in months whose hours differ from theirs.
 TEST_F(BuildingShardTest, TheProjectHasRoomsBelowZeroOfOtherHours) {
     const std::vector<std::string> shards = Shards({"1-37"}, {});

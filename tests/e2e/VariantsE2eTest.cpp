@@ -59,9 +59,16 @@ TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
         tmux.Keys("C-y");
         tmux.Keys("facade", true);
         tmux.Keys("Tab");
+        tmux.Keys("135-225", true); // the south only
+        tmux.Keys("Tab");
+        tmux.Keys("Tab"); // every slope
         tmux.Keys("ShadingCoef", true);
         tmux.Keys("Tab");
         tmux.Keys("0.2", true);
+        tmux.Keys("Tab");
+        tmux.Keys("WindowU", true);
+        tmux.Keys("Tab");
+        tmux.Keys("*0.8", true);
         tmux.Keys("Enter");
         ASSERT_TRUE(tmux.WaitFor("Zaluzie")) << tmux.Screen();
         ASSERT_TRUE(tmux.WaitFor(" %")) << tmux.Screen();
@@ -70,8 +77,16 @@ TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
         ASSERT_TRUE(tmux.WaitFor("Varianta: Zaluzie")) << tmux.Screen();
         ASSERT_TRUE(tmux.WaitFor("budova (soucasne)")) << tmux.Screen();
         shown = tmux.Screen();
-        EXPECT_NE(shown.find("1.01"), std::string::npos) << shown;
-        EXPECT_NE(shown.find("1.02"), std::string::npos) << shown;
+        // Every row with its % within 80 columns, the months in three letters; the east
+        // room is the base's.
+        for (const char* row : {" 1.01 ", " 1.02 ", " budova (soucasne) "}) {
+            const std::size_t at = shown.find(row);
+            ASSERT_NE(at, std::string::npos) << row << "\n" << shown;
+            const std::string line = shown.substr(at, shown.find('\n', at) - at);
+            EXPECT_NE(line.find(" %"), std::string::npos) << line;
+        }
+        EXPECT_EQ(shown.find("Cerve"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("0.0 %"), std::string::npos) << shown;
         tmux.Keys("M-j");
         tmux.Keys("u"); // saved
         tmux.Keys("M-x");
@@ -85,6 +100,8 @@ TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
     EXPECT_EQ(v["changes"][0]["rooms"], "*");
     EXPECT_EQ(v["changes"][0]["kind"], "facade");
     EXPECT_EQ(v["changes"][0]["set"]["ShadingCoef"], 0.2);
+    EXPECT_EQ(v["changes"][0]["scale"]["WindowU"], 0.8);
+    EXPECT_EQ(v["changes"][0]["azimuth"], nlohmann::json::parse("[135, 225]"));
 
     // The batch mode's building difference is the one the screen showed, to the watt.
     const std::string out =

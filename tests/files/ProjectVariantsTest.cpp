@@ -73,6 +73,56 @@ TEST(ProjectVariants, FaultsNameTheirPointer) {
         {R"({"name":"A"})", "/variants: an array expected"},
         {R"([{"name":"A","nam":"B","changes":[{"rooms":"*","kind":"room","set":{"LightPower":1}}]}])",
          "/variants/0/nam: unknown field"},
+        // Elements by their numbers in the room.
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","elements":[1,3],
+            "set":{"ShadingCoef":0.3}}]}])",
+         "/variants/0/changes/0/elements/1: not an outer facade (room \"1.01\")"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","elements":[2],
+            "set":{"ShadingCoef":0.3}}]}])",
+         "/variants/0/changes/0/elements/0: no element of this number (room \"1.02\")"},
+        {R"([{"name":"A","changes":[{"rooms":["1.01"],"kind":"inner","elements":[1],
+            "set":{"WallU":1}}]}])",
+         "/variants/0/changes/0/elements/0: not an inner wall (room \"1.01\")"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","elements":[1.5],
+            "set":{"ShadingCoef":0.3}}]}])",
+         "/variants/0/changes/0/elements/0: 1.5 is not a whole number"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","elements":[0],
+            "set":{"ShadingCoef":0.3}}]}])",
+         "/variants/0/changes/0/elements/0: 0 is outside 1 to 50"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","elements":[1,1],
+            "set":{"ShadingCoef":0.3}}]}])",
+         "/variants/0/changes/0/elements/1: given twice"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","elements":[],
+            "set":{"ShadingCoef":0.3}}]}])",
+         "/variants/0/changes/0/elements: no elements"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","elements":1,
+            "set":{"ShadingCoef":0.3}}]}])",
+         "/variants/0/changes/0/elements: an array of element numbers expected"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"room","elements":[1],
+            "set":{"LightPower":1}}]}])",
+         "/variants/0/changes/0/elements: only for \"facade\" or \"inner\""},
+        {R"([{"name":"A","changes":[{"rooms":["1.01"],"kind":"facade","elements":[2],
+            "azimuth":[170,190],"set":{"ShadingCoef":0.3}}]}])",
+         "/variants/0/changes/0: selects nothing"},
+        // A step with its limit.
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade",
+            "add":{"ShadingCoef":{"min":0.1}}}]}])",
+         "/variants/0/changes/0/add/ShadingCoef/by: missing"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade",
+            "add":{"ShadingCoef":{"by":-0.1,"least":0.1}}}]}])",
+         "/variants/0/changes/0/add/ShadingCoef/least: unknown field"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade",
+            "add":{"ShadingCoef":{"by":-0.1,"min":1.5}}}]}])",
+         "/variants/0/changes/0/add/ShadingCoef/min: 1.5 is outside 0 to 1"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade",
+            "scale":{"ShadingCoef":{"by":0.5,"min":0.4,"max":0.2}}}]}])",
+         "/variants/0/changes/0/scale/ShadingCoef/max: smaller than the minimum"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade",
+            "scale":{"ShadingCoef":{"by":"x"}}}]}])",
+         "/variants/0/changes/0/scale/ShadingCoef/by: a number expected"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade",
+            "set":{"ShadingCoef":{"by":0.5}}}]}])",
+         "/variants/0/changes/0/set/ShadingCoef: a number expected"},
     };
     for (const FaultCase& c : cases) {
         const ProjectReadResult r = ParseProject(WithVariants(c.variants));
@@ -91,10 +141,18 @@ TEST(ProjectVariants, WrittenVariantsReadBack) {
       {"name":"LED","changes":[{"rooms":["1.01","1.02"],"kind":"room","scale":{"LightPower":0.6},
         "add":{"Persons":1}}]},
       {"name":"Sever","changes":[{"rooms":"*","kind":"facade","azimuth":[315,45],
-        "add":{"ShadeDepthH":0.5}}]}])"));
+        "add":{"ShadeDepthH":0.5}}]},
+      {"name":"Stineni","changes":[{"rooms":["1.01"],"kind":"facade","elements":[2,1],
+        "add":{"ShadingCoef":{"by":-0.1,"min":0.1}},"scale":{"WindowU":{"by":1.5,"max":2}}}]}])"));
     ASSERT_TRUE(r.project) << r.faults.front();
     const Project& p = *r.project;
-    ASSERT_EQ(p.Variants.size(), 3u);
+    ASSERT_EQ(p.Variants.size(), 4u);
+    const VariantChange& limited = p.Variants[3].changes[0];
+    EXPECT_EQ(limited.elements, (std::vector<int>{2, 1}));
+    ASSERT_EQ(limited.fields.size(), 2u);
+    EXPECT_EQ(limited.fields[1].min, 0.1);
+    EXPECT_FALSE(limited.fields[1].max);
+    EXPECT_EQ(limited.fields[0].max, 2);
     EXPECT_EQ(p.Variants[0].name, "Solarni sklo na jihu");
     const VariantChange& c = p.Variants[0].changes[0];
     EXPECT_TRUE(c.allRooms);
@@ -112,34 +170,55 @@ TEST(ProjectVariants, WrittenVariantsReadBack) {
     EXPECT_EQ(ProjectJson(*again.project), written);
 }
 
-// The text's own position shows in a parse fault, counted from where the member began.
-TEST(ProjectVariants, ParseFaultIsPlacedFromTheOrigin) {
-    const VariantsRead r = ReadVariants("[{\"name\":\n  x}]", {12, 15}, {});
+// A variant may not name a room that two rooms of the project share: it would change both.
+TEST(ProjectVariants, ANameOfTwoRoomsIsRefused) {
+    const ProjectReadResult r = ParseProject(R"({"format":"dvor35-project","version":1,"rooms":[
+      {"RoomName":"101","Elements":[{"Kind":"facade"}]},
+      {"RoomName":"102","Elements":[{"Kind":"facade"}]},
+      {"RoomName":"101","Elements":[{"Kind":"facade"}]}],
+      "variants":[{"name":"A","changes":[{"rooms":["102","101"],"kind":"room",
+        "set":{"Persons":2}}]}]})");
     ASSERT_EQ(r.faults.size(), 1u);
-    EXPECT_EQ(r.faults[0].pointer, "line 13, column 3");
-    EXPECT_EQ(r.faults[0].what, "not JSON");
-    const VariantsRead twice = ReadVariants(R"([{"name":"A","name":"B","changes":[]}])", {}, {});
-    ASSERT_FALSE(twice.faults.empty());
-    EXPECT_EQ(twice.faults[0].pointer, "/variants/0/name");
-    EXPECT_EQ(twice.faults[0].what, "given twice");
+    EXPECT_EQ(r.faults[0], "/variants/0/changes/0/rooms/1: names two rooms");
+    // The rooms alone are read as they are.
+    const ProjectReadResult all = ParseProject(R"({"format":"dvor35-project","version":1,
+      "rooms":[{"RoomName":"101","Elements":[{"Kind":"facade"}]},
+      {"RoomName":"101","Elements":[{"Kind":"facade"}]}],
+      "variants":[{"name":"A","changes":[{"rooms":"*","kind":"room","set":{"Persons":2}}]}]})");
+    EXPECT_TRUE(all.project);
 }
 
-// The member's text is found whole past texts that hold brackets, quotes and escapes, by its
-// key decoded, with the line and column where it begins.
-TEST(ProjectVariants, TheMembersTextIsFoundWhole) {
-    const std::string doc =
-        "\xEF\xBB\xBF{\"a\": \"}]\\\"{\",\n  \"rooms\": [{\"x\": [1, {\"y\": \"]\"}]}],\n"
-        "  \"vari\\u0061nts\": [ {\"name\": \"}\"} ] , \"b\": 2}";
-    const std::optional<MemberText> m = FindTopMember(doc, "variants");
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->text, "[ {\"name\": \"}\"} ]");
-    EXPECT_EQ(m->origin.line, 3u);
-    EXPECT_EQ(m->origin.column, 20u); // two blanks, the key of 16 characters, ": "
-    const std::optional<MemberText> b = FindTopMember(doc, "b");
-    ASSERT_TRUE(b);
-    EXPECT_EQ(b->text, "2");
-    EXPECT_FALSE(FindTopMember(doc, "c"));
-    EXPECT_FALSE(FindTopMember("[1]", "variants"));
+// The variants are read in the one pass over the document: a fault of the JSON within them
+// is placed in the document, a key given twice is named by its pointer, and the member is
+// found by its key decoded, before the rooms as after them, past texts that hold brackets.
+TEST(ProjectVariants, ReadInTheDocumentsOnePass) {
+    const ProjectReadResult cut = ParseProject(WithVariants("[{\"name\":\n  x}]"));
+    ASSERT_EQ(cut.faults.size(), 1u);
+    EXPECT_EQ(cut.faults[0], "line 8, column 3: 'x' where a value was expected");
+    const ProjectReadResult twice =
+        ParseProject(WithVariants(R"([{"name":"A","name":"B","changes":[]}])"));
+    ASSERT_FALSE(twice.faults.empty());
+    EXPECT_EQ(twice.faults[0], "/variants/0/name: given twice");
+
+    const std::string first =
+        "\xEF\xBB\xBF{\"a\": \"}]\\\"{\", \"vari\\u0061nts\": [{\"name\": \"}]\\\"\", "
+        "\"changes\": [{\"rooms\": [\"1.01\"], \"kind\": \"room\", \"set\": {\"Persons\": 3}}]}],"
+        "\n \"format\": \"dvor35-project\", \"version\": 1, \"rooms\": [{\"RoomName\": \"1.01\","
+        " \"Elements\": [{\"Kind\": \"facade\", \"Note\": \"]}\"}]}]}";
+    const ProjectReadResult r = ParseProject(first);
+    // The unknown "a" and "Note" are faults of the document; the variants are read all the same.
+    ASSERT_FALSE(r.project);
+    EXPECT_EQ(r.faults.front(), "/a: unknown field");
+    const std::string sound = "{\"vari\\u0061nts\": [{\"name\": \"}]\\\"\", \"changes\": "
+                              "[{\"rooms\": [\"1.01\"], \"kind\": \"room\", \"set\": "
+                              "{\"Persons\": 3}}]}], \"format\": \"dvor35-project\", "
+                              "\"version\": 1, \"rooms\": [{\"RoomName\": \"1.01\", "
+                              "\"Elements\": [{\"Kind\": \"facade\"}]}]}";
+    const ProjectReadResult read = ParseProject(sound);
+    ASSERT_TRUE(read.project) << read.faults.front();
+    ASSERT_EQ(read.project->Variants.size(), 1u);
+    EXPECT_EQ(read.project->Variants[0].name, "}]\"");
+    EXPECT_EQ(read.project->Variants[0].changes[0].fields[0].number, 3);
 }
 
 } // namespace

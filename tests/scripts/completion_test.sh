@@ -62,6 +62,11 @@ import=$(cd "$dir/files" && COMPLETION="$build/dvor35.bash" bash -c '. "$1"; shi
 [ "$import" = "--batch --behind --format --frame --hours --import-gbxml --month --thickness -o" ] ||
     fail "an import's line offers $import"
 check "Sub e.xml" dvor35 --batch --import-gbxml ""
+# Each form is offered what it takes: an import only its own formats, a merge its shards.
+check "json" dvor35 --batch --import-gbxml e.xml --format ""
+check "B.JSON Sub b.json" dvor35 --batch --merge-building ""
+check "B.JSON Sub b.json" dvor35 --batch --merge-building b.json ""
+check "B.JSON Sub b.json" dvor35 --batch --format json --merge-building b.json -o x ""
 for option in --report --format --chart; do
     check "$(help_words "$option")" dvor35 --batch "$option" ""
 done

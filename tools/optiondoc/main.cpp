@@ -64,6 +64,15 @@ std::string ExtensionPattern(const BatchOptionRow& row) {
     return Joined(globs, "|");
 }
 
+// The fixed words of an option in the rows of the forms, in table order.
+std::vector<std::string> ChoicesIn(std::string_view name, unsigned forms) {
+    std::vector<std::string> choices;
+    for (const BatchOptionRow& row : BatchOptionRows())
+        if (row.name == name && row.kind == BatchValue::Choice && (row.forms & forms))
+            choices.emplace_back(row.value.substr(0, row.value.find(' ')));
+    return choices;
+}
+
 const BatchOptionRow& RowOf(std::string_view name) {
     for (const BatchOptionRow& row : BatchOptionRows())
         if (row.name == name) return row;
@@ -81,6 +90,16 @@ std::string Bash() {
            "    local cur prev words cword split\n"
            "    _init_completion -s || return\n"
            "\n"
+           "    local project=\"\" to_project=\"\" import=\"\" merge=\"\" word\n"
+           "    for word in \"${words[@]}\"; do\n"
+           "        case $word in\n"
+           "            --project | --project=*) project=1 ;;\n"
+           "            --to-project) to_project=1 ;;\n"
+           "            --import-gbxml | --import-gbxml=*) import=1 ;;\n"
+           "            --merge-building | --merge-building=*) merge=1 ;;\n"
+           "        esac\n"
+           "    done\n"
+           "\n"
            "    case $prev in\n";
     std::set<std::string> done;
     for (const BatchOptionRow& row : BatchOptionRows()) {
@@ -94,9 +113,17 @@ std::string Bash() {
             std::vector<std::string> choices;
             for (std::string_view c : BatchChoices(row.name))
                 choices.emplace_back(c);
+            // An import takes only its own words of an option it shares.
+            const std::vector<std::string> imported = ChoicesIn(row.name, kFormGbxml);
+            const bool narrower = !imported.empty() && imported != choices;
+            if (narrower)
+                out << "            if [[ $import ]]; then\n"
+                       "                COMPREPLY=($(compgen -W '"
+                    << Joined(imported, " ") << "' -- \"$cur\"))\n            else\n    ";
             if (!choices.empty())
                 out << "            COMPREPLY=($(compgen -W '" << Joined(choices, " ")
                     << "' -- \"$cur\"))\n";
+            if (narrower) out << "            fi\n";
         }
         out << "            return\n"
                "            ;;\n";
@@ -107,15 +134,6 @@ std::string Bash() {
            "            ;;\n"
            "    esac\n"
            "    $split && return\n"
-           "\n"
-           "    local project=\"\" to_project=\"\" import=\"\" word\n"
-           "    for word in \"${words[@]}\"; do\n"
-           "        case $word in\n"
-           "            --project | --project=*) project=1 ;;\n"
-           "            --to-project) to_project=1 ;;\n"
-           "            --import-gbxml | --import-gbxml=*) import=1 ;;\n"
-           "        esac\n"
-           "    done\n"
            "\n"
            "    if [[ $cur == -* ]]; then\n"
            "        local options\n"
@@ -140,10 +158,17 @@ std::string Bash() {
            "        return\n"
            "    fi\n"
            "\n"
-           "    # The room's input file and its further elements; a project has none.\n"
-           "    [[ $project || $import ]] || _filedir '"
+           "    # The shards of a merge, or the room's input file and its further elements; a\n"
+           "    # project and an import have none.\n"
+           "    if [[ $merge ]]; then\n"
+           "        _filedir '"
+        << ExtensionPattern(RowOf("--merge-building"))
+        << "'\n"
+           "    elif [[ ! $project && ! $import ]]; then\n"
+           "        _filedir '"
         << ExtensionPattern(RowOf("ROOM.DAT"))
         << "'\n"
+           "    fi\n"
            "} &&\n"
            "    complete -F _dvor35 dvor35\n"
            "\n"
@@ -175,6 +200,19 @@ std::string Zsh() {
     out << "#compdef dvor35\n"
            "# Made by tools/optiondoc from the program's option table; do not edit.\n"
            "\n"
+           "# The shards of a merge, or the room's input file and its further elements.\n"
+           "_dvor35_operands() {\n"
+           "  if (( ${words[(I)--merge-building(|=*)]} )); then\n"
+           "    _files -g \"*.(#i)("
+        << Joined(Words(RowOf("--merge-building").offered), "|")
+        << ")\"\n"
+           "  else\n"
+           "    _files -g \"*.(#i)("
+        << Joined(Words(RowOf("ROOM.DAT").offered), "|")
+        << ")\"\n"
+           "  fi\n"
+           "}\n"
+           "\n"
            "_arguments -S \\\n";
     std::set<std::string> done;
     for (const BatchOptionRow& row : BatchOptionRows()) {
@@ -202,7 +240,7 @@ std::string Zsh() {
         }
         out << "' \\\n";
     }
-    out << "  '*:room and element files:_files -g \"*.(#i)dat\"'\n";
+    out << "  '*:room and element files or shards:_dvor35_operands'\n";
     return out.str();
 }
 
