@@ -310,6 +310,9 @@ FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
         run.report == ReportKind::Building || run.report == ReportKind::Systems ? 64 : 4;
     if (run.report == ReportKind::Air || run.report == ReportKind::Systems)
         monthsRun.air = AirWork::Sums;
+    // The systems carry the building themselves; a shard's building goes with them.
+    if ((run.report == ReportKind::Systems && !run.rooms) || run.report == ReportKind::Air)
+        monthsRun.buildingSums = false;
     const ProjectMonths months =
         CalculateProjectMonths(prepared.project, prepared.parameters, monthsRun, hooks);
     if (!file.Result().Ok()) return file.Result();

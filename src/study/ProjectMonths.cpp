@@ -77,7 +77,8 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
         end - first, run.threads == 0 ? AllCores() : run.threads,
         [&](std::size_t k) { return CalculateRoom(project, first + k, parameters, run, hooks); },
         [&](std::size_t k, RoomPiece&& piece) {
-            result.sums.AddRoom(first + k, rooms[first + k].Room.RoomName, piece.months);
+            if (run.buildingSums)
+                result.sums.AddRoom(first + k, rooms[first + k].Room.RoomName, piece.months);
             result.rooms[k] = std::move(piece.months);
             if (air) {
                 result.systems.AddRoom(systemOf[first + k], piece.air);

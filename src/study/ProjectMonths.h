@@ -64,6 +64,8 @@ struct ProjectMonthsRun {
     // piece is a large text, many when the pieces are small.
     std::size_t ahead = 16;
     AirWork air = AirWork::None;
+    // Whether the building's sums are gathered: a run of the systems alone needs none.
+    bool buildingSums = true;
 };
 
 struct ProjectMonths {
