@@ -2,9 +2,39 @@
 
 #include "calc/OrderedParallel.h"
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <span>
+
 namespace dvor {
 
 namespace {
+
+// The systems' sums gathered by the workers as the rooms are done, in a few stripes each with
+// its lock, and added at the end: the sums are exact, so the stripes give the same bits
+// whichever worker took which room.
+class StripedSystemSums {
+  public:
+    StripedSystemSums(std::size_t systems, unsigned stripes)
+        : stripes_(stripes, SystemSums(systems)), locks_(new std::mutex[stripes]) {}
+
+    void AddRoom(std::size_t room, std::size_t system, std::span<const RoomAirMonth> months) {
+        const std::size_t s = room % stripes_.size();
+        std::lock_guard lock(locks_[s]);
+        stripes_[s].AddRoom(system, months);
+    }
+    SystemSums Total(std::size_t systems) const {
+        SystemSums total(systems);
+        for (const SystemSums& s : stripes_)
+            total.Add(s);
+        return total;
+    }
+
+  private:
+    std::vector<SystemSums> stripes_;
+    std::unique_ptr<std::mutex[]> locks_;
+};
 
 // What a worker hands on for one room: its piece of the output and its months.
 struct RoomPiece {
@@ -14,7 +44,8 @@ struct RoomPiece {
 };
 
 RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParameters& parameters,
-                        const ProjectMonthsRun& run, const RoomPieceHooks& hooks) {
+                        const ProjectMonthsRun& run, const RoomPieceHooks& hooks,
+                        StripedSystemSums* systems, std::size_t system) {
     const ProjectRoom& room = project.Rooms[index];
     RoomPiece piece;
     const std::vector<int> own{room.Room.Month};
@@ -46,6 +77,9 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
     }
     if (hooks.room) hooks.room(piece.text, index, piece.months);
     if (air && hooks.air) hooks.air(piece.text, index, piece.air);
+    if (systems != nullptr) systems->AddRoom(index, system, piece.air);
+    // The room's air goes on to the caller only when it is kept.
+    if (run.air != AirWork::Kept) piece.air = {};
     return piece;
 }
 
@@ -67,27 +101,31 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     result.first = first;
     result.rooms.resize(end - first);
     const bool air = run.air != AirWork::None;
+    const unsigned threads = run.threads == 0 ? AllCores() : run.threads;
+    const std::size_t systems = project.Systems.size() + 1;
     std::vector<std::size_t> systemOf;
+    std::optional<StripedSystemSums> striped;
     if (air) {
         systemOf = SystemOfRooms(project);
-        result.systems = SystemSums(project.Systems.size() + 1);
+        striped.emplace(systems, std::clamp(threads, 1u, 8u));
         if (run.air == AirWork::Kept) result.air.resize(end - first);
     }
     OrderedParallel(
-        end - first, run.threads == 0 ? AllCores() : run.threads,
-        [&](std::size_t k) { return CalculateRoom(project, first + k, parameters, run, hooks); },
+        end - first, threads,
+        [&](std::size_t k) {
+            return CalculateRoom(project, first + k, parameters, run, hooks,
+                                 striped ? &*striped : nullptr, air ? systemOf[first + k] : 0);
+        },
         [&](std::size_t k, RoomPiece&& piece) {
             if (run.buildingSums)
                 result.sums.AddRoom(first + k, rooms[first + k].Room.RoomName, piece.months);
             result.rooms[k] = std::move(piece.months);
-            if (air) {
-                result.systems.AddRoom(systemOf[first + k], piece.air);
-                if (run.air == AirWork::Kept) result.air[k] = std::move(piece.air);
-            }
+            if (run.air == AirWork::Kept) result.air[k] = std::move(piece.air);
             return !hooks.write || hooks.write(first + k, piece.text);
         },
         run.ahead);
     result.building = result.sums.Load();
+    if (striped) result.systems = striped->Total(systems);
     return result;
 }
 
