@@ -9,6 +9,7 @@
 // 5.5 ms; the project 0.68 s on all cores, 6.6 s on one thread; the whole process with the
 // report 0.73 to 1.7 s (bench/advisor_time.sh, median 1.1 to 1.7 s over its runs).
 
+#include "BenchmarkMain.h"
 #include "GeneratedProject.h"
 #include "files/ProjectFile.h"
 #include "model/Project.h"
@@ -47,12 +48,8 @@ BENCHMARK(BM_AdviseProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseR
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--write-fixture") == 0) {
-        std::ofstream(argv[2], std::ios::binary) << ProjectJson(GeneratedProject());
+    return dvor::bench::BenchmarkMain(argc, argv, "--write-fixture", [](const char* file) {
+        std::ofstream(file, std::ios::binary) << ProjectJson(GeneratedProject());
         return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -4,6 +4,7 @@
 //
 //   batch_bench --write-fixtures DIR   writes the input files and prints the command line
 //   batch_bench [benchmark options]    runs the benchmarks
+#include "BenchmarkMain.h"
 #include "batch/Batch.h"
 #include "files/Configuration.h"
 #include "files/InputFile.h"
@@ -104,14 +105,9 @@ BENCHMARK(BM_BatchRunJson50)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--write-fixtures") == 0) {
-        for (const std::string& a : WriteFixtures(argv[2]))
+    return dvor::bench::BenchmarkMain(argc, argv, "--write-fixtures", [](const char* dir) {
+        for (const std::string& a : WriteFixtures(dir))
             std::cout << a << '\n';
         return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

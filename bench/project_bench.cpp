@@ -6,6 +6,7 @@
 //
 //   project_bench --write-fixture FILE   writes the project file
 //   project_bench [benchmark options]    runs the benchmarks
+#include "BenchmarkMain.h"
 #include "GeneratedProject.h"
 #include "batch/Batch.h"
 #include "calc/OrderedParallel.h"
@@ -172,12 +173,8 @@ BENCHMARK(BM_ProjectJson)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRea
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--write-fixture") == 0) {
-        std::ofstream(argv[2], std::ios::binary) << ProjectJson(GeneratedProject());
+    return dvor::bench::BenchmarkMain(argc, argv, "--write-fixture", [](const char* file) {
+        std::ofstream(file, std::ios::binary) << ProjectJson(GeneratedProject());
         return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

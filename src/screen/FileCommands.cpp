@@ -1,5 +1,6 @@
 #include "screen/FileCommands.h"
 
+#include "screen/DrawnFile.h"
 #include "study/ReportPrint.h"
 #include "files/Configuration.h"
 #include "files/FileAccess.h"
@@ -15,6 +16,7 @@
 #include "sys/Printer.h"
 #include "text/QuotedName.h"
 
+#include <optional>
 #include <sys/stat.h>
 
 namespace dvor {
@@ -239,26 +241,18 @@ void FileCommands::SaveRoomPdf() {
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit PDF mistnosti ?", name, "*.PDF")) return;
     if (!MayWriteReport(name)) return;
-    std::string bytes;
-    bool drawn =
-        CollectReport([&](ReportFile& file) { return WriteReport(Kind::Room, file); }, bytes);
-    if (drawn) {
+    std::string report;
+    std::optional<std::string> pdf;
+    if (CollectReport([&](ReportFile& file) { return WriteReport(Kind::Room, file); }, report)) {
         try {
             const MonoFont font;
-            bytes = ReportPdf(bytes, s_.input.Parameters.PageLength,
-                              {RoomHourChart(s_.input, s_.calc)}, font);
+            pdf = ReportPdf(report, s_.input.Parameters.PageLength,
+                            {RoomHourChart(s_.input, s_.calc)}, font);
         } catch (const RenderError&) {
-            drawn = false;
+            // not drawn: told as not written
         }
     }
-    ReportFile file;
-    file.OpenFile(name);
-    if (drawn) file.Write(bytes);
-    const bool closed = file.Close().Ok();
-    if (!drawn || !closed) {
-        ui_.Show(Error("NEPOVEDLO SE ZAPSAT!"));
-        return;
-    }
+    if (!WriteDrawnFile(ui_, name, pdf)) return;
     ui_.Show(Information("VYSLEDKY MISTNOSTI MAS ULOZENY V SOUBORU " + name));
     s_.flow.RoomReported = true;
 }

@@ -5,7 +5,7 @@
 #include "model/FieldTable.h"
 #include "model/RoomTurn.h"
 #include "render/PdfDocument.h"
-#include "reports/ReportFile.h"
+#include "screen/DrawnFile.h"
 #include "screen/FileCommands.h"
 #include "study/ProjectDocumentRun.h"
 #include "study/ProjectRooms.h"
@@ -390,24 +390,16 @@ bool ProjectCommands::SaveProjectPdf() {
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit PDF projektu ?", name, "*.PDF")) return false;
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return false;
-    std::string bytes;
-    bool drawn = true;
+    std::optional<std::string> pdf;
     try {
         const PreparedProject prepared{p.project, s_.input.Parameters};
         const DocumentDate date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
                                                   static_cast<std::int64_t>(std::time(nullptr)));
-        bytes = ProjectReportDocument(prepared, ProjectRun{}, "", date);
+        pdf = ProjectReportDocument(prepared, ProjectRun{}, "", date);
     } catch (const RenderError&) {
-        drawn = false;
+        // not drawn: told as not written
     }
-    ReportFile file;
-    file.OpenFile(name);
-    if (drawn) file.Write(bytes);
-    const bool closed = file.Close().Ok();
-    if (!drawn || !closed) {
-        ui_.Show({FileMessage::Kind::Error, std::string(1, kCentre) + "NEPOVEDLO SE ZAPSAT!"});
-        return false;
-    }
+    if (!WriteDrawnFile(ui_, name, pdf)) return false;
     ui_.Show({FileMessage::Kind::Information,
               std::string(1, kCentre) + "PROJEKT MAS ULOZENY V SOUBORU " + name});
     return true;

@@ -1,7 +1,7 @@
 // The batch command lines as the parser takes them: each form's command with what it read,
 // and the refusals with their reason and the usage of the form the line was meant as. The
 // texts are those of --help's usage lines and of the refusals the README describes.
-#include "batch/BatchCommand.h"
+#include "support/BatchLine.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,6 @@
 using namespace dvor;
 
 namespace {
-
-BatchOr<BatchCommand> Parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "dvor35");
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    return ParseBatchCommand(static_cast<int>(argv.size()), argv.data());
-}
 
 struct RefusedLine {
     std::vector<std::string> args;
@@ -97,7 +89,7 @@ TEST(BatchCommand, RefusedLinesGiveTheirReasonAndTheFormsUsage) {
         {{"--batch", "-o", "a", "-o", "b", "ROOM.DAT"}, "volba -o je zadana vicekrat", kRoomUsage},
     };
     for (const RefusedLine& c : cases) {
-        const auto parsed = Parse(c.args);
+        const auto parsed = ParseLine(c.args);
         const auto* error = std::get_if<BatchError>(&parsed);
         ASSERT_NE(error, nullptr) << c.reason;
         EXPECT_EQ(error->status, kBatchInputError);
@@ -119,44 +111,44 @@ template <class Command> Command As(const BatchOr<BatchCommand>& parsed) {
 }
 
 TEST(BatchCommand, EachFormGivesItsCommand) {
-    As<VersionCommand>(Parse({"--version"}));
-    As<HelpCommand>(Parse({"--help"}));
-    As<VersionCommand>(Parse({"--batch", "--version", "--project", "p.json"}));
+    As<VersionCommand>(ParseLine({"--version"}));
+    As<HelpCommand>(ParseLine({"--help"}));
+    As<VersionCommand>(ParseLine({"--batch", "--version", "--project", "p.json"}));
 
     const RoomCommand room =
-        As<RoomCommand>(Parse({"--batch", "--inner", "1.8,20,3,3", "ROOM.DAT", "F2.DAT"}));
+        As<RoomCommand>(ParseLine({"--batch", "--inner", "1.8,20,3,3", "ROOM.DAT", "F2.DAT"}));
     EXPECT_EQ(room.roomFile, "ROOM.DAT"); // the first file is the room's, after a wall too
     ASSERT_EQ(room.items.size(), 2u);
     EXPECT_NEAR(std::get<InnerWallItem>(room.items[0]).wallU, 1.8, 1e-9); // as a 6-byte real
     EXPECT_EQ(std::get<std::string>(room.items[1]), "F2.DAT");
-    EXPECT_TRUE(As<RoomCommand>(Parse({"--batch", "--advise", "ROOM.DAT"})).advise);
+    EXPECT_TRUE(As<RoomCommand>(ParseLine({"--batch", "--advise", "ROOM.DAT"})).advise);
 
-    EXPECT_EQ(As<ToProjectCommand>(Parse({"--batch", "--to-project", "ROOM.DAT"})).roomFile,
+    EXPECT_EQ(As<ToProjectCommand>(ParseLine({"--batch", "--to-project", "ROOM.DAT"})).roomFile,
               "ROOM.DAT");
 
-    const ProjectCommand pdf =
-        As<ProjectCommand>(Parse({"--batch", "--project", "p.json", "--format", "pdf", "-o", "x"}));
+    const ProjectCommand pdf = As<ProjectCommand>(
+        ParseLine({"--batch", "--project", "p.json", "--format", "pdf", "-o", "x"}));
     EXPECT_EQ(pdf.report, ReportKind::Project); // a project's PDF is the project report
     const ProjectCommand all = As<ProjectCommand>(
-        Parse({"--batch", "--project", "p.json", "--variants", "--months", "all"}));
+        ParseLine({"--batch", "--project", "p.json", "--variants", "--months", "all"}));
     ASSERT_TRUE(all.variants.has_value());
     EXPECT_TRUE(all.variants->empty()); // no name: every variant
     const ProjectCommand shard =
-        As<ProjectCommand>(Parse({"--batch", "--project", "p.json", "--rooms", "3-9"}));
+        As<ProjectCommand>(ParseLine({"--batch", "--project", "p.json", "--rooms", "3-9"}));
     EXPECT_EQ(shard.rooms, (std::pair<std::size_t, std::size_t>{3, 9}));
 
     for (const std::vector<std::string>& line :
          {std::vector<std::string>{"--batch", "--merge-building", "--format", "json", "a", "b"},
           {"--batch", "a", "--merge-building", "b", "--format", "json"},
           {"--batch", "--merge-building=a", "--format=json", "b"}}) {
-        const MergeCommand merge = As<MergeCommand>(Parse(line));
+        const MergeCommand merge = As<MergeCommand>(ParseLine(line));
         EXPECT_EQ(merge.mergeFiles, (std::vector<std::string>{"a", "b"})) << line[1];
         EXPECT_EQ(merge.format, OutputFormat::Json);
         EXPECT_EQ(merge.report, ReportKind::Building);
     }
 
     const GbxmlCommand import =
-        As<GbxmlCommand>(Parse({"--batch", "--import-gbxml", "g.xml", "--month", "6"}));
+        As<GbxmlCommand>(ParseLine({"--batch", "--import-gbxml", "g.xml", "--month", "6"}));
     EXPECT_EQ(import.gbxmlFile, "g.xml");
     EXPECT_EQ(import.gbxml.month, 6);
 }

@@ -1,7 +1,7 @@
-#include "batch/BatchCommand.h"
 #include "batch/BatchOptionTable.h"
 #include "files/Configuration.h"
 
+#include "support/BatchLine.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +14,9 @@ using namespace dvor;
 
 namespace {
 
-BatchOr<BatchCommand> Parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "dvor35");
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    return ParseBatchCommand(static_cast<int>(argv.size()), argv.data());
-}
-
 // The reason of a refused command line, or "" for one that was taken.
 std::string Reason(const std::vector<std::string>& args) {
-    const auto parsed = Parse(args);
+    const auto parsed = ParseLine(args);
     const auto* error = std::get_if<BatchError>(&parsed);
     return error ? error->line.substr(0, error->line.find('\n')) : "";
 }

@@ -10,6 +10,9 @@
 #include "support/CapturedBatch.h"
 #include "support/NullServices.h"
 
+#include "support/TempDir.h"
+#include "support/WorkingDir.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -80,17 +83,7 @@ std::vector<std::vector<double>> RowNumbers(const std::string& screen, const std
 
 class ProjectScreensTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-p-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(dir_);
-        std::ofstream("BUDOVA.JSON") << kProject;
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
-    }
+    void SetUp() override { std::ofstream("BUDOVA.JSON") << kProject; }
     void Run() {
         keys.Key(kbAltX);
         AppServices services{printer, fs, shell, {}, {}};
@@ -105,7 +98,8 @@ class ProjectScreensTest : public ::testing::Test {
     PosixFileSystem fs;
     NoShell shell;
     Session session;
-    std::filesystem::path old_, dir_;
+    TempDir dir_{"dvor35-p-"};
+    WorkingDir here_{dir_.Path()};
 };
 
 // The second room opened from the project: its month overview shows the batch mode's

@@ -1,6 +1,8 @@
 #include "ScreenDialogs.h"
 #include "TmuxSession.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -38,23 +40,17 @@ std::string TwoRooms(int eastAzimuth) {
 
 class ProjectE2e : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    std::string File(const std::string& name) const { return dir_.File(name); }
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(File(name), std::ios::binary) << text;
     }
     nlohmann::json Batch(const std::string& project) const {
         const std::string out =
-            TmuxSession::Output("cd '" + dir_.string() + "' && " + kProgram +
+            TmuxSession::Output("cd '" + dir_.Path().string() + "' && " + kProgram +
                                 " --batch --project " + project + " --format json");
         return nlohmann::json::parse(out, nullptr, false);
     }
-    std::filesystem::path dir_;
+    TempDir dir_{"dvor35-e2e-"};
 };
 
 // The project named on the command line opens on its rooms; the second room is opened, the
@@ -66,7 +62,7 @@ TEST_F(ProjectE2e, TheSecondRoomEditedOnTheScreenIsWhatTheBatchModeComputes) {
     Write("EXPECTED.JSON", TwoRooms(120));
     Write("ORIGINAL.JSON", TwoRooms(90));
 
-    TmuxSession tmux(kProgram + " BUDOVA.JSON", dir_.string());
+    TmuxSession tmux(kProgram + " BUDOVA.JSON", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
     tmux.Keys("Down");
@@ -113,7 +109,7 @@ TEST_F(ProjectE2e, ABadProjectShowsItsFirstFault) {
     std::string bad = TwoRooms(90);
     bad.replace(bad.find("\"Azimuth\": 90"), 13, "\"Azimuth\": 400");
     Write("BAD.JSON", bad);
-    TmuxSession tmux(kProgram + " BAD.JSON", dir_.string());
+    TmuxSession tmux(kProgram + " BAD.JSON", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("/rooms/1/Elements/0/Azimuth")) << tmux.Screen();
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
@@ -126,7 +122,7 @@ TEST_F(ProjectE2e, ABadProjectShowsItsFirstFault) {
 TEST_F(ProjectE2e, AHangupSavesTheChangedProject) {
     Write("BUDOVA.JSON", TwoRooms(90));
     Write("run.sh", "sh -c 'echo $$ > pid; exec " + kProgram + " BUDOVA.JSON'\n");
-    TmuxSession tmux("sh ./run.sh", dir_.string());
+    TmuxSession tmux("sh ./run.sh", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
     tmux.Keys("DC"); // Del on the first room

@@ -2,6 +2,9 @@
 // whose save fails, a large project read and given up, and a print format it does not know.
 #include "ScreenDialogs.h"
 #include "TmuxSession.h"
+#include "support/DocsExample.h"
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,35 +22,11 @@ namespace {
 const std::string kProgram = std::string(DVOR_BINARY_DIR) + "/dvor35";
 
 // The example project of the project file's documentation.
-const char* const kExample = R"({
-  "format": "dvor35-project",
-  "version": 1,
-  "parameters": { "Pollution": [3,3,3,4,4,4.5,4.5,4,4,3,3,3], "PageLength": 65, "Options": 3 },
-  "rooms": [
-    {
-      "JobName": "Administrativni budova", "JobNumber": "2026/017", "RoomName": "1.05",
-      "Month": 7, "IndoorTemp": 26, "OperFrom": 8, "OperTo": 18, "SurroundMass": 12000,
-      "Overshoot": 2, "Persons": 4, "LightPower": 800,
-      "Elements": [
-        { "Kind": "facade", "FacadeName": "Jih", "Azimuth": 180, "WindowCount": 2,
-          "GlassWidth": 1.8, "Thickness": 0.45 },
-        { "Kind": "inner", "FacadeName": "Chodba", "WallU": 1.8, "TempBehind": 28,
-          "WallWidth": 4, "WallHeight": 3 }
-      ]
-    }
-  ]
-}
-)";
+const std::string& kExample = DocsExampleProject();
 
 class ScreenProjectE2e : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    std::string File(const std::string& name) const { return dir_.File(name); }
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(File(name), std::ios::binary) << text;
     }
@@ -62,14 +41,14 @@ class ScreenProjectE2e : public ::testing::Test {
         in >> pid;
         return pid;
     }
-    std::filesystem::path dir_;
+    TempDir dir_{"dvor35-e2e-"};
 };
 
 // The repro of a lost edit: the facade of the project's room given three windows, then Alt-X.
 // The question about the project comes, and Ano saves the edit into the file.
 TEST_F(ScreenProjectE2e, AnEditedRoomIsSavedIntoTheProjectAtAltX) {
     Write("doc.json", kExample);
-    TmuxSession tmux(kProgram + " doc.json", dir_.string());
+    TmuxSession tmux(kProgram + " doc.json", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("1.05")) << tmux.Screen();
     tmux.Keys("Enter");
@@ -104,7 +83,7 @@ TEST_F(ScreenProjectE2e, AFailedSaveAtAHangupEndsWithStatusOne) {
     two.insert(two.find("  ]\n}"), ",\n" + room.substr(0, room.find("  ]\n}")));
     two.replace(two.rfind("\"1.05\""), 6, "\"1.06\"");
     Write("B.JSON", two);
-    TmuxSession tmux(Started("B.JSON"), dir_.string());
+    TmuxSession tmux(Started("B.JSON"), dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("1.06")) << tmux.Screen();
     tmux.Keys("DC");
     ASSERT_TRUE(tmux.WaitFor("Odstranit mistnost z projektu")) << tmux.Screen();
@@ -130,7 +109,7 @@ TEST_F(ScreenProjectE2e, ALargeProjectIsReadWithItsProgressAndASignalEndsItAtOnc
     big += "}\n";
     Write("BIG.JSON", big);
     {
-        TmuxSession tmux(Started("BIG.JSON"), dir_.string());
+        TmuxSession tmux(Started("BIG.JSON"), dir_.Path().string());
         ASSERT_TRUE(tmux.WaitFor("Nacitam projekt BIG.JSON ...")) << tmux.Screen();
         ASSERT_GT(Pid(), 0);
         const auto sent = std::chrono::steady_clock::now();
@@ -140,7 +119,7 @@ TEST_F(ScreenProjectE2e, ALargeProjectIsReadWithItsProgressAndASignalEndsItAtOnc
             std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
         EXPECT_LT(seconds, 2.0);
     }
-    TmuxSession tmux(kProgram + " BIG.JSON", dir_.string());
+    TmuxSession tmux(kProgram + " BIG.JSON", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Nacitam projekt BIG.JSON ...")) << tmux.Screen();
     tmux.Keys("Escape");
     ASSERT_TRUE(tmux.WaitFor("Verze")) << tmux.Screen();
@@ -152,7 +131,7 @@ TEST_F(ScreenProjectE2e, ALargeProjectIsReadWithItsProgressAndASignalEndsItAtOnc
 
 // An unknown print format is told once at the start; the reports then go raw.
 TEST_F(ScreenProjectE2e, AnUnknownPrintFormatIsToldAtTheStart) {
-    TmuxSession tmux("env DVOR35_PRINT=bogus " + kProgram, dir_.string());
+    TmuxSession tmux("env DVOR35_PRINT=bogus " + kProgram, dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("DVOR35_PRINT=bogus:")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("NEZNAMY ZPUSOB TISKU")) << tmux.Screen();
     tmux.Keys("Enter");

@@ -1,5 +1,7 @@
 #include "TmuxSession.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -27,15 +29,9 @@ const char* const kProject = R"({
 
 class VariantsE2e : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        std::ofstream(File("BUDOVA.JSON"), std::ios::binary) << kProject;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string File(const std::string& name) const { return (dir_ / name).string(); }
-    std::filesystem::path dir_;
+    void SetUp() override { TempDir::Write(File("BUDOVA.JSON"), kProject); }
+    std::string File(const std::string& name) const { return dir_.File(name); }
+    TempDir dir_{"dvor35-e2e-"};
 };
 
 // A variant added on the screen shows beside the base and room by room, is saved with the
@@ -44,7 +40,7 @@ class VariantsE2e : public ::testing::Test {
 TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
     std::string shown;
     {
-        TmuxSession tmux(kProgram + " BUDOVA.JSON", dir_.string());
+        TmuxSession tmux(kProgram + " BUDOVA.JSON", dir_.Path().string());
         ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
         ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
         tmux.Keys("M-j");
@@ -105,7 +101,7 @@ TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
 
     // The batch mode's building difference is the one the screen showed, to the watt.
     const std::string out =
-        TmuxSession::Output("cd '" + dir_.string() + "' && " + kProgram +
+        TmuxSession::Output("cd '" + dir_.Path().string() + "' && " + kProgram +
                             " --batch --project BUDOVA.JSON --variants --format json");
     const nlohmann::json compared = nlohmann::json::parse(out, nullptr, false);
     ASSERT_TRUE(compared.is_object()) << out;
@@ -114,7 +110,7 @@ TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
     watts << static_cast<long>(std::lround(difference));
     EXPECT_NE(shown.find(" " + watts.str() + " "), std::string::npos) << shown << watts.str();
 
-    TmuxSession again(kProgram + " BUDOVA.JSON", dir_.string());
+    TmuxSession again(kProgram + " BUDOVA.JSON", dir_.Path().string());
     ASSERT_TRUE(again.WaitFor("Mistnosti projektu")) << again.Screen();
     again.Keys("M-j");
     again.Keys("v");
@@ -125,7 +121,7 @@ TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
 
 // "Doporuceni" of the building lists the levers; Enter on the first makes it a variant.
 TEST_F(VariantsE2e, ALeverBecomesAVariant) {
-    TmuxSession tmux(kProgram + " BUDOVA.JSON", dir_.string());
+    TmuxSession tmux(kProgram + " BUDOVA.JSON", dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
     tmux.Keys("M-j");

@@ -1,6 +1,8 @@
 #include "help/HelpCompiler.h"
 #include "help/HelpFile.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -171,25 +173,17 @@ TEST(HelpCompiler, RequiresEveryContextWhenAsked) {
 
 class HelpCompileFile : public testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("helpc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::string Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-        return (dir_ / name).string();
+        TempDir::Write(dir_.File(name), text);
+        return dir_.File(name);
     }
 
-    std::filesystem::path dir_;
+    TempDir dir_{"helpc_"};
 };
 
 TEST_F(HelpCompileFile, WritesTheHelpFile) {
     std::string src = Write("help.txt", SmallSource);
-    std::string out = (dir_ / "HELP.HLP").string();
+    std::string out = (dir_.Path() / "HELP.HLP").string();
     std::ostringstream messages;
     ASSERT_TRUE(CompileHelpFile(src, out, {}, messages)) << messages.str();
     EXPECT_EQ(messages.str(), "");
@@ -201,7 +195,7 @@ TEST_F(HelpCompileFile, WritesTheHelpFile) {
 TEST_F(HelpCompileFile, NamesFileAndLineAndWritesNothing) {
     std::string src =
         Write("help.txt", ".topic hcJobDialog\nA\n\n{b:hcRoomDialog}\n.topic hcJobDialog\nC\n");
-    std::string out = (dir_ / "HELP.HLP").string();
+    std::string out = (dir_.Path() / "HELP.HLP").string();
     std::ostringstream messages;
     EXPECT_FALSE(CompileHelpFile(src, out, {}, messages));
     EXPECT_EQ(messages.str(), src + ":4: odkaz na kontext hcRoomDialog, ktery nema tema\n" + src +
@@ -211,8 +205,8 @@ TEST_F(HelpCompileFile, NamesFileAndLineAndWritesNothing) {
 
 TEST_F(HelpCompileFile, ReportsAMissingSource) {
     std::ostringstream messages;
-    std::string src = (dir_ / "none.txt").string();
-    EXPECT_FALSE(CompileHelpFile(src, (dir_ / "X.HLP").string(), {}, messages));
+    std::string src = (dir_.Path() / "none.txt").string();
+    EXPECT_FALSE(CompileHelpFile(src, (dir_.Path() / "X.HLP").string(), {}, messages));
     EXPECT_EQ(messages.str(), src + ": nelze cist soubor\n");
 }
 

@@ -1,6 +1,8 @@
 #include "help/HelpFile.h"
 #include "help/HelpCompiler.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -218,22 +220,12 @@ TEST(HelpFile, TextBytesBecomeCharacters) {
 
 class HelpFileOpen : public testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("helpfile_" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        return (dir_ / name).string();
+        TempDir::Write(dir_.File(name), bytes);
+        return dir_.File(name);
     }
 
-    std::filesystem::path dir_;
+    TempDir dir_{"helpfile_"};
 };
 
 TEST_F(HelpFileOpen, ReadsAFile) {
@@ -252,8 +244,8 @@ TEST_F(HelpFileOpen, AFileThatOpensIsAHelpFileEvenWithoutHeader) {
 }
 
 TEST_F(HelpFileOpen, NothingForAMissingFileOrADirectory) {
-    EXPECT_FALSE(THelpFile::Open((dir_ / "NONE.HLP").string()));
-    EXPECT_FALSE(THelpFile::Open(dir_.string()));
+    EXPECT_FALSE(THelpFile::Open((dir_.Path() / "NONE.HLP").string()));
+    EXPECT_FALSE(THelpFile::Open(dir_.Path().string()));
     EXPECT_FALSE(THelpFile::Open(""));
 }
 

@@ -8,6 +8,7 @@
 #include "term/Screen.h"
 #include "term/ScriptedInput.h"
 
+#include "support/DocsExample.h"
 #include "support/NullServices.h"
 #include "support/TempDir.h"
 #include "support/WorkingDir.h"
@@ -23,27 +24,8 @@ namespace {
 
 using namespace Keys;
 
-// The example project of the project file's documentation: one room of July with a facade of
-// two windows and an inner wall.
-const char* const kExample = R"({
-  "format": "dvor35-project",
-  "version": 1,
-  "parameters": { "Pollution": [3,3,3,4,4,4.5,4.5,4,4,3,3,3], "PageLength": 65, "Options": 3 },
-  "rooms": [
-    {
-      "JobName": "Administrativni budova", "JobNumber": "2026/017", "RoomName": "1.05",
-      "Month": 7, "IndoorTemp": 26, "OperFrom": 8, "OperTo": 18, "SurroundMass": 12000,
-      "Overshoot": 2, "Persons": 4, "LightPower": 800,
-      "Elements": [
-        { "Kind": "facade", "FacadeName": "Jih", "Azimuth": 180, "WindowCount": 2,
-          "GlassWidth": 1.8, "Thickness": 0.45 },
-        { "Kind": "inner", "FacadeName": "Chodba", "WallU": 1.8, "TempBehind": 28,
-          "WallWidth": 4, "WallHeight": 3 }
-      ]
-    }
-  ]
-}
-)";
+// The example project of the project file's documentation.
+const std::string& kExample = DocsExampleProject();
 
 // One room of four facades.
 const char* const kFourFacades = R"({
@@ -71,7 +53,7 @@ std::string Slurp(const std::string& path) {
 // window.
 class ProjectRoomScreen : public ::testing::Test {
   protected:
-    void Start(const char* project) { std::ofstream("doc.json", std::ios::binary) << project; }
+    void Start(const std::string& project) { std::ofstream("doc.json", std::ios::binary) << project; }
     void Run() {
         TLoadApp app(screen, keys, session, AppServices{printer, fs, shell, {}, {}}, {"doc.json"});
         app_ = &app;
