@@ -7,13 +7,13 @@
 //
 //   air_bench --write-fixture FILE   writes the project file
 //   air_bench [benchmark options]    runs the benchmarks
+#include "BenchmarkMain.h"
 #include "GeneratedProject.h"
 #include "batch/Batch.h"
 #include "files/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -90,12 +90,8 @@ BENCHMARK(BM_Systems)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTim
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--write-fixture") == 0) {
-        std::ofstream(argv[2], std::ios::binary) << ProjectJson(AirProject());
+    return dvor::bench::BenchmarkMain(argc, argv, "--write-fixture", [](const char* file) {
+        std::ofstream(file, std::ios::binary) << ProjectJson(AirProject());
         return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -107,7 +107,7 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     std::optional<StripedSystemSums> striped;
     if (air) {
         systemOf = SystemOfRooms(project);
-        striped.emplace(systems, std::clamp(threads, 1u, 8u));
+        striped.emplace(systems, std::clamp(threads, 1u, 4u));
         if (run.air == AirWork::Kept) result.air.resize(end - first);
     }
     OrderedParallel(
