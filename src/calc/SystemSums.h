@@ -17,9 +17,6 @@ namespace dvor {
 // building's are, so the rooms may come in any order and in parts (shards) and still add up to
 // the last bit.
 
-// The name of the rooms in no system.
-inline constexpr const char* kRoomsInNoSystem = "ostatni";
-
 // Each room's system: its place in project.Systems, or Systems.size() for a room in none.
 // A system of "*" takes the rooms no other system names; the reader has checked the names.
 std::vector<std::size_t> SystemOfRooms(const Project& project);

@@ -1,6 +1,5 @@
 #include "files/ProjectSystems.h"
 
-#include "calc/SystemSums.h"
 #include "model/FieldCheck.h"
 
 #include <nlohmann/json.hpp>

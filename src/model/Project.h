@@ -42,6 +42,9 @@ struct ProjectRoom {
 
 inline constexpr int MaxRoomElements = 50;
 
+// The name of the rooms in no system.
+inline constexpr const char* kRoomsInNoSystem = "ostatni";
+
 // A system of rooms served by one air-handling unit: its name and its rooms, by name, or every
 // room not in a system before it.
 struct AirSystem {
