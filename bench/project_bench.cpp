@@ -1,7 +1,8 @@
 // A generated project of 1000 rooms, each with 5 facades and 1 inner wall, swept over 12
 // months: 72,000 element-months. In-process: the parsing of the project file (beside the JSON
 // parsers alone and hostile shapes of document), and whole batch
-// runs (the building report, the JSON of every room) with one thread and with all cores.
+// runs (the building report, the JSON of every room) with one thread and with all cores, and
+// the building of a project of three rooms, which "all cores" calculates on one thread.
 // The whole process is timed by project_time.sh.
 //
 //   project_bench --write-fixture FILE   writes the project file
@@ -169,6 +170,28 @@ void BM_ProjectJson(benchmark::State& state) {
     RunProject(state, {"--format", "json"});
 }
 BENCHMARK(BM_ProjectJson)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A project of three rooms on all cores and on one thread: sized to its work, "all cores"
+// starts no thread for it, so the two take the same time.
+void BM_SmallProjectBuilding(benchmark::State& state) {
+    static const std::string file = [] {
+        const std::string path =
+            (std::filesystem::temp_directory_path() / "dvor35-small-project-bench.json").string();
+        std::ofstream(path, std::ios::binary) << ProjectJson(bench::GeneratedProject(3));
+        return path;
+    }();
+    const std::string threads = std::to_string(state.range(0));
+    const std::vector<const char*> argv = {"dvor35",   "--batch", "--project", file.c_str(),
+                                           "--months", "all",     "--threads", threads.c_str(),
+                                           "--report", "building"};
+    const int fd = ::open("/dev/null", O_WRONLY);
+    std::ostringstream err;
+    for (auto _ : state)
+        if (RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), {fd, err}) != 0)
+            state.SkipWithError(err.str().c_str());
+    ::close(fd);
+}
+BENCHMARK(BM_SmallProjectBuilding)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "sys/PosixFileSystem.h"
 #include "term/NcursesTerminal.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -55,6 +56,10 @@ int RunOnScreen(int argc, char** argv) {
 } // namespace dvor
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit (ulimit -f) fails with EFBIG and is told as any failed
+    // write, its temporary removed, rather than ending the program by SIGXFSZ. The helpers it
+    // starts get the default back.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Every command line with an argument beginning with "--" is the batch mode's, also
     // --help and --version; the others belong to the program on the screen.
     if (dvor::IsBatchCommandLine(argc, argv)) {
@@ -65,6 +70,10 @@ int main(int argc, char** argv) {
         mallopt(M_TOP_PAD, 1 << 20);
         mallopt(M_TRIM_THRESHOLD, 4 << 20);
         mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        // The threads share two heaps rather than one each: every further heap reserves 64 MB
+        // of address space, so that under a limit of it (ulimit -v) the threads spent their
+        // time creating and dropping heaps that did not fit, instead of calculating.
+        mallopt(M_ARENA_MAX, 2);
         return dvor::RunBatchCommandLine(argc, argv, dvor::BatchIo{STDOUT_FILENO, std::cerr});
     }
     return dvor::RunOnScreen(argc, argv);

@@ -7,6 +7,7 @@
 #include "batch/BatchRoomRun.h"
 #include "batch/BuildingOutput.h"
 #include "batch/GbxmlBatch.h"
+#include "batch/MemoryReserve.h"
 #include "batch/ProjectBatch.h"
 #include "batch/VariantBatch.h"
 #include "files/FileAccess.h"
@@ -117,6 +118,9 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
 int WriteRoomAsProject(const BatchOptions& o, const BatchIo& io) {
     auto read = ReadDatRoom(o);
     if (const auto* error = std::get_if<BatchError>(&read)) return Tell(*error, io);
+    // The project reader refuses such a facade: a project it would refuse is not written.
+    if (const DatRoom& dat = std::get<DatRoom>(read); !dat.warnings.empty())
+        return Tell({dat.warnings.front()}, io);
     Project project;
     project.Rooms.push_back(std::move(std::get<DatRoom>(read).room));
     ReportFile file;
@@ -169,6 +173,8 @@ int RunParsedCommandLine(int argc, const char* const argv[], BatchIo io) {
 // Out of memory or of threads anywhere in a run is told here, once, instead of an abort; an
 // output file keeps its old contents, as it is replaced only when the whole output is written.
 int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
+    // Enough for the unwinding of the largest project document and the message.
+    const MemoryReserve reserve(std::size_t{32} << 20);
     try {
         return RunParsedCommandLine(argc, argv, io);
     } catch (const std::bad_alloc&) {

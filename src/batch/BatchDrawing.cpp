@@ -90,9 +90,12 @@ BatchOr<std::string>
 DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const ProjectRun& run) {
     return Drawn([&](const MonoFont& font) -> BatchOr<std::string> {
         if (o.chart == BatchChartKind::None && run.report == ReportKind::Project) {
-            const DocumentDate date = DocumentDateFor(
-                std::getenv("SOURCE_DATE_EPOCH"), static_cast<std::int64_t>(std::time(nullptr)));
-            return ProjectReportDocument(prepared, run, run.author, date);
+            const auto date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
+                                              static_cast<std::int64_t>(std::time(nullptr)));
+            if (const auto* fault = std::get_if<DocumentDateFault>(&date))
+                return BatchError{fault->line, kBatchInputError};
+            return ProjectReportDocument(prepared, run.months, run.threads, run.author,
+                                         std::get<DocumentDate>(date));
         }
         if (o.chart == BatchChartKind::None && run.report == ReportKind::Systems) {
             // The systems' report, each system's chart of its peak month after it.

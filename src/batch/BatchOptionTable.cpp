@@ -196,10 +196,13 @@ constexpr std::array kRows = {
                    .group = Project,
                    .forms = kFormProject,
                    .help = "kazda mistnost pro mesice LIST: 7, 4-9, 1,7,9 nebo all\n"
-                           "(jinak pro mesic zadany u mistnosti)",
+                           "(jinak pro mesic zadany u mistnosti, souhrny projektu\n"
+                           "months, building, project, schedule pro vsech 12 mesicu)",
                    .manual =
                        "Calculate each room for the months *LIST*: one month (7), a range (4-9), "
-                       "a list (1,7,9) or **all**; without it, for the room's own month."},
+                       "a list (1,7,9) or **all**; without it, for the room's own month, and the "
+                       "project's summaries (**months**, **building**, **project**, "
+                       "**schedule**) for all twelve months."},
     BatchOptionRow{.name = "--report",
                    .kind = Choice,
                    .value = "months",

@@ -3,7 +3,9 @@
 #include "study/WorkflowMessages.h"
 #include "calc/ProjectCalculation.h"
 #include "calc/RoomFacades.h"
+#include "calc/WallGain.h"
 #include "files/InputFile.h"
+#include "files/ProjectFile.h"
 #include "model/Input.h"
 #include "text/QuotedName.h"
 
@@ -25,6 +27,13 @@ BatchError ReadError(const std::string& name) {
     return {"CHYBA PRI CTENI DATOVEHO SOUBORU " + QuotedName(name)};
 }
 
+// A facade file whose windows are larger than its wall gives a negative net wall; such files
+// were always calculated, so it is only told.
+void NoteWindowsBeyondWall(const Input& input, const std::string& file, DatRoom& dat) {
+    if (const std::optional<WindowsBeyondWall> areas = WindowsBeyondWallOf(input))
+        dat.warnings.push_back(QuotedName(file) + ": " + WindowsBeyondWallFault(*areas));
+}
+
 } // namespace
 
 BatchOr<DatRoom> ReadDatRoom(const BatchOptions& o) {
@@ -44,10 +53,11 @@ BatchOr<DatRoom> ReadDatRoom(const BatchOptions& o) {
 
     if (HoursReversed(input)) return Message(WorkflowMessage::WrongOperatingTime);
 
-    DatRoom dat{{input.Job, input.Room, input.Loads, {}, std::nullopt}, input.Parameters};
+    DatRoom dat{{input.Job, input.Room, input.Loads, {}, std::nullopt}, input.Parameters, {}};
     std::vector<RoomElement>& elements = dat.room.Elements;
     elements.reserve(1 + o.items.size());
     if (NothingToCalculate(input)) return Message(WorkflowMessage::NothingToCalculate, o.roomFile);
+    NoteWindowsBeyondWall(input, o.roomFile, dat);
     elements.push_back(FacadeElement(input.Facade, input.Window, input.Wall));
 
     for (const BatchItem& item : o.items) {
@@ -57,6 +67,7 @@ BatchOr<DatRoom> ReadDatRoom(const BatchOptions& o) {
             ApplyInputRecord(input, facade->data, LoadAs::Facade);
             if (NothingToCalculate(input))
                 return Message(WorkflowMessage::NothingToCalculate, *file);
+            NoteWindowsBeyondWall(input, *file, dat);
             elements.push_back(FacadeElement(input.Facade, input.Window, input.Wall));
         } else {
             // The inner wall goes by the name of the facade before it, as on the screen.

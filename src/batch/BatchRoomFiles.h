@@ -5,7 +5,9 @@
 #include "model/Project.h"
 
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 namespace dvor {
 
@@ -14,6 +16,9 @@ namespace dvor {
 struct DatRoom {
     ProjectRoom room;
     TParameters parameters;
+    // What the run tells on standard error but calculates as the files were always
+    // calculated: "FASADA.DAT: the windows (12.0 m2) are larger than the wall (10.0 m2)".
+    std::vector<std::string> warnings;
 };
 
 // Reads the files of the options; the first fault is the one told.

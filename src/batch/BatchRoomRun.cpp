@@ -81,6 +81,8 @@ int RunRoom(const BatchOptions& o, const BatchIo& io) {
     const auto read = ReadDatRoom(o);
     if (const auto* error = std::get_if<BatchError>(&read)) return Tell(*error, io);
     const DatRoom& dat = std::get<DatRoom>(read);
+    for (const std::string& warning : dat.warnings)
+        io.err << warning << '\n';
     if (o.print || o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
         o.format == OutputFormat::Png)
         return RunKeptRoom(o, io, dat);

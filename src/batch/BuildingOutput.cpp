@@ -14,6 +14,7 @@
 #include "text/QuotedName.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <span>
 
@@ -52,6 +53,13 @@ std::optional<BatchError> CheckCover(std::vector<BuildingShard>& shards) {
                               std::to_string(s.projectRooms) + " mistnosti)"};
         if (s.months != shards.front().months)
             return BatchError{"DILY MAJI RUZNE MESICE (--months)"};
+        // The same count of rooms may be another project, or the same with other rooms,
+        // parameters or page length.
+        if (s.fingerprint != shards.front().fingerprint ||
+            s.job.JobName != shards.front().job.JobName ||
+            s.job.JobNumber != shards.front().job.JobNumber ||
+            s.pageLength != shards.front().pageLength)
+            return BatchError{"DILY NEJSOU Z TEHOZ VYPOCTU (projekt, parametry, mesice)"};
         if (s.first < next)
             return BatchError{"MISTNOSTI " + Range(s.first, std::min(s.last, next - 1)) +
                               " JSOU VE DVOU DILECH"};
@@ -65,6 +73,34 @@ std::optional<BatchError> CheckCover(std::vector<BuildingShard>& shards) {
     if (next <= shards.front().projectRooms)
         return BatchError{"CHYBI MISTNOSTI " + Range(next, shards.front().projectRooms)};
     return std::nullopt;
+}
+
+bool FiniteLoad(const BuildingLoad& load) {
+    bool finite = std::isfinite(load.peakLoad) && std::isfinite(load.sumOfRoomMaxima) &&
+                  std::isfinite(load.sumOfRoomDesignLoads) && std::isfinite(load.diversity);
+    for (const BuildingMonth& m : load.months) {
+        finite =
+            finite && std::isfinite(m.sumOfRoomMaxima) && std::isfinite(m.sumOfRoomDesignLoads);
+        for (const double v : m.load)
+            finite = finite && std::isfinite(v);
+    }
+    return finite;
+}
+
+bool FiniteSystems(const SystemSums& sums) {
+    bool finite = true;
+    for (const SystemSum& s : sums.Systems()) {
+        finite = finite && std::isfinite(s.roomPeaks.Value());
+        for (const SystemSumMonth& m : s.months)
+            for (std::size_t h = 1; h <= 24; ++h)
+                // The four parts and their total, the source of cold's load.
+                finite = finite &&
+                         std::isfinite(m.roomSensible[h].Value() + m.roomLatent[h].Value() +
+                                       m.outdoorSensible[h].Value() + m.outdoorLatent[h].Value()) &&
+                         std::isfinite(m.outdoorAirFlow[h].Value()) &&
+                         std::isfinite(m.supplyAirFlow[h].Value());
+    }
+    return finite;
 }
 
 std::string BuildingReportBytes(const BuildingShard& whole, const BuildingLoad& load) {
@@ -184,6 +220,11 @@ int RunBuildingMerge(const BatchOptions& o, const BatchIo& io) {
     }
     whole.first = 1;
     whole.last = whole.projectRooms;
+    // Shards each within range may add up beyond it.
+    if (!FiniteLoad(whole.sums.Load()) || (whole.systems && !FiniteSystems(whole.systems->sums))) {
+        io.err << "SOUCET DILU JE MIMO ROZSAH CISEL\n";
+        return kBatchInputError;
+    }
 
     auto output = MergedOutput(o, whole);
     if (const auto* error = std::get_if<BatchError>(&output)) {

@@ -1,5 +1,7 @@
 #include "batch/ProjectBatch.h"
 
+#include "files/ProjectFingerprint.h"
+
 #include "batch/Batch.h"
 #include "batch/BuildingOutput.h"
 #include "calc/RoomSchedule.h"
@@ -171,9 +173,10 @@ BuildingShard ShardOf(const ProjectRun& run, const PreparedProject& prepared,
     BuildingShard shard{run.rooms->first,
                         run.rooms->second,
                         prepared.project.Rooms.size(),
-                        run.months,
+                        MonthsOfRun(run),
                         prepared.project.Rooms.front().Job,
                         prepared.parameters.PageLength,
+                        ProjectFingerprint(prepared.project, prepared.parameters, MonthsOfRun(run)),
                         months.sums};
     if (run.report == ReportKind::Systems) {
         const Project& project = prepared.project;
@@ -302,7 +305,7 @@ FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
         file.Write(piece);
         return file.Result().Ok();
     };
-    ProjectMonthsRun monthsRun{run.months, run.threads,
+    ProjectMonthsRun monthsRun{MonthsOfRun(run), run.threads,
                                KeepsElements(run) ? KeepElements::Yes : KeepElements::No};
     monthsRun.rooms = range;
     // A room's text can be a megabyte; its months alone are a few kilobytes.

@@ -81,6 +81,8 @@ int RunRoomAdvice(const BatchOptions& o, const BatchIo& io) {
         return error->status;
     }
     const DatRoom& dat = std::get<DatRoom>(read);
+    for (const std::string& warning : dat.warnings)
+        io.err << warning << '\n';
     Advice advice;
     advice.job = dat.room.Job;
     advice.rooms.push_back(AdviseRoom(dat.room, dat.parameters, o.months));

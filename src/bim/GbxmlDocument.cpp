@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace dvor {
@@ -66,6 +67,8 @@ std::string TooLarge() {
 // The parsed document checked: its DOCTYPE, its depth and its document element.
 GbxmlLoad Checked(std::unique_ptr<pugi::xml_document> xml, const pugi::xml_parse_result& parsed,
                   std::unique_ptr<std::vector<std::uint8_t>> buffer) {
+    // The memory that ran out is no fault of the file: told as any other shortage.
+    if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!parsed)
         return Refused("not XML: " + std::string(parsed.description()) + " at byte " +
                        std::to_string(parsed.offset));

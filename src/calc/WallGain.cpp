@@ -5,6 +5,7 @@
 #include "calc/SolarRadiation.h"
 #include "calc/WindowGain.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -30,6 +31,16 @@ Real6 WallDamping(const TWallData& wall) {
 
 Real6 WallNetArea(const Input& input) {
     return (input.Wall.WallWidth * input.Wall.WallHeight) - WindowOpeningArea(input);
+}
+
+std::optional<WindowsBeyondWall> WindowsBeyondWallOf(const Input& input) {
+    if (input.Wall.Thickness <= 0.0 || input.Window.WindowCount == 0) return std::nullopt;
+    const double windows = WindowOpeningArea(input);
+    const double wall = input.Wall.WallWidth * input.Wall.WallHeight;
+    // A wall made as large as its openings (an imported surface) may differ from them in the
+    // last bits of the products.
+    if (windows - wall <= 1e-9 * std::max(windows, 1.0)) return std::nullopt;
+    return WindowsBeyondWall{windows, wall};
 }
 
 Real6 SolAirMean(const Input& input, const MonthTables& month) {

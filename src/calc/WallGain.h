@@ -5,6 +5,8 @@
 #include "calc/SolarRadiation.h"
 #include "model/Input.h"
 
+#include <optional>
+
 namespace dvor {
 
 // The opaque outer wall by the sol-air temperature method with a thickness-dependent time lag
@@ -18,6 +20,16 @@ Real6 WallDamping(const TWallData& wall);
 
 // The wall less the window openings, m2, not clamped.
 Real6 WallNetArea(const Input& input);
+
+// A facade whose window openings, frames included, are larger than its wall: its net wall,
+// and so the wall's gain, would be negative. The two areas in m2.
+struct WindowsBeyondWall {
+    double windows;
+    double wall;
+};
+// Nothing for a facade without a wall (no thickness) or without windows, or whose windows fit
+// the wall; openings as large as the wall, within the rounding of the areas' products, fit.
+std::optional<WindowsBeyondWall> WindowsBeyondWallOf(const Input& input);
 
 // The daily mean of the wall's sol-air temperature over the 24 whole solar hours.
 Real6 SolAirMean(const Input& input, const MonthTables& month);

@@ -52,6 +52,8 @@ bool EditFloorAreaDialog(TProgram& program, const std::string& room, std::option
     while (true) {
         input->Select();
         if (program.DeskTop()->ExecView(box) != cmOK) return false;
+        // The line shows two decimals; an area the user left alone keeps all of its own.
+        if (!input->Edited()) return true;
         if (const auto typed = ParseFloorArea(input->Text())) {
             area = *typed;
             return true;

@@ -31,18 +31,25 @@ std::string TRealInputLine::Format(double value) const {
 }
 
 void TRealInputLine::SetData(TDataSlice data) {
-    SetText(Format(data[0].As<Real6>()));
+    given_ = data[0].As<Real6>();
+    SetText(Format(given_));
     SelectAll(true);
+    ForgetEdits();
+}
+
+std::optional<Real6> TRealInputLine::Value(std::string_view text) const {
+    if (!Edited()) return given_;
+    return ParseTypedReal(text);
 }
 
 void TRealInputLine::GetData(TDataSlice data) {
     // The dialog asks only after Valid accepted the text; a text that is no number leaves the
     // field alone.
-    if (const std::optional<Real6> value = ParseTypedReal(Text())) data[0].As<Real6>() = *value;
+    if (const std::optional<Real6> value = Value(Text())) data[0].As<Real6>() = *value;
 }
 
 bool TRealInputLine::Accepts(std::string_view text) const {
-    const std::optional<Real6> value = ParseTypedReal(text);
+    const std::optional<Real6> value = Value(text);
     return value && *value >= min_ && *value <= max_;
 }
 

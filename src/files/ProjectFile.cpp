@@ -11,6 +11,7 @@
 #include "model/FieldTable.h"
 #include "model/Input.h"
 #include "text/CodePage.h"
+#include "text/NumberFormat.h"
 #include "text/QuotedName.h"
 
 #include <algorithm>
@@ -228,6 +229,9 @@ std::optional<RoomElement> ReadElement(const JsonTape& tape, std::uint32_t at, c
         element = FacadeElement(scratch.Facade, scratch.Window, scratch.Wall);
         if (faults.Count() == before && NothingToCalculate(scratch))
             faults.Add(where, "nothing to calculate: WindowCount and Thickness are 0");
+        if (faults.Count() == before)
+            if (const std::optional<WindowsBeyondWall> areas = WindowsBeyondWallOf(scratch))
+                faults.Add(where, WindowsBeyondWallFault(*areas));
     } else {
         const Given given = ReadFields(tape, at, where, InnerFields(), scratch, faults);
         // An inner wall is as large as the room's first facade unless told otherwise.
@@ -480,6 +484,12 @@ ProjectReadResult ParseDocument(std::string_view bytes) {
 }
 
 } // namespace
+
+std::string WindowsBeyondWallFault(const WindowsBeyondWall& areas) {
+    const int decimals = DecimalsTellingApart(areas.windows, areas.wall, 1);
+    return "the windows (" + FixedText(areas.windows, decimals) +
+           " m2) are larger than the wall (" + FixedText(areas.wall, decimals) + " m2)";
+}
 
 ProjectReadResult ParseProject(std::string_view bytes) {
     try {

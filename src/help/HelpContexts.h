@@ -80,6 +80,8 @@ inline constexpr THelpContext hcVariants = 88;      // item and window "Varianty
 inline constexpr THelpContext hcVariantRooms = 89;  // the window of one variant's rooms
 inline constexpr THelpContext hcVariantDialog = 90; // the dialog "Nova varianta"
 inline constexpr THelpContext hcAdvice = 91;        // items and window "Doporuceni"
+// The job of the project.
+inline constexpr THelpContext hcProjectJob = 96; // item and dialog "Udaje o zakazce..."
 
 // A topic of the help file alone: no view carries it, the other topics lead to it by
 // cross references.
@@ -91,7 +93,7 @@ struct THelpContextName {
 };
 
 // Every context by its name, in the order of the numbers.
-inline constexpr std::array<THelpContextName, 57> HelpContextNames{{
+inline constexpr std::array<THelpContextName, 58> HelpContextNames{{
     {"hcContents", hcContents},
     {"hcJobDialog", hcJobDialog},
     {"hcRoomDialog", hcRoomDialog},
@@ -149,6 +151,7 @@ inline constexpr std::array<THelpContextName, 57> HelpContextNames{{
     {"hcVariantRooms", hcVariantRooms},
     {"hcVariantDialog", hcVariantDialog},
     {"hcAdvice", hcAdvice},
+    {"hcProjectJob", hcProjectJob},
 }};
 
 constexpr std::optional<THelpContext> HelpContextByName(std::string_view name) {

@@ -25,7 +25,12 @@ std::string Png(const ChartScene& scene, ChartSize size, const MonoFont& font) {
     try {
         CheckSurface(surface);
         cairo_t* cr = cairo_create(surface);
-        PaintScene(cr, scene, font);
+        try {
+            PaintScene(cr, scene, font);
+        } catch (...) {
+            cairo_destroy(cr);
+            throw;
+        }
         cairo_destroy(cr);
         cairo_surface_flush(surface);
         const cairo_status_t status = cairo_surface_write_to_png_stream(surface, Append, &bytes);

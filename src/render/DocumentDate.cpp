@@ -1,5 +1,7 @@
 #include "render/DocumentDate.h"
 
+#include "text/QuotedName.h"
+
 #include <charconv>
 #include <cstring>
 #include <ctime>
@@ -30,8 +32,14 @@ std::optional<std::int64_t> SourceDateEpoch(const char* value) {
     return seconds;
 }
 
-DocumentDate DocumentDateFor(const char* sourceDateEpoch, std::int64_t now) {
-    return DateOf(SourceDateEpoch(sourceDateEpoch).value_or(now));
+std::variant<DocumentDate, DocumentDateFault> DocumentDateFor(const char* sourceDateEpoch,
+                                                              std::int64_t now) {
+    if (sourceDateEpoch == nullptr) return DateOf(now);
+    if (const std::optional<std::int64_t> seconds = SourceDateEpoch(sourceDateEpoch))
+        return DateOf(*seconds);
+    return DocumentDateFault{"SOURCE_DATE_EPOCH " + QuotedName(sourceDateEpoch) +
+                             " is not a date: a whole number of seconds since 1970-01-01 UTC, "
+                             "digits only, up to the end of the year 9999"};
 }
 
 } // namespace dvor

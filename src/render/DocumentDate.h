@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace dvor {
 
@@ -16,11 +17,18 @@ struct DocumentDate {
 DocumentDate DateOf(std::int64_t secondsSinceEpoch);
 
 // The moment a reproducible build names in SOURCE_DATE_EPOCH: a whole number of seconds,
-// digits only. Nothing for an absent, empty or malformed value.
+// digits only, up to the end of the year 9999. Nothing for an empty or malformed value.
 std::optional<std::int64_t> SourceDateEpoch(const char* value);
 
-// The document's date: the one SOURCE_DATE_EPOCH names when it is set and well formed, else
-// the day of `now`.
-DocumentDate DocumentDateFor(const char* sourceDateEpoch, std::int64_t now);
+// Why a SOURCE_DATE_EPOCH that is set names no date: one line, the value quoted.
+struct DocumentDateFault {
+    std::string line;
+};
+
+// The document's date: the one SOURCE_DATE_EPOCH names when it is set, else the day of `now`.
+// A value set but malformed is a fault, not today: a reproducible build must learn that its
+// date was not taken.
+std::variant<DocumentDate, DocumentDateFault> DocumentDateFor(const char* sourceDateEpoch,
+                                                              std::int64_t now);
 
 } // namespace dvor

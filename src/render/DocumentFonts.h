@@ -12,13 +12,17 @@ class DocumentFonts {
   public:
     DocumentFonts();
 
-    cairo_font_face_t* Regular() const { return regular_.Face(); }
-    cairo_font_face_t* Bold() const { return bold_.Face(); }
+    // The faces to draw with; a font that cannot set Czech letters is refused by a
+    // RenderError naming the font missing.
+    cairo_font_face_t* Regular() const { return Checked(regular_); }
+    cairo_font_face_t* Bold() const { return Checked(bold_); }
     const MonoFont& Mono() const { return mono_; }
     // The family fontconfig chose for the text, for messages and tests.
     const std::string& Family() const { return regular_.Family(); }
 
   private:
+    static cairo_font_face_t* Checked(const FoundFont& font);
+
     FoundFont regular_;
     FoundFont bold_;
     MonoFont mono_;

@@ -11,7 +11,8 @@ class FoundFont {
   public:
     // The best match of `pattern` ("DejaVu Sans:bold") when its family is `family`; else the
     // best match of `fallback` ("sans-serif:bold"). Empty when fontconfig found nothing.
-    FoundFont(const char* pattern, const char* family, const char* fallback);
+    // `package` is the one that installs the family, named when it is missing.
+    FoundFont(const char* pattern, const char* family, const char* fallback, const char* package);
     ~FoundFont();
     FoundFont(const FoundFont&) = delete;
     FoundFont& operator=(const FoundFont&) = delete;
@@ -20,11 +21,16 @@ class FoundFont {
     cairo_font_face_t* Face() const { return face_; }
     const std::string& Family() const { return family_; }
     const std::string& File() const { return file_; }
+    // Why the font cannot set a document, naming the font missing: no font found, or one
+    // without the Czech letters and the degree sign, which would print as boxes. Empty when
+    // it can.
+    const std::string& Missing() const { return missing_; }
 
   private:
     cairo_font_face_t* face_ = nullptr;
     std::string family_;
     std::string file_;
+    std::string missing_;
 };
 
 } // namespace dvor

@@ -1,8 +1,16 @@
 #include "render/MonoFont.h"
 
+#include "render/PdfDocument.h"
+
 namespace dvor {
 
-MonoFont::MonoFont() : found_("DejaVu Sans Mono", "DejaVu Sans Mono", "monospace") {}
+MonoFont::MonoFont()
+    : found_("DejaVu Sans Mono", "DejaVu Sans Mono", "monospace", "fonts-dejavu-core") {}
+
+cairo_font_face_t* MonoFont::Face() const {
+    if (!found_.Missing().empty()) throw RenderError(found_.Missing());
+    return found_.Face();
+}
 
 } // namespace dvor
 

@@ -15,8 +15,9 @@ class MonoFont {
     MonoFont(const MonoFont&) = delete;
     MonoFont& operator=(const MonoFont&) = delete;
 
-    // Null when fontconfig found no font at all; cairo's default face is used then.
-    cairo_font_face_t* Face() const { return found_.Face(); }
+    // The face to draw with; a font that cannot set the reports' letters (boxes in their
+    // place) is refused by a RenderError naming the font missing.
+    cairo_font_face_t* Face() const;
     // The family and file fontconfig chose, for messages and tests.
     const std::string& Family() const { return found_.Family(); }
     const std::string& File() const { return found_.File(); }

@@ -86,13 +86,24 @@ void BuildingLines(PageFlow& flow, const TextMeasure& measure, const BuildingLoa
                     Number(b.sumOfRoomDesignLoads, 0) + " W", s, tab);
 }
 
-void ScheduleSection(PageFlow& flow, const TextMeasure& measure, const RoomSchedule& schedule) {
+// The months the rooms were swept over: those of any room, since a sweep gives every room the
+// same.
+std::vector<int> SweptMonths(std::span<const std::vector<RoomMonth>> rooms) {
+    std::vector<int> months;
+    if (!rooms.empty())
+        for (const RoomMonth& m : rooms.front())
+            months.push_back(m.month);
+    return months;
+}
+
+void ScheduleSection(PageFlow& flow, const TextMeasure& measure, const RoomSchedule& schedule,
+                     const std::vector<int>& swept) {
     flow.Subject("Prehled mistnosti");
     SectionHeading(flow, measure, "Prehled mistnosti");
     Table t;
     t.columns = {{"mistnost", Align::Left, true},
                  {"podlaha [m\xC2\xB2]"},
-                 {"rozhodujici mesic", Align::Left},
+                 {GoverningMonthHead(swept), Align::Left},
                  {"max. zatez [W]"},
                  {"v hod"},
                  {"zatez pro dimenz. [W]"},
@@ -201,7 +212,7 @@ void VariantRooms(PageFlow& flow, const TextMeasure& measure, const VariantCompa
     flow.Advance(2.0);
     Table t;
     t.columns = {{"mistnost", Align::Left, true},
-                 {"rozhodujici mesic", Align::Left},
+                 {GoverningMonthHead(SweptMonths(c.base.rooms)), Align::Left},
                  {"zatez pro dimenz. [W]"},
                  {"rozdil [W]"},
                  {"rozdil [%]"}};
@@ -306,7 +317,7 @@ std::string ProjectReportPdf(const ProjectDocumentInput& in, const DocumentFonts
 
     PageFlow flow(Frame());
     TitlePage(flow, measure, in, job);
-    ScheduleSection(flow, measure, schedule);
+    ScheduleSection(flow, measure, schedule, SweptMonths(in.roomMonths));
     for (std::size_t r = 0; r < in.project.Rooms.size() && r < in.roomMonths.size(); ++r) {
         const std::vector<RoomMonth>& months = in.roomMonths[r];
         if (months.empty()) continue;

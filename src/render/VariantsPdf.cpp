@@ -234,8 +234,13 @@ void DrawRooms(PdfDocument& pdf, Page& p, const VariantComparison& c, double y) 
         const double nameWidth = 120, baseWidth = 70;
         const double column = (right - left - nameWidth - baseWidth) /
                               static_cast<double>(std::max<std::size_t>(kVariantsPerTable, 1));
+        // The months swept, the same for every room.
+        std::vector<int> swept;
+        if (!c.base.rooms.empty())
+            for (const RoomMonth& m : c.base.rooms.front())
+                swept.push_back(m.month);
         const auto header = [&] {
-            p.Text("Navrhova zatez mistnosti [W] a rozhodujici mesic", left, y, 11);
+            p.Text("Navrhova zatez mistnosti [W] a " + GoverningMonthHead(swept), left, y, 11);
             y += 18;
             p.Text("mistnost", left, y, kTextSize, kGrey);
             p.Text("zaklad", left + nameWidth + baseWidth, y, kTextSize, kGrey, true);

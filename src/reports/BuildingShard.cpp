@@ -1,17 +1,23 @@
 #include "reports/BuildingShard.h"
 
+#include "files/ProjectSystems.h"
+#include "model/FieldCheck.h"
 #include "reports/JsonWriter.h"
+#include "text/QuotedName.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <unordered_set>
 
 namespace dvor {
 
 namespace {
 
 constexpr const char* kShardFormat = "dvor35-building-shard";
-constexpr int kShardVersion = 2;
+constexpr int kShardVersion = 3;
 
 void Numbers(JsonWriter& w, const std::vector<double>& values) {
     w.Begin('[');
@@ -162,7 +168,10 @@ ExactSum SumAt(const Json& value) {
     std::vector<double> partials;
     for (const Json& p : value)
         partials.push_back(NumberAt(p));
-    return ExactSum(std::move(partials));
+    ExactSum sum(std::move(partials));
+    // Partials each finite may still add up beyond the largest number.
+    if (!std::isfinite(sum.Value())) throw Bad{"a sum out of range"};
+    return sum;
 }
 
 std::array<bool, 25> FlagsAt(const Json& value) {
@@ -175,9 +184,13 @@ std::array<bool, 25> FlagsAt(const Json& value) {
     return flags;
 }
 
-std::string TextAt(const Json& value) {
-    if (!value.is_string()) throw Bad{"a text expected"};
-    return value.get<std::string>();
+// A text as the field takes it: its length, the code page of the files, no control character.
+std::string TextAt(const Json& value, FieldId field, const char* key) {
+    if (!value.is_string()) throw Bad{std::string(key) + ": a text expected"};
+    std::string text = value.get<std::string>();
+    if (const std::optional<std::string> fault = TextFault(field, text))
+        throw Bad{std::string(key) + ": " + *fault};
+    return text;
 }
 
 BuildingSumMonth MonthAt(const Json& m, std::size_t projectRooms) {
@@ -212,7 +225,7 @@ BuildingSumMonth MonthAt(const Json& m, std::size_t projectRooms) {
 
 LeaderRoom NamedRoomAt(const Json& r) {
     LeaderRoom room;
-    room.name = TextAt(At(r, "name"));
+    room.name = TextAt(At(r, "name"), FieldId::RoomName, "named_rooms: name");
     RoomMonth& m = room.month;
     m.month = static_cast<int>(IntegerAt(At(r, "month"), 1, 12));
     m.maxLoad = NumberAt(At(r, "max_load"));
@@ -246,6 +259,21 @@ NegativeRooms NegativeRoomsAt(const Json& value) {
         rooms[key].Add(SumAt(At(group, "sum")));
     }
     return rooms;
+}
+
+// No hour's sum can exceed what the rooms give at most: a room adds its load at the hours it
+// operates, never more than its maximum over them. The rooms at least 0 are summed in
+// sum_of_room_maxima; those below 0 by their hours, and they add only at those hours. Exact
+// sums compared after rounding, which keeps their order.
+void CheckHoursWithinMaxima(const BuildingSumMonth& m, std::size_t month) {
+    for (std::size_t h = 1; h <= 24; ++h) {
+        ExactSum most = m.roomMaxima;
+        for (const auto& [hours, sum] : m.negativeMaxima)
+            if ((hours >> (h - 1)) & 1u) most.Add(sum);
+        if (m.load[h].Value() > most.Value())
+            throw Bad{"by_month: month " + std::to_string(month) + ", hour " + std::to_string(h) +
+                      ": the sum is above the sum of the rooms' maxima"};
+    }
 }
 
 // The systems' sums of a month: each quantity's partials at the 24 hours, and the hours.
@@ -309,22 +337,43 @@ std::array<ExactSum, 25> HourSumsAt(const Json& value) {
     return sums;
 }
 
-SystemsShard SystemsShardAt(const Json& s, std::size_t roomCount) {
+// A number as the field takes it: finite and within the field's range.
+double FieldNumberAt(const Json& value, FieldId field, const char* key) {
+    const double n = NumberAt(value);
+    if (const std::optional<std::string> fault = NumberFault(field, n))
+        throw Bad{std::string(key) + ": " + *fault};
+    return n;
+}
+
+// The systems' part, checked as the building's is: texts as the fields take them, the air's
+// numbers in their fields' ranges, finite sums, each month once, and the systems' months
+// those of the shard's building (every month of the sweep for a system with rooms, none for
+// a system without).
+SystemsShard SystemsShardAt(const Json& s, std::size_t roomCount,
+                            const std::array<BuildingSumMonth, 13>& building, bool swept) {
     SystemsShard shard;
-    shard.parameters.OutdoorMoisture = NumberAt(At(s, "outdoor_moisture"));
-    shard.parameters.SupplyTempDifference = NumberAt(At(s, "supply_temp_difference"));
+    shard.parameters.OutdoorMoisture = FieldNumberAt(
+        At(s, "outdoor_moisture"), FieldId::OutdoorMoisture, "systems: outdoor_moisture");
+    shard.parameters.SupplyTempDifference =
+        FieldNumberAt(At(s, "supply_temp_difference"), FieldId::SupplyTempDifference,
+                      "systems: supply_temp_difference");
     const Json& list = At(s, "list");
     if (!list.is_array() || list.empty() || list.size() > 100000)
         throw Bad{"systems: a list expected"};
     std::vector<SystemSum> sums;
     std::size_t rooms = 0;
     for (const Json& item : list) {
-        shard.names.push_back(TextAt(At(item, "name")));
+        const Json& name = At(item, "name");
+        if (!name.is_string()) throw Bad{"systems: name: a text expected"};
+        if (const std::optional<std::string> fault =
+                TextFault(name.get<std::string>(), kMaxSystemNameChars))
+            throw Bad{"systems: name: " + *fault};
+        shard.names.push_back(name.get<std::string>());
         const Json& names = At(item, "rooms");
         if (!names.is_array()) throw Bad{"systems: rooms expected"};
         std::vector<std::string>& of = shard.rooms.emplace_back();
         for (const Json& r : names)
-            of.push_back(TextAt(r));
+            of.push_back(TextAt(r, FieldId::RoomName, "systems: rooms"));
         SystemSum sum;
         sum.rooms = of.size();
         rooms += of.size();
@@ -332,8 +381,13 @@ SystemsShard SystemsShardAt(const Json& s, std::size_t roomCount) {
         const Json& byMonth = At(item, "by_month");
         if (!byMonth.is_array()) throw Bad{"by_month: a list expected"};
         for (const Json& m : byMonth) {
-            SystemSumMonth& month = sum.months[static_cast<std::size_t>(
-                IntegerAt(At(m, "month"), 1, 12))];
+            const auto number = static_cast<std::size_t>(IntegerAt(At(m, "month"), 1, 12));
+            SystemSumMonth& month = sum.months[number];
+            const std::string what = "systems: " + QuotedName(shard.names.back()) + ": month " +
+                                     std::to_string(number);
+            if (month.used) throw Bad{what + " twice"};
+            if (!building[number].used || of.empty())
+                throw Bad{what + " is not a month of the shard's rooms"};
             month.used = true;
             month.operating = FlagsAt(At(m, "operating"));
             month.roomSensible = HourSumsAt(At(m, "room_sensible"));
@@ -346,6 +400,21 @@ SystemsShard SystemsShardAt(const Json& s, std::size_t roomCount) {
         sums.push_back(std::move(sum));
     }
     if (rooms != roomCount) throw Bad{"systems: the rooms do not match the shard's"};
+    // The systems share out the shard's rooms, so their months are the building's: each
+    // month of it in some system; with a sweep, in every system that has rooms.
+    for (std::size_t month = 1; month <= 12; ++month) {
+        if (!building[month].used) continue;
+        bool any = false;
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+            const bool used = sums[i].months[month].used;
+            any = any || used;
+            if (swept && sums[i].rooms > 0 && !used)
+                throw Bad{"systems: " + QuotedName(shard.names[i]) + ": month " +
+                          std::to_string(month) + " of the sweep is missing"};
+        }
+        if (!any)
+            throw Bad{"systems: month " + std::to_string(month) + " of the rooms is missing"};
+    }
     shard.sums = SystemSums(std::move(sums));
     return shard;
 }
@@ -367,10 +436,20 @@ BuildingShard ShardAt(const Json& s) {
         shard.months.emplace();
         for (const Json& m : months)
             shard.months->push_back(static_cast<int>(IntegerAt(m, 1, 12)));
+        if (shard.months->empty()) throw Bad{"months: none"};
+        if (std::set<int>(shard.months->begin(), shard.months->end()).size() !=
+            shard.months->size())
+            throw Bad{"months: a month twice"};
     }
     const Json& job = At(s, "job");
-    shard.job.JobName = TextAt(At(job, "JobName"));
-    shard.job.JobNumber = TextAt(At(job, "JobNumber"));
+    shard.job.JobName = TextAt(At(job, "JobName"), FieldId::JobName, "job: JobName");
+    shard.job.JobNumber = TextAt(At(job, "JobNumber"), FieldId::JobNumber, "job: JobNumber");
+    const Json& fingerprint = At(s, "fingerprint");
+    if (fingerprint.is_string()) shard.fingerprint = fingerprint.get<std::string>();
+    if (shard.fingerprint.size() != 32 ||
+        !std::all_of(shard.fingerprint.begin(), shard.fingerprint.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+        throw Bad{"fingerprint: 32 hexadecimal digits expected"};
     shard.pageLength = static_cast<std::int32_t>(IntegerAt(At(s, "page_length"), 1, 100000));
 
     std::array<BuildingSumMonth, 13> months{};
@@ -378,8 +457,19 @@ BuildingShard ShardAt(const Json& s) {
     if (!byMonth.is_array()) throw Bad{"by_month: a list expected"};
     for (const Json& m : byMonth) {
         const auto month = static_cast<std::size_t>(IntegerAt(At(m, "month"), 1, 12));
+        if (months[month].used) throw Bad{"by_month: month " + std::to_string(month) + " twice"};
         months[month] = MonthAt(m, shard.projectRooms);
+        CheckHoursWithinMaxima(months[month], month);
     }
+    // Every room of a sweep has each of its months: each is in the shard.
+    if (shard.months)
+        for (std::size_t month = 1; month <= 12; ++month) {
+            const bool swept = std::find(shard.months->begin(), shard.months->end(),
+                                         static_cast<int>(month)) != shard.months->end();
+            if (swept != months[month].used)
+                throw Bad{"by_month: month " + std::to_string(month) +
+                          (swept ? " of the sweep is missing" : " is not in the sweep")};
+        }
     std::map<std::pair<std::size_t, int>, LeaderRoom> named;
     const Json& rooms = At(s, "named_rooms");
     if (!rooms.is_array()) throw Bad{"named_rooms: a list expected"};
@@ -405,7 +495,9 @@ BuildingShard ShardAt(const Json& s) {
         std::move(named));
     if (shard.sums.RoomCount() != shard.last - shard.first + 1)
         throw Bad{"room_count does not match rooms"};
-    if (s.contains("systems")) shard.systems = SystemsShardAt(s.at("systems"), shard.sums.RoomCount());
+    if (s.contains("systems"))
+        shard.systems = SystemsShardAt(s.at("systems"), shard.sums.RoomCount(),
+                                       shard.sums.Months(), shard.months.has_value());
     return shard;
 }
 
@@ -435,6 +527,7 @@ void AppendShardJson(std::string& out, const BuildingShard& shard) {
     w.Key("JobNumber").String(shard.job.JobNumber);
     w.End('}');
     w.Key("page_length").Integer(shard.pageLength);
+    w.Key("fingerprint").String(shard.fingerprint);
     w.Key("room_count").Integer(static_cast<long long>(shard.sums.RoomCount()));
     Partials(w, "sum_of_room_design_loads", shard.sums.RoomDesignLoads());
     Partials(w, "sum_of_room_maxima", shard.sums.RoomMaxima());
@@ -461,8 +554,24 @@ void AppendShardJson(std::string& out, const BuildingShard& shard) {
 }
 
 std::variant<BuildingShard, std::string> ParseShardJson(std::string_view text) {
-    const Json doc = Json::parse(text, nullptr, false);
+    // A key given twice would be read as its last value alone: refused, as the project
+    // reader refuses it.
+    std::vector<std::unordered_set<std::string>> keys;
+    std::string twice;
+    const Json::parser_callback_t noteKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) {
+            keys.emplace_back();
+        } else if (event == Json::parse_event_t::object_end) {
+            if (!keys.empty()) keys.pop_back();
+        } else if (event == Json::parse_event_t::key && !keys.empty() && twice.empty() &&
+                   !keys.back().insert(parsed.get<std::string>()).second) {
+            twice = parsed.get<std::string>();
+        }
+        return true;
+    };
+    const Json doc = Json::parse(text, noteKeys, false);
     if (doc.is_discarded()) return std::string("not JSON");
+    if (!twice.empty()) return "the key " + QuotedName(twice) + " given twice";
     try {
         return ShardAt(At(doc, "shard"));
     } catch (const Bad& bad) {

@@ -31,6 +31,9 @@ struct BuildingShard {
     std::optional<std::vector<int>> months; // the sweep; nothing: each room its own month
     TJobData job;                           // the project's first room's, for the titles
     std::int32_t pageLength = 65;
+    // Of the project and of what shapes its building (the rooms, the parameters, the
+    // months): the shards of one calculation have the same.
+    std::string fingerprint;
     BuildingSums sums;
     // With --report systems: the systems' sums too.
     std::optional<SystemsShard> systems = std::nullopt;
@@ -40,6 +43,9 @@ struct BuildingShard {
 void AppendShardJson(std::string& out, const BuildingShard& shard);
 
 // A shard read back from the JSON of a shard's building: the shard, or what is wrong with it.
+// It is checked as the project reader checks a file: no key twice, texts as the fields take
+// them, finite numbers, every month of its sweep once, and sums that can be: at no hour more
+// than the rooms' maxima.
 std::variant<BuildingShard, std::string> ParseShardJson(std::string_view text);
 
 } // namespace dvor

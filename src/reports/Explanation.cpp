@@ -1,5 +1,6 @@
 #include "reports/Explanation.h"
 
+#include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/SolarRadiation.h"
 #include "calc/SunPosition.h"
@@ -200,6 +201,14 @@ void ExplainAccumulation(TExplanation& x, const Input& input, const CalcState& c
         .Num("design_hour", "v hodine", calc.DesignHour, "hod", 0);
 }
 
+// Where the mass shaves the radiation at the hour: the radiation cut at the peak less the
+// reduction, and the hour's total with it, from which the design value is the largest.
+void ExplainCutRadiation(TExplanation& x, const CalcState& calc, CalcHour hour) {
+    GroupBuilder(x, "design_value", "Pro navrh (Qor oriznuto akumulaci):")
+        .Num("qor_cut", "Qor = min(Qor, spicka - snizeni)", CutRadiation(calc, hour), "W", 1)
+        .Num("Qcelk_cut", "Qok + Qor oriznute + Qsk + Qvnitr", CutTotal(calc, hour), "W", 1);
+}
+
 std::string ValueText(const TExplainItem& i) {
     switch (i.Kind) {
     case ExplainKind::Flag:
@@ -280,6 +289,7 @@ TExplanation ExplainRoomHour(const Input& input, const CalcState& calc, const Ro
         .Num("Qcelk", "Qcelk = Qor + Qok + Qsk + Qvnitr", calc.RoomQcelk[hour], "W", 1);
     if (calc.AccumulationOn && calc.Accumulation.DesignHour == hour)
         ExplainAccumulation(x, input, calc);
+    if (RadiationCutAt(calc, hour)) ExplainCutRadiation(x, calc, hour);
     return x;
 }
 

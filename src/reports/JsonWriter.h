@@ -106,6 +106,9 @@ class JsonWriter {
     static bool PlainAscii(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
 
     static char* ToChars(char* p, double value) {
+        // JSON has no infinity and no NaN: a value that is none stands as null, so that the
+        // document stays JSON whatever it is handed.
+        if (!std::isfinite(value)) return std::copy_n("null", 4, p);
         // A whole number below 100000 in magnitude has no shorter form than its digits (from
         // 1e+05 on the exponent form can be shorter); the integer conversion writes the same
         // characters several times faster. The hours are all such numbers.

@@ -66,7 +66,10 @@ FileResult WriteMonthsReport(ReportFile& file, const TJobData& job, const TRoomD
         out.Line("");
         if (!months.empty()) {
             const RoomMonth& g = months[governing];
-            out.Line("* rozhodujici mesic: " + MonthName(g.month));
+            std::vector<int> swept;
+            for (const RoomMonth& m : months)
+                swept.push_back(m.month);
+            out.Line("* " + GoverningMonthHead(swept) + ": " + MonthName(g.month));
             out.Line("  zatez pro dimenzovani je" + Fix(g.designValue, 8, 0) + " W  v" +
                      Int(g.designHour, 3) + " hod" + (g.accumulation ? " (s akumulaci)" : ""));
             if (const std::optional<double> perArea = LoadPerArea(g.designValue, floorArea))

@@ -15,6 +15,22 @@ std::string MonthName(std::int32_t month) {
     return kNames[static_cast<std::size_t>(month - 1)];
 }
 
+std::string GoverningMonthHead(std::span<const int> months) {
+    if (months.size() == 1) return "mesic";
+    if (months.size() == 12) return "rozhodujici mesic";
+    std::string list;
+    for (std::size_t i = 0; i < months.size();) {
+        std::size_t last = i; // the run of consecutive months from i
+        while (last + 1 < months.size() && months[last + 1] == months[last] + 1)
+            ++last;
+        if (!list.empty()) list += ',';
+        list += std::to_string(months[i]);
+        if (last > i) list += '-' + std::to_string(months[last]);
+        i = last + 1;
+    }
+    return "rozhodujici mesic (" + list + ")";
+}
+
 std::string MonthAbbreviation(std::int32_t month) {
     static constexpr std::array<const char*, 12> kNames = {
         "Led", "Uno", "Bre", "Dub", "Kve", "Cvn", "Cvc", "Srp", "Zar", "Rij", "Lis", "Pro"};

@@ -4,6 +4,7 @@
 #include "text/NumberFormat.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ std::string MonthAbbreviation(std::int32_t month);
 // The text fitted to exactly `width` characters, a longer one cut at its end: a room's name
 // begins with its number, which names it.
 std::string FitTextStart(std::string_view text, int width);
+
+// The head over the governing months of a sweep: "mesic" when one month was swept (it governs
+// by itself), "rozhodujici mesic" over the whole year, else with the months swept beside it
+// as --months writes them: "rozhodujici mesic (6-8)", "rozhodujici mesic (1,7,9)". The months
+// are in ascending order.
+std::string GoverningMonthHead(std::span<const int> months);
 
 // The text fitted to exactly `width` characters (0 to 255): a shorter one padded with blanks
 // on the right; a longer one cut on the left to "..." and its last width - 3 characters, or

@@ -3,6 +3,7 @@
 #include "dialogs/FileDialog.h"
 #include "dialogs/FloorAreaDialog.h"
 #include "dialogs/InputDialogs.h"
+#include "files/ProjectFile.h"
 #include "files/ProjectSystems.h"
 #include "help/HelpContexts.h"
 #include "model/FieldTable.h"
@@ -64,6 +65,10 @@ void AppUi::WrongLoadPeriod(LoadPeriod period) {
     loadsFocus_ = period;
 }
 
+void AppUi::WindowsTooLarge(const WindowsBeyondWall& areas) {
+    MessageBox(program_, CentredLines(WindowsTooLargeText(areas)), mfError | mfOKButton);
+}
+
 void AppUi::Show(const FileMessage& m) {
     MessageBox(program_, m.text,
                (m.kind == FileMessage::Kind::Error ? mfError : mfInformation) | mfOKButton);
@@ -104,6 +109,10 @@ bool AppUi::AskSystemName(const std::string& title, std::string& name) {
     if (program_.DeskTop()->ExecView(box) != cmOK) return false;
     name = nameLine->Text();
     return true;
+}
+
+bool AppUi::EditProjectJob(ProjectJobFields& fields) {
+    return EditProjectJobDialog(program_, fields, kMaxAuthorChars);
 }
 
 bool AppUi::PrinterOffRetry() {

@@ -32,6 +32,7 @@ class AppUi : public CommandUi {
     bool Confirm(WorkflowMessage question) override;
     void Error(WorkflowMessage error) override;
     void WrongLoadPeriod(LoadPeriod period) override;
+    void WindowsTooLarge(const WindowsBeyondWall& areas) override;
     bool Confirm(const std::string& text) override;
     bool ShowFacadeResults() override;
     bool ShowRoomResults() override;
@@ -49,6 +50,7 @@ class AppUi : public CommandUi {
     bool EditRoomAir(TAirData& air) override;
     bool EditAirParameters(TAirParameters& parameters) override;
     bool AskSystemName(const std::string& title, std::string& name) override;
+    bool EditProjectJob(ProjectJobFields& fields) override;
     bool PrinterOffRetry() override;
     Answer YesNoCancel(WorkflowMessage question) override;
     bool AskRoomCopy(std::string& name, int& degrees) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/ProjectJobDialog.h"
 #include "screen/WorkflowUi.h"
 #include "files/FileMessage.h"
 
@@ -37,6 +38,13 @@ class CommandUi : public WorkflowUi {
     virtual bool AskRoomCopy(std::string& name, int& degrees) {
         (void)name;
         (void)degrees;
+        return false;
+    }
+
+    // "Udaje o zakazce" of the project: its job's name and number and its author, each with
+    // whether the user edited it; false when cancelled.
+    virtual bool EditProjectJob(ProjectJobFields& fields) {
+        (void)fields;
         return false;
     }
 

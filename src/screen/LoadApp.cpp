@@ -34,7 +34,7 @@ TLoadApp::TLoadApp(Screen& screen, TermInput& input, Session& session, AppServic
     InitViews();
     workflow_.RememberElementsIn(s_.memory);
     DisableCommands({cmAddFacade, cmPrintRoom, cmSaveRoom, cmSaveRoomPdf, cmPrintFacade,
-                     cmSaveFacade, cmInnerWall});
+                     cmSaveFacade, cmInnerWall, cmImportSummary});
     // A project named on the command line is opened once the records have started as with
     // no name; its rooms window comes first.
     const bool project = args.size() == 1 && IsProjectFileName(args[0]);
@@ -97,14 +97,16 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
             {TMenuItem("~N~ovy projekt", cmNewProject, 0, hcNewProject),
              TMenuItem("~O~tevrit projekt...", cmOpenProject, 0, hcOpenProject),
              TMenuItem("~I~mportovat gbXML...", cmImportGbxml, 0, hcImportGbxml),
+             TMenuItem("Vy~s~ledek importu", cmImportSummary, 0, hcImportSummary),
              TMenuItem("~U~lozit projekt", cmSaveProject, 0, hcSaveProject),
              TMenuItem("Ulozit projekt ~j~ako...", cmSaveProjectAs, 0, hcSaveProjectAs),
              TMenuItem::Separator(),
+             TMenuItem("Udaje o ~z~akazce...", cmProjectJob, 0, hcProjectJob),
              TMenuItem("~P~ridat mistnost do projektu", cmAddRoomToProject, 0, hcAddRoomToProject),
              TMenuItem("~M~istnosti projektu", cmProjectRooms, 0, hcProjectRoomsItem),
              TMenuItem("Prehled ~b~udovy", cmBuildingOverview, 0, hcBuildingItem),
              TMenuItem("S~y~stemy", cmProjectSystems, 0, hcBuildingItem),
-             TMenuItem("Vzduch a ~s~ystemy", cmAirSystems, 0, hcBuildingItem),
+             TMenuItem("Vzduch ~a~ systemy", cmAirSystems, 0, hcBuildingItem),
              TMenuItem::Separator(),
              TMenuItem("~T~isk projektu do PDF...", cmSaveProjectPdf, 0, hcSaveProjectPdf),
              TMenuItem::Separator(), TMenuItem("~V~arianty", cmProjectVariants, 0, hcVariants),
@@ -144,6 +146,9 @@ void TLoadApp::GetEvent(TEvent& event) {
     // Help is caught here, so F1 works inside every dialog with that dialog's context.
     if (event.what == evCommand && event.message.command == cmHelp && !help_.HelpOpen)
         help_.ShowHelp(*this, event);
+    // F2 in the import's summary saves it, before the menu bar takes the key for the facade.
+    if (event.what == evKeyDown && event.keyDown.keyCode == F(2) && projects_.SummaryInFront())
+        event = TEvent::Command(cmSaveImportSummary);
 }
 
 void TLoadApp::HandleEvent(TEvent& event) {

@@ -3,13 +3,17 @@
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 #include "model/FieldTable.h"
+#include "model/RoomNames.h"
 #include "model/RoomTurn.h"
 #include "render/PdfDocument.h"
+#include "reports/ReportFile.h"
 #include "screen/DrawnFile.h"
 #include "screen/FileCommands.h"
 #include "study/ProjectDocumentRun.h"
 #include "study/ProjectRooms.h"
+#include "text/CodePage.h"
 #include "text/QuotedName.h"
+#include "tv/MessageBox.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +26,7 @@
 #include <new>
 #include <sys/stat.h>
 #include <thread>
+#include <variant>
 
 namespace dvor {
 
@@ -144,6 +149,23 @@ bool IsProjectFileName(const std::string& name) {
     return end == ".json";
 }
 
+ProjectCommands::ProjectCommands(Session& session, CommandUi& ui, RoomEditing& editing)
+    : s_(session), ui_(ui), editing_(editing) {
+    // A project's room renamed in the room dialog may not take another room's name.
+    editing_.CheckNamesWith([&s = s_, &ui = ui_](const std::string& name) {
+        if (!s.memory.projectRoom) return false;
+        if (!RoomNameTaken(s.project.project.Rooms, name, s.memory.projectRoom)) return false;
+        ui.Show(Error(RoomNameTakenText(name)));
+        return true;
+    });
+}
+
+bool ProjectCommands::NameTaken(const std::string& name, std::optional<std::size_t> except) {
+    if (!RoomNameTaken(Of(s_).project.Rooms, name, except)) return false;
+    ui_.Show(Error(RoomNameTakenText(name)));
+    return true;
+}
+
 bool ProjectCommands::MayLeaveProject() {
     if (!Of(s_).changed) return true;
     switch (ui_.YesNoCancel(WorkflowMessage::ProjectNotSaved)) {
@@ -200,6 +222,7 @@ bool ProjectCommands::TakeProject(const std::string& path, ProjectReadResult rea
     p.project = std::move(*read.project);
     // Kept whole, so that a change of directory does not move the project's file.
     p.fileName = std::filesystem::absolute(path).string();
+    p.ownFile = true;
     s_.memory.projectRoom.reset();
     s_.memory.edited = false;
     if (p.project.Parameters) s_.input.Parameters = *p.project.Parameters;
@@ -226,12 +249,15 @@ bool ProjectCommands::WriteTo(const std::string& path) {
         return false;
     }
     p.fileName = std::filesystem::absolute(path).string();
+    p.ownFile = true;
     p.changed = false;
     return true;
 }
 
 bool ProjectCommands::SaveProject() {
-    if (Of(s_).fileName.empty()) return SaveProjectAs();
+    // A project with no file of its own yet (a new one, an import) is saved under a name the
+    // user confirms, and replaces no file without a question.
+    if (!Of(s_).ownFile || Of(s_).fileName.empty()) return SaveProjectAs();
     return WriteTo(Of(s_).fileName);
 }
 
@@ -258,8 +284,12 @@ bool ProjectCommands::AddRoom() {
         return false;
     }
     ScreenProject& p = Of(s_);
+    const bool over = s_.memory.projectRoom && *s_.memory.projectRoom < p.project.Rooms.size();
+    if (NameTaken(s_.input.Room.RoomName,
+                  over ? s_.memory.projectRoom : std::optional<std::size_t>{}))
+        return false;
     ProjectRoom room = RoomOfInput(s_.input, s_.memory.elements);
-    if (s_.memory.projectRoom && *s_.memory.projectRoom < p.project.Rooms.size()) {
+    if (over) {
         // The screen's room has no floor area nor air of its own: the project's stay with it.
         ProjectRoom& stored = p.project.Rooms[*s_.memory.projectRoom];
         room.FloorArea = stored.FloorArea;
@@ -317,8 +347,8 @@ bool ProjectCommands::OpenProjectRoom(std::size_t index) {
 bool ProjectCommands::DeleteProjectRoom(std::size_t index) {
     ScreenProject& p = Of(s_);
     if (index >= p.project.Rooms.size()) return false;
-    if (!ui_.Confirm(WorkflowMessage::DeleteProjectRoom)) return false;
     const std::string name = p.project.Rooms[index].Room.RoomName;
+    if (!ui_.Confirm(CentredLines(DeleteProjectRoomText(name)))) return false;
     p.project.Rooms.erase(p.project.Rooms.begin() + static_cast<std::ptrdiff_t>(index));
     KeepSystemsOfRenamedRoom(p.project, name, std::nullopt);
     if (s_.memory.projectRoom) {
@@ -329,6 +359,31 @@ bool ProjectCommands::DeleteProjectRoom(std::size_t index) {
     }
     p.changed = true;
     return true;
+}
+
+bool ProjectCommands::EditJob() {
+    ScreenProject& p = Of(s_);
+    const TJobData& shown = p.project.Rooms.empty() ? s_.input.Job : p.project.Rooms.front().Job;
+    ProjectJobFields fields{shown.JobName, shown.JobNumber, p.project.Author};
+    if (!ui_.EditProjectJob(fields)) return false;
+    bool changed = false;
+    // Only what the user edited is written: rooms of other jobs keep theirs where a line was
+    // left alone.
+    const auto take = [&changed](std::string& into, const std::string& value) {
+        if (into == value) return;
+        into = value;
+        changed = true;
+    };
+    for (ProjectRoom& room : p.project.Rooms) {
+        if (fields.jobNameEdited) take(room.Job.JobName, fields.jobName);
+        if (fields.jobNumberEdited) take(room.Job.JobNumber, fields.jobNumber);
+    }
+    if (fields.authorEdited) take(p.project.Author, fields.author);
+    // The screen's room belongs to the job too, so storing it keeps the new one.
+    if (fields.jobNameEdited) s_.input.Job.JobName = fields.jobName;
+    if (fields.jobNumberEdited) s_.input.Job.JobNumber = fields.jobNumber;
+    if (changed) p.changed = true;
+    return changed;
 }
 
 bool ProjectCommands::EditFloorArea(std::size_t index) {
@@ -350,7 +405,14 @@ std::optional<GbxmlSummary> ProjectCommands::ImportGbxml() {
 }
 
 std::optional<GbxmlSummary> ProjectCommands::ImportGbxmlFile(const std::string& path) {
-    GbxmlImportResult imported = dvor::ImportGbxmlFile(path, GbxmlOptions{});
+    GbxmlImportResult imported;
+    try {
+        imported = dvor::ImportGbxmlFile(path, GbxmlOptions{});
+    } catch (const std::bad_alloc&) {
+        // The project held stays as it was.
+        imported.project.reset();
+        imported.refusal = "not enough memory to import it";
+    }
     if (!imported.project) {
         ui_.Show(Error("SOUBOR gbXML " + std::filesystem::path(path).filename().string() +
                        " NELZE IMPORTOVAT\r" + imported.refusal));
@@ -359,21 +421,64 @@ std::optional<GbxmlSummary> ProjectCommands::ImportGbxmlFile(const std::string& 
     ScreenProject& p = Of(s_);
     p = ScreenProject{};
     p.project = std::move(*imported.project);
-    // Saved beside the XML file under its name, once the designer saves it.
+    // Proposed beside the XML file under its name, once the designer saves it; the file is
+    // not the project's own until then.
     p.fileName = std::filesystem::absolute(path).replace_extension(".JSON").string();
     p.changed = true;
     s_.memory.projectRoom.reset();
+    lastImport_ = imported.summary;
+    lastImportFile_ = std::filesystem::absolute(path).string();
     return std::move(imported.summary);
+}
+
+bool ProjectCommands::SaveImportSummary() {
+    if (!lastImport_) return false;
+    std::string name = std::filesystem::path(lastImportFile_).replace_extension(".TXT").string();
+    if (!ui_.PromptFileName("Kam ulozit vysledek importu ?", name, "*.TXT", OfferedName(name)))
+        return false;
+    switch (AskToReplace(ui_, name)) {
+    case Replace::Refused:
+        ui_.Show(Error("NEPOVEDLO SE ZAPSAT! " + name + "\r" +
+                       FileResultText(FileResult::Failure(FileStep::Refused, 0))));
+        return false;
+    case Replace::Declined:
+        return false;
+    case Replace::Write:
+        break;
+    }
+    // The lines of the window, in the code page of the text reports.
+    std::string bytes;
+    for (const char c : CodePage::FromUtf8(GbxmlSummaryText(*lastImport_)))
+        bytes += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ReportFile file;
+    file.OpenFile(name);
+    file.Write(bytes);
+    if (!file.Close().Ok()) {
+        ui_.Show(Error("NEPOVEDLO SE ZAPSAT! " + name));
+        return false;
+    }
+    ui_.Show(Information("VYSLEDEK IMPORTU MAS ULOZENY V SOUBORU " + QuotedName(name)));
+    return true;
 }
 
 bool ProjectCommands::CopyProjectRoom(std::size_t index) {
     ScreenProject& p = Of(s_);
     if (index >= p.project.Rooms.size()) return false;
     const int maxChars = Describe(FieldId::RoomName).maxLen;
-    std::string name = CutText(p.project.Rooms[index].Room.RoomName, maxChars - 2) + "~2";
+    // The copy is offered the first name of "~2", "~3" ... after the room's that no room has.
+    std::string name;
+    for (int n = 2; n < 100; ++n) {
+        const std::string mark = "~" + std::to_string(n);
+        name = CutText(p.project.Rooms[index].Room.RoomName,
+                       maxChars - static_cast<int>(mark.size())) +
+               mark;
+        if (!RoomNameTaken(p.project.Rooms, name)) break;
+    }
     int degrees = 0;
     if (!ui_.AskRoomCopy(name, degrees) || !IsRoomTurn(degrees)) return false;
-    ProjectRoom copy = TurnedCopy(p.project.Rooms[index], CutText(name, maxChars), degrees);
+    name = CutText(name, maxChars);
+    if (NameTaken(name, std::nullopt)) return false;
+    ProjectRoom copy = TurnedCopy(p.project.Rooms[index], name, degrees);
     p.project.Rooms.insert(p.project.Rooms.begin() + static_cast<std::ptrdiff_t>(index) + 1,
                            std::move(copy));
     if (s_.memory.projectRoom && *s_.memory.projectRoom > index) ++*s_.memory.projectRoom;
@@ -387,15 +492,22 @@ bool ProjectCommands::SaveProjectPdf() {
         ui_.Error(WorkflowMessage::NoProjectRooms);
         return false;
     }
+    // A date the environment names wrongly is told before a file name is asked for.
+    const auto date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
+                                      static_cast<std::int64_t>(std::time(nullptr)));
+    if (const auto* fault = std::get_if<DocumentDateFault>(&date)) {
+        ui_.Show(Error("PDF PROJEKTU NELZE VYTVORIT\r" + fault->line));
+        return false;
+    }
     std::string name;
     if (!ui_.PromptFileName("Kam ulozit PDF projektu ?", name, "*.PDF")) return false;
     if (FileExists(name) && !ui_.Confirm(FileExistsQuestion(name))) return false;
     std::optional<std::string> pdf;
     try {
         const PreparedProject prepared{p.project, s_.input.Parameters};
-        const DocumentDate date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
-                                                  static_cast<std::int64_t>(std::time(nullptr)));
-        pdf = ProjectReportDocument(prepared, ProjectRun{}, "", date);
+        // The same document as the batch mode's for the project: the whole year, the
+        // project's author.
+        pdf = ProjectReportDocument(prepared, std::nullopt, 0, "", std::get<DocumentDate>(date));
     } catch (const RenderError&) {
         // not drawn: told as not written
     }
@@ -415,7 +527,7 @@ std::string ProjectCommands::SaveWithoutAsking(const std::string& noteFile) {
     if (!p.changed) return {};
     // A project never saved replaces no file: it takes a free name, which the next start
     // tells.
-    const bool named = !p.fileName.empty();
+    const bool named = p.ownFile && !p.fileName.empty();
     const std::string path = named ? p.fileName : FreeProjectName();
     if (path.empty()) return HangupSaveFailedText(kDefaultProjectFile, "no free name");
     p.project.Parameters = s_.input.Parameters;

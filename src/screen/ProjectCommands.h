@@ -19,8 +19,7 @@ namespace dvor {
 // current one, and the question that protects an unsaved project at the end.
 class ProjectCommands {
   public:
-    ProjectCommands(Session& session, CommandUi& ui, RoomEditing& editing)
-        : s_(session), ui_(ui), editing_(editing) {}
+    ProjectCommands(Session& session, CommandUi& ui, RoomEditing& editing);
 
     void NewProject();
     void OpenProject();
@@ -38,13 +37,23 @@ class ProjectCommands {
     // After every command: a room of the project changed on the screen is stored over its
     // room at once, so that the project counts as changed on every way out.
     void KeepEditedRoom();
-    // A gbXML file chosen in the file dialog (*.XML) becomes the project, unsaved, its file
-    // named after the XML file with ".JSON"; answers the import's summary, nothing when the
-    // dialog was cancelled or the file refused (its one line is shown).
+    // A gbXML file chosen in the file dialog (*.XML) becomes the project, unsaved, with no file
+    // of its own: its save proposes the XML file's name with ".JSON". Answers the import's
+    // summary, nothing when the dialog was cancelled or the file refused (its one line is
+    // shown).
     std::optional<GbxmlSummary> ImportGbxml();
     std::optional<GbxmlSummary> ImportGbxmlFile(const std::string& path);
+    // The summary of the last import of the run, for its window opened again; none before.
+    const std::optional<GbxmlSummary>& LastImport() const { return lastImport_; }
+    // That summary as a text file the user names (offered: the XML file's name with ".TXT"),
+    // in the code page with CR LF, as the text reports; an existing file only after a question.
+    bool SaveImportSummary();
     // A copy of the room after it, under the name and with the turn asked for.
     bool CopyProjectRoom(std::size_t index);
+    // "Udaje o zakazce" of the project, prefilled from its first room (else the screen's room)
+    // and its author: an edited job's name or number goes into every room and the screen's
+    // room, an edited author into the project. True when the project changed.
+    bool EditJob();
     // The floor area of the project's room, asked for in a dialog; true when it changed.
     bool EditFloorArea(std::size_t index);
     // "Vzduch a vlhkost" of the project's room; true when it changed.
@@ -74,11 +83,16 @@ class ProjectCommands {
     bool MayLeaveProject();
     bool WriteTo(const std::string& path);
     bool TakeProject(const std::string& path, ProjectReadResult read);
+    // True, after telling the user, when a room of the project other than the one at except
+    // has the name.
+    bool NameTaken(const std::string& name, std::optional<std::size_t> except);
     void ShowFaults(const std::string& path, const std::vector<std::string>& faults);
 
     Session& s_;
     CommandUi& ui_;
     RoomEditing& editing_;
+    std::optional<GbxmlSummary> lastImport_;
+    std::string lastImportFile_; // the XML file it came from
 };
 
 // Whether a command-line name is a project file (it ends in ".json", in any case).

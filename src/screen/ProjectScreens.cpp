@@ -97,10 +97,11 @@ void ProjectScreens::OpenAirSystems(std::size_t chartRow) {
 void ProjectScreens::OpenImportSummary(const GbxmlSummary& summary) {
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::ImportSummary);
     const TRect bounds = WideWindow(program_);
+    TListContent content = ImportSummaryContent(summary, bounds.b.x - bounds.a.x - 4);
+    content.footer = "Sipky a PgUp/PgDn listovani  F2 ulozit  Esc zavrit";
     auto window =
         std::make_unique<TListWindow>(TListWindow::Kind::ImportSummary, bounds, "Vysledek importu",
-                                      ImportSummaryContent(summary, bounds.b.x - bounds.a.x - 4),
-                                      std::vector<TListKey>{}, hcImportSummary);
+                                      std::move(content), std::vector<TListKey>{}, hcImportSummary);
     ReplaceWindow(program_, open, std::move(window));
 }
 
@@ -108,6 +109,12 @@ void ProjectScreens::RefreshSystems() {
     if (TListWindow* w = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Systems))
         w->List()->SetContent(SystemsContent(s_.project.project));
     if (FindListWindow(*program_.DeskTop(), TListWindow::Kind::AirSystems)) OpenAirSystems();
+}
+
+bool ProjectScreens::SummaryInFront() const {
+    const TView* front = program_.DeskTop()->Current();
+    const auto* list = dynamic_cast<const TListWindow*>(front);
+    return list && list->ListKind() == TListWindow::Kind::ImportSummary;
 }
 
 void ProjectScreens::Refresh() {
@@ -162,7 +169,17 @@ bool ProjectScreens::HandleCommand(const TEvent& event) {
         if (const auto summary = commands_.ImportGbxml()) {
             OpenRooms();
             OpenImportSummary(*summary);
+            ui_.EnableCommands({cmImportSummary});
         }
+        return true;
+    case cmImportSummary:
+        if (commands_.LastImport()) OpenImportSummary(*commands_.LastImport());
+        return true;
+    case cmSaveImportSummary:
+        commands_.SaveImportSummary();
+        return true;
+    case cmProjectJob:
+        commands_.EditJob();
         return true;
     case cmProjectRoomCopy:
         if (commands_.CopyProjectRoom(row))

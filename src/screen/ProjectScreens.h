@@ -28,6 +28,8 @@ class ProjectScreens {
     void OpenAirSystems(std::size_t chartRow = 0);
     // The summary of a gbXML import in its scrollable window.
     void OpenImportSummary(const GbxmlSummary& summary);
+    // Whether the window in front is the import's summary (F2 there saves it).
+    bool SummaryInFront() const;
 
   private:
     // The windows of the systems after the systems or the air changed.

@@ -46,16 +46,15 @@ TListContent ProjectRoomsContent(const Project& project, const TParameters& para
     for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
         const ProjectRoom& room = project.Rooms[i];
         const std::vector<RoomMonth>& months = all.rooms[i];
-        const RoomMonth& own =
-            months[static_cast<std::size_t>(std::clamp(room.Room.Month, 1, 12) - 1)];
         const RoomMonth& governing = months[GoverningMonth(months)];
         const std::string name = room.Room.RoomName.empty() ? "(bez oznaceni)" : room.Room.RoomName;
-        // The floor area and the design load per m2 of it, when the area is known.
-        const std::optional<double> perArea = LoadPerArea(own.designValue, room.FloorArea);
+        // The room's own month beside the design value of the month that governs it, and that
+        // value per m2 of floor when the area is known.
+        const std::optional<double> perArea = LoadPerArea(governing.designValue, room.FloorArea);
         c.rows.push_back(std::string(opened == i ? " > " : "   ") + PadText(name, 20) +
                          IntField(static_cast<std::int64_t>(room.Elements.size()), 5) + "  " +
                          PadText(MonthName(room.Room.Month), 9) +
-                         FixedField(own.designValue, 10, 0) + "  " +
+                         FixedField(governing.designValue, 10, 0) + "  " +
                          PadText(MonthName(governing.month), 9) +
                          (perArea ? FixedField(*room.FloorArea, 6, 1) + FixedField(*perArea, 6, 1)
                                   : std::string()));

@@ -5,7 +5,8 @@
 namespace dvor {
 
 bool RoomEditing::EditOuterFacade() {
-    if (!ui_.EditFacadeData() || !ui_.EditWallData() || !ui_.EditWindowData()) return false;
+    if (!ui_.EditFacadeData() || !ui_.EditWallData() || !EditWindowsWithinWall(ui_, input_))
+        return false;
     if (NothingToCalculate(input_)) {
         ui_.Error(WorkflowMessage::NothingToCalculate);
         return false;
@@ -53,7 +54,11 @@ bool RoomEditing::EditRoomData() {
     for (;;) {
         accepted = ui_.EditRoomData();
         if (OperatingTimeReversed(input_.Room)) ui_.Error(WorkflowMessage::WrongOperatingTime);
-        if (!accepted || !OperatingTimeReversed(input_.Room)) break;
+        if (!accepted) break;
+        if (OperatingTimeReversed(input_.Room)) continue;
+        if (input_.Room.RoomName == before.Room.RoomName || !nameRefused_ ||
+            !nameRefused_(input_.Room.RoomName))
+            break;
     }
     if (accepted &&
         (input_.Room.OperFrom != before.Room.OperFrom || input_.Room.OperTo != before.Room.OperTo))

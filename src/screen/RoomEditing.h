@@ -5,6 +5,8 @@
 #include "screen/WorkflowUi.h"
 
 #include <cstddef>
+#include <functional>
+#include <string>
 
 namespace dvor {
 
@@ -27,6 +29,11 @@ class RoomEditing {
     // The room for another month, as if it had been typed in the room dialog.
     void ChooseMonth(int month);
 
+    // Asked after the room dialog with a changed name: true when the name is refused, which
+    // the check has told the user; the dialog then comes again.
+    using NameCheck = std::function<bool(const std::string& name)>;
+    void CheckNamesWith(NameCheck check) { nameRefused_ = std::move(check); }
+
     // The room from its elements, the element `shown` in the facade window, which keeps its
     // own number there and in its report.
     void Recalculate(std::size_t shown);
@@ -43,6 +50,7 @@ class RoomEditing {
     WorkflowState& state_;
     WorkflowUi& ui_;
     RoomMemory& memory_;
+    NameCheck nameRefused_;
 };
 
 } // namespace dvor

@@ -12,7 +12,12 @@ namespace dvor {
 // since it was read or saved. (The room the current one came from is the room memory's.)
 struct ScreenProject {
     Project project;
-    std::string fileName; // empty until the project is saved or opened
+    // The file the project is saved into, or is proposed to be (an import's, named after its
+    // XML file); empty for a new project.
+    std::string fileName;
+    // Whether fileName is the project's own file: the one it was read from or last saved to.
+    // Until then a save asks for the name, and before replacing a file that is there.
+    bool ownFile = false;
     bool changed = false;
 };
 

@@ -2,10 +2,21 @@
 
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
+#include "calc/WallGain.h"
 
+#include <optional>
 #include <utility>
 
 namespace dvor {
+
+bool EditWindowsWithinWall(WorkflowUi& ui, const Input& input) {
+    for (;;) {
+        if (!ui.EditWindowData()) return false;
+        const std::optional<WindowsBeyondWall> areas = WindowsBeyondWallOf(input);
+        if (!areas) return true;
+        ui.WindowsTooLarge(*areas);
+    }
+}
 
 bool Workflow::FacadeLimitReached() {
     // The count is a signed 8-bit number: 50 and above refuse.
@@ -58,6 +69,12 @@ StepOutcome Workflow::RunCalculationOf(ElementKind kind) {
     // in the tables, and it is still that kind of element.
     if (outcome == StepOutcome::Cancelled && state_.FacadeReady) state_.OuterFacade = previous;
     return outcome;
+}
+
+bool Workflow::FacadeKeptInProject() const {
+    // The facade of the tables is an element of a room of the project, which keeps it: the
+    // next facade forgets nothing that opening the room again does not show.
+    return state_.FacadeAdded && memory_ != nullptr && memory_->projectRoom.has_value();
 }
 
 void Workflow::FacadeGone() {
@@ -123,7 +140,8 @@ StepOutcome Workflow::RunCalculation() {
     const bool newRoom = state_.NewRoom;
     if (newRoom && RoomStep() == StepOutcome::Cancelled) return StepOutcome::Cancelled;
     PrepareRoom(input_, calc_);
-    if (!newRoom && !state_.FacadeReported && !ui_.Confirm(WorkflowMessage::FacadeNotSaved))
+    if (!newRoom && !state_.FacadeReported && !FacadeKeptInProject() &&
+        !ui_.Confirm(WorkflowMessage::FacadeNotSaved))
         return StepOutcome::Cancelled;
     // A cancelled facade keeps the flags of the one before it.
     if (RunFacade() == StepOutcome::Cancelled) return StepOutcome::Cancelled;
@@ -162,7 +180,7 @@ StepOutcome Workflow::RunFacade() {
     if (done) {
         ui_.DisableCommands({cmPrintFacade, cmSaveFacade});
         ClearFacadeTables(calc_);
-        if (outer) done = ui_.EditWindowData();
+        if (outer) done = EditWindowsWithinWall(ui_, input_);
     }
     if (done && outer && NothingToCalculate(input_)) {
         ui_.Error(WorkflowMessage::NothingToCalculate);

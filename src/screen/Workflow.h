@@ -9,6 +9,10 @@
 
 namespace dvor {
 
+// The window dialog, opened again after the error while the facade's windows are larger than
+// its wall; false when it was left with Cancel.
+bool EditWindowsWithinWall(WorkflowUi& ui, const Input& input);
+
 // How a step of the workflow ended: run to its end, or left at a dialog or question.
 enum class StepOutcome { Done, Cancelled };
 
@@ -45,6 +49,8 @@ class Workflow {
     StepOutcome RunCalculationOf(ElementKind kind);
     // The facade of the tables can no longer be included: the command is disabled.
     void FacadeGone();
+    // Whether the facade of the tables is an element of the project's room the screen shows.
+    bool FacadeKeptInProject() const;
     bool FacadeLimitReached();
     void EnableAfterCalculation(bool innerWall);
 

@@ -33,6 +33,10 @@ class WorkflowUi {
         Error(WorkflowMessage::WrongOperatingTime);
     }
 
+    // The error of a facade whose windows are larger than its wall; the window dialog opens
+    // again after it.
+    virtual void WindowsTooLarge(const WindowsBeyondWall& areas) = 0;
+
     // Replace the result window of the kind; false when no window could be made.
     virtual bool ShowFacadeResults() = 0;
     virtual bool ShowRoomResults() = 0;

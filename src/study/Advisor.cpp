@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace dvor {
 
@@ -16,7 +17,13 @@ const std::string& NameOf(const RoomElement& e) {
     return e.IsFacade() ? e.Facade.FacadeName : e.Inner.FacadeName;
 }
 
+// A lever whose effect shows as 0 W changes nothing the designer sizes with: it is not listed.
+bool ChangesNothing(const LeverEffect& e) {
+    return std::abs(e.reduction) < 0.5; // W, rounds to 0 W in every output
+}
+
 void Rank(std::vector<LeverEffect>& levers) {
+    std::erase_if(levers, ChangesNothing);
     std::stable_sort(levers.begin(), levers.end(), [](const LeverEffect& a, const LeverEffect& b) {
         return a.reduction > b.reduction;
     });
@@ -62,7 +69,7 @@ RoomStudy StudyRoom(const ProjectRoom& room, const TParameters& parameters,
         if (!PullRoomLever(changed, kLevers[l])) continue;
         std::vector<RoomMonth> after = MonthsOfRoom(changed, parameters, months);
         s.advice.levers.push_back(Effect(kLevers[l], 0, {}, before, GoverningOf(after)));
-        if (everywhere) s.everywhere[l] = std::move(after);
+        if (everywhere && kLevers[l] != Lever::Mass) s.everywhere[l] = std::move(after);
     }
     // A lever pulled on several elements is calculated once more with all of them.
     if (everywhere)
@@ -94,8 +101,13 @@ Advice AdviseProject(const Project& project, const TParameters& parameters,
     std::array<std::vector<std::optional<std::vector<RoomMonth>>>, kLevers.size()> pulled;
     for (auto& p : pulled)
         p.resize(count);
+    // "All cores" are as many as the work needs, up to the cores: each room is calculated
+    // once as it is and once for each lever.
+    std::size_t elementMonths = 0;
+    for (const ProjectRoom& room : project.Rooms)
+        elementMonths += room.Elements.size() * studied.size() * (1 + kLevers.size());
     OrderedParallel(
-        count, threads == 0 ? AllCores() : threads,
+        count, threads == 0 ? ThreadsForWork(elementMonths, AllCores()) : threads,
         [&](std::size_t i) { return StudyRoom(project.Rooms[i], parameters, studied, true); },
         [&](std::size_t i, RoomStudy&& s) {
             advice.rooms.push_back(std::move(s.advice));
@@ -111,6 +123,9 @@ Advice AdviseProject(const Project& project, const TParameters& parameters,
     b.peakMonth = before.peakMonth;
     b.peakHour = before.peakHour;
     for (std::size_t l = 0; l < kLevers.size(); ++l) {
+        // The coincident peak adds the rooms' hourly totals before the reduction for
+        // accumulation: more mass cannot lower it.
+        if (kLevers[l] == Lever::Mass) continue;
         if (std::none_of(pulled[l].begin(), pulled[l].end(),
                          [](const auto& m) { return m.has_value(); }))
             continue;

@@ -15,19 +15,24 @@ namespace dvor {
 // The batch mode with a project: every room calculated for its own month or for each month
 // of a sweep, on a small pool of threads, and written in the project's order.
 
-
 struct ProjectRun {
     std::string projectFile;
-    std::optional<std::vector<int>> months; // nothing: each room its own month
+    std::optional<std::vector<int>> months; // as asked; nothing: see MonthsOfRun
     std::string config;                     // the parameters when the project has none
     bool configNamed = false;
     ReportKind report = ReportKind::Room;
     OutputFormat format = OutputFormat::Report; // report, JSON or CSV
-    unsigned threads = 0; // 0: all cores
+    unsigned threads = 0;                       // 0: all cores
     // Only the rooms first to last, counted from 1 in project order: a shard of the project.
     std::optional<std::pair<std::size_t, std::size_t>> rooms = std::nullopt;
-    std::string author;   // who the project report names; empty: the project's own
+    std::string author; // who the project report names; empty: the project's own
 };
+
+// The months the run calculates each room for: those asked; without --months each room's own
+// month for the per-room reports (the rooms' air among them) and the systems, and all twelve
+// for the project's documents (months, building, project, schedule), which compare months and
+// add rooms.
+std::optional<std::vector<int>> MonthsOfRun(const ProjectRun& run);
 
 // The project read and checked, with the parameters it is calculated with.
 struct PreparedProject {

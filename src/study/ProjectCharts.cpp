@@ -45,8 +45,8 @@ ProjectCharts ChartsOfBuilding(const TJobData& job, const BuildingLoad& load) {
 }
 
 ProjectCharts MakeProjectCharts(const PreparedProject& prepared, const ProjectRun& run) {
-    const ProjectMonths months = CalculateProjectMonths(
-        prepared.project, prepared.parameters, {run.months ? *run.months : AllMonths(), run.threads});
+    const ProjectMonths months = CalculateProjectMonths(prepared.project, prepared.parameters,
+                                                        {StudyMonths(run.months), run.threads});
     return ChartsOfBuilding(prepared.project, months.building);
 }
 

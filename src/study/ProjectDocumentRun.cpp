@@ -8,10 +8,12 @@
 
 namespace dvor {
 
-std::string ProjectReportDocument(const PreparedProject& prepared, const ProjectRun& run,
+std::string ProjectReportDocument(const PreparedProject& prepared,
+                                  const std::optional<std::vector<int>>& asked, unsigned threads,
                                   const std::string& author, const DocumentDate& date) {
     const Project& project = prepared.project;
-    ProjectMonthsRun monthsRun{run.months, run.threads};
+    const std::vector<int> swept = StudyMonths(asked);
+    ProjectMonthsRun monthsRun{swept, threads};
     monthsRun.air = AirWork::Kept;
     const ProjectMonths months = CalculateProjectMonths(project, prepared.parameters, monthsRun);
     const ProjectCharts charts = ChartsOfBuilding(project, months.building);
@@ -23,11 +25,10 @@ std::string ProjectReportDocument(const PreparedProject& prepared, const Project
     input.systems = &systems;
     input.systemCharts = SystemCharts(project.Rooms.empty() ? TJobData{} : project.Rooms.front().Job,
                                       systems);
-    // The variants over the run's months; a run without a sweep compares the whole year, as
-    // the variants on their own do.
+    // The variants over the same months.
     std::optional<VariantComparison> variants;
     if (!project.Variants.empty()) {
-        auto compared = CompareVariants(project, prepared.parameters, {}, run.months, run.threads);
+        auto compared = CompareVariants(project, prepared.parameters, {}, swept, threads);
         if (auto* c = std::get_if<VariantComparison>(&compared)) {
             variants = std::move(*c);
             input.variants = &*variants;

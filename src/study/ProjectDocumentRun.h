@@ -3,14 +3,18 @@
 #include "render/DocumentDate.h"
 #include "study/PreparedProject.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace dvor {
 
-// The project report of the run as PDF bytes: the rooms over the run's months (each room its
-// own month when the run has no sweep), the building and its charts from the same months.
-// `author` empty: the project's own. Throws RenderError when cairo fails.
-std::string ProjectReportDocument(const PreparedProject& prepared, const ProjectRun& run,
+// The project report as PDF bytes, for the batch mode and the screen alike: the rooms over the
+// months asked (all twelve when none were), the building, its charts and the variants from the
+// same months. threads 0: all cores; the bytes do not depend on it. `author` empty: the
+// project's own. Throws RenderError when cairo fails.
+std::string ProjectReportDocument(const PreparedProject& prepared,
+                                  const std::optional<std::vector<int>>& months, unsigned threads,
                                   const std::string& author, const DocumentDate& date);
 
 } // namespace dvor

@@ -92,6 +92,10 @@ std::vector<int> AllMonths() {
     return months;
 }
 
+std::vector<int> StudyMonths(const std::optional<std::vector<int>>& asked) {
+    return asked ? *asked : AllMonths();
+}
+
 ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& parameters,
                                      const ProjectMonthsRun& run, const RoomPieceHooks& hooks) {
     // The rooms are independent: on every core, handed on in the project's order.
@@ -101,7 +105,13 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     result.first = first;
     result.rooms.resize(end - first);
     const bool air = run.air != AirWork::None;
-    const unsigned threads = run.threads == 0 ? AllCores() : run.threads;
+    // "All cores" are as many as the work needs, up to the cores: a project of a few rooms is
+    // calculated on the calling thread alone.
+    std::size_t elementMonths = 0;
+    for (std::size_t i = first; i < end; ++i)
+        elementMonths += rooms[i].Elements.size() * (run.months ? run.months->size() : 1);
+    const unsigned threads =
+        run.threads == 0 ? ThreadsForWork(elementMonths, AllCores()) : run.threads;
     const std::size_t systems = project.Systems.size() + 1;
     std::vector<std::size_t> systemOf;
     std::optional<StripedSystemSums> striped;

@@ -80,10 +80,13 @@ struct ProjectMonths {
 };
 
 ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& parameters,
-                                     const ProjectMonthsRun& run,
-                                     const RoomPieceHooks& hooks = {});
+                                     const ProjectMonthsRun& run, const RoomPieceHooks& hooks = {});
 
 // The twelve months, for a sweep over the whole year.
 std::vector<int> AllMonths();
+
+// The months of a study or a project's document: those asked, or all twelve when none were,
+// since such a document compares months and adds rooms.
+std::vector<int> StudyMonths(const std::optional<std::vector<int>>& asked);
 
 } // namespace dvor

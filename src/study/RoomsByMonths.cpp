@@ -4,10 +4,6 @@
 
 namespace dvor {
 
-std::vector<int> StudyMonths(const std::optional<std::vector<int>>& asked) {
-    return asked ? *asked : AllMonths();
-}
-
 std::vector<RoomMonth> MonthsOfRoom(const ProjectRoom& room, const TParameters& parameters,
                                     const std::vector<int>& months) {
     std::vector<RoomMonth> out;

@@ -2,6 +2,7 @@
 
 #include "calc/ProjectCalculation.h"
 #include "model/Project.h"
+#include "study/ProjectMonths.h"
 
 #include <span>
 #include <vector>
@@ -10,9 +11,6 @@ namespace dvor {
 
 // Rooms over months for the variants and the advisor: each room's RoomMonth for each month, in
 // the order of the rooms, the same for any number of threads.
-
-// The months of a study: those asked, or all twelve when none were.
-std::vector<int> StudyMonths(const std::optional<std::vector<int>>& asked);
 
 // The room over the months, ascending.
 std::vector<RoomMonth> MonthsOfRoom(const ProjectRoom& room, const TParameters& parameters,

@@ -1,5 +1,7 @@
 #include "study/WorkflowMessages.h"
 
+#include "text/NumberFormat.h"
+
 namespace dvor {
 
 std::string_view MessageText(WorkflowMessage message) {
@@ -31,8 +33,6 @@ std::string_view MessageText(WorkflowMessage message) {
         return "PRVNI PRVEK MISTNOSTI MUSI BYT FASADA !";
     case WorkflowMessage::ProjectNotSaved:
         return "PROJEKT NENI ULOZEN. ULOZIT ?";
-    case WorkflowMessage::DeleteProjectRoom:
-        return "Odstranit mistnost z projektu ?";
     case WorkflowMessage::NoProjectRooms:
         return "PROJEKT NEMA ZADNOU MISTNOST !";
     }
@@ -58,10 +58,26 @@ std::string WrongLoadPeriodText(LoadPeriod period) {
     return std::string(MessageText(WorkflowMessage::WrongOperatingTime)) + " (" + name + ")";
 }
 
+std::string WindowsTooLargeText(const WindowsBeyondWall& areas) {
+    const int decimals = DecimalsTellingApart(areas.windows, areas.wall, 1);
+    return "OKNA (" + FixedText(areas.windows, decimals) + " m2) JSOU VETSI NEZ STENA (" +
+           FixedText(areas.wall, decimals) + " m2) !";
+}
+
 std::string RoomStoredText(const std::string& roomName, std::size_t roomCount) {
     const std::string name = roomName.empty() ? "(bez oznaceni)" : roomName;
     return "Mistnost " + name + " ulozena do projektu (" + std::to_string(roomCount) +
            (roomCount == 1 ? " mistnost)" : " mistnosti)");
+}
+
+std::string DeleteProjectRoomText(const std::string& roomName) {
+    // The name on a line of its own: the box holds 34 characters a line, a name 20.
+    return "Odstranit mistnost\r" + (roomName.empty() ? std::string("(bez oznaceni)") : roomName) +
+           "\rz projektu ?";
+}
+
+std::string RoomNameTakenText(const std::string& roomName) {
+    return "MISTNOST " + roomName + " UZ V PROJEKTU JE";
 }
 
 std::string ProjectFaultsTitle(const std::string& fileName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/WallGain.h"
 #include "model/Input.h"
 
 #include <string>
@@ -24,7 +25,6 @@ enum class WorkflowMessage {
     FirstMustBeFacade,
     // The project.
     ProjectNotSaved,
-    DeleteProjectRoom,
     NoProjectRooms,
 };
 
@@ -35,10 +35,19 @@ std::string_view MessageText(WorkflowMessage message);
 // reversed period, e.g. "SPATNA PROVOZNI DOBA! (osvetleni)".
 std::string WrongLoadPeriodText(LoadPeriod period);
 
+// The screen's error for a facade whose windows are larger than its wall:
+// "OKNA (12.0 m2) JSOU VETSI NEZ STENA (10.0 m2) !".
+std::string WindowsTooLargeText(const WindowsBeyondWall& areas);
+
 // The texts of the project on the screen that name a room, a file or a count.
 
 // "Mistnost 1.05 ulozena do projektu (3 mistnosti)".
 std::string RoomStoredText(const std::string& roomName, std::size_t roomCount);
+// The question before a room leaves the project, naming it on a line of its own:
+// "Odstranit mistnost", "1.05", "z projektu ?".
+std::string DeleteProjectRoomText(const std::string& roomName);
+// The refusal of a name another room of the project has: "MISTNOST 1.05 UZ V PROJEKTU JE".
+std::string RoomNameTakenText(const std::string& roomName);
 // The first line of the box of a project that cannot be read: "CHYBA V PROJEKTU B.JSON".
 std::string ProjectFaultsTitle(const std::string& fileName);
 // The note beside the faults when the backup beside the file holds its old content.

@@ -83,7 +83,8 @@ ShellResult RunInterpreter(const std::string& interpreter) {
     // The interpreter gets the default handling of what this program ignores or handles.
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGCHLD, SIGHUP, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU})
+    for (int sig :
+         {SIGINT, SIGQUIT, SIGPIPE, SIGXFSZ, SIGCHLD, SIGHUP, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU})
         sigaddset(&defaults, sig);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setsigmask(&attr, &waiting.OldMask());

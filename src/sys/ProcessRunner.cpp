@@ -197,7 +197,8 @@ ProcessResult RunProcess(const ProcessRequest& request) {
     // program has set for itself, in a new session without a controlling terminal.
     sigset_t defaults, empty;
     sigemptyset(&defaults);
-    for (int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGCHLD, SIGTSTP, SIGTTIN, SIGTTOU})
+    for (int sig :
+         {SIGPIPE, SIGXFSZ, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGCHLD, SIGTSTP, SIGTTIN, SIGTTOU})
         sigaddset(&defaults, sig);
     sigemptyset(&empty);
     posix_spawnattr_setsigdefault(&setup.attr_, &defaults);

@@ -46,6 +46,13 @@ std::string FixedText(double value, int decimals) {
     return std::string(buffer, static_cast<std::size_t>(std::max(n, 0)));
 }
 
+int DecimalsTellingApart(double a, double b, int least) {
+    int decimals = least;
+    while (decimals < 6 && FixedText(a, decimals) == FixedText(b, decimals))
+        ++decimals;
+    return decimals;
+}
+
 std::string FixedField(double value, int width, int decimals) {
     return PadLeft(FixedText(value, decimals), width);
 }

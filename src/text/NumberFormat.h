@@ -15,6 +15,10 @@ namespace dvor {
 // keeps it ("-0.00").
 std::string FixedText(double value, int decimals);
 
+// The decimals, from `least` up to 6, at which two values' fixed-point texts first differ, so
+// that a message comparing them shows them apart; 6 when they differ by less.
+int DecimalsTellingApart(double a, double b, int least);
+
 // The (w.d) field: FixedText right-aligned in at least `width` characters.
 std::string FixedField(double value, int width, int decimals);
 

@@ -54,6 +54,7 @@ void TInputLine::GetData(TDataSlice data) {
 void TInputLine::SetData(TDataSlice data) {
     SetText(data[0].As<std::string>());
     SelectAll(true);
+    edited_ = false;
 }
 
 void TInputLine::SelectAll(bool enable) {
@@ -203,7 +204,9 @@ void TInputLine::HandleEvent(TEvent& event) {
         return;
     }
     if (event.what == evKeyDown && Focused()) {
+        const std::u32string before = data_;
         if (HandleKey(event.keyDown.keyCode, event.keyDown.ch)) {
+            if (data_ != before) edited_ = true;
             AdjustFirst();
             DrawView();
             ClearEvent(event);

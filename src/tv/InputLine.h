@@ -40,10 +40,15 @@ class TInputLine : public TView {
     int SelStart() const { return selStart_; }
     int SelEnd() const { return selEnd_; }
     bool Overwrite() const { return GetState(sfCursorIns); }
+    // Whether a key of the user changed the text since the last SetData: a line left alone
+    // may keep a value more exact than the text it shows.
+    bool Edited() const { return edited_; }
 
   protected:
     // Whether a typed character may enter the text.
     virtual bool AcceptsChar(char32_t /*ch*/) const { return true; }
+    // A derived line's SetData: the text it put in counts as not edited.
+    void ForgetEdits() { edited_ = false; }
 
   private:
     bool HandleKey(std::uint16_t keyCode, char32_t ch);
@@ -60,6 +65,7 @@ class TInputLine : public TView {
     int firstPos_ = 0;
     int selStart_ = 0;
     int selEnd_ = 0;
+    bool edited_ = false;
 };
 
 } // namespace dvor

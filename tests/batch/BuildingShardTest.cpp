@@ -75,16 +75,21 @@ class BuildingShardTest : public ::testing::Test {
 
     // The shards of the ranges, each written to its own file; their names.
     std::vector<std::string> Shards(const std::vector<std::string>& ranges,
-                                    const std::vector<std::string>& months) const {
+                                    const std::vector<std::string>& months,
+                                    const std::string& project = "") const {
         std::vector<std::string> files;
+        const std::string from = project.empty() ? project_ : project;
+        const std::string prefix = project.empty() ? "shard-" : "other-";
         for (const std::string& range : ranges) {
-            std::vector<std::string> words{"--project", project_, "--report", "building",
-                                           "--format",  "json",   "--rooms",  range,
-                                           "-o",        dir_.File("shard-" + range + ".json")};
+            std::vector<std::string> words{"--project", from,
+                                           "--report",  "building",
+                                           "--format",  "json",
+                                           "--rooms",   range,
+                                           "-o",        dir_.File(prefix + range + ".json")};
             words.insert(words.end(), months.begin(), months.end());
             const CapturedBatch r = Run(words);
             EXPECT_EQ(r.status, 0) << range << ": " << r.err;
-            files.push_back(dir_.File("shard-" + range + ".json"));
+            files.push_back(dir_.File(prefix + range + ".json"));
         }
         return files;
     }
@@ -146,9 +151,9 @@ TEST_F(BuildingShardTest, TheMergesOptionsStandAnywhere) {
     }
 }
 
-// The project has rooms whose maxima lie below 0, in months whose hours differ from theirs.
+// The project has rooms whose maxima lie below 0 in January, at hours that differ.
 TEST_F(BuildingShardTest, TheProjectHasRoomsBelowZeroOfOtherHours) {
-    const std::vector<std::string> shards = Shards({"1-37"}, {});
+    const std::vector<std::string> shards = Shards({"1-37"}, {"--months", "1"});
     const nlohmann::json shard = nlohmann::json::parse(TempDir::Read(shards[0]))["shard"];
     std::size_t groups = 0;
     for (const nlohmann::json& m : shard["by_month"])
@@ -179,6 +184,29 @@ TEST_F(BuildingShardTest, ShardsGiveTheWholeRunsChartsAndPdf) {
 TEST_F(BuildingShardTest, ShardsThatDoNotCoverTheProjectOnceAreRefused) {
     const std::vector<std::string> a = Shards({"1-10", "11-37", "5-20"}, {"--months", "7"});
     const std::vector<std::string> other = Shards({"11-37"}, {"--months", "8"});
+    // Projects of the same room count: another room's content, other parameters, another
+    // page length, another job; each shard of them reads well alone.
+    const auto project = [&](const char* name, void (*change)(Project&)) {
+        Project p = VariedProject(37);
+        change(p);
+        TempDir::Write(dir_.File(name), ProjectJson(p));
+        return Shards({"11-37"}, {"--months", "7"}, dir_.File(name))[0];
+    };
+    const std::string room =
+        project("room.json", [](Project& p) { p.Rooms[30].Loads.Persons = 9; });
+    const std::string parameters = project("parameters.json", [](Project& p) {
+        p.Parameters = TParameters{};
+        p.Parameters->Pollution[6] = 6;
+    });
+    const std::string pageLength = project("page.json", [](Project& p) {
+        p.Parameters = TParameters{};
+        p.Parameters->PageLength = 70;
+    });
+    const std::string job = project("job.json", [](Project& p) {
+        for (ProjectRoom& r : p.Rooms)
+            r.Job.JobName = "Jina budova";
+    });
+    const std::string notTheSame = "DILY NEJSOU Z TEHOZ VYPOCTU (projekt, parametry, mesice)\n";
     const struct {
         std::vector<std::string> shards;
         std::string message;
@@ -187,6 +215,10 @@ TEST_F(BuildingShardTest, ShardsThatDoNotCoverTheProjectOnceAreRefused) {
         {{a[1]}, "CHYBI MISTNOSTI 1-10\n"},
         {{a[0], a[2], a[1]}, "MISTNOSTI 5-10 JSOU VE DVOU DILECH\n"},
         {{a[0], other[0]}, "DILY MAJI RUZNE MESICE (--months)\n"},
+        {{a[0], room}, notTheSame},
+        {{a[0], parameters}, notTheSame},
+        {{a[0], pageLength}, notTheSame},
+        {{a[0], job}, notTheSame},
         {{a[0], project_}, project_ + ": no shard\n"},
     };
     // Nor may the output replace a shard.
@@ -210,12 +242,30 @@ TEST_F(BuildingShardTest, AShardChangedByHandIsRefused) {
         void (*change)(nlohmann::json&);
         std::string message;
     } cases[] = {
-        {"version", [](nlohmann::json& d) { d["shard"]["version"] = 3; },
+        {"version", [](nlohmann::json& d) { d["shard"]["version"] = 2; },
          "a version this program does not read"},
+        // December of a sweep deleted: its peak would halve.
+        {"month", [](nlohmann::json& d) { d["shard"]["by_month"].erase(0); },
+         "by_month: month 7 of the sweep is missing"},
+        {"month twice",
+         [](nlohmann::json& d) { d["shard"]["by_month"].push_back(d["shard"]["by_month"][0]); },
+         "by_month: month 7 twice"},
+        // An hourly sum raised by hand above what the rooms give at most (diversity 1.148).
+        {"hourly sum", [](nlohmann::json& d) { d["shard"]["by_month"][0]["hours"][13] = {1.0e9}; },
+         "by_month: month 7, hour 14: the sum is above the sum of the rooms' maxima"},
+        // Partials each finite whose sum overflows: once written as -nan.
+        {"overflow",
+         [](nlohmann::json& d) {
+             d["shard"]["by_month"][0]["sum_of_room_maxima"] = {1.7e308, 1.7e308};
+         },
+         "a sum out of range"},
+        {"job", [](nlohmann::json& d) { d["shard"]["job"]["JobName"] = "Budova\u001b[2J"; },
+         "job: JobName: control character U+001B"},
+        {"fingerprint", [](nlohmann::json& d) { d["shard"]["fingerprint"] = "abc"; },
+         "fingerprint: 32 hexadecimal digits expected"},
         {"count", [](nlohmann::json& d) { d["shard"]["room_count"] = 3; },
          "room_count does not match rooms"},
-        {"leader", [](nlohmann::json& d) {
-             d["shard"]["by_month"][0]["leaders"][12][0][0] = 2; },
+        {"leader", [](nlohmann::json& d) { d["shard"]["by_month"][0]["leaders"][12][0][0] = 2; },
          "a leading room outside the shard's rooms"},
         {"hours", [](nlohmann::json& d) { d["shard"]["by_month"][0]["hours"].erase(0); },
          "24 hours expected"},
@@ -230,6 +280,34 @@ TEST_F(BuildingShardTest, AShardChangedByHandIsRefused) {
         EXPECT_EQ(r.status, 2) << c.what;
         EXPECT_EQ(r.err, dir_.File("changed.json") + ": " + c.message + "\n") << c.what;
     }
+    // A key given twice, here a forged shard before the good one, which alone would be read.
+    nlohmann::json forged = good;
+    forged["shard"]["rooms"] = {1, 20};
+    const std::string text = good.dump();
+    TempDir::Write(dir_.File("twice.json"),
+                   "{\"shard\":" + forged["shard"].dump() + "," + text.substr(1));
+    const CapturedBatch r = Merge({shards[0], dir_.File("twice.json")}, {});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, dir_.File("twice.json") + ": the key shard given twice\n");
+}
+
+// Shards that each read well but add up beyond the largest number are refused, and no
+// output that is not JSON is written.
+TEST_F(BuildingShardTest, ShardsThatAddUpBeyondTheLargestNumberAreRefused) {
+    const std::vector<std::string> shards = Shards({"1-20", "21-37"}, {"--months", "7"});
+    for (const std::string& file : shards) {
+        nlohmann::json d = nlohmann::json::parse(TempDir::Read(file));
+        nlohmann::json& month = d["shard"]["by_month"][0];
+        month["sum_of_room_maxima"] = {1.0e308};
+        d["shard"]["sum_of_room_maxima"] = {1.0e308};
+        for (nlohmann::json& hour : month["hours"])
+            hour = {1.0e308};
+        TempDir::Write(file, d.dump());
+    }
+    const CapturedBatch r = Merge(shards, {"--format", "json"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "SOUCET DILU JE MIMO ROZSAH CISEL\n");
+    EXPECT_EQ(r.out, "");
 }
 
 TEST_F(BuildingShardTest, ARangeOutsideTheProjectIsRefused) {

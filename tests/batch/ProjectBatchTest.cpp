@@ -258,10 +258,16 @@ TEST_F(ProjectBatchTest, CsvIsOneRowPerRoomMonthAndHour) {
     EXPECT_NE(csv.out.find("\nUcebna,7,18,"), std::string::npos);
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 11 + 11);
 
+    // The building compares months: without --months it takes the whole year.
     const Result building =
         Run({"--project", "typed.json", "--format", "csv", "--report", "building"});
-    EXPECT_TRUE(building.out.starts_with("month,hour,Qcelk\n7,8,"));
-    EXPECT_EQ(std::count(building.out.begin(), building.out.end(), '\n'), 1 + 11);
+    EXPECT_TRUE(building.out.starts_with("month,hour,Qcelk\n1,8,"));
+    EXPECT_NE(building.out.find("\n12,18,"), std::string::npos);
+    EXPECT_EQ(std::count(building.out.begin(), building.out.end(), '\n'), 1 + 12 * 11);
+    const Result july = Run(
+        {"--project", "typed.json", "--format", "csv", "--report", "building", "--months", "7"});
+    EXPECT_TRUE(july.out.starts_with("month,hour,Qcelk\n7,8,"));
+    EXPECT_EQ(std::count(july.out.begin(), july.out.end(), '\n'), 1 + 11);
 }
 
 TEST_F(ProjectBatchTest, BadProjectIsRefusedAndNothingWritten) {

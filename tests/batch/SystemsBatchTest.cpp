@@ -4,6 +4,7 @@
 #include "model/Project.h"
 #include "support/CapturedBatch.h"
 #include "support/TempDir.h"
+#include "text/QuotedName.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -188,6 +189,79 @@ TEST_F(SystemsBatchTest, BuildingShardsGiveNoSystems) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "DILY NEJSOU DILY SYSTEMU (--report systems --rooms N-M --format json)\n");
     EXPECT_EQ(r.out, "");
+}
+
+// The systems' part of a shard is checked as the building's is, and the fingerprint covers
+// the project's outdoor air and systems: shards of a project whose outdoor moisture differs
+// are not parts of the same calculation.
+TEST_F(SystemsBatchTest, ASystemsShardChangedByHandOrFromAnotherProjectIsRefused) {
+    const std::string first = dir_.File("shard-1.json");
+    const std::string second = dir_.File("shard-2.json");
+    ASSERT_EQ(Project("systems", {"--format", "json", "--months", "all", "--rooms", "1-14", "-o",
+                                  first})
+                  .status,
+              0);
+    ASSERT_EQ(Project("systems", {"--format", "json", "--months", "all", "--rooms", "15-29", "-o",
+                                  second})
+                  .status,
+              0);
+    ASSERT_EQ(Run({"--merge-building", first, second, "--report", "systems"}).status, 0);
+
+    dvor::Project other = AirProject(29);
+    other.AirParameters.OutdoorMoisture = 12.0;
+    const std::string otherProject = dir_.File("jina.json");
+    TempDir::Write(otherProject, ProjectJson(other));
+    const std::string foreign = dir_.File("shard-jina.json");
+    ASSERT_EQ(Run({"--project", otherProject, "--report", "systems", "--format", "json",
+                   "--months", "all", "--rooms", "15-29", "-o", foreign})
+                  .status,
+              0);
+    const CapturedBatch mixed = Run({"--merge-building", first, foreign, "--report", "systems"});
+    EXPECT_EQ(mixed.status, 2);
+    EXPECT_EQ(mixed.err, "DILY NEJSOU Z TEHOZ VYPOCTU (projekt, parametry, mesice)\n");
+
+    const nlohmann::json good = nlohmann::json::parse(TempDir::Read(second));
+    const std::string name = good["shard"]["systems"]["list"][0]["name"].get<std::string>();
+    const struct {
+        const char* what;
+        void (*change)(nlohmann::json&);
+        std::string message;
+    } cases[] = {
+        {"name", [](nlohmann::json& d) { d["shard"]["systems"]["list"][0]["name"] = "VZT\u001b"; },
+         "systems: name: control character U+001B"},
+        {"room",
+         [](nlohmann::json& d) { d["shard"]["systems"]["list"][0]["rooms"][0] = "1.01\u0007"; },
+         "systems: rooms: control character U+0007"},
+        {"moisture",
+         [](nlohmann::json& d) { d["shard"]["systems"]["outdoor_moisture"] = 1.0e300; },
+         "systems: outdoor_moisture: "},
+        {"month twice",
+         [](nlohmann::json& d) {
+             nlohmann::json& months = d["shard"]["systems"]["list"][0]["by_month"];
+             months.push_back(months[0]);
+         },
+         "systems: " + QuotedName(name) + ": month 1 twice"},
+        {"month missing",
+         [](nlohmann::json& d) { d["shard"]["systems"]["list"][0]["by_month"].erase(0); },
+         "systems: " + QuotedName(name) + ": month 1 of the sweep is missing"},
+        {"sum",
+         [](nlohmann::json& d) {
+             d["shard"]["systems"]["list"][0]["by_month"][0]["room_latent"][3] = {1.7e308,
+                                                                                  1.7e308};
+         },
+         "a sum out of range"},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json changed = good;
+        c.change(changed);
+        TempDir::Write(dir_.File("changed.json"), changed.dump());
+        const CapturedBatch r =
+            Run({"--merge-building", first, dir_.File("changed.json"), "--report", "systems"});
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_TRUE(r.err.starts_with(dir_.File("changed.json") + ": " + c.message))
+            << c.what << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.what;
+    }
 }
 
 } // namespace

@@ -140,6 +140,33 @@ TEST_F(ProjectScreensTest, TheMonthOverviewEqualsTheBatchModesMonthSweep) {
     EXPECT_EQ(marked, governing) << shown;
 }
 
+// "Mistnosti projektu": each room's own month, then the design value of its governing month
+// over the whole year, as the batch mode's schedule gives it.
+TEST_F(ProjectScreensTest, TheProjectRoomsShowTheGoverningMonthsDesignValue) {
+    std::string shown;
+    keys.Then([&] { shown = screen.Text(); });
+    Run();
+    const CapturedBatch run = RunBatchCaptured(
+        {"--batch", "--project", "BUDOVA.JSON", "--format", "csv", "--report", "schedule"});
+    ASSERT_EQ(run.status, kBatchOk) << run.err;
+    std::istringstream schedule(run.out);
+    std::string line;
+    std::getline(schedule, line); // the header
+    const auto rows = RowNumbers(shown, "Navrh. [W]", 3);
+    ASSERT_EQ(rows.size(), 3u) << shown;
+    for (std::size_t r = 0; r < 3; ++r) {
+        ASSERT_TRUE(std::getline(schedule, line));
+        // room,floor_area,governing_month,max_load,max_hour,design_load,...
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string f; std::getline(cells, f, ',');)
+            fields.push_back(f);
+        ASSERT_GE(fields.size(), 6u) << line;
+        ASSERT_GE(rows[r].size(), 2u) << shown;
+        EXPECT_EQ(rows[r][1], std::llround(std::stod(fields[5]))) << line << "\n" << shown;
+    }
+}
+
 TEST_F(ProjectScreensTest, TheBuildingOverviewEqualsTheBatchModesBuilding) {
     std::string shown;
     keys.Key(kbEsc); // the rooms window

@@ -219,9 +219,9 @@ TEST(NumericLine, CancelClosesWhateverTheLinesHold) {
     }
 }
 
-// A value with more decimals than its line shows is shown rounded, and OK stores the shown
-// value even when the line was not touched.
-TEST(NumericLine, ShownDecimalsAreStored) {
+// A value with more decimals than its line shows is shown rounded, and OK keeps the exact
+// value of a line the user did not edit.
+TEST(NumericLine, AnUntouchedLineKeepsMoreDecimalsThanItShows) {
     DialogHarness h;
     h.input.Room.CleanCorr = 0.853;
     std::string dialog;
@@ -229,20 +229,36 @@ TEST(NumericLine, ShownDecimalsAreStored) {
     h.script.Enter();
     EXPECT_TRUE(EditRoomData(h.app, h.input));
     EXPECT_NE(dialog.find("venkov 1.15)  0.85 "), std::string::npos) << dialog;
-    EXPECT_EQ(h.input.Room.CleanCorr.Value(), Real6(0.85).Value());
+    EXPECT_EQ(h.input.Room.CleanCorr.Value(), Real6(0.853).Value());
 }
 
 // A coefficient of 4.57 (from the configuration file: the line takes only three characters)
-// shows as 4.6 and OK stores 4.6.
-TEST(NumericLine, MoreDecimalsThanShownAreRoundedOnOk) {
-    DialogHarness h;
-    h.input.Parameters.Pollution[0] = 4.57;
-    std::string dialog;
-    h.SnapAt(dialog, 69, 16);
-    h.script.Enter();
-    ASSERT_TRUE(EditParameters(h.app, h.input));
-    EXPECT_NE(dialog.find("║      4.6       3.0"), std::string::npos) << dialog;
-    EXPECT_EQ(h.input.Parameters.Pollution[0].Value(), Real6(4.6).Value());
+// shows as 4.6 and OK keeps 4.57; the same line typed over takes what was typed, also where
+// the text typed is the one shown, and so does a line emptied and typed again.
+TEST(NumericLine, AnEditedLineTakesWhatWasTyped) {
+    struct Case {
+        const char* what;
+        const char* typed; // nullptr: the line left alone
+        double stored;
+    };
+    const Case cases[] = {
+        {"left alone", nullptr, 4.57},
+        {"typed as shown", "4.6", 4.6},
+        {"typed anew", "5.5", 5.5},
+        {"a comma", "2,5", 2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogHarness h;
+        h.input.Parameters.Pollution[0] = 4.57;
+        std::string dialog;
+        h.SnapAt(dialog, 69, 16);
+        if (c.typed) h.script.Type(c.typed);
+        h.script.Enter();
+        ASSERT_TRUE(EditParameters(h.app, h.input));
+        EXPECT_NE(dialog.find("║      4.6       3.0"), std::string::npos) << dialog;
+        EXPECT_EQ(h.input.Parameters.Pollution[0].Value(), Real6(c.stored).Value());
+    }
 }
 
 // The user types at most MaxLen characters, but the line holds a longer formatted value and

@@ -453,3 +453,89 @@ TEST(BatchProjectChart, MonthsAndBuildingAloneOthersRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A SOURCE_DATE_EPOCH that is set but names no date is refused with status 2 before anything
+// is written: a reproducible build must learn that its date was not taken.
+TEST(BatchProjectPdf, AMalformedSourceDateEpochIsRefused) {
+    Office office;
+    WriteProject(office);
+    for (const char* value :
+         {"abc", "-1", "1e10", "1767225600abc", "", "253402300800", "99999999999999999999"}) {
+        SCOPED_TRACE(value);
+        const CommandResult r =
+            RunCommand("cd " + office.dir.Path().string() + " && SOURCE_DATE_EPOCH='" + value +
+                       "' " + Program() + " --batch --project P.json --format pdf -o a.pdf 2>&1");
+        EXPECT_EQ(WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1, 2) << r.out;
+        EXPECT_NE(r.out.find("SOURCE_DATE_EPOCH"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(" is not a date: a whole number of seconds since 1970-01-01 UTC"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_FALSE(std::filesystem::exists(office.dir.File("a.pdf")));
+    }
+    // The text outputs do not carry the date and are not concerned.
+    const CommandResult text =
+        RunCommand("cd " + office.dir.Path().string() + " && SOURCE_DATE_EPOCH=abc " + Program() +
+                   " --batch --project P.json -o a.txt");
+    EXPECT_EQ(text.status, 0) << text.out;
+}
+
+// Without a font that holds the Czech letters the PDF and PNG would show boxes for them: they
+// are refused with status 1, naming the font missing, and no file is left. The SVG names its
+// font for the viewer and is written.
+TEST(BatchPdf, NoFontForTheCzechLettersIsRefused) {
+    Office office;
+    WriteProject(office);
+    TempDir::Write(office.dir.File("fonts.conf"),
+                   std::string("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n"));
+    const std::string bare = "cd " + office.dir.Path().string() +
+                             " && FONTCONFIG_FILE=" + office.dir.File("fonts.conf") + " " +
+                             Program() + " --batch ";
+    const struct {
+        const char* args;
+        const char* font;
+    } refused[] = {
+        {"--format pdf -o out.pdf ROOM.DAT", "DejaVu Sans Mono"},
+        {"--chart room --format png -o out.png ROOM.DAT", "DejaVu Sans Mono"},
+        {"--project P.json --format pdf -o out.pdf", "DejaVu Sans"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args);
+        const CommandResult r = RunCommand(bare + c.args + " 2>&1");
+        EXPECT_EQ(WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1, 1) << r.out;
+        EXPECT_NE(r.out.find(std::string("the font ") + c.font + " is missing"), std::string::npos)
+            << r.out;
+        EXPECT_FALSE(std::filesystem::exists(office.dir.File("out.pdf")));
+        EXPECT_FALSE(std::filesystem::exists(office.dir.File("out.png")));
+    }
+    const CommandResult svg = RunCommand(bare + "--chart room --format svg -o out.svg ROOM.DAT");
+    EXPECT_EQ(svg.status, 0) << svg.out;
+}
+
+// A facade file whose windows are larger than its wall is calculated as it always was, with
+// a warning; the project it would give is refused, as the project reader refuses it.
+TEST(BatchRoomFiles, WindowsLargerThanTheWallAreWarnedOf) {
+    Office office;
+    Input in;
+    in.Room.RoomName = "Hala";
+    CopyOperatingHours(in);
+    in.Wall.Thickness = 0.3;
+    in.Wall.WallWidth = 4.0;
+    in.Wall.WallHeight = 2.5;
+    in.Window.WindowCount = 3;
+    in.Window.GlassWidth = 2.0;
+    in.Window.GlassHeight = 2.0;
+    in.Window.FrameWidthH = 0.0;
+    in.Window.FrameWidthV = 0.0;
+    office.Write("VELKA.DAT", in);
+    std::string err;
+    EXPECT_EQ(office.Run("-o out.txt ROOM.DAT VELKA.DAT", &err), 0) << err;
+    EXPECT_EQ(err, "VELKA.DAT: the windows (12.0 m2) are larger than the wall (10.0 m2)\n");
+    EXPECT_GT(std::filesystem::file_size(office.dir.File("out.txt")), 0u);
+    EXPECT_EQ(office.Run("--to-project -o p.json VELKA.DAT", &err), 2);
+    EXPECT_EQ(err, "VELKA.DAT: the windows (12.0 m2) are larger than the wall (10.0 m2)\n");
+    EXPECT_FALSE(std::filesystem::exists(office.dir.File("p.json")));
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -214,4 +215,81 @@ TEST(BatchRun, ThreadsBeyondTheMemoryAreToldWithStatusOne) {
     EXPECT_EQ(
         RunLimited(dir, kLimit, *program + " --batch --project p.json --threads 1 -o out.txt"), 0)
         << ReadAll(dir.File("stderr"));
+}
+
+namespace {
+
+// `command` run by the shell in dir with files limited to kib KiB (ulimit -f); answers its
+// exit status, -1 when a signal ended it.
+int RunFileLimited(const TempDir& dir, long kib, const std::string& command) {
+    const std::string line = "cd '" + dir.Path().string() + "' && bash -c 'ulimit -f " +
+                             std::to_string(kib) + "; exec " + command + " 2>stderr'";
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+// A write beyond the file-size limit is a failed write like any other: status 1 and the
+// message, the output file as it was and no temporary beside it, not an end by SIGXFSZ.
+TEST(BatchRun, AFileSizeLimitIsAFailedWrite) {
+    TempDir dir;
+    std::string rooms;
+    for (int i = 0; i < 30; ++i)
+        rooms += std::string(i ? "," : "") + R"({"RoomName": "R)" + std::to_string(i) +
+                 R"(", "Elements": [{"Kind": "facade", "FacadeName": "Jih", "Azimuth": 180}]})";
+    TempDir::Write(dir.File("p.json"),
+                   R"({"format": "dvor35-project", "version": 1, "rooms": [)" + rooms + "]}");
+    const std::string program = std::string(DVOR_BINARY_DIR) + "/dvor35";
+    const std::string run = program + " --batch --project p.json --months all --format json";
+    for (const std::string target : {" -o out.json", " > out.json"}) {
+        SCOPED_TRACE(target);
+        TempDir::Write(dir.File("out.json"), std::string("old"));
+        ASSERT_EQ(RunFileLimited(dir, 8, run + target), 1) << ReadAll(dir.File("stderr"));
+        EXPECT_EQ(ReadAll(dir.File("stderr")).rfind("NEPOVEDLO SE ZAPSAT!", 0), 0u)
+            << ReadAll(dir.File("stderr"));
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{"out.json", "p.json", "stderr"}));
+    }
+    // The file written whole under the limit stays as it was with -o.
+    TempDir::Write(dir.File("out.json"), std::string("old"));
+    RunFileLimited(dir, 8, run + " -o out.json");
+    EXPECT_EQ(ReadAll(dir.File("out.json")), "old");
+    // Without the limit the same run writes it.
+    EXPECT_EQ(RunFileLimited(dir, 100000, run + " -o out.json"), 0);
+    EXPECT_GT(std::filesystem::file_size(dir.File("out.json")), 8u * 1024);
+}
+
+// An import that runs out of memory, wherever it does (the XML, the rooms, the project's
+// document and its unwinding), ends with status 1 and the message, and leaves no temporary.
+TEST(BatchRun, AnImportOutOfMemoryIsToldWithStatusOne) {
+    TempDir dir;
+    std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                      R"(<gbXML xmlns="http://www.gbxml.org/schema" lengthUnit="Meters" )"
+                      R"(areaUnit="SquareMeters"><Campus id="c"><Building id="b">)";
+    for (int i = 0; i < 150000; ++i)
+        xml += "<Space id=\"s" + std::to_string(i) + "\"><Name>M " + std::to_string(i) +
+               "</Name><Area>20</Area></Space>";
+    xml += "</Building></Campus></gbXML>";
+    TempDir::Write(dir.File("big.xml"), xml);
+    std::string why;
+    const std::optional<std::string> program = LimitedProgram(dir, 600 * 1024, why);
+    if (!program) GTEST_SKIP() << why;
+    // The XML read, then the project's document built: there the library's destructors took
+    // memory while the first shortage unwound, and the program aborted.
+    for (const long mb : {200, 460, 540}) {
+        SCOPED_TRACE(mb);
+        const int status =
+            RunLimited(dir, mb * 1024, *program + " --batch --import-gbxml big.xml -o out.json");
+        const std::string err = ReadAll(dir.File("stderr"));
+        ASSERT_EQ(status, 1) << err.substr(err.size() > 300 ? err.size() - 300 : 0);
+        EXPECT_NE(err.find("NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)\n"),
+                  std::string::npos);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            EXPECT_NE(entry.path().filename().string().rfind(".out.json", 0), 0u) << entry.path();
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.json")));
+    }
 }

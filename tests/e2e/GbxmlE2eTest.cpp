@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace dvor;
 
@@ -49,6 +51,51 @@ TEST(GbxmlE2e, ASharedExportImportedOnTheScreenOpensAsItsRooms) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         EXPECT_NE(entry.path().extension(), ".JSON") << entry.path();
     EXPECT_FALSE(std::filesystem::exists(kShared + "/TwoStoryOffice_Trane.JSON"));
+    std::filesystem::remove_all(dir);
+}
+
+// The export imported again where its edited project lies: "Ulozit projekt" asks for the
+// name, offering the XML file's with ".JSON", and asks before it replaces the project; Esc at
+// that question keeps the edited project byte for byte.
+TEST(GbxmlE2e, SavingAReimportAsksBeforeItReplacesTheEditedProject) {
+    const std::string file = kShared + "/TwoStoryOffice_Trane.xml";
+    if (!std::filesystem::exists(file))
+        GTEST_SKIP() << kShared << " is missing: the shared gbXML exports lie beside the checkout";
+    std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    std::filesystem::copy_file(file, dir / "TwoStoryOffice_Trane.xml");
+    const std::string edited = "{\"the edited project\": true}\n";
+    std::ofstream(dir / "TwoStoryOffice_Trane.JSON", std::ios::binary) << edited;
+
+    {
+        TmuxSession tmux(kProgram, dir.string(), "xterm-256color", 100, 32);
+        ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
+        tmux.Keys("Enter");
+        tmux.Keys("M-j");
+        ASSERT_TRUE(tmux.WaitFor("Importovat gbXML...")) << tmux.Screen();
+        tmux.Keys("i");
+        ASSERT_TRUE(tmux.WaitFor("*.XML")) << tmux.Screen();
+        tmux.Keys("TwoStoryOffice_Trane.xml", true);
+        tmux.Keys("Enter");
+        ASSERT_TRUE(tmux.WaitFor("Vysledek importu")) << tmux.Screen();
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
+        tmux.Keys("M-j");
+        ASSERT_TRUE(tmux.WaitFor("Ulozit projekt jako...")) << tmux.Screen();
+        tmux.Keys("u");
+        ASSERT_TRUE(tmux.WaitFor("Ulozit projekt jako")) << tmux.Screen();
+        EXPECT_TRUE(tmux.WaitFor("TwoStoryOffice_Trane.JSON")) << tmux.Screen();
+        tmux.Keys("Enter");
+        ASSERT_TRUE(tmux.WaitFor("uz existuje")) << tmux.Screen();
+        tmux.Keys("Escape");
+        tmux.Keys("M-x");
+        ASSERT_TRUE(tmux.WaitFor("PROJEKT NENI ULOZEN")) << tmux.Screen();
+        tmux.Keys("n");
+        ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+    }
+    std::ifstream in(dir / "TwoStoryOffice_Trane.JSON", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), edited);
+    EXPECT_FALSE(std::filesystem::exists(dir / "TwoStoryOffice_Trane.BAK"));
     std::filesystem::remove_all(dir);
 }
 

@@ -126,7 +126,8 @@ TEST_F(ProjectE2e, AHangupSavesTheChangedProject) {
     ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
     tmux.Keys("DC"); // Del on the first room
-    ASSERT_TRUE(tmux.WaitFor("Odstranit mistnost z projektu")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("Odstranit mistnost")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("z projektu ?")) << tmux.Screen();
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor(" 1.02 ")) << tmux.Screen();
     std::ifstream pidFile(File("pid"));

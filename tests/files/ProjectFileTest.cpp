@@ -166,6 +166,13 @@ TEST(ProjectFile, BadProjectsAreRefusedWithOneLinePerFault) {
          {"/rooms/0/Elements/0/Kind (room 1, element 1): the first element must be an outer facade"}},
         {Document("", R"({"Kind":"facade","WindowCount":0,"Thickness":0})"),
          {"/rooms/0/Elements/0 (room 1, element 1): nothing to calculate: WindowCount and Thickness are 0"}},
+        // 3 windows of 2 x 2 m in a wall of 4 x 2.5 m; then 10.04 m2 of glass in 10 m2.
+        {Document("", kFacade + R"(,{"Kind":"facade","Thickness":0.3,"WallWidth":4,"WallHeight":2.5,)"
+                                R"("WindowCount":3,"GlassWidth":2,"GlassHeight":2,"FrameWidthH":0,"FrameWidthV":0})"),
+         {"/rooms/0/Elements/1 (room 1, element 2): the windows (12.0 m2) are larger than the wall (10.0 m2)"}},
+        {Document("", R"({"Kind":"facade","Thickness":0.3,"WallWidth":4,"WallHeight":2.5,)"
+                      R"("WindowCount":1,"GlassWidth":4.016,"GlassHeight":2.5,"FrameWidthH":0,"FrameWidthV":0})"),
+         {"/rooms/0/Elements/0 (room 1, element 1): the windows (10.04 m2) are larger than the wall (10.00 m2)"}},
         {Document("", kFacade + R"(,{"Kind":"inner","Azimuth":90,"CalcNumber":2})"),
          {"/rooms/0/Elements/1/Azimuth (room 1, element 2): unknown field",
           "/rooms/0/Elements/1/CalcNumber (room 1, element 2): unknown field"}},
@@ -194,6 +201,19 @@ TEST(ProjectFile, BadProjectsAreRefusedWithOneLinePerFault) {
     };
     for (const BadProject& c : cases)
         EXPECT_EQ(Faults(c.bytes), c.faults) << c.bytes;
+}
+
+// Windows that fill the wall exactly, or a facade of windows alone (no wall thickness), are
+// sound: only openings larger than a wall would give it a negative area.
+TEST(ProjectFile, WindowsThatFitTheWallAreRead) {
+    for (const char* element :
+         {R"({"Kind":"facade","Thickness":0.3,"WallWidth":4,"WallHeight":2.5,"WindowCount":2,)"
+          R"("GlassWidth":1.8,"GlassHeight":2.3,"FrameWidthH":0.1,"FrameWidthV":0.1})",
+          R"({"Kind":"facade","Thickness":0,"WallWidth":1,"WallHeight":1,"WindowCount":3,)"
+          R"("GlassWidth":2,"GlassHeight":2})"}) {
+        const ProjectReadResult r = ParseProject(Document("", element));
+        EXPECT_TRUE(r.project) << (r.faults.empty() ? element : r.faults.front());
+    }
 }
 
 TEST(ProjectFile, AKeyGivenTwiceInALongObjectIsFound) {

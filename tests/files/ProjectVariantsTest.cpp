@@ -132,6 +132,42 @@ TEST(ProjectVariants, FaultsNameTheirPointer) {
     }
 }
 
+// Two rooms of one name: the project is still read, and so is a variant that changes every
+// room; a variant that names the two rooms' name is refused at that name, since it cannot say
+// which room it means.
+TEST(ProjectVariants, ANameOfTwoRoomsIsRefusedInAVariantOnly) {
+    const std::string rooms = R"({"format":"dvor35-project","version":1,"rooms":[
+      {"RoomName":"101","Elements":[{"Kind":"facade","FacadeName":"Jih","Azimuth":180}]},
+      {"RoomName":"102","Elements":[{"Kind":"facade","FacadeName":"Jih","Azimuth":180}]},
+      {"RoomName":"101","Elements":[{"Kind":"facade","FacadeName":"Jih","Azimuth":180}]}])";
+    EXPECT_TRUE(ParseProject(rooms + "}").project);
+    struct Case {
+        const char* variants;
+        const char* fault; // nullptr: read
+    };
+    const Case cases[] = {
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"room","set":{"LightPower":1}}]}])",
+         nullptr},
+        {R"([{"name":"A","changes":[{"rooms":["102"],"kind":"room","set":{"LightPower":1}}]}])",
+         nullptr},
+        {R"([{"name":"A","changes":[{"rooms":["102","101"],"kind":"room","set":{"LightPower":1}}]}])",
+         "/variants/0/changes/0/rooms/1: names two rooms"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"room","set":{"LightPower":1}},
+            {"rooms":["101"],"kind":"room","set":{"Persons":1}}]}])",
+         "/variants/0/changes/1/rooms/0: names two rooms"},
+    };
+    for (const Case& c : cases) {
+        const ProjectReadResult r = ParseProject(rooms + ",\"variants\":" + c.variants + "}");
+        if (!c.fault) {
+            EXPECT_TRUE(r.project) << c.variants;
+            continue;
+        }
+        EXPECT_FALSE(r.project) << c.variants;
+        ASSERT_FALSE(r.faults.empty()) << c.variants;
+        EXPECT_EQ(r.faults.front(), c.fault) << c.variants;
+    }
+}
+
 // The variants written are read back to the same variants, and the document to the same
 // project.
 TEST(ProjectVariants, WrittenVariantsReadBack) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <variant>
 
 using namespace dvor;
 using namespace dvor::test;
@@ -137,10 +138,37 @@ TEST(DocumentDate, SourceDateEpochOrToday) {
     EXPECT_EQ(DateOf(kJanuary2).text, "2. 1. 2027");
     EXPECT_EQ(DateOf(kJanuary2).iso, "2027-01-02T00:00:00Z");
     EXPECT_EQ(DateOf(kJanuary2 + 86399).iso, "2027-01-02T00:00:00Z"); // the day, not the time
-    EXPECT_EQ(DocumentDateFor("1798848000", 0).text, "2. 1. 2027");
-    // Absent or malformed: the day of now.
-    for (const char* value : {static_cast<const char*>(nullptr), "", "12a", "-5", " 1", "1e9"})
-        EXPECT_EQ(DocumentDateFor(value, 0).text, "1. 1. 1970") << (value ? value : "null");
+    EXPECT_EQ(DateOf(253402300799).text, "31. 12. 9999");
+    const auto dated = [](const char* value) {
+        return std::get<DocumentDate>(DocumentDateFor(value, 0)).text;
+    };
+    EXPECT_EQ(dated("1798848000"), "2. 1. 2027");
+    EXPECT_EQ(dated(nullptr), "1. 1. 1970"); // absent: the day of now
+    EXPECT_EQ(dated("253402300799"), "31. 12. 9999");
+}
+
+// A value set but malformed names no date, and says why, rather than passing for today.
+TEST(DocumentDate, AMalformedSourceDateEpochIsAFault) {
+    const struct {
+        const char* value;
+        const char* quoted;
+    } cases[] = {{"abc", "abc"},
+                 {"-1", "-1"},
+                 {"1e10", "1e10"},
+                 {"1767225600abc", "1767225600abc"},
+                 {"", "''"},
+                 {" 1", "' 1'"},
+                 {"253402300800", "253402300800"}, // the first second of the year 10000
+                 {"99999999999999999999999", "99999999999999999999999"},
+                 {"1\n2", "'1\\n2'"}};
+    for (const auto& c : cases) {
+        const auto date = DocumentDateFor(c.value, 0);
+        ASSERT_TRUE(std::holds_alternative<DocumentDateFault>(date)) << c.value;
+        EXPECT_EQ(std::get<DocumentDateFault>(date).line,
+                  std::string("SOURCE_DATE_EPOCH ") + c.quoted +
+                      " is not a date: a whole number of seconds since 1970-01-01 UTC, digits "
+                      "only, up to the end of the year 9999");
+    }
 }
 
 TEST(ProjectDocumentLook, Write) {

@@ -413,6 +413,25 @@ TEST(Explanation, TheWorkedRoomGivesTheMethodsFigures) {
     EXPECT_EQ(Item(p, "accumulation", "design_hour"), w.calc.DesignHour);
     EXPECT_FALSE(Has(ExplainRoomHour(w.in, w.calc, w.room, static_cast<CalcHour>(peak + 1)),
                      "accumulation"));
+
+    // Each hour whose radiation rises above the peak less the reduction shows it cut there,
+    // and the hour's total with it; the other hours show their radiation as it is.
+    const double level = w.calc.Accumulation.QorPeak - w.calc.AccumReduction;
+    ASSERT_GT(w.calc.AccumReduction, 0.0);
+    int cut = 0;
+    for (int h = w.calc.HourFrom; h <= w.calc.HourTo; ++h) {
+        const auto hour = static_cast<CalcHour>(h);
+        const TExplanation x = ExplainRoomHour(w.in, w.calc, w.room, hour);
+        const double qor = w.calc.RoomQor[hour];
+        EXPECT_EQ(Has(x, "design_value"), qor > level) << h;
+        if (qor <= level) continue;
+        ++cut;
+        EXPECT_NEAR(Item(x, "design_value", "qor_cut"), level, 1e-9) << h;
+        EXPECT_NEAR(Item(x, "design_value", "Qcelk_cut"), w.calc.RoomQcelk[hour] - (qor - level),
+                    1e-6)
+            << h;
+    }
+    EXPECT_GE(cut, 1);
 }
 
 // The chain as the window and the report show it: titles, then the quantities with their

@@ -63,7 +63,6 @@ TEST(JsonWriter, WritesEachNumberOfAnArrayInItsShortestForm) {
                              1e-7,
                              std::numeric_limits<double>::max(),
                              std::numeric_limits<double>::denorm_min(),
-                             std::numeric_limits<double>::infinity(),
                              0.5,
                              -1e21,
                              3.0e15,
@@ -81,6 +80,22 @@ TEST(JsonWriter, WritesEachNumberOfAnArrayInItsShortestForm) {
     for (const double v : values)
         expected += (expected.size() > 1 ? "," : "") + (v == 0.0 ? "0" : Library(v));
     EXPECT_EQ(out, expected + "]");
+}
+
+// JSON has no infinity and no NaN: such a value stands as null, alone or in an array, so that
+// the document stays JSON (a sum that overflowed once wrote "-nan").
+TEST(JsonWriter, ANumberThatIsNoneStandsAsNull) {
+    const double none[] = {std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(), -std::nan("")};
+    std::string out = "{";
+    JsonWriter w(out);
+    w.Key("a").Number(none[0]);
+    w.Key("b").Number(none[3]);
+    w.Key("c").Numbers(none, std::size(none));
+    out += '}';
+    EXPECT_EQ(out, R"({"a":null,"b":null,"c":[null,null,null,null]})");
+    EXPECT_TRUE(nlohmann::json::accept(out));
 }
 
 TEST(JsonWriter, EscapesTextsAsTheJsonLibraryDoes) {

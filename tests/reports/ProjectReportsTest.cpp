@@ -59,7 +59,8 @@ TEST(ProjectReports, MonthsReportMarksTheGoverningMonth) {
         Has(lines, "         Cervenec *             1600    14                   1301    15"));
     EXPECT_TRUE(
         Has(lines, "         Srpen                  1700    13                   1301    14"));
-    EXPECT_TRUE(Has(lines, "         * rozhodujici mesic: Cervenec"));
+    // Three months of the year swept: the head names them.
+    EXPECT_TRUE(Has(lines, "         * rozhodujici mesic (6-8): Cervenec"));
     EXPECT_TRUE(
         Has(lines, "           zatez pro dimenzovani je    1301 W  v 15 hod (s akumulaci)"));
     for (const std::string& line : lines)

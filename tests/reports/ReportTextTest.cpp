@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace dvor;
 
 namespace {
@@ -53,6 +55,24 @@ TEST(ReportText, FitText) {
     };
     for (const FitCase& c : cases)
         EXPECT_EQ(FitText(c.text, c.width), c.fitted) << '"' << c.text << "\" width " << c.width;
+}
+
+// One month governs by itself; the whole year needs no list; other sweeps are named as
+// --months writes them.
+TEST(ReportText, TheGoverningMonthsHeadNamesTheMonthsSwept) {
+    struct Case {
+        std::vector<int> months;
+        const char* head;
+    };
+    const Case cases[] = {
+        {{7}, "mesic"},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "rozhodujici mesic"},
+        {{6, 7, 8}, "rozhodujici mesic (6-8)"},
+        {{1, 7, 9}, "rozhodujici mesic (1,7,9)"},
+        {{1, 2, 5, 6, 7, 12}, "rozhodujici mesic (1-2,5-7,12)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GoverningMonthHead(c.months), c.head) << c.head;
 }
 
 TEST(ReportText, FitTextWidthIsLimitedTo255) {

@@ -85,3 +85,111 @@ TEST_F(GbxmlScreen, ACopiedRoomStandsAfterItsOriginalTurnedAsAsked) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An imported project has no file of its own: "Ulozit projekt" asks for the name, offering
+// the XML file's name with ".JSON", and asks before it replaces the edited project that lies
+// there. No keeps that project as it was; Ano replaces it, and the next save goes straight
+// into the file the project now belongs to.
+TEST_F(GbxmlScreen, SavingAnImportAsksForTheNameAndBeforeReplacingAFile) {
+    TempDir dir;
+    const std::filesystem::path xml = dir.Path() / "Office.xml";
+    std::filesystem::copy_file(kFixture, xml);
+    const std::filesystem::path json = dir.Path() / "Office.JSON";
+    std::ofstream(json, std::ios::binary) << "the edited project";
+    const std::string offered = (dir.Path() / "Office.JSON").string();
+
+    ui.fileNames = {xml.string()};
+    ASSERT_TRUE(project.ImportGbxml());
+    ui.log.clear();
+    ui.fileNames = {json.string()};
+    ui.answers = {false};
+    EXPECT_FALSE(project.SaveProject());
+    ASSERT_EQ(ui.log.size(), 2u);
+    EXPECT_EQ(ui.log[0], "prompt Ulozit projekt jako *.JSON " + offered);
+    EXPECT_EQ(ui.log[1].substr(0, 2), "? ");
+    EXPECT_EQ(Bytes(json), "the edited project");
+    EXPECT_TRUE(s.project.changed);
+
+    // Leaving the project asks to save it: Ano takes the same way.
+    ui.log.clear();
+    ui.choices = {CommandUi::Answer::Yes};
+    ui.fileNames = {json.string()};
+    ui.answers = {false};
+    EXPECT_FALSE(project.MayEnd());
+    EXPECT_EQ(ui.Count("prompt Ulozit projekt jako *.JSON " + offered), 1);
+    EXPECT_EQ(Bytes(json), "the edited project");
+
+    ui.log.clear();
+    ui.fileNames = {json.string()};
+    ui.answers = {true};
+    EXPECT_TRUE(project.SaveProject());
+    EXPECT_NE(Bytes(json), "the edited project");
+    EXPECT_FALSE(s.project.changed);
+
+    ui.log.clear();
+    s.project.changed = true;
+    EXPECT_TRUE(project.SaveProject());
+    EXPECT_TRUE(ui.log.empty()) << ui.log.front();
+}
+
+// A hang-up with an imported project never replaces the file named after the XML file: the
+// project takes a free name of its own.
+TEST_F(GbxmlScreen, AHangupWithAnImportReplacesNoFile) {
+    TempDir dir;
+    const std::filesystem::path xml = dir.Path() / "Office.xml";
+    std::filesystem::copy_file(kFixture, xml);
+    const std::filesystem::path json = dir.Path() / "Office.JSON";
+    std::ofstream(json, std::ios::binary) << "the edited project";
+    ui.fileNames = {xml.string()};
+    ASSERT_TRUE(project.ImportGbxml());
+    const std::filesystem::path note = dir.Path() / "VORKAN.HUP";
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const std::string failed = project.SaveWithoutAsking(note.string());
+    std::filesystem::current_path(here);
+    EXPECT_EQ(failed, "");
+    EXPECT_EQ(Bytes(json), "the edited project");
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "VORKAN.JSON"));
+}
+
+// The summary of the last import is kept for its window and saved as text: the name offered
+// is the XML file's with ".TXT", the lines are the window's with CR LF, and a file that is
+// there is replaced only after the question.
+TEST_F(GbxmlScreen, TheLastSummaryIsKeptAndSavedAsText) {
+    EXPECT_FALSE(project.LastImport());
+    EXPECT_FALSE(project.SaveImportSummary()); // no import yet: nothing asked
+    EXPECT_TRUE(ui.log.empty());
+    TempDir dir;
+    const std::filesystem::path xml = dir.Path() / "Office.xml";
+    std::filesystem::copy_file(kFixture, xml);
+    ui.fileNames = {xml.string()};
+    ASSERT_TRUE(project.ImportGbxml());
+    ASSERT_TRUE(project.LastImport());
+    EXPECT_EQ(project.LastImport()->rooms.at(0).room, "Kancelar 1.01");
+
+    const std::filesystem::path text = dir.Path() / "Office.TXT";
+    ui.log.clear();
+    ui.fileNames = {text.string()};
+    ASSERT_TRUE(project.SaveImportSummary());
+    EXPECT_EQ(ui.log.at(0), "prompt Kam ulozit vysledek importu ? *.TXT " + text.string());
+    const std::string saved = Bytes(text);
+    EXPECT_EQ(saved.rfind("gbXML import: 1 rooms from 1 spaces, 2 elements", 0), 0u) << saved;
+    EXPECT_NE(saved.find("room \"Kancelar 1.01\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\n"), std::string::npos);
+    EXPECT_EQ(saved.find("\n"), saved.find("\r\n") + 1);
+
+    std::ofstream(text, std::ios::binary) << "kept";
+    ui.fileNames = {text.string()};
+    ui.answers = {false};
+    EXPECT_FALSE(project.SaveImportSummary());
+    EXPECT_EQ(Bytes(text), "kept");
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -269,6 +270,169 @@ TEST_F(ProjectFixture, TheProjectReportIsWrittenToTheFileChosen) {
     ui.answers = {false};
     EXPECT_FALSE(project.SaveProjectPdf());
     std::filesystem::remove_all(dir);
+}
+
+// A name another room of the project has is refused, naming it, wherever a room takes a
+// name: a new room stored, a copy, and a room of the project renamed in its dialog, which then
+// comes again. A room stored over itself keeps its own name.
+TEST_F(ProjectFixture, ANameAnotherRoomHasIsRefusedWithTheName) {
+    for (const char* name : {"A", "B"}) {
+        NewRoom(name, 7, {Facade("Jih", 180.0, 1)});
+        ASSERT_TRUE(project.AddRoom());
+    }
+    const std::string takenA = "error \x03MISTNOST A UZ V PROJEKTU JE";
+
+    NewRoom("A", 7, {Facade("Zapad", 270.0, 1)});
+    ui.log.clear();
+    EXPECT_FALSE(project.AddRoom());
+    EXPECT_EQ(ui.log, std::vector<std::string>{takenA});
+    ASSERT_EQ(s.project.project.Rooms.size(), 2u);
+
+    ui.log.clear();
+    ui.copies = {{"A", 90}, {"B~2", 0}};
+    EXPECT_FALSE(project.CopyProjectRoom(1));
+    EXPECT_EQ(ui.Count(takenA), 1);
+    EXPECT_EQ(s.project.project.Rooms.size(), 2u);
+    ASSERT_TRUE(project.CopyProjectRoom(1));
+    EXPECT_EQ(s.project.project.Rooms[2].Room.RoomName, "B~2");
+    // The next copy of B is offered the next free name.
+    ui.log.clear();
+    EXPECT_FALSE(project.CopyProjectRoom(1));
+    EXPECT_EQ(ui.log, std::vector<std::string>{"copy B~3"});
+
+    ASSERT_TRUE(project.OpenProjectRoom(1));
+    ASSERT_TRUE(project.AddRoom()); // over itself, under its own name
+    ui.log.clear();
+    ui.steps = {[](Input& in) {
+                    in.Room.RoomName = "A";
+                    return true;
+                },
+                [](Input& in) {
+                    in.Room.RoomName = "C";
+                    return true;
+                },
+                ok};
+    ASSERT_TRUE(editing.EditRoomData());
+    EXPECT_EQ(ui.Count("room"), 2);
+    EXPECT_EQ(ui.Count(takenA), 1);
+    project.KeepEditedRoom();
+    EXPECT_EQ(s.project.project.Rooms[1].Room.RoomName, "C");
+    EXPECT_EQ(s.project.project.Rooms[0].Room.RoomName, "A");
+}
+
+// F3 in a room opened from the project, or stored into it, asks nothing about the facade
+// shown: it is an element of the project's room. A facade that is only on the screen, in a
+// room outside the project or left out of the room, is asked about.
+TEST_F(ProjectFixture, TheNextFacadeWarnsOnlyWhereTheLastIsForgotten) {
+    const std::string question = "? " + std::string(MessageText(WorkflowMessage::FacadeNotSaved));
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 1)});
+    ui.log.clear();
+    ui.steps = {Facade("Vychod", 90.0, 1), ok, ok};
+    flow.NextFacadeCommand();
+    EXPECT_EQ(ui.Count(question), 1); // a room outside the project
+    ASSERT_TRUE(project.AddRoom());
+
+    ui.log.clear();
+    ui.steps = {Facade("Sever", 0.0, 1), ok, ok};
+    flow.NextFacadeCommand();
+    EXPECT_EQ(ui.Count(question), 0); // stored into the project
+    ASSERT_TRUE(project.OpenProjectRoom(0));
+    ui.log.clear();
+    ui.steps = {Facade("Zapad", 270.0, 1), ok, ok};
+    ui.answers = {false}; // the facade left out of the room
+    flow.NextFacadeCommand();
+    EXPECT_EQ(ui.Count(question), 0); // opened from the project
+    ui.log.clear();
+    ui.steps = {Facade("Strecha", 0.0, 1), ok, ok};
+    flow.NextFacadeCommand();
+    EXPECT_EQ(ui.Count(question), 1); // the facade before was left out of the room
+}
+
+// The question before a room leaves the project names it, on a line of its own.
+TEST_F(ProjectFixture, DeletingARoomNamesIt) {
+    NewRoom("101 Parsley Rm", 7, {Facade("Jih", 180.0, 1)});
+    ASSERT_TRUE(project.AddRoom());
+    ui.log.clear();
+    ui.answers = {false};
+    EXPECT_FALSE(project.DeleteProjectRoom(0));
+    EXPECT_EQ(ui.log, std::vector<std::string>{"? \x03Odstranit mistnost\r\x03"
+                                               "101 Parsley Rm\r\x03z projektu ?"});
+    EXPECT_EQ(s.project.project.Rooms.size(), 1u);
+}
+
+// "Udaje o zakazce" of the project shows the first room's job and the author; an edited name
+// or number goes into every room and the screen's room, an edited author into the project.
+// A line left alone changes no room, even one whose job differs from the one shown.
+TEST_F(ProjectFixture, TheProjectsJobGoesIntoEveryRoomAndTheAuthorIntoTheProject) {
+    for (const char* name : {"1.01", "1.02"}) {
+        NewRoom(name, 7, {Facade("Jih", 180.0, 1)});
+        s.memory.projectRoom.reset();
+        ASSERT_TRUE(project.AddRoom());
+    }
+    s.project.project.Rooms[0].Job = {"Skola", "17"};
+    s.project.project.Rooms[1].Job = {"Jina akce", "99"};
+    s.project.changed = false;
+
+    EXPECT_FALSE(project.EditJob()); // cancelled
+    EXPECT_EQ(ui.log.back(), "project job Skola|17|");
+    EXPECT_FALSE(s.project.changed);
+
+    ProjectJobFields number{"Skola", "2027/3", "Ing. Novak", false, true, true};
+    ui.jobs = {number};
+    ASSERT_TRUE(project.EditJob());
+    EXPECT_TRUE(s.project.changed);
+    EXPECT_EQ(s.project.project.Author, "Ing. Novak");
+    EXPECT_EQ(s.project.project.Rooms[0].Job.JobName, "Skola");
+    EXPECT_EQ(s.project.project.Rooms[1].Job.JobName, "Jina akce"); // its line left alone
+    EXPECT_EQ(s.project.project.Rooms[0].Job.JobNumber, "2027/3");
+    EXPECT_EQ(s.project.project.Rooms[1].Job.JobNumber, "2027/3");
+    EXPECT_EQ(s.input.Job.JobNumber, "2027/3");
+
+    ProjectJobFields name{"Gymnazium", "2027/3", "Ing. Novak", true, false, false};
+    ui.jobs = {name};
+    ASSERT_TRUE(project.EditJob());
+    EXPECT_EQ(ui.log.back(), "project job Skola|2027/3|Ing. Novak");
+    for (const ProjectRoom& room : s.project.project.Rooms)
+        EXPECT_EQ(room.Job.JobName, "Gymnazium");
+    EXPECT_EQ(s.input.Job.JobName, "Gymnazium");
+
+    // Stored again from the screen, the room keeps the job; saved and read, so does the
+    // project its author.
+    ASSERT_TRUE(project.OpenProjectRoom(1));
+    ASSERT_TRUE(project.AddRoom());
+    EXPECT_EQ(s.project.project.Rooms[1].Job.JobName, "Gymnazium");
+    TempDir dir;
+    const std::string file = (dir.Path() / "B.JSON").string();
+    ui.fileNames = {file};
+    ASSERT_TRUE(project.SaveProject());
+    const ProjectReadResult read = ReadProjectFile(file);
+    ASSERT_TRUE(read.project);
+    EXPECT_EQ(read.project->Author, "Ing. Novak");
+    EXPECT_EQ(read.project->Rooms[1].Job.JobNumber, "2027/3");
+}
+
+// A malformed SOURCE_DATE_EPOCH is told in a box before a file is asked for; nothing is
+// written and the program goes on.
+TEST_F(ProjectFixture, AMalformedSourceDateEpochIsToldWhenTheProjectPdfIsMade) {
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    const char* before = std::getenv("SOURCE_DATE_EPOCH");
+    const std::string kept = before ? before : "";
+    ::setenv("SOURCE_DATE_EPOCH", "1767225600abc", 1);
+    ui.fileNames = {"/nonexistent/ZPRAVA.PDF"};
+    ui.log.clear();
+    EXPECT_FALSE(project.SaveProjectPdf());
+    if (before)
+        ::setenv("SOURCE_DATE_EPOCH", kept.c_str(), 1);
+    else
+        ::unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(ui.fileNames.size(), 1u); // no file name was asked for
+    ASSERT_EQ(ui.log.size(), 1u);
+    EXPECT_EQ(ui.log[0],
+              std::string("error ") + kCentre +
+                  "PDF PROJEKTU NELZE VYTVORIT\rSOURCE_DATE_EPOCH 1767225600abc is not a "
+                  "date: a whole number of seconds since 1970-01-01 UTC, digits only, up "
+                  "to the end of the year 9999");
 }
 
 TEST(ProjectFileName, JsonInAnyCaseIsAProject) {

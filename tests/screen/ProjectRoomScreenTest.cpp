@@ -1,5 +1,6 @@
 // A room of a project opened on the real screen and changed there: what reaches the project
 // file on every way out, the numbers its elements keep, and the months looked at.
+#include "bim/GbxmlImport.h"
 #include "files/InputFile.h"
 #include "files/ProjectFile.h"
 #include "screen/LoadApp.h"
@@ -38,6 +39,24 @@ const char* const kFourFacades = R"({
 }
 )";
 
+// A room as an import leaves it: values with more decimals than their lines show.
+const char* const kImportedDecimals = R"({
+  "format": "dvor35-project", "version": 1,
+  "parameters": { "Pollution": [3,3,3,4,4,4.57,4.5,4,4,3,3,3], "PageLength": 65, "Options": 3 },
+  "rooms": [ { "RoomName": "101 Parsley Rm", "Month": 7, "IndoorTemp": 23.888888888,
+    "Altitude": 212.3456, "CleanCorr": 0.853, "SurroundMass": 12345.678, "Persons": 2.345,
+    "LightPower": 812.3456, "LightSimult": 0.777, "FloorArea": 23.4567,
+    "Elements": [
+      { "Kind": "facade", "FacadeName": "South", "Azimuth": 187.654, "Slope": 89.96,
+        "WindowCount": 2, "ShadingCoef": 0.448275862069, "WindowU": 1.2345,
+        "GlassWidth": 1.5255998984, "GlassHeight": 1.2121, "ShadeDepthH": 0.333,
+        "FrameWidthH": 0.077, "Thickness": 0.4567, "Absorptivity": 0.654, "WallU": 0.5362,
+        "WallWidth": 4.4444, "WallHeight": 3.0303 },
+      { "Kind": "inner", "FacadeName": "Corridor", "WallU": 0.125, "TempBehind": 27.77,
+        "WallWidth": 5.5555, "WallHeight": 2.9876 } ] } ]
+}
+)";
+
 bool Shows(const std::string& screen, const std::string& text) {
     return screen.find(text) != std::string::npos;
 }
@@ -71,13 +90,14 @@ class ProjectRoomScreen : public ::testing::Test {
         if (!read.project || read.project->Rooms.empty()) return {};
         return read.project->Rooms.front();
     }
-    // The repro: the room opened, its facade given three windows in the element list.
-    void ThreeWindowsOnTheFacade() {
+    // The repro: the room opened, its facade given one window instead of two in the element
+    // list (three would be larger than the wall, which the dialog refuses).
+    void OneWindowOnTheFacade() {
         keys.Key(kbEnter); // the room of the rooms window
         keys.Key(Alt('V')).Key('r', U'r');
         keys.Key(kbEnter);              // the facade
         keys.Key(kbEnter).Key(kbEnter); // facade, wall
-        keys.Type("3").Key(kbEnter);    // the window count
+        keys.Type("1").Key(kbEnter);    // the window count
         keys.Key(kbEsc);                // the element list
     }
 
@@ -116,7 +136,7 @@ TEST_F(ProjectRoomScreen, AnEditedRoomReachesTheProjectOnEveryWayOut) {
         Start(kExample);
         keys = ScriptedInput{};
         session = Session{};
-        ThreeWindowsOnTheFacade();
+        OneWindowOnTheFacade();
         c.leave(keys);
         std::string question;
         Look(question);
@@ -126,7 +146,7 @@ TEST_F(ProjectRoomScreen, AnEditedRoomReachesTheProjectOnEveryWayOut) {
         EXPECT_FALSE(Shows(question, "SKUTECNE SKONCIT")) << question;
         const ProjectRoom saved = Saved();
         ASSERT_EQ(saved.Elements.size(), 2u);
-        EXPECT_EQ(saved.Elements[0].Window.WindowCount, 3);
+        EXPECT_EQ(saved.Elements[0].Window.WindowCount, 1);
         EXPECT_EQ(saved.Room.RoomName, "1.05");
     }
 }
@@ -134,7 +154,7 @@ TEST_F(ProjectRoomScreen, AnEditedRoomReachesTheProjectOnEveryWayOut) {
 // Ne at the question leaves the file as it was.
 TEST_F(ProjectRoomScreen, NoAtTheQuestionKeepsTheFile) {
     Start(kExample);
-    ThreeWindowsOnTheFacade();
+    OneWindowOnTheFacade();
     keys.Key(kbAltX).Key('n', U'n');
     Run();
     EXPECT_EQ(Slurp("doc.json"), kExample);
@@ -275,6 +295,106 @@ TEST_F(ProjectRoomScreen, ALargeProjectShowsItsProgressAndEscOrASignalGivesItUp)
         EXPECT_TRUE(session.project.fileName.empty());
         EXPECT_FALSE(Shows(after, "Mistnosti projektu")) << after;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every dialog of an imported room opened and confirmed with OK, untouched, and the project
+// saved: the file is the same byte for byte, none of its values rounded to what a line shows.
+TEST_F(ProjectRoomScreen, EveryDialogConfirmedUntouchedLeavesTheFileByteIdentical) {
+    const ProjectReadResult fixture = ParseProject(kImportedDecimals);
+    ASSERT_TRUE(fixture.project);
+    const std::string original = ProjectJson(*fixture.project);
+    Start(original.c_str());
+    std::string end;
+    keys.Key(F(4)).Key(kbEnter);                 // the floor area
+    keys.Key(kbEnter);                           // the room opened
+    keys.Key(Alt('V')).Key('r', U'r');           // its elements
+    keys.Key(kbEnter);                           // the facade:
+    keys.Key(kbEnter).Key(kbEnter).Key(kbEnter); // facade, wall, windows
+    keys.Key(kbDown).Key(kbEnter).Key(kbEnter);  // the inner wall
+    keys.Key(F(4)).Key(kbEnter).Key(kbEnter);    // the room and its internal loads
+    keys.Key(kbEsc);
+    keys.Key(Alt('R')).Key('n', U'n').Key(kbEnter); // the parameters
+    keys.Key(Alt('J')).Key('u', U'u');              // saved into its file
+    keys.Key(kbAltX);
+    Look(end);
+    Run();
+    EXPECT_FALSE(Shows(end, "NENI ULOZEN")) << end;
+    EXPECT_EQ(Slurp("doc.json"), original);
+    // The dialogs did run: the room was calculated from them.
+    EXPECT_EQ(session.memory.elements.size(), 2u);
+}
+
+// An edited line takes exactly what was typed; the lines left alone in the same dialog keep
+// their exact values.
+TEST_F(ProjectRoomScreen, AnEditedLineTakesWhatWasTypedAndTheOthersKeepTheirValues) {
+    Start(kImportedDecimals);
+    keys.Key(kbEnter);
+    keys.Key(Alt('V')).Key('r', U'r');
+    keys.Key(kbEnter).Key(kbEnter).Key(kbEnter); // facade, wall
+    for (int i = 0; i < 7; ++i)                  // to the horizontal shading depth
+        keys.Tab();
+    keys.Type("0.456").Key(kbEnter);
+    keys.Key(kbEsc);
+    keys.Key(Alt('J')).Key('u', U'u');
+    keys.Key(kbAltX);
+    Run();
+    const ProjectRoom saved = Saved();
+    ASSERT_EQ(saved.Elements.size(), 2u);
+    const RoomElement& facade = saved.Elements[0];
+    EXPECT_EQ(facade.Window.ShadeDepthH.Value(), Real6(0.456).Value());
+    EXPECT_EQ(facade.Window.ShadingCoef.Value(), Real6(0.448275862069).Value());
+    EXPECT_EQ(facade.Window.GlassWidth.Value(), Real6(1.5255998984).Value());
+    EXPECT_EQ(facade.Wall.WallU.Value(), Real6(0.5362).Value());
+    EXPECT_EQ(saved.Room.IndoorTemp.Value(), Real6(23.888888888).Value());
+}
+
+} // namespace
+
+namespace {
+
+// A real building imported from gbXML: in each of its first rooms every element's dialogs, the
+// room's dialogs and the floor area are confirmed untouched, and the saved project is the
+// imported one byte for byte.
+TEST_F(ProjectRoomScreen, TheDialogsOfARealImportChangeNoByte) {
+    const std::string xml =
+        std::string(DVOR_SOURCE_DIR) + "/../shared/gbxml/TwoStoryOffice_Trane.xml";
+    if (!std::filesystem::exists(xml))
+        GTEST_SKIP() << xml << " is missing: the shared gbXML exports lie beside the checkout";
+    GbxmlImportResult imported = ImportGbxmlFile(xml, GbxmlOptions{});
+    ASSERT_TRUE(imported.project) << imported.refusal;
+    imported.project->Parameters = TParameters{};
+    const std::string original = ProjectJson(*imported.project);
+    Start(original.c_str());
+    const std::size_t rooms = std::min<std::size_t>(3, imported.project->Rooms.size());
+    for (std::size_t r = 0; r < rooms; ++r) {
+        keys.Key(Alt('J')).Key('m', U'm'); // the rooms window
+        keys.Key(kbHome);
+        for (std::size_t i = 0; i < r; ++i)
+            keys.Key(kbDown);
+        keys.Key(F(4)).Key(kbEnter); // the floor area
+        keys.Key(kbEnter);           // the room opened
+        keys.Key(Alt('V')).Key('r', U'r');
+        const std::vector<RoomElement>& elements = imported.project->Rooms[r].Elements;
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            keys.Key(kbHome);
+            for (std::size_t i = 0; i < e; ++i)
+                keys.Key(kbDown);
+            keys.Key(kbEnter);
+            for (int d = 0; d < (elements[e].IsFacade() ? 3 : 1); ++d)
+                keys.Key(kbEnter);
+        }
+        keys.Key(F(4)).Key(kbEnter).Key(kbEnter); // the room and its internal loads
+        keys.Key(kbEsc);
+    }
+    keys.Key(Alt('J')).Key('u', U'u');
+    keys.Key(kbAltX);
+    Run();
+    EXPECT_TRUE(Slurp("doc.json") == original) << "the saved project differs from the import";
+    EXPECT_FALSE(session.memory.elements.empty());
 }
 
 } // namespace

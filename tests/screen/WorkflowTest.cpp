@@ -122,6 +122,43 @@ TEST_F(WorkflowTest, NothingToCalculateGivesTheNumberBack) {
     EXPECT_EQ(input.Facade.CalcNumber, 0);
 }
 
+// Windows larger than their wall are told, and the window dialog opens again, showing what
+// was typed, until they fit or it is cancelled.
+TEST_F(WorkflowTest, WindowsLargerThanTheWallReopenTheWindowDialog) {
+    const auto wall = [](Input& in) {
+        in.Wall.Thickness = 0.3;
+        in.Wall.WallWidth = 4.0;
+        in.Wall.WallHeight = 2.5;
+        return true;
+    };
+    const auto windows = [](int count) {
+        return [count](Input& in) {
+            in.Window.WindowCount = count;
+            in.Window.GlassWidth = 2.0;
+            in.Window.GlassHeight = 2.0;
+            in.Window.FrameWidthH = 0.0;
+            in.Window.FrameWidthV = 0.0;
+            return true;
+        };
+    };
+    const std::string told = "! OKNA (12.0 m2) JSOU VETSI NEZ STENA (10.0 m2) !";
+    ui.steps = {ok, ok, ok, ok, wall, windows(3), [](Input& in) {
+                    EXPECT_EQ(in.Window.WindowCount, 3); // shown again as typed
+                    in.Window.WindowCount = 2;
+                    return true;
+                }};
+    EXPECT_EQ(flow.RoomCalcCommand(), StepOutcome::Done);
+    EXPECT_EQ(ui.Count("window"), 2);
+    EXPECT_EQ(ui.Count(told), 1);
+    EXPECT_EQ(room.FacadeCount(), 1);
+
+    FreshWorkflow cancelled;
+    cancelled.ui.steps = {ok, ok, ok, ok, wall, windows(3), cancel};
+    EXPECT_EQ(cancelled.flow.RoomCalcCommand(), StepOutcome::Cancelled);
+    EXPECT_EQ(cancelled.ui.Count(told), 1);
+    EXPECT_EQ(cancelled.room.FacadeCount(), 0);
+}
+
 TEST_F(WorkflowTest, InnerWallListEntryAndNumbering) {
     flow.RoomCalcCommand();
     ui.answers = {false}; // "SKUTECNE POCITAT ?" is asked: the facade was not reported

@@ -29,6 +29,13 @@ DVOR_NO_DEPS=1 "$source/tools/package.sh" --keep "$build/package" > "$dir/build.
     { tail -40 "$dir/build.log"; fail "the package was not built"; }
 deb=$(tail -1 "$dir/build.log")
 [ -f "$deb" ] || fail "no package: $deb"
+# The libraries the static program holds are named by their source packages, each with the
+# version installed here, which the link took.
+built_using=$(dpkg-deb -f "$deb" Static-Built-Using)
+for dev in libc6-dev libcairo2-dev libncurses-dev libpugixml-dev libfmt-dev; do
+    named=$(dpkg-query -W -f='${source:Package} (= ${source:Version})' "$dev")
+    grep -qF "$named" <<< "$built_using" || fail "Static-Built-Using lacks $named: $built_using"
+done
 
 root=$dir/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
@@ -43,6 +50,13 @@ for f in /usr/bin/dvor35 /usr/share/dvor35/VORKAN35.HLP /usr/share/man/man1/dvor
     /usr/share/doc/dvor35/changelog.Debian.gz /usr/share/doc/dvor35/README.md.gz \
     /usr/share/doc/dvor35/project.md.gz /usr/share/doc/dvor35/explain.md.gz; do
     grep -qx "$f" "$dir/files" || fail "the package lacks $f"
+done
+# Every document that the shipped README and documents point to is shipped beside them (the
+# man page's source is shipped as the man page).
+for named in $(grep -ohE 'docs/[A-Za-z0-9_.-]+\.md' "$source/README.md" "$source"/docs/*.md |
+    grep -v '\.1\.md$' | sort -u); do
+    f=/usr/share/doc/dvor35/$(basename "$named").gz
+    grep -qx "$f" "$dir/files" || fail "the package lacks $f, which the documents point to"
 done
 program=$root/usr/bin/dvor35
 file "$program" | grep -q "statically linked.*stripped" || fail "not static and stripped: $(file "$program")"

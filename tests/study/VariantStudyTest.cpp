@@ -125,6 +125,44 @@ TEST(Advisor, BuildingLeverPullsEveryRoom) {
             EXPECT_GE(r.levers[i - 1].reduction, r.levers[i].reduction);
 }
 
+// A south room whose mass already stores more than its radiation peak rises above the mean:
+// more mass changes nothing in the room, and the building's coincident peak, taken before the
+// reduction, never moves with the mass.
+TEST(Advisor, ALeverThatChangesNothingIsNotListed) {
+    ProjectRoom r;
+    r.Room.RoomName = "Jih";
+    r.Room.SurroundMass = 20000.0;
+    r.Room.Overshoot = 1;
+    r.Loads.OtherLoad = 2000.0;
+    r.Loads.OtherFrom = 15;
+    r.Loads.OtherTo = 18;
+    TFacadeData facade;
+    facade.Azimuth = 180.0;
+    TWindowData window;
+    window.WindowCount = 2;
+    window.GlassWidth = 1.8;
+    window.GlassHeight = 1.5;
+    r.Elements.push_back(FacadeElement(facade, window, TWallData{}));
+    Project p;
+    p.Rooms = {r, r};
+    p.Rooms[1].Room.RoomName = "Jih 2";
+    const Advice a = AdviseProject(p, TParameters{}, std::nullopt, 2);
+    ASSERT_EQ(a.rooms.size(), 2u);
+    for (const RoomAdvice& room : a.rooms) {
+        EXPECT_FALSE(room.levers.empty());
+        for (const LeverEffect& e : room.levers) {
+            EXPECT_NE(e.lever, Lever::Mass);
+            EXPECT_GE(std::abs(e.reduction), 0.5) << LeverKey(e.lever);
+        }
+    }
+    ASSERT_TRUE(a.building);
+    EXPECT_FALSE(a.building->levers.empty());
+    for (const LeverEffect& e : a.building->levers) {
+        EXPECT_NE(e.lever, Lever::Mass);
+        EXPECT_GE(std::abs(e.reduction), 0.5) << LeverKey(e.lever);
+    }
+}
+
 // Rooms where every lever applies somewhere, told apart only by their elements' numbers: two
 // facades of a room face the same way with windows of different shading (one already at the
 // shading's limit, one below it, one within a step of it), and a room without equipment and
@@ -147,7 +185,9 @@ Project LeverRooms() {
     for (int i = 0; i < 3; ++i) {
         ProjectRoom r;
         r.Room.RoomName = "R" + std::to_string(i);
-        r.Room.SurroundMass = i == 2 ? 0.0 : 6000.0;
+        // R1's mass stores less than its radiation peak rises, so more of it acts; R0's
+        // already stores more, so more changes nothing there.
+        r.Room.SurroundMass = i == 2 ? 0.0 : i == 1 ? 3000.0 : 6000.0;
         r.Loads.LightPower = 300.0;
         r.Loads.TechLoad = i == 2 ? 0.0 : 400.0;
         r.Elements.push_back(facade(180, 2, 0.45, 0.3));

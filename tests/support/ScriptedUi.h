@@ -74,6 +74,9 @@ class ScriptedUi : public CommandUi {
     void Error(WorkflowMessage error) override {
         log.push_back("! " + std::string(MessageText(error)));
     }
+    void WindowsTooLarge(const WindowsBeyondWall& areas) override {
+        log.push_back("! " + WindowsTooLargeText(areas));
+    }
     bool ShowFacadeResults() override {
         log.push_back("facade window");
         return true;
@@ -116,6 +119,16 @@ class ScriptedUi : public CommandUi {
     Answer YesNoCancel(WorkflowMessage question) override {
         log.push_back("?? " + std::string(MessageText(question)));
         return Next(choices, Answer::Cancel);
+    }
+    // The answers of the project's job dialog; an empty queue answers Cancel.
+    std::deque<ProjectJobFields> jobs;
+    bool EditProjectJob(ProjectJobFields& fields) override {
+        log.push_back("project job " + fields.jobName + "|" + fields.jobNumber + "|" +
+                      fields.author);
+        if (jobs.empty()) return false;
+        fields = jobs.front();
+        jobs.pop_front();
+        return true;
     }
     // The areas the test types, in order; an empty queue answers Cancel.
     std::deque<std::optional<double>> floorAreas;
