@@ -121,7 +121,7 @@ DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const Proje
                 return BatchError{"NEPOVEDLO SE ZAPSAT!", kBatchOutputFailed};
             return ReportPdf(text, prepared.parameters.PageLength, {}, font);
         }
-        const ProjectCharts charts = MakeProjectCharts(prepared, run);
+        const ProjectCharts charts = MakeProjectCharts(prepared, run.months, run.threads);
         if (o.chart == BatchChartKind::None) {
             std::string text;
             if (!CollectReport([&](ReportFile& f) { return WriteProjectOutput(f, prepared, run); },

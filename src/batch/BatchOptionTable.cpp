@@ -86,6 +86,16 @@ constexpr std::array kRows = {
                    .forms = kFormRoom | kFormProject,
                    .help = "hodinova tabulka mistnosti",
                    .manual = "The hourly table of the room as CSV (UTF-8)."},
+    BatchOptionRow{.name = "--csv",
+                   .kind = Choice,
+                   .value = "cs",
+                   .group = Room,
+                   .forms = kFormRoom | kFormProject,
+                   .help = "s --format csv pro cesky tabulkovy procesor: ';', desetinna\n"
+                           "carka, UTF-8 s BOM, ceske hlavicky s jednotkami",
+                   .manual = "With **--format csv**: the CSV as a spreadsheet in the Czech locale "
+                             "reads it, ';' between the fields, a decimal comma, UTF-8 with a byte "
+                             "order mark, Czech headers with their units."},
     BatchOptionRow{.name = "--explain",
                    .group = Room,
                    .forms = kFormRoom,
@@ -371,6 +381,16 @@ constexpr std::array kRows = {
                    .manual = "The temperature behind the walls to unconditioned spaces, in "
                              "degrees C (the default 28).",
                    .command = BatchCommandKind::Gbxml},
+    BatchOptionRow{.name = "--plenum-temperature",
+                   .kind = Text,
+                   .value = "T",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "teplota v podstropnich prostorech nad mistnostmi v C\n"
+                           "(vychozi jako --behind)",
+                   .manual = "The temperature in the ceiling plenums above the rooms, in degrees "
+                             "C (the default that of **--behind**).",
+                   .command = BatchCommandKind::Gbxml},
     BatchOptionRow{.name = "--frame",
                    .kind = Text,
                    .value = "F",
@@ -388,6 +408,39 @@ constexpr std::array kRows = {
                    .help = "tloustka sten, jejichz konstrukce nema vrstvy, v m\n(vychozi 0.3)",
                    .manual = "The thickness of the walls whose construction has no layers, in m "
                              "(the default 0.3).",
+                   .command = BatchCommandKind::Gbxml},
+    BatchOptionRow{.name = "--overshoot",
+                   .kind = Text,
+                   .value = "K",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "dovolene prekroceni vnitrni teploty mistnosti z importu v K,\n"
+                           "0 az 10 (vychozi 1)",
+                   .manual = "The overshoot of the imported rooms' indoor temperature, in K, 0 to "
+                             "10 (the default 1), with which their storing mass reduces the load.",
+                   .command = BatchCommandKind::Gbxml},
+    BatchOptionRow{.name = "--no-mass",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "bez akumulacni hmoty okoli z vrstev konstrukci",
+                   .manual = "Import the rooms without the storing mass of their surroundings "
+                             "(**SurroundMass** 0) instead of the mass of their inner surfaces' "
+                             "layers.",
+                   .command = BatchCommandKind::Gbxml},
+    BatchOptionRow{.name = "--keep-small",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "prvky pod 1 m2 ponecha, nesloucene s obdobnymi",
+                   .manual = "Keep the elements under 1 m2 as they are instead of merging each "
+                             "into an alike element of its room.",
+                   .command = BatchCommandKind::Gbxml},
+    BatchOptionRow{.name = "--no-shades",
+                   .group = Gbxml,
+                   .forms = kFormGbxml,
+                   .help = "bez markyz a zeber oken ze stinicich ploch",
+                   .manual = "Import the windows without the overhangs and fins that the shading "
+                             "surfaces in front of them give; the summary names the shades for "
+                             "the shading to be entered by hand.",
                    .command = BatchCommandKind::Gbxml},
 
     BatchOptionRow{.name = "-o",
@@ -442,7 +495,7 @@ struct UsageTemplate {
 
 constexpr std::array kTemplates = {
     UsageTemplate{kFormRoom,
-                  {{{"--batch [--config] [--report] [--format] [--explain] [-o] ROOM.DAT "
+                  {{{"--batch [--config] [--report] [--format] [--csv] [--explain] [-o] ROOM.DAT "
                      "[ITEM ...]",
                      kFormRoom}}}},
     UsageTemplate{kFormRoomPdf, {{{"--batch ... --format -o ROOM.DAT [ITEM ...]", kFormRoomPdf}}}},
@@ -451,16 +504,19 @@ constexpr std::array kTemplates = {
         {{{"--batch ... --chart --format [--size] -o ROOM.DAT [ITEM ...]", kFormRoomChart}}}},
     UsageTemplate{kFormRoomPrint,
                   {{{"--batch ... --print [--print-format] ROOM.DAT [ITEM ...]", kFormRoomPrint}}}},
-    UsageTemplate{kFormProject,
-                  {{{"--batch --project [--months] [--config] [--report] [--format] [--author]",
-                     kFormProject},
-                    {"[--chart --format]", kFormProjectChart},
-                    {"[--variants] [--advise] [--threads] [--rooms] [-o]", kFormProject}}}},
+    UsageTemplate{
+        kFormProject,
+        {{{"--batch --project [--months] [--config] [--report] [--format] [--csv] [--author]",
+           kFormProject},
+          {"[--chart --format]", kFormProjectChart},
+          {"[--variants] [--advise] [--threads] [--rooms] [-o]", kFormProject}}}},
     UsageTemplate{kFormToProject,
                   {{{"--batch --to-project ROOM.DAT [ITEM ...] [-o]", kFormToProject}}}},
     UsageTemplate{kFormGbxml,
                   {{{"--batch --import-gbxml [-o=PROJECT.json] [--month] [--hours=8-18] "
-                     "[--behind=28] [--frame=0.05] [--thickness=0.3] [--format]",
+                     "[--behind=28] [--plenum-temperature] [--frame=0.05] [--thickness=0.3] "
+                     "[--overshoot=1] [--no-mass] "
+                     "[--no-shades] [--keep-small] [--format]",
                      kFormGbxml}}}},
     UsageTemplate{kFormGeneral, {{{"--help | --version", kFormGeneral}}}},
 };

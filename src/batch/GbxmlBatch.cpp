@@ -62,6 +62,13 @@ std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, Gbxml
                               ": teplota za stenou mimo meze");
         options.behind = *behind;
     }
+    if (!typed.plenum.empty()) {
+        const auto plenum = Number(typed.plenum);
+        if (!plenum || !InRange(FieldId::TempBehind, *plenum))
+            return GbxmlUsage("--plenum-temperature " + QuotedName(typed.plenum) +
+                              ": teplota za stenou mimo meze");
+        options.plenumTemperature = *plenum;
+    }
     if (!typed.frame.empty()) {
         const auto frame = Number(typed.frame);
         if (!frame || !InRange(FieldId::FrameWidthH, *frame))
@@ -76,6 +83,16 @@ std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, Gbxml
                               ": tloustka steny vetsi nez 0 v mezich dialogu");
         options.thickness = *thickness;
     }
+    if (!typed.overshoot.empty()) {
+        const auto overshoot = Whole(typed.overshoot, FieldId::Overshoot);
+        if (!overshoot)
+            return GbxmlUsage("--overshoot " + QuotedName(typed.overshoot) +
+                              ": prekroceni teploty cele 0 az 10 K");
+        options.overshoot = *overshoot;
+    }
+    options.mass = !typed.noMass;
+    options.shades = !typed.noShades;
+    options.keepSmall = typed.keepSmall;
     return std::nullopt;
 }
 
@@ -85,12 +102,19 @@ int RunGbxmlImport(const BatchOptions& o, const BatchIo& io) {
         io.err << QuotedName(o.gbxmlFile) << ": " << imported.refusal << '\n';
         return kBatchInputError;
     }
+    std::string json = ProjectJson(*imported.project);
+    // A project the program would then refuse to read is not written at all.
+    if (json.size() > kMaxProjectBytes) {
+        io.err << QuotedName(o.gbxmlFile) << ": the project would be larger than "
+               << (kMaxProjectBytes >> 30) << " GB, more than a project file may be\n";
+        return kBatchInputError;
+    }
     io.err << (o.format == OutputFormat::Json ? GbxmlSummaryJson(imported.summary)
                                               : GbxmlSummaryText(imported.summary));
     io.err.flush();
     ReportFile file;
     OpenOutput(file, o, io);
-    return FinishOutput(file, WriteText(file, ProjectJson(*imported.project)), io);
+    return FinishOutput(file, WriteText(file, std::move(json)), io);
 }
 
 } // namespace dvor

@@ -21,7 +21,8 @@ struct BatchError;
 
 // What the command line typed for the import, before it is checked.
 struct GbxmlArguments {
-    std::string month, hours, behind, frame, thickness;
+    std::string month, hours, behind, plenum, frame, thickness, overshoot;
+    bool noMass = false, noShades = false, keepSmall = false;
 };
 
 // A refused import: the reason, then the usage line of the import.

@@ -115,6 +115,7 @@ class NamedOptions {
         Option("--months", t.months);
         Option("--threads", t.threads);
         Option("--author", t.author);
+        Option("--csv", t.csv);
         Flag("--to-project", t.toProject);
         Option("--rooms", t.rooms);
         // The shards are the line's files, wherever the options stand.
@@ -123,9 +124,14 @@ class NamedOptions {
                                          {"--month", &t.gbxml.month},
                                          {"--hours", &t.gbxml.hours},
                                          {"--behind", &t.gbxml.behind},
+                                         {"--plenum-temperature", &t.gbxml.plenum},
                                          {"--frame", &t.gbxml.frame},
-                                         {"--thickness", &t.gbxml.thickness}})
+                                         {"--thickness", &t.gbxml.thickness},
+                                         {"--overshoot", &t.gbxml.overshoot}})
             if (Option(name, *text)) imports_.push_back(name);
+        Flag("--no-mass", t.gbxml.noMass);
+        Flag("--no-shades", t.gbxml.noShades);
+        Flag("--keep-small", t.gbxml.keepSmall);
         if (CLI::Option* variants = Option("--variants", t.variants)) variants->expected(0, -1);
         Flag("--advise", t.advise);
     }

@@ -1,6 +1,7 @@
 #include "bim/GbxmlBuilding.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <string_view>
 #include <unordered_set>
@@ -21,6 +22,13 @@ class Reader {
     Reader(const GbxmlUnits& units, GbxmlBuilding& building) : units_(units), out_(building) {}
 
     void Read(pugi::xml_node root) {
+        // Cubic metres in one unit of the file's volumes: its volumeUnit, else the cube of its
+        // length unit.
+        const std::string_view volumeUnit = root.attribute("volumeUnit").value();
+        cubicMetres_ = units_.metres * units_.metres * units_.metres;
+        if (volumeUnit.starts_with("Cubic")) {
+            if (const auto m = MetresPer(volumeUnit.substr(5))) cubicMetres_ = *m * *m * *m;
+        }
         for (pugi::xml_node n : root.children())
             Note(n);
         for (pugi::xml_node n : root.children())
@@ -138,6 +146,31 @@ class Reader {
         return std::nullopt;
     }
 
+    // A value of a material in its own unit, converted by the unit's factor; a negative value
+    // is not used.
+    template <typename Factor>
+    std::optional<double> Scaled(pugi::xml_node n, Factor factorOf, double defaultFactor) {
+        const auto value = NumberIn(n);
+        if (!value || *value < 0) return std::nullopt;
+        const std::string_view unit = n.attribute("unit").value();
+        if (unit.empty()) return *value * defaultFactor;
+        const auto factor = factorOf(unit);
+        if (!factor) {
+            UnknownUnit(LocalName(n), unit);
+            return std::nullopt;
+        }
+        return *value * *factor;
+    }
+
+    GbxmlMaterial MaterialOf(pugi::xml_node material, std::optional<double> thickness) {
+        GbxmlMaterial m;
+        if (thickness && *thickness >= 0) m.thickness = thickness;
+        m.density = Scaled(ChildNamed(material, "Density"), DensityFactor, 1.0);
+        m.conductivity = Scaled(ChildNamed(material, "Conductivity"), ConductivityFactor, 1.0);
+        m.resistance = Scaled(ChildNamed(material, "R-value"), ResistanceFactor, 1.0);
+        return m;
+    }
+
     void ReadConstruction(pugi::xml_node n) {
         GbxmlConstruction c;
         c.name = TrimmedText(ChildNamed(n, "Name"));
@@ -155,6 +188,7 @@ class Reader {
                 Named(index_.layers, layerId.attribute("layerIdRef").value());
             if (!layer) {
                 allThick = false;
+                c.layersComplete = false;
                 continue;
             }
             for (pugi::xml_node materialId : layer.children()) {
@@ -169,6 +203,10 @@ class Reader {
                     thickness += *t;
                 else
                     allThick = false;
+                if (material)
+                    c.materials.push_back(MaterialOf(material, t));
+                else
+                    c.layersComplete = false;
             }
         }
         if (materials > 0 && allThick) c.thickness = thickness;
@@ -211,6 +249,7 @@ class Reader {
         const pugi::xml_node location = ChildNamed(campus, "Location");
         if (const auto e = ChildNumber(location, "Elevation")) out_.elevation = *e * units_.metres;
         if (const auto a = ChildNumber(location, "CADModelAzimuth")) out_.cadAzimuth = *a;
+        out_.latitude = ChildNumber(location, "Latitude");
         for (pugi::xml_node building : campus.children()) {
             if (!IsNamed(building, "Building")) continue;
             if (out_.jobName.empty()) out_.jobName = TrimmedText(ChildNamed(building, "Name"));
@@ -229,7 +268,18 @@ class Reader {
         const std::string_view condition = n.attribute("conditionType").value();
         s.conditioned = condition != "Unconditioned" && condition != "Vented" &&
                         condition != "NaturallyVentedOnly";
+        if (condition.empty()) {
+            const auto plenumIn = [](std::string text) {
+                for (char& c : text)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                return text.find("plenum") != std::string::npos;
+            };
+            s.plenum = std::string_view(n.attribute("spaceType").value()) == "Plenum" ||
+                       plenumIn(s.id) || plenumIn(s.name);
+            if (s.plenum) s.conditioned = false;
+        }
         s.area = Area(ChildNamed(n, "Area"));
+        if (const auto v = ChildNumber(n, "Volume"); v && *v > 0) s.volume = *v * cubicMetres_;
         if (const pugi::xml_node people = ChildNamed(n, "PeopleNumber")) {
             const auto value = NumberIn(people);
             const std::string_view unit = people.attribute("unit").value();
@@ -338,6 +388,7 @@ class Reader {
     }
 
     const GbxmlUnits& units_;
+    double cubicMetres_ = 1.0;
     GbxmlBuilding& out_;
     Index index_;
 };

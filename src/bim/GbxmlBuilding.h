@@ -42,11 +42,24 @@ struct GbxmlSurface {
     std::vector<GbxmlOpening> openings;
 };
 
+// One material of a construction's layers; a value the file does not give is absent.
+struct GbxmlMaterial {
+    std::optional<double> thickness;    // m
+    std::optional<double> density;      // kg/m3
+    std::optional<double> conductivity; // W/mK
+    std::optional<double> resistance;   // m2K/W, the R-value
+};
+
 struct GbxmlConstruction {
     std::string name;
     std::optional<double> u;            // W/m2K
     std::optional<double> thickness;    // m, the layers' materials added
     std::optional<double> absorptivity; // a fraction
+    // The materials of its layers in the file's order: from the outside, the side away from
+    // the surface's first adjacent space, in. A layer the file does not define is absent, and
+    // marks the list incomplete.
+    std::vector<GbxmlMaterial> materials;
+    bool layersComplete = true;
 };
 
 // A load's hours from its schedule: the first and the last clock hour above zero.
@@ -55,7 +68,11 @@ using ClockHours = std::pair<int, int>;
 struct GbxmlSpace {
     std::string id, name;
     bool conditioned = true;
+    // A ceiling plenum without a conditionType: by its spaceType Plenum, or "plenum" in its
+    // id or name, any case. Taken as unconditioned.
+    bool plenum = false;
     std::optional<double> area;                       // m2
+    std::optional<double> volume;                     // m3
     std::optional<double> people;                     // persons
     std::optional<double> lightPerArea, equipPerArea; // W/m2
     std::optional<double> coolingTemp;                // degrees Celsius, of its zone
@@ -65,6 +82,7 @@ struct GbxmlSpace {
 struct GbxmlBuilding {
     std::string jobName;             // the Building's name, else the Campus's
     std::optional<double> elevation; // m
+    std::optional<double> latitude;  // degrees, north positive
     double cadAzimuth = 0;           // degrees, added clockwise to every azimuth
     std::vector<GbxmlSpace> spaces;  // in the order of the file
     std::vector<GbxmlSurface> surfaces;

@@ -2,6 +2,7 @@
 
 #include "files/FileAccess.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <new>
@@ -84,10 +85,47 @@ GbxmlLoad Checked(std::unique_ptr<pugi::xml_document> xml, const pugi::xml_parse
     return load;
 }
 
+// The encoding the XML declaration names, when the file starts with one in an ASCII form
+// (a UTF-16 or UTF-32 file's declaration is not, and its byte order tells its encoding).
+std::string DeclaredEncoding(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    if (!bytes.starts_with("<?xml")) return "";
+    const std::string_view declaration = bytes.substr(0, bytes.find("?>"));
+    const std::size_t key = declaration.find("encoding");
+    if (key == std::string_view::npos) return "";
+    std::size_t at = declaration.find_first_of("\"'", key);
+    if (at == std::string_view::npos) return "";
+    const std::size_t end = declaration.find(declaration[at], at + 1);
+    if (end == std::string_view::npos) return "";
+    return std::string(declaration.substr(at + 1, end - at - 1));
+}
+
+// The encodings the parser reads: the Unicode forms, and ISO-8859-1 (Latin-1), which it
+// converts. Any other is refused, so that no letter is read as another.
+bool Readable(std::string encoding) {
+    for (char& c : encoding)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string_view known : {"utf-8", "utf8", "utf-16", "utf-16le", "utf-16be",
+                                         "utf-32", "utf-32le", "utf-32be", "iso-8859-1", "latin1"})
+        if (encoding == known) return true;
+    return encoding.empty();
+}
+
+std::optional<GbxmlLoad> RefusedEncoding(std::string_view bytes) {
+    const std::string encoding = DeclaredEncoding(bytes);
+    if (Readable(encoding)) return std::nullopt;
+    std::string shown;
+    for (const char c : encoding.substr(0, 40))
+        shown += c >= 0x20 && c < 0x7F ? c : '?';
+    return Refused("the encoding \"" + shown +
+                   "\" is not read: only UTF-8, UTF-16, UTF-32 and ISO-8859-1 (Latin-1)");
+}
+
 } // namespace
 
 GbxmlLoad LoadGbxml(std::string_view bytes) {
     if (bytes.size() > kMaxGbxmlBytes) return Refused(TooLarge());
+    if (auto refused = RefusedEncoding(bytes)) return std::move(*refused);
     auto xml = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result parsed =
         xml->load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
@@ -101,6 +139,9 @@ GbxmlLoad LoadGbxmlFile(const std::string& path) {
     auto bytes = ReadFilePrefix(path, kMaxGbxmlBytes + 1);
     if (!bytes) return Refused("cannot be read");
     if (bytes->size() > kMaxGbxmlBytes) return Refused(TooLarge()); // it grew meanwhile
+    if (auto refused = RefusedEncoding(
+            std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
+        return std::move(*refused);
     // Parsed where it was read, without a copy of two megabytes; the document keeps the bytes.
     auto buffer = std::make_unique<std::vector<std::uint8_t>>(std::move(*bytes));
     auto xml = std::make_unique<pugi::xml_document>();

@@ -1,11 +1,13 @@
 #include "bim/GbxmlElements.h"
 
+#include "bim/GbxmlLayers.h"
 #include "model/FieldTable.h"
 #include "text/CodePage.h"
 #include "text/ShortestNumber.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace dvor {
@@ -108,14 +110,38 @@ const GbxmlConstruction* ConstructionOf(const GbxmlSurface& s, const GbxmlBuildi
     return it == building.constructions.end() ? nullptr : &it->second;
 }
 
+// The heat flows up through a roof or a ceiling, down through a floor, across a wall: the
+// surface resistances of a construction's U-value from its layers follow the surface's type.
+HeatFlow FlowThrough(const GbxmlSurface& s) {
+    if (s.type == "Roof" || s.type == "Ceiling") return HeatFlow::Upward;
+    if (s.type == "RaisedFloor" || s.type == "ExposedFloor" || s.type == "InteriorFloor")
+        return HeatFlow::Downward;
+    return HeatFlow::Horizontal;
+}
+
+// The construction's U-value: the file's, else from its layers (said once for each value),
+// else none.
+std::optional<double> UOf(const GbxmlSurface& s, const GbxmlConstruction* c, bool inner,
+                          const std::string& who, DefaultsTold& told) {
+    if (c == nullptr) return std::nullopt;
+    if (c->u) return c->u;
+    const std::optional<double> u = LayersU(*c, FlowThrough(s), inner);
+    if (u) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, "U %.3f W/m2K from the layers", *u);
+        told.Tell(who, buffer);
+    }
+    return u;
+}
+
 TWallData OuterWallOf(const GbxmlSurface& s, const GbxmlBuilding& building,
                       const GbxmlOptions& options, DefaultsTold& told) {
     const GbxmlConstruction* c = ConstructionOf(s, building);
     const std::string who = ConstructionName(s, c);
     const TWallData defaults;
     TWallData wall;
-    wall.WallU =
-        ValueOr(c ? c->u : std::nullopt, FieldId::WallU, defaults.WallU, who, "no U-value", told);
+    wall.WallU = ValueOr(UOf(s, c, false, who, told), FieldId::WallU, defaults.WallU, who,
+                         "no U-value", told);
     std::optional<double> thickness = c ? c->thickness : std::nullopt;
     if (thickness && *thickness <= 0) thickness.reset();
     wall.Thickness = ValueOr(thickness, FieldId::Thickness, Real6(options.thickness), who,
@@ -152,6 +178,94 @@ bool SameWindows(const TWindowData& a, const TWindowData& b) {
            a.FrameWidthH == b.FrameWidthH && a.FrameWidthV == b.FrameWidthV;
 }
 
+// m: fins on the two sides this much alike count as a pair of one depth and distance.
+constexpr double kFinsAlike = 0.02;
+
+std::string Metres(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f m", value);
+    return buffer;
+}
+
+struct ShadeCandidate {
+    const GbxmlSurface* shade = nullptr;
+    ShadeFit fit;
+};
+
+using ShadesRefused = std::vector<std::pair<const GbxmlSurface*, std::string>>;
+
+// The deepest candidate of a role is kept; the shallower are told as passed over.
+void KeepDeepest(std::optional<ShadeCandidate>& kept, const ShadeCandidate& c,
+                 ShadesRefused& refused) {
+    if (kept && kept->fit.depth >= c.fit.depth) {
+        refused.emplace_back(c.shade, "a deeper shade of the same kind is taken");
+        return;
+    }
+    if (kept) refused.emplace_back(kept->shade, "a deeper shade of the same kind is taken");
+    kept = c;
+}
+
+// The window's overhang and fins from the shades in front of it. The method casts a fin's
+// shadow whichever side the sun stands on, so its fin is a pair, one on each side, alike.
+void ShadeWindow(const GbxmlOpening& o, TWindowData& w, std::span<const GbxmlSurface* const> shades,
+                 SurfaceElements& out) {
+    if (o.polygon.size() < 3) return;
+    std::optional<ShadeCandidate> overhang, left, right;
+    ShadesRefused refused;
+    for (const GbxmlSurface* shade : shades) {
+        const ShadeFit fit = FitShade(shade->polygon, o.polygon);
+        if (!fit.inFront) continue;
+        if (!fit.role) {
+            refused.emplace_back(shade, fit.reason);
+            continue;
+        }
+        std::optional<ShadeCandidate>& kept = *fit.role == ShadeRole::Overhang  ? overhang
+                                              : *fit.role == ShadeRole::FinLeft ? left
+                                                                                : right;
+        KeepDeepest(kept, {shade, fit}, refused);
+    }
+    const std::string window = "window " + Named(o.id, o.name);
+    if (overhang) {
+        w.ShadeDepthH = Real6(overhang->fit.depth);
+        w.ShadeDistH = Real6(overhang->fit.distance);
+        out.shadesUsed.push_back(overhang->shade);
+        out.notes.push_back(window + ": overhang " +
+                            Named(overhang->shade->id, overhang->shade->name) + ", " +
+                            Metres(overhang->fit.depth) + " deep, " +
+                            Metres(overhang->fit.distance) + " above the frame");
+    }
+    if (left && right && std::abs(left->fit.depth - right->fit.depth) <= kFinsAlike &&
+        std::abs(left->fit.distance - right->fit.distance) <= kFinsAlike) {
+        w.ShadeDepthV = Real6(std::min(left->fit.depth, right->fit.depth));
+        w.ShadeDistV = Real6(std::max(left->fit.distance, right->fit.distance));
+        out.shadesUsed.push_back(left->shade);
+        out.shadesUsed.push_back(right->shade);
+        out.notes.push_back(window + ": fins " + Named(left->shade->id, left->shade->name) +
+                            " and " + Named(right->shade->id, right->shade->name) + ", " +
+                            Metres(w.ShadeDepthV) + " deep, " + Metres(w.ShadeDistV) +
+                            " from the frame");
+    } else {
+        const char* why = left && right ? "fins unlike on the two sides: the method's fins are "
+                                          "a pair alike"
+                                        : "a fin on one side only: the method's fins stand on "
+                                          "both sides";
+        for (const auto& fin : {left, right})
+            if (fin) refused.emplace_back(fin->shade, why);
+    }
+    // One line for each reason, naming a few of its shades.
+    std::vector<std::pair<std::string, std::vector<std::string>>> byReason;
+    for (const auto& [shade, reason] : refused) {
+        auto it = std::find_if(byReason.begin(), byReason.end(),
+                               [&](const auto& r) { return r.first == reason; });
+        if (it == byReason.end()) it = byReason.insert(byReason.end(), {reason, {}});
+        it->second.push_back(Named(shade->id, shade->name));
+    }
+    for (const auto& [reason, names] : byReason)
+        out.notes.push_back(window + (names.size() > 1 ? ": shades " : ": shade ") +
+                            FewNames(names) + " left out: " + reason +
+                            "; enter its shading by hand");
+}
+
 struct WindowKind {
     std::string type; // the openingType
     TWindowData window;
@@ -162,6 +276,15 @@ bool Fits(FieldId id, double value) {
 }
 
 } // namespace
+
+std::string FewNames(const std::vector<std::string>& names) {
+    constexpr std::size_t kShown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < std::min(names.size(), kShown); ++i)
+        text += (i == 0 ? "" : ", ") + names[i];
+    if (names.size() > kShown) text += " a dalsich " + std::to_string(names.size() - kShown);
+    return text;
+}
 
 std::string Named(const std::string& id, const std::string& name) {
     return name.empty() || name == id ? "\"" + id + "\"" : "\"" + id + "\" (" + name + ")";
@@ -177,7 +300,8 @@ std::string FieldText(const std::string& text, int maxChars) {
 }
 
 SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
-                              const GbxmlOptions& options, DefaultsTold& told) {
+                              const GbxmlOptions& options, DefaultsTold& told,
+                              std::span<const GbxmlSurface* const> shades) {
     SurfaceElements out;
     const GeometryRead read = GeometryOf(surface, building.cadAzimuth);
     if (!read.geometry) {
@@ -230,6 +354,7 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
             continue;
         }
         GlazingOf(o, w, told);
+        ShadeWindow(o, w, shades, out);
         const auto alike = std::find_if(kinds.begin(), kinds.end(), [&](const WindowKind& k) {
             return k.type == o.type && SameWindows(k.window, w) &&
                    Fits(FieldId::WindowCount, k.window.WindowCount + 1);
@@ -280,7 +405,7 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
 }
 
 SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
-                              const GbxmlOptions& options, DefaultsTold& told) {
+                              const GbxmlOptions&, DefaultsTold& told, double behind) {
     SurfaceElements out;
     const GeometryRead read = GeometryOf(surface, 0.0);
     if (!read.geometry) {
@@ -297,9 +422,10 @@ SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& 
     TInnerWallData inner;
     inner.FacadeName = FieldText(surface.name.empty() ? surface.id : surface.name,
                                  Describe(FieldId::InnerFacadeName).maxLen);
-    inner.WallU = ValueOr(c ? c->u : std::nullopt, FieldId::InnerWallU, inner.WallU,
-                          ConstructionName(surface, c), "no U-value", told);
-    inner.TempBehind = options.behind;
+    const std::string who = ConstructionName(surface, c);
+    inner.WallU = ValueOr(UOf(surface, c, true, who, told), FieldId::InnerWallU, inner.WallU, who,
+                          "no U-value", told);
+    inner.TempBehind = behind;
     inner.WallHeight = Real6(g.height);
     inner.WallWidth = Real6(std::max(0.0, g.width * g.height - airArea) / g.height);
     if (!InRange(FieldId::InnerWallWidth, inner.WallWidth) ||
@@ -310,6 +436,15 @@ SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& 
     }
     out.elements.push_back(InnerElement(inner));
     return out;
+}
+
+std::optional<double> NetArea(const GbxmlSurface& surface) {
+    const GeometryRead read = GeometryOf(surface, 0.0);
+    if (!read.geometry) return std::nullopt;
+    double area = read.geometry->width * read.geometry->height;
+    for (const GbxmlOpening& o : surface.openings)
+        if (const auto size = OpeningSize(o)) area -= size->width * size->height;
+    return std::max(area, 0.0);
 }
 
 RoomElement ZeroFacade(const GbxmlOptions& options) {
@@ -364,6 +499,38 @@ bool Merge(RoomElement& into, const RoomElement& from) {
 }
 
 } // namespace
+
+int MergeSmallAlike(std::vector<RoomElement>& elements) {
+    // m2: an element smaller than this is a sliver of the model, not a wall of its own.
+    constexpr double kSmall = 1.0;
+    const auto area = [](const RoomElement& e) {
+        return e.IsFacade() ? e.Wall.WallWidth * e.Wall.WallHeight
+                            : e.Inner.WallWidth * e.Inner.WallHeight;
+    };
+    std::vector<RoomElement> kept;
+    int count = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const RoomElement& e = elements[i];
+        bool done = false;
+        // The room's first element stays first; a small one merges into one kept before it,
+        // else into the first alike one after it.
+        if (i > 0 && area(e) < kSmall) {
+            for (RoomElement& m : kept)
+                if (Alike(m, e) && Merge(m, e)) {
+                    done = true;
+                    break;
+                }
+            for (std::size_t j = i + 1; !done && j < elements.size(); ++j)
+                if (Alike(elements[j], e) && Merge(elements[j], e)) done = true;
+        }
+        if (done)
+            ++count;
+        else
+            kept.push_back(e);
+    }
+    elements = std::move(kept);
+    return count;
+}
 
 int MergeAlike(std::vector<RoomElement>& elements) {
     std::vector<RoomElement> merged;

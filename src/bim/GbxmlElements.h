@@ -4,7 +4,9 @@
 #include "bim/GbxmlImport.h"
 #include "model/Project.h"
 
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,23 +34,38 @@ struct SurfaceElements {
     std::string leftOut; // empty when the surface gives elements
     std::vector<GbxmlLeftOut> openingsLeftOut;
     std::vector<std::string> notes;
+    std::vector<const GbxmlSurface*> shadesUsed; // the shades that became overhangs or fins
 };
 
-// An outer wall, roof or exposed floor: a facade per kind of opening.
+// An outer wall, roof or exposed floor: a facade per kind of opening. Its windows take their
+// overhang and fin from the shades in front of them where the method's model holds them
+// exactly; windows of different shading are different kinds.
 SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
-                              const GbxmlOptions& options, DefaultsTold& told);
+                              const GbxmlOptions& options, DefaultsTold& told,
+                              std::span<const GbxmlSurface* const> shades);
 
 // A wall to an unconditioned space, or one with a single adjacent space.
+// `behind`: degrees Celsius in the space on its other side.
 SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
-                              const GbxmlOptions& options, DefaultsTold& told);
+                              const GbxmlOptions& options, DefaultsTold& told, double behind);
+
+// m2, a surface's area less its openings; nothing when its geometry cannot be read.
+std::optional<double> NetArea(const GbxmlSurface& surface);
 
 // The facade that heads a room without outer surfaces: no size, no window, the default
 // thickness so that it is a wall to calculate.
 RoomElement ZeroFacade(const GbxmlOptions& options);
 
+// Merges each element of under 1 m2 into an alike element of the room (the first stays);
+// answers how many were merged.
+int MergeSmallAlike(std::vector<RoomElement>& elements);
+
 // Merges the elements the calculation treats alike; answers how many were merged into
 // others. The order of the first of each kind is kept.
 int MergeAlike(std::vector<RoomElement>& elements);
+
+// Names for a note: at most five, then "a dalsich N" for the rest.
+std::string FewNames(const std::vector<std::string>& names);
 
 // The id and name of a surface or opening as the summary names it.
 std::string Named(const std::string& id, const std::string& name);

@@ -13,6 +13,11 @@ constexpr double kBehindAllowed = 0.05; // m: a shade may start this far inside 
 constexpr double kInFront = 0.01;       // m: a shade must reach out at least this far
 constexpr double kFarthestShade = 5.0;  // m
 constexpr double kRadToDeg = 180.0 / std::numbers::pi;
+constexpr double kFromWall = 0.05; // m: an overhang or fin starts at most this far out
+constexpr double kCover = 0.01;    // m: how much short of the window's edge still covers it
+// Within 5 degrees of a direction: the cosine of 5 degrees, and its sine.
+const double kAlong = std::cos(5.0 / kRadToDeg);
+const double kAcross = std::sin(5.0 / kRadToDeg);
 
 Point3 Minus(const Point3& a, const Point3& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
@@ -108,6 +113,100 @@ ElementSize SizeKeepingArea(const PolygonShape& shape) {
     size.height = shape.verticalExtent < kFlat ? std::sqrt(shape.area) : shape.verticalExtent;
     size.width = shape.area / size.height;
     return size;
+}
+
+namespace {
+
+// The shade and the window seen in the window's axes.
+struct ShadeView {
+    PlaneAxes axes;
+    Range out, shadeAcross, shadeUp, windowAcross, windowUp;
+};
+
+std::optional<ShadeView> ViewOf(std::span<const Point3> shade, std::span<const Point3> window) {
+    const auto axes = AxesOf(window);
+    if (!axes || shade.empty()) return std::nullopt;
+    ShadeView v;
+    v.axes = *axes;
+    for (const Point3& p : shade) {
+        const Point3 d = Minus(p, axes->centre);
+        v.out.Add(Dot(d, axes->normal));
+        v.shadeAcross.Add(Dot(d, axes->across));
+        v.shadeUp.Add(Dot(d, axes->up));
+    }
+    for (const Point3& p : window) {
+        const Point3 d = Minus(p, axes->centre);
+        v.windowAcross.Add(Dot(d, axes->across));
+        v.windowUp.Add(Dot(d, axes->up));
+    }
+    return v;
+}
+
+bool InFront(const ShadeView& v) {
+    if (v.out.low < -kBehindAllowed || v.out.high < kInFront || v.out.high > kFarthestShade)
+        return false;
+    return v.shadeAcross.Overlaps(v.windowAcross, v.out.high) &&
+           v.shadeUp.Overlaps(v.windowUp, v.out.high);
+}
+
+bool Covers(const Range& shade, const Range& window) {
+    return shade.low <= window.low + kCover && shade.high >= window.high - kCover;
+}
+
+} // namespace
+
+ShadeFit FitShade(std::span<const Point3> shade, std::span<const Point3> window) {
+    ShadeFit fit;
+    const std::optional<ShadeView> view = ViewOf(shade, window);
+    if (!view || !InFront(*view)) return fit;
+    fit.inFront = true;
+    const ShadeView& v = *view;
+    const auto shape = ShapeOf(shade);
+    if (!shape || shape->area <= 0) {
+        fit.reason = "a shade of no area";
+        return fit;
+    }
+    if (std::abs(v.axes.normal.z) > kAcross) {
+        fit.reason = "in front of a window that is not vertical";
+        return fit;
+    }
+    const Point3& n = shape->normal;
+    const double facing = std::abs(Dot(n, v.axes.normal));
+    fit.depth = v.out.high;
+    if (std::abs(n.z) >= kAlong) {
+        if (v.shadeUp.high <= v.windowUp.low + kCover) {
+            fit.reason = "a sill below the window";
+        } else if (v.shadeUp.low < v.windowUp.high - kCover) {
+            fit.reason = "a horizontal plate not above the window's head";
+        } else if (v.out.low > kFromWall) {
+            fit.reason = "it starts more than 5 cm from the wall";
+        } else if (!Covers(v.shadeAcross, v.windowAcross)) {
+            fit.reason = "it covers only part of the window's width";
+        } else {
+            fit.role = ShadeRole::Overhang;
+            fit.distance = std::max(0.0, v.shadeUp.low - v.windowUp.high);
+        }
+        return fit;
+    }
+    if (std::abs(n.z) <= kAcross && facing <= kAcross) {
+        const double at = (v.shadeAcross.low + v.shadeAcross.high) / 2.0;
+        if (v.out.low > kFromWall) {
+            fit.reason = "it starts more than 5 cm from the wall";
+        } else if (!Covers(v.shadeUp, v.windowUp)) {
+            fit.reason = "it covers only part of the window's height";
+        } else if (at <= v.windowAcross.low + kCover) {
+            fit.role = ShadeRole::FinLeft;
+            fit.distance = std::max(0.0, v.windowAcross.low - at);
+        } else if (at >= v.windowAcross.high - kCover) {
+            fit.role = ShadeRole::FinRight;
+            fit.distance = std::max(0.0, at - v.windowAcross.high);
+        } else {
+            fit.reason = "a vertical plate across the window";
+        }
+        return fit;
+    }
+    fit.reason = facing >= kAlong ? "a screen parallel to the window" : "a tilted shade";
+    return fit;
 }
 
 bool LiesInFrontOf(std::span<const Point3> shade, std::span<const Point3> window) {

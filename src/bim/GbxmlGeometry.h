@@ -43,4 +43,22 @@ ElementSize SizeKeepingArea(const PolygonShape& shape);
 // out from the wall.
 bool LiesInFrontOf(std::span<const Point3> shade, std::span<const Point3> window);
 
+// What a shading surface in front of a window is to the method's model of it: an overhang, a
+// fin at one side of the window (the side across the window's horizontal axis, which points
+// to the right seen from outside), or neither, with the reason.
+enum class ShadeRole { Overhang, FinLeft, FinRight };
+
+struct ShadeFit {
+    bool inFront = false;           // whether it lies in front of the window at all
+    std::optional<ShadeRole> role;  // nothing: not a shape the model takes exactly
+    double depth = 0, distance = 0; // m: how far it reaches out; its distance from the frame
+    const char* reason = "";        // why it is not taken, when it lies in front
+};
+
+// An overhang: a horizontal plate (within 5 degrees) whose underside lies above the window's
+// head, starting at most 5 cm from the wall plane and covering at least the window's width.
+// A fin: a vertical plate perpendicular to the wall (within 5 degrees) beside the window,
+// starting at most 5 cm from the wall plane and covering at least the window's height.
+ShadeFit FitShade(std::span<const Point3> shade, std::span<const Point3> window);
+
 } // namespace dvor

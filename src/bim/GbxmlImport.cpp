@@ -3,18 +3,32 @@
 #include "bim/GbxmlBuilding.h"
 #include "bim/GbxmlDocument.h"
 #include "bim/GbxmlElements.h"
+#include "bim/GbxmlLayers.h"
+#include "calc/ProjectCalculation.h"
+#include "files/ProjectFile.h"
 #include "model/FieldTable.h"
 #include "text/CodePage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace dvor {
 
 namespace {
+
+// The bounds of what the summary calls plausible.
+constexpr double kSunLatitude = 50.0;   // degrees north: where the method's sun stands
+constexpr double kCoolestDesign = 18.0; // degrees Celsius, of a DesignCoolT
+constexpr double kWarmestDesign = 32.0;
+constexpr double kHighestSpace = 6.0;       // m, Volume / Area
+constexpr double kMostPerArea = 250.0;      // W per m2 of floor, of a design value
+constexpr std::size_t kCheckedRooms = 5000; // rooms whose design values are calculated
 
 enum class SurfaceRole { Outer, Inner, Ground, Shade, Air, Column, Unknown };
 
@@ -36,7 +50,27 @@ struct RoomBuild {
     const GbxmlSpace* space = nullptr;
     std::vector<RoomElement> elements;
     GbxmlRoomSummary summary;
+    double mass = 0; // kg, stored by the layers of its inner surfaces on its side
 };
+
+// How a surface stores heat for the rooms beside it: inner walls within their storing depth,
+// floors, ceilings and slabs the half on the room's side, any other horizontal surface between
+// two spaces as a slab; outer walls, roofs, exposed floors, air surfaces and shades not at all.
+std::optional<StoringRule> StoringRuleOf(const GbxmlSurface& s, SurfaceRole role) {
+    if (s.type == "InteriorWall") return StoringRule::Wall;
+    if (s.type == "InteriorFloor" || s.type == "Ceiling" || s.type == "SlabOnGrade" ||
+        s.type == "UndergroundSlab")
+        return StoringRule::Slab;
+    if (role != SurfaceRole::Ground && role != SurfaceRole::Unknown) return std::nullopt;
+    if (s.type == "UndergroundWall" || s.spaces.size() < 2 || s.spaces[0] == s.spaces[1])
+        return std::nullopt;
+    const std::optional<PolygonShape> shape = ShapeOf(s.polygon);
+    const bool horizontal =
+        shape ? std::abs(shape->normal.z) >= std::sqrt(0.5)
+              : s.rectangle.tilt && (*s.rectangle.tilt <= 45.0 || *s.rectangle.tilt >= 135.0);
+    if (!horizontal) return std::nullopt;
+    return StoringRule::Slab;
+}
 
 class Importer {
   public:
@@ -60,7 +94,12 @@ class Importer {
             if (space.conditioned) {
                 rooms_.push_back({&space, {}, {}});
                 rooms_.back().summary.space = space.id;
-            } else
+            } else if (space.plenum)
+                result.summary.notes.push_back(
+                    "space " + Named(space.id, space.name) +
+                    " has no conditionType and is a plenum: taken as unconditioned, at " +
+                    Degrees(PlenumTemperature()) + " above the rooms below it");
+            else
                 result.summary.notes.push_back(
                     "unconditioned space " + Named(space.id, space.name) +
                     ": not a room; stands behind inner walls at " + Degrees(options_.behind));
@@ -75,8 +114,22 @@ class Importer {
             result.summary.notes.push_back("Elevation outside the range of Altitude: the room "
                                            "default taken");
         for (const GbxmlSurface& surface : building_.surfaces)
+            if (RoleOf(surface.type) == SurfaceRole::Shade) shades_.push_back(&surface);
+        for (const GbxmlSurface& surface : building_.surfaces) {
             Place(surface, result.summary);
-        NoteShading();
+            if (options_.mass) AddMass(surface);
+        }
+        if (options_.shades) {
+            for (const GbxmlSurface* shade : shades_)
+                if (used_.count(shade) == 0)
+                    result.summary.leftOut.push_back(
+                        {Named(shade->id, shade->name), "a shading surface"});
+        } else {
+            for (const GbxmlSurface* shade : shades_)
+                result.summary.leftOut.push_back(
+                    {Named(shade->id, shade->name), "a shading surface"});
+            NoteShading();
+        }
 
         std::vector<RoomBuild*> kept;
         for (RoomBuild& room : rooms_)
@@ -99,6 +152,7 @@ class Importer {
             project.Rooms.push_back(RoomOf(room, result.summary.job, names[i]));
             result.summary.rooms.push_back(std::move(room.summary));
         }
+        NotePlausibility(project, result.summary);
         for (const std::string& line : told_.Lines())
             result.summary.notes.push_back(line);
         for (const std::string& line : building_.unknownUnits)
@@ -112,26 +166,88 @@ class Importer {
     static std::vector<std::string> UniqueNames(const std::vector<std::string>& wanted,
                                                 int maxChars) {
         std::vector<std::string> cut;
+        cut.reserve(wanted.size());
         for (const std::string& w : wanted)
             cut.push_back(FieldText(w, maxChars));
-        const std::set<std::string> original(cut.begin(), cut.end());
-        std::set<std::string> used;
+        const std::unordered_set<std::string> original(cut.begin(), cut.end());
+        std::unordered_set<std::string> used;
+        // The next suffix to try for each name, so that many spaces of one name take their
+        // suffixes in one pass instead of trying ~2, ~3, ... again for each.
+        std::unordered_map<std::string, int> next;
         std::vector<std::string> names;
+        names.reserve(cut.size());
         for (const std::string& name : cut) {
             std::string chosen = name;
-            for (int k = 2; used.count(chosen) != 0; ++k) {
-                const std::string suffix = "~" + std::to_string(k);
-                chosen = CutText(name, maxChars - static_cast<int>(suffix.size())) + suffix;
-                // A suffixed name that another space has as its own is passed over.
-                if (original.count(chosen) != 0) chosen = name;
+            if (used.count(chosen) != 0) {
+                int& k = next.try_emplace(name, 2).first->second;
+                for (;; ++k) {
+                    const std::string suffix = "~" + std::to_string(k);
+                    chosen = CutText(name, maxChars - static_cast<int>(suffix.size())) + suffix;
+                    // A suffixed name that another space has as its own is passed over.
+                    if (original.count(chosen) == 0 && used.count(chosen) == 0) break;
+                }
+                ++k;
             }
             used.insert(chosen);
-            names.push_back(chosen);
+            names.push_back(std::move(chosen));
         }
         return names;
     }
 
   private:
+    // What a designer would question, said once per file: a site far from the latitude of
+    // the method's sun, the altitude taken from the default, and each room's design value over
+    // the months when it is implausibly high per m2 of floor or below zero.
+    void NotePlausibility(const Project& project, GbxmlSummary& summary) const {
+        if (building_.latitude && std::abs(*building_.latitude - kSunLatitude) > 5.0) {
+            char buffer[96];
+            std::snprintf(buffer, sizeof buffer,
+                          "the file lies at %.1f%s %s; the method "
+                          "calculates the sun at 50%s N",
+                          std::abs(*building_.latitude), kDegreeSign,
+                          *building_.latitude < 0 ? "S" : "N", kDegreeSign);
+            summary.notes.push_back(buffer);
+        }
+        if (!building_.elevation)
+            summary.notes.push_back("no Elevation: Altitude 200 m, the room default");
+        // The calculation is the import's costliest step: a file of very many rooms is left
+        // to the designer's own run.
+        if (project.Rooms.size() > kCheckedRooms) {
+            summary.notes.push_back("more than " + std::to_string(kCheckedRooms) +
+                                    " rooms: their design values are not checked here");
+            return;
+        }
+        for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+            const ProjectRoom& room = project.Rooms[i];
+            GbxmlRoomSummary& told = summary.rooms[i];
+            for (int month = 1; month <= 12; ++month) {
+                const RoomMonth m = SummariseRoomMonth(
+                    CalculateRoomForMonth(room, TParameters{}, month, KeepElements::No));
+                if (told.designMonth == 0 || m.designValue > told.designValue) {
+                    told.designValue = m.designValue;
+                    told.designMonth = month;
+                }
+            }
+            char buffer[96];
+            const std::optional<double> perArea = LoadPerArea(told.designValue, room.FloorArea);
+            if (perArea && *perArea > kMostPerArea) {
+                std::snprintf(buffer, sizeof buffer,
+                              "design value %.0f W/m2 of floor: more than %.0f W/m2", *perArea,
+                              kMostPerArea);
+                told.notes.push_back(buffer);
+            }
+            if (told.designValue < 0) {
+                std::snprintf(buffer, sizeof buffer, "design value %.0f W: below 0 W",
+                              told.designValue);
+                told.notes.push_back(buffer);
+            }
+        }
+    }
+
+    double PlenumTemperature() const {
+        return options_.plenumTemperature.value_or(options_.behind);
+    }
+
     static std::string Degrees(double value) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%g", value);
@@ -161,14 +277,17 @@ class Importer {
     }
 
     void Add(RoomBuild& room, const GbxmlSurface& s, SurfaceElements made) {
-        for (GbxmlLeftOut& o : made.openingsLeftOut)
+        for (GbxmlLeftOut& o : made.openingsLeftOut) {
+            o.opening = true;
             room.summary.leftOut.push_back(std::move(o));
+        }
         for (std::string& note : made.notes)
             room.summary.notes.push_back(std::move(note));
         if (!made.leftOut.empty())
             room.summary.leftOut.push_back({Named(s.id, s.name), made.leftOut});
         for (RoomElement& e : made.elements)
             room.elements.push_back(std::move(e));
+        used_.insert(made.shadesUsed.begin(), made.shadesUsed.end());
     }
 
     void Place(const GbxmlSurface& s, GbxmlSummary& summary) {
@@ -183,15 +302,18 @@ class Importer {
                 return summary.leftOut.push_back(
                     {Named(s.id, s.name), "of an unconditioned space"});
             outer_.push_back({&s, room});
-            return Add(*room, s, OuterElements(s, building_, options_, told_));
+            return Add(*room, s,
+                       OuterElements(s, building_, options_, told_,
+                                     options_.shades ? std::span<const GbxmlSurface* const>(shades_)
+                                                     : std::span<const GbxmlSurface* const>()));
         }
         case SurfaceRole::Inner:
             return PlaceInner(s, summary);
         case SurfaceRole::Ground:
             return LeaveOut(s, "ground-coupled", summary);
         case SurfaceRole::Shade:
-            shades_.push_back(&s);
-            return summary.leftOut.push_back({Named(s.id, s.name), "a shading surface"});
+            return; // told once all the windows have taken theirs
+
         case SurfaceRole::Air:
             return LeaveOut(s, "an air surface: a virtual boundary", summary);
         case SurfaceRole::Column:
@@ -212,25 +334,55 @@ class Importer {
                             summary);
         if (rooms.empty())
             return summary.leftOut.push_back({Named(s.id, s.name), "of no conditioned space"});
-        Add(*rooms.front(), s, InnerElements(s, building_, options_, told_));
+        // The temperature of the space on the other side: a plenum's, or that of the other
+        // unconditioned spaces.
+        double behind = options_.behind;
+        for (std::size_t i = 0; i < std::min<std::size_t>(s.spaces.size(), 2); ++i)
+            if (const GbxmlSpace* other = SpaceFor(s.spaces[i]); other && other->plenum)
+                behind = PlenumTemperature();
+        Add(*rooms.front(), s, InnerElements(s, building_, options_, told_, behind));
     }
 
-    // The windows that a shading surface lies in front of, so that the designer can enter
-    // the overhang and fin depths.
+    // The storing mass of an inner surface added to each conditioned room beside it, from
+    // that room's side: the first adjacent space touches the last layer, the second the first.
+    void AddMass(const GbxmlSurface& s) {
+        const std::optional<StoringRule> rule = StoringRuleOf(s, RoleOf(s.type));
+        if (!rule) return;
+        RoomBuild* beside[2] = {};
+        for (std::size_t i = 0; i < std::min<std::size_t>(s.spaces.size(), 2); ++i)
+            if (i == 0 || s.spaces[1] != s.spaces[0]) beside[i] = RoomFor(s.spaces[i]);
+        if (beside[0] == nullptr && beside[1] == nullptr) return;
+        const auto it = building_.constructions.find(s.construction);
+        const GbxmlConstruction* c = it == building_.constructions.end() ? nullptr : &it->second;
+        if (c == nullptr || !HasLayerOfKnownMass(*c)) {
+            told_.Tell(s.construction.empty() || c == nullptr
+                           ? "inner surfaces without a construction of layers"
+                           : "construction " + Named(s.construction, c->name),
+                       "no layer of known mass (Thickness and Density): adds no storing mass");
+            return;
+        }
+        const std::optional<double> area = NetArea(s);
+        if (!area) return;
+        for (int i = 0; i < 2; ++i)
+            if (beside[i] != nullptr)
+                beside[i]->mass += *area * StoringMassPerArea(*c, *rule, i == 0);
+    }
+
+    // Without the shades: the windows that a shading surface lies in front of, so that the
+    // designer can enter the overhang and fin depths.
     void NoteShading() {
         for (const auto& [surface, room] : outer_)
             for (const GbxmlOpening& o : surface->openings) {
                 if (o.kind != OpeningKind::Window || o.polygon.size() < 3) continue;
-                std::string names;
-                int count = 0;
+                std::vector<std::string> names;
                 for (const GbxmlSurface* shade : shades_)
                     if (LiesInFrontOf(shade->polygon, o.polygon))
-                        names += (count++ == 0 ? "" : ", ") + Named(shade->id, shade->name);
-                if (count > 0)
-                    room->summary.notes.push_back("window " + Named(o.id, o.name) +
-                                                  " lies behind the shading surface" +
-                                                  (count > 1 ? "s " : " ") + names +
-                                                  ": enter the overhang or fin depths by hand");
+                        names.push_back(Named(shade->id, shade->name));
+                if (!names.empty())
+                    room->summary.notes.push_back(
+                        "window " + Named(o.id, o.name) + " lies behind the shading surface" +
+                        (names.size() > 1 ? "s " : " ") + FewNames(names) +
+                        ": enter the overhang or fin depths by hand");
             }
     }
 
@@ -245,9 +397,16 @@ class Importer {
                 "no outer surface: the room starts with a facade of no size");
         } else
             std::rotate(elements.begin(), facade, facade + 1);
+        if (!options_.keepSmall) {
+            const int small = MergeSmallAlike(elements);
+            room.summary.merged += small;
+            if (small > 0)
+                room.summary.notes.push_back(std::to_string(small) +
+                                             " elements under 1 m2 merged into alike ones");
+        }
         if (elements.size() > static_cast<std::size_t>(MaxRoomElements)) {
             const std::size_t before = elements.size();
-            room.summary.merged = MergeAlike(elements);
+            room.summary.merged += MergeAlike(elements);
             room.summary.notes.push_back(std::to_string(before) + " elements, " +
                                          std::to_string(elements.size()) + " after merging");
         }
@@ -296,9 +455,44 @@ class Importer {
         else if (space.coolingTemp)
             build.summary.notes.push_back("DesignCoolT outside the range of IndoorTemp: the "
                                           "room default taken");
+        else
+            build.summary.notes.push_back("no DesignCoolT: IndoorTemp " +
+                                          Degrees(room.Room.IndoorTemp) + ", the room default");
+        if (space.coolingTemp &&
+            (*space.coolingTemp < kCoolestDesign || *space.coolingTemp > kWarmestDesign))
+            build.summary.notes.push_back("DesignCoolT " + Degrees(*space.coolingTemp) +
+                                          " lies outside 18 to 32 " + kDegreeSign + "C");
+        if (space.volume && space.area && *space.area > 0 &&
+            *space.volume / *space.area > kHighestSpace) {
+            char buffer[96];
+            std::snprintf(buffer, sizeof buffer,
+                          "the space is %.1f m high (Volume / Area): more than 6 m",
+                          *space.volume / *space.area);
+            build.summary.notes.push_back(buffer);
+        }
         if (building_.elevation && InRange(FieldId::Altitude, *building_.elevation))
             room.Room.Altitude = *building_.elevation;
-        if (space.area && *space.area > 0) room.FloorArea = *space.area;
+        // The floor area is optional: a value beyond the field is taken at its limit, one that
+        // overflowed is left out, so that the project reads back.
+        if (space.area && std::isfinite(*space.area) && *space.area > 0) {
+            room.FloorArea = std::min(*space.area, kMaxFloorArea);
+            if (*space.area > kMaxFloorArea)
+                build.summary.notes.push_back("Area beyond FloorArea's " +
+                                              std::to_string(static_cast<long>(kMaxFloorArea)) +
+                                              " m2: the field's limit taken");
+        } else if (space.area && *space.area > 0)
+            build.summary.notes.push_back("Area too large to hold: FloorArea left out");
+        build.summary.floor = room.FloorArea.value_or(0.0);
+        room.Room.Overshoot = options_.overshoot;
+        if (options_.mass) {
+            const FieldDesc& field = Describe(FieldId::SurroundMass);
+            if (!InRange(FieldId::SurroundMass, build.mass))
+                build.summary.notes.push_back(std::string(field.name) + " outside " +
+                                              std::to_string(static_cast<long>(field.max)) +
+                                              ": the field's limit taken");
+            room.Room.SurroundMass = Real6(std::clamp(build.mass, field.min, field.max));
+            build.summary.mass = room.Room.SurroundMass;
+        }
 
         TInternalLoadsData& loads = room.Loads;
         loads.Persons = Load(space.people, FieldId::Persons, build);
@@ -328,6 +522,7 @@ class Importer {
     std::unordered_map<std::string, std::size_t> roomOf_;
     std::vector<std::pair<const GbxmlSurface*, RoomBuild*>> outer_;
     std::vector<const GbxmlSurface*> shades_;
+    std::set<const GbxmlSurface*> used_; // the shades that became overhangs or fins
     DefaultsTold told_;
 };
 

@@ -20,9 +20,15 @@ struct GbxmlOptions {
     int month = 7;
     // The operating hours, from and to; nothing gives the room record's defaults.
     std::optional<std::pair<int, int>> hours;
-    double behind = 28.0;   // degrees Celsius behind the walls to unconditioned spaces
+    double behind = 28.0; // degrees Celsius behind the walls to unconditioned spaces
+    // Degrees Celsius in the ceiling plenums above the rooms; nothing: `behind`.
+    std::optional<double> plenumTemperature;
     double frame = 0.05;    // m, the frame widths at most
     double thickness = 0.3; // m, of walls whose construction gives no layers
+    bool mass = true;       // the rooms' storing mass from the layers of their inner surfaces
+    int overshoot = 1;      // K, the rooms' Overshoot
+    bool shades = true;     // the windows' overhangs and fins from the shading surfaces
+    bool keepSmall = false; // elements under 1 m2 kept, not merged into alike ones
 };
 
 struct GbxmlImportResult {

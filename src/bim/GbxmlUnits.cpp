@@ -66,6 +66,30 @@ std::optional<double> PowerPerAreaFactor(std::string_view unit) {
     return std::nullopt;
 }
 
+std::optional<double> DensityFactor(std::string_view unit) {
+    if (unit == "KgPerCubicM") return 1.0;
+    if (unit == "GramsPerCubicCm") return 1000.0;
+    // 1 lb = 0.45359237 kg, per cubic foot or cubic inch.
+    if (unit == "LbsPerCubicFt") return 0.45359237 / (kFoot * kFoot * kFoot);
+    if (unit == "LbsPerCubicIn") return 0.45359237 / (0.0254 * 0.0254 * 0.0254);
+    return std::nullopt;
+}
+
+std::optional<double> ConductivityFactor(std::string_view unit) {
+    if (unit == "WPerMeterK") return 1.0;
+    if (unit == "WPerCmC") return 100.0;
+    // Btu/h per foot of thickness and degree Fahrenheit.
+    if (unit == "BtuPerHourFtF") return 0.29307107 / kFoot * 9.0 / 5.0;
+    return std::nullopt;
+}
+
+std::optional<double> ResistanceFactor(std::string_view unit) {
+    if (unit == "SquareMeterKPerW") return 1.0;
+    // The inverse of a U-value in Btu/h ft2 F.
+    if (unit == "HrSquareFtFPerBTU") return (kFoot * kFoot) * 5.0 / 9.0 / 0.29307107;
+    return std::nullopt;
+}
+
 std::optional<double> Fraction(double value, std::string_view unit) {
     if (unit.empty() || unit == "Fraction") return value;
     if (unit == "Percent") return value > 1.0 ? value / 100.0 : value;

@@ -20,6 +20,13 @@ std::optional<double> Celsius(double value, std::string_view unit);
 std::optional<double> UValueFactor(std::string_view unit);
 // W/m2 in one unit of a power per area: "WattPerSquareMeter" or "WattPerSquareFoot".
 std::optional<double> PowerPerAreaFactor(std::string_view unit);
+// kg/m3 in one unit of a Density: "KgPerCubicM", "GramsPerCubicCm", "LbsPerCubicFt" or
+// "LbsPerCubicIn".
+std::optional<double> DensityFactor(std::string_view unit);
+// W/mK in one unit of a Conductivity: "WPerMeterK", "WPerCmC" or "BtuPerHourFtF".
+std::optional<double> ConductivityFactor(std::string_view unit);
+// m2K/W in one unit of an R-value: "SquareMeterKPerW" or "HrSquareFtFPerBTU".
+std::optional<double> ResistanceFactor(std::string_view unit);
 // A fraction given as "Fraction" or "Percent". A value in Percent of at most 1 is taken as a
 // fraction already: some exports write 0.7 with the unit Percent.
 std::optional<double> Fraction(double value, std::string_view unit);

@@ -1,6 +1,10 @@
 #include "study/ProjectDocumentRun.h"
 
+#include "calc/RoomSchedule.h"
 #include "render/ProjectDocument.h"
+#include "reports/DesignConditions.h"
+#include "reports/DocumentText.h"
+#include "reports/RoomSheet.h"
 #include "study/ProjectAir.h"
 #include "study/ProjectCharts.h"
 #include "study/ProjectMonths.h"
@@ -17,14 +21,22 @@ std::string ProjectReportDocument(const PreparedProject& prepared,
     monthsRun.air = AirWork::Kept;
     const ProjectMonths months = CalculateProjectMonths(project, prepared.parameters, monthsRun);
     const ProjectCharts charts = ChartsOfBuilding(project, months.building);
-    ProjectDocumentInput input{project,       prepared.parameters, months.rooms,
-                               charts.months, charts.building,     DocumentAuthor(author, project),
-                               date};
+    const RoomSchedule schedule = MakeRoomSchedule(project.Rooms, months.rooms);
+    const DesignConditions conditions =
+        MakeDesignConditions(project, prepared.parameters, months.rooms);
+    const auto sheet = [&](std::size_t r) -> std::optional<RoomSheet> {
+        if (r >= months.rooms.size()) return std::nullopt;
+        return GoverningRoomSheet(project.Rooms[r], prepared.parameters, months.rooms[r]);
+    };
+    ProjectDocumentInput input{
+        project, schedule,      conditions,      SweptMonths(months.rooms),
+        sheet,   charts.months, charts.building, DocumentAuthor(author, project),
+        date};
     const SystemsReport systems = MakeSystemsReport(months.systems, project);
     input.air = months.air;
     input.systems = &systems;
-    input.systemCharts = SystemCharts(project.Rooms.empty() ? TJobData{} : project.Rooms.front().Job,
-                                      systems);
+    input.systemCharts =
+        SystemCharts(project.Rooms.empty() ? TJobData{} : project.Rooms.front().Job, systems);
     // The variants over the same months.
     std::optional<VariantComparison> variants;
     if (!project.Variants.empty()) {

@@ -36,6 +36,11 @@ class StripedSystemSums {
     std::unique_ptr<std::mutex[]> locks_;
 };
 
+// Few tables repeat among a few dozen rooms, and each one kept is memory touched afresh where
+// a room working it out again reuses its own: a run shares them from about 40 rooms over the
+// year on.
+constexpr std::size_t kSharedFromRoomMonths = 480;
+
 // What a worker hands on for one room: its piece of the output and its months.
 struct RoomPiece {
     std::string text;
@@ -45,7 +50,7 @@ struct RoomPiece {
 
 RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParameters& parameters,
                         const ProjectMonthsRun& run, const RoomPieceHooks& hooks,
-                        StripedSystemSums* systems, std::size_t system) {
+                        SharedTables* shared, StripedSystemSums* systems, std::size_t system) {
     const ProjectRoom& room = project.Rooms[index];
     RoomPiece piece;
     const std::vector<int> own{room.Room.Month};
@@ -64,13 +69,14 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
                 room, parameters, month,
                 [&](const Input& input, const CalcState& calc, ElementKind kind) {
                     taker->Element(input, calc, kind);
-                });
+                },
+                shared);
             piece.months.push_back(SummariseRoomMonth(result));
             addAir(result);
             taker->Done(piece.text, result);
             continue;
         }
-        const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep);
+        const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep, shared);
         piece.months.push_back(SummariseRoomMonth(result));
         addAir(result);
         if (hooks.month) hooks.month(piece.text, index, result);
@@ -103,6 +109,10 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, rooms.size()));
     ProjectMonths result;
     result.first = first;
+    const std::size_t roomMonths = (end - first) * (run.months ? run.months->size() : 1);
+    std::optional<SharedTables> own;
+    if (!run.shared && roomMonths >= kSharedFromRoomMonths) own.emplace(roomMonths);
+    SharedTables* shared = run.shared ? run.shared : own ? &*own : nullptr;
     result.rooms.resize(end - first);
     const bool air = run.air != AirWork::None;
     // "All cores" are as many as the work needs, up to the cores: a project of a few rooms is
@@ -123,7 +133,7 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     OrderedParallel(
         end - first, threads,
         [&](std::size_t k) {
-            return CalculateRoom(project, first + k, parameters, run, hooks,
+            return CalculateRoom(project, first + k, parameters, run, hooks, shared,
                                  striped ? &*striped : nullptr, air ? systemOf[first + k] : 0);
         },
         [&](std::size_t k, RoomPiece&& piece) {

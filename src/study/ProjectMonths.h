@@ -66,6 +66,9 @@ struct ProjectMonthsRun {
     AirWork air = AirWork::None;
     // Whether the building's sums are gathered: a run of the systems alone needs none.
     bool buildingSums = true;
+    // The month tables and lagged days the rooms share; nothing: a run of many rooms keeps its
+    // own, a small one none.
+    SharedTables* shared = nullptr;
 };
 
 struct ProjectMonths {

@@ -84,7 +84,8 @@ TEST(BatchCommand, RefusedLinesGiveTheirReasonAndTheFormsUsage) {
          "--format csv: s --import-gbxml jen json nebo report",
          kImportUsage},
         {{"--batch", "--month", "7", "ROOM.DAT"},
-         "--month, --hours, --behind, --frame a --thickness plati jen s --import-gbxml",
+         "--month, --hours, --behind, --plenum-temperature, --frame, --thickness, --overshoot, "
+         "--no-mass, --no-shades a --keep-small plati jen s --import-gbxml",
          kImportUsage},
         {{"--batch", "-o", "a", "-o", "b", "ROOM.DAT"}, "volba -o je zadana vicekrat", kRoomUsage},
     };

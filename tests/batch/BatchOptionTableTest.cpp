@@ -1,4 +1,5 @@
 #include "batch/BatchOptionTable.h"
+#include "batch/BatchCommand.h"
 #include "files/Configuration.h"
 
 #include "support/BatchLine.h"
@@ -53,11 +54,14 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
         EXPECT_EQ("dvor35 " + BatchUsage(f.form), lines[f.line]) << f.line;
     EXPECT_EQ(BatchUsage(kFormGbxml),
               "--batch --import-gbxml FILE.xml [-o PROJECT.json] [--month M] [--hours 8-18] "
-              "[--behind 28] [--frame 0.05] [--thickness 0.3] [--format json]");
+              "[--behind 28] [--plenum-temperature T] [--frame 0.05] [--thickness 0.3] "
+              "[--overshoot 1] [--no-mass] "
+              "[--no-shades] [--keep-small] "
+              "[--format json]");
     EXPECT_EQ(BatchUsage(kFormProject),
               "--batch --project FILE.json [--months LIST] [--config FILE] "
               "[--report room|facades|all|months|building|air|systems|project|schedule] "
-              "[--format report|json|csv|pdf] [--author TEXT] "
+              "[--format report|json|csv|pdf] [--csv cs] [--author TEXT] "
               "[--chart months|building --format svg|png|pdf] [--variants [NAME ...]] [--advise] "
               "[--threads N] [--rooms N-M] [-o FILE]");
     for (std::size_t i = 0; i < usage.size();) {

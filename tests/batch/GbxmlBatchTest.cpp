@@ -33,7 +33,7 @@ TEST(GbxmlBatch, TheProjectGoesToTheFileAndTheSummaryToStandardError) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
-              "gbXML import: 1 rooms from 1 spaces, 2 elements, 0 merged, 0 surfaces left out");
+              "gbXML import: 1 rooms from 1 spaces, 2 elements, 0 merged, 0 surfaces and 0 openings left out");
     EXPECT_NE(r.err.find("room \"Kancelar 1.01\" (space \"sp1\"): 2 elements"), std::string::npos);
     const ProjectReadResult project = ParseProject(ReadAll(out));
     ASSERT_TRUE(project.project) << project.faults.front();
@@ -87,9 +87,9 @@ TEST(GbxmlBatch, AnOutputThatCannotBeWrittenExitsWithOne) {
 }
 
 TEST(GbxmlBatch, TheImportOptionsFillTheRooms) {
-    const CapturedBatch r = RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(),
-                                              "--month", "8", "--hours=7-16", "--frame", "0.1",
-                                              "--thickness", "0.25", "--behind", "24"});
+    const CapturedBatch r = RunBatchCaptured(
+        {"--batch", "--import-gbxml", kFixture.c_str(), "--month", "8", "--hours=7-16", "--frame",
+         "0.1", "--thickness", "0.25", "--behind", "24", "--overshoot", "3", "--no-mass"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto project = ParseProject(r.out).project;
     ASSERT_TRUE(project);
@@ -99,6 +99,8 @@ TEST(GbxmlBatch, TheImportOptionsFillTheRooms) {
     EXPECT_EQ(room.Room.OperTo, 16);
     EXPECT_EQ(room.Elements[0].Window.FrameWidthV, Real6(0.1));
     EXPECT_EQ(room.Elements[0].Wall.Thickness, Real6(0.45)); // the construction's layers
+    EXPECT_EQ(room.Room.Overshoot, 3);
+    EXPECT_EQ(room.Room.SurroundMass, 0.0);
 }
 
 TEST(GbxmlBatch, ACommandLineThatMakesNoSenseGetsTheImportsUsage) {
@@ -111,6 +113,11 @@ TEST(GbxmlBatch, ACommandLineThatMakesNoSenseGetsTheImportsUsage) {
         {"--batch", "--import-gbxml", kFixture.c_str(), "--behind", "31"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--frame", "2"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--thickness", "0"},
+        {"--batch", "--import-gbxml", kFixture.c_str(), "--overshoot", "11"},
+        {"--batch", "--import-gbxml", kFixture.c_str(), "--overshoot", "1.5"},
+        {"--batch", "--overshoot", "2", "ROOM.DAT"},
+        {"--batch", "--no-mass", "ROOM.DAT"},
+        {"--batch", "--no-shades", "ROOM.DAT"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--format", "csv"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--months", "all"},
         {"--batch", "--import-gbxml", kFixture.c_str(), "--report", "building"},

@@ -163,3 +163,42 @@ TEST(GbxmlDocument, NumbersAreWholeTextsOnly) {
 }
 
 } // namespace
+
+namespace {
+
+// A document with its declaration naming an encoding, and a room named in those bytes.
+std::string Declared(const std::string& encoding, const std::string& name) {
+    std::string doc = GbxmlDocumentText(
+        GbxmlBuildingText(GbxmlSpaceText("o", name)) +
+        GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 4, 3)));
+    return doc.replace(0, doc.find("?>") + 2,
+                       "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>");
+}
+
+TEST(GbxmlDocument, AnEncodingTheParserCannotReadIsRefusedByName) {
+    // "Kancelář" in code page 852: a and r with their accents are 0xA0 and 0xFD.
+    const std::string ibm852 = Declared("IBM852", "Kancel\xA0\xFD");
+    EXPECT_EQ(RefusalOf(ibm852),
+              "the encoding \"IBM852\" is not read: only UTF-8, UTF-16, UTF-32 and ISO-8859-1 "
+              "(Latin-1)");
+    EXPECT_NE(RefusalOf(Declared("windows-1250", "Kancelar")), "");
+    EXPECT_FALSE(ImportGbxml(ibm852, {}).project);
+}
+
+TEST(GbxmlDocument, Latin1AndTheUnicodeNamesOfTheirEncodingsAreRead) {
+    const struct {
+        std::string encoding, name, room;
+    } cases[] = {
+        {"ISO-8859-1", "Caf\xE9", "Caf\xC3\xA9"}, // e acute, in code page 852 too
+        {"latin1", "Caf\xE9", "Caf\xC3\xA9"},
+        {"UTF-8", "Kancel\xC3\xA1\xC5\x99", "Kancel\xC3\xA1\xC5\x99"},
+        {"utf-8", "Kancelar", "Kancelar"},
+    };
+    for (const auto& c : cases) {
+        const GbxmlImportResult r = ImportGbxml(Declared(c.encoding, c.name), {});
+        ASSERT_TRUE(r.project) << c.encoding << ": " << r.refusal;
+        EXPECT_EQ(r.project->Rooms[0].Room.RoomName, c.room) << c.encoding;
+    }
+}
+
+} // namespace

@@ -361,7 +361,8 @@ TEST(GbxmlImport, TheSummaryAsJsonHoldsTheSameCounts) {
     EXPECT_NE(json.find("\"elements\": 2"), std::string::npos) << json;
     const std::string text = GbxmlSummaryText(r.summary);
     EXPECT_EQ(text.substr(0, text.find('\n') + 1),
-              "gbXML import: 1 rooms from 1 spaces, 2 elements, 0 merged, 0 surfaces left out\n");
+              "gbXML import: 1 rooms from 1 spaces, 2 elements, 0 merged, 0 surfaces and 0 "
+              "openings left out\n");
 }
 
 TEST(GbxmlImport, OpeningsLargerThanTheirSurfaceLeaveItNoWall) {
@@ -375,6 +376,67 @@ TEST(GbxmlImport, OpeningsLargerThanTheirSurfaceLeaveItNoWall) {
     EXPECT_EQ(room.Elements[0].Window.WindowCount, 1);
     EXPECT_TRUE(r.summary.rooms[0].leftOut.empty());
     EXPECT_TRUE(Mentions(r.summary.rooms[0].notes, "the openings are larger than the surface"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(GbxmlImport, TheSummaryCountsTheOpeningsLeftOutApartFromTheSurfaces) {
+    // One wall with two air openings, and a column: one surface and two openings left out.
+    const std::string wall =
+        GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 6, 3),
+                         GbxmlWindowText("a1", 1.0, 1.0, "Air") +
+                             GbxmlWindowText("a2", 1.0, 1.0, "Air")) +
+        GbxmlSurfaceText("c", "FreestandingColumn", "o", GbxmlRectangleText(0, 90, 0.3, 3));
+    const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
+    ASSERT_TRUE(r.project) << r.refusal;
+    const std::string text = GbxmlSummaryText(r.summary);
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "gbXML import: 1 rooms from 1 spaces, 1 elements, 0 merged, 1 surfaces and 2 "
+              "openings left out")
+        << text;
+    const std::string json = GbxmlSummaryJson(r.summary);
+    EXPECT_NE(json.find("\"surfaces_left_out\": 1"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"openings_left_out\": 2"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"opening\": \"\\\"a1\\\"\""), std::string::npos) << json;
+}
+
+// A space's area beyond the floor area's field is taken at the limit; one that overflows to
+// infinity in its unit is left out: either way the project reads back.
+TEST(GbxmlImport, AreasBeyondTheFloorAreaFieldStillReadBack) {
+    const struct {
+        const char* area;
+        std::optional<double> floor;
+    } cases[] = {{"<Area>250000</Area>", 100000.0},
+                 {"<Area unit=\"SquareKilometers\">1e308</Area>", std::nullopt},
+                 {"<Area>120</Area>", 120.0}};
+    for (const auto& c : cases) {
+        const std::string doc = GbxmlDocumentText(GbxmlBuildingText(
+            "<Space id=\"o\"><Name>Hala</Name>" + std::string(c.area) + "</Space>"));
+        const GbxmlImportResult r = ImportGbxml(doc, {});
+        ASSERT_TRUE(r.project) << r.refusal;
+        EXPECT_EQ(r.project->Rooms[0].FloorArea, c.floor) << c.area;
+        const ProjectReadResult again = ParseProject(ProjectJson(*r.project));
+        EXPECT_TRUE(again.project) << c.area << ": " << again.faults.front();
+    }
+}
+
+// The suffixes of many spaces of one name are found in one pass: the names stay those of a
+// scan from ~2 for each.
+TEST(GbxmlImport, ManySpacesOfOneNameTakeTheirSuffixesInOrder) {
+    std::string spaces;
+    for (int i = 0; i < 2000; ++i)
+        spaces += GbxmlSpaceText("s" + std::to_string(i), "Kancelar");
+    spaces += GbxmlSpaceText("x", "Kancelar~3");
+    const GbxmlImportResult r = ImportGbxml(GbxmlDocumentText(GbxmlBuildingText(spaces)), {});
+    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_EQ(r.project->Rooms.size(), 2001u);
+    EXPECT_EQ(r.project->Rooms[0].Room.RoomName, "Kancelar");
+    EXPECT_EQ(r.project->Rooms[1].Room.RoomName, "Kancelar~2");
+    EXPECT_EQ(r.project->Rooms[2].Room.RoomName, "Kancelar~4"); // ~3 is another space's own
+    EXPECT_EQ(r.project->Rooms[1999].Room.RoomName, "Kancelar~2001");
+    EXPECT_EQ(r.project->Rooms[2000].Room.RoomName, "Kancelar~3");
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -132,6 +134,13 @@ Areas FileAreas(const std::string& path) {
     std::set<std::string> conditioned;
     for (pugi::xml_node space : root.child("Campus").child("Building").children("Space")) {
         const std::string_view c = space.attribute("conditionType").value();
+        // A plenum without a conditionType is not conditioned either.
+        std::string words = std::string(space.attribute("id").value()) + " " +
+                            space.child("Name").text().as_string() + " " +
+                            space.attribute("spaceType").value();
+        std::transform(words.begin(), words.end(), words.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        if (c.empty() && words.find("plenum") != std::string::npos) continue;
         if (c != "Unconditioned" && c != "Vented" && c != "NaturallyVentedOnly")
             conditioned.insert(space.attribute("id").value());
     }

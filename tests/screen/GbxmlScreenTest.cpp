@@ -40,7 +40,7 @@ TEST_F(GbxmlScreen, TheImportedProjectIsOpenUnsavedUnderTheXmlsNameWithJson) {
     const TListContent content = ImportSummaryContent(*summary, 40);
     ASSERT_FALSE(content.rows.empty());
     EXPECT_EQ(content.rows[0], "gbXML import: 1 rooms from 1 spaces, 2");
-    EXPECT_EQ(content.rows[1], "     elements, 0 merged, 0 surfaces left");
+    EXPECT_EQ(content.rows[1], "     elements, 0 merged, 0 surfaces and");
     for (const std::string& row : content.rows)
         EXPECT_LE(row.size(), 40u) << row;
 }

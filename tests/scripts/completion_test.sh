@@ -59,7 +59,7 @@ for option in --explain --print --inner --to-project; do
 done
 import=$(cd "$dir/files" && COMPLETION="$build/dvor35.bash" bash -c '. "$1"; shift; candidates "$@"' \
     - "$dir/complete.sh" dvor35 --batch --import-gbxml e.xml -)
-[ "$import" = "--batch --behind --format --frame --hours --import-gbxml --month --thickness -o" ] ||
+[ "$import" = "--batch --behind --format --frame --hours --import-gbxml --keep-small --month --no-mass --no-shades --overshoot --plenum-temperature --thickness -o" ] ||
     fail "an import's line offers $import"
 check "Sub e.xml" dvor35 --batch --import-gbxml ""
 # Each form is offered what it takes: an import only its own formats, a merge its shards.
