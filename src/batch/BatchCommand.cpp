@@ -68,7 +68,7 @@ std::optional<BatchError> CheckWords(const TypedCommandLine& t) {
 std::optional<BatchError> CheckNotAProject(const TypedCommandLine& t) {
     if (t.Given("--months") && !t.advise) return Refused("--months je jen pro projekt", t.form);
     if (t.report == "months" || t.report == "building" || t.report == "project" ||
-        t.report == "schedule")
+        t.report == "schedule" || t.report == "air" || t.report == "systems")
         return Refused("--report " + t.report + " je jen pro projekt", t.form);
     if (t.Given("--author")) return Refused("--author je jen pro projekt", t.form);
     return std::nullopt;
@@ -128,6 +128,8 @@ ReportKind ReportKindOf(std::string_view report) {
            : report == "building" ? ReportKind::Building
            : report == "project"  ? ReportKind::Project
            : report == "schedule" ? ReportKind::Schedule
+           : report == "air"      ? ReportKind::Air
+           : report == "systems"  ? ReportKind::Systems
                                   : ReportKind::Room;
 }
 
@@ -247,7 +249,7 @@ BatchOr<BatchCommand> ParseProject(const TypedCommandLine& t) {
 // whole project writes it.
 BatchOr<BatchCommand> ParseMerge(TypedCommandLine& t) {
     if (t.Given("--project") || t.Given("--months") || t.Given("--rooms") || t.files == 0 ||
-        (t.report != "room" && t.report != "building"))
+        (t.report != "room" && t.report != "building" && t.report != "systems"))
         return BatchError{"pouziti: dvor35 --batch --merge-building SHARD.json ... "
                           "[--format report|json|csv|pdf] [--chart months|building --format "
                           "svg|png|pdf] [-o FILE]",
@@ -255,7 +257,9 @@ BatchOr<BatchCommand> ParseMerge(TypedCommandLine& t) {
     if (t.innerWalls > 0 || t.toProject)
         return Refused("s --merge-building nejsou soubory mistnosti ani prvky", t.form);
     if (auto error = CheckProjectOutput(t)) return *error;
-    const std::string report = t.format == "pdf" && !t.Given("--report") ? "project" : "building";
+    const std::string report = t.report == "systems"                      ? "systems"
+                               : t.format == "pdf" && !t.Given("--report") ? "project"
+                                                                           : "building";
     MergeCommand c{Started(t)};
     if (auto error = ApplyStudy(t, true, report, c)) return *error;
     if (auto error = ApplyOutput(t, report, c)) return *error;

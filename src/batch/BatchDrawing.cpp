@@ -9,6 +9,7 @@
 #include "render/ReportPdf.h"
 #include "reports/LoadChart.h"
 #include "reports/ReportFile.h"
+#include "study/ProjectAir.h"
 #include "study/ProjectCharts.h"
 #include "study/ProjectDocumentRun.h"
 #include "study/ReportPrint.h"
@@ -95,6 +96,30 @@ DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const Proje
                 return BatchError{fault->line, kBatchInputError};
             return ProjectReportDocument(prepared, run.months, run.threads, run.author,
                                          std::get<DocumentDate>(date));
+        }
+        if (o.chart == BatchChartKind::None && run.report == ReportKind::Systems) {
+            // The systems' report, each system's chart of its peak month after it.
+            const ProjectAir air =
+                AirOfProject(prepared.project, prepared.parameters, run.months, run.threads);
+            const TJobData job =
+                prepared.project.Rooms.empty() ? TJobData{} : prepared.project.Rooms.front().Job;
+            std::string text;
+            if (!CollectReport(
+                    [&](ReportFile& f) {
+                        return WriteSystemsReport(f, job, air.systems,
+                                                  prepared.parameters.PageLength);
+                    },
+                    text))
+                return BatchError{"NEPOVEDLO SE ZAPSAT!", kBatchOutputFailed};
+            return ReportPdf(text, prepared.parameters.PageLength, SystemCharts(job, air.systems),
+                             font);
+        }
+        if (o.chart == BatchChartKind::None && run.report == ReportKind::Air) {
+            std::string text;
+            if (!CollectReport([&](ReportFile& f) { return WriteProjectOutput(f, prepared, run); },
+                               text))
+                return BatchError{"NEPOVEDLO SE ZAPSAT!", kBatchOutputFailed};
+            return ReportPdf(text, prepared.parameters.PageLength, {}, font);
         }
         const ProjectCharts charts = MakeProjectCharts(prepared, run.months, run.threads);
         if (o.chart == BatchChartKind::None) {

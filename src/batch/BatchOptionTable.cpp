@@ -231,6 +231,27 @@ constexpr std::array kRows = {
                        "design loads, then the hourly table of the peak month."},
     BatchOptionRow{.name = "--report",
                    .kind = Choice,
+                   .value = "air",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "venkovni vzduch a vlhkost mistnosti: prutoky, citelna a vazana\n"
+                           "zatez po hodinach, privod vzduchu",
+                   .manual = "For each room and month, the outdoor air and infiltration flows, "
+                             "the sensible and latent loads hour by hour with their peaks, and "
+                             "the supply airflow."},
+    BatchOptionRow{.name = "--report",
+                   .kind = Choice,
+                   .value = "systems",
+                   .group = Project,
+                   .forms = kFormProject,
+                   .help = "systemy mistnosti: soucasna zatez zdroje chladu po hodinach",
+                   .manual = "For each system of rooms and for the building, the coincident "
+                             "sensible, latent and outdoor air loads and flows per month, the "
+                             "peak with its month and hour, and the peak month's hour table; "
+                             "with **--rooms** and **--format json** the shard's sums for "
+                             "**--merge-building**."},
+    BatchOptionRow{.name = "--report",
+                   .kind = Choice,
                    .value = "project",
                    .group = Project,
                    .forms = kFormProject,
@@ -641,7 +662,16 @@ std::string BatchHelpUsage() {
                 first = true;
             }
             if (!first) line += ' ';
-            line += unit;
+            // A unit longer than a whole line breaks after one of its choices' bars.
+            std::string_view rest = unit;
+            while (line.size() + rest.size() > kHelpWidth) {
+                const std::size_t bar = rest.rfind('|', kHelpWidth - line.size() - 1);
+                if (bar == std::string_view::npos) break;
+                text += line + std::string(rest.substr(0, bar + 1)) + '\n';
+                line = kWrapIndent;
+                rest.remove_prefix(bar + 1);
+            }
+            line += rest;
             first = false;
         }
         text += line + '\n';

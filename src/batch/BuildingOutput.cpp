@@ -6,6 +6,7 @@
 #include "render/MonoFont.h"
 #include "render/PdfDocument.h"
 #include "render/ReportPdf.h"
+#include "reports/AirReports.h"
 #include "reports/BuildingShard.h"
 #include "reports/ProjectFormats.h"
 #include "reports/ReportFile.h"
@@ -65,6 +66,9 @@ std::optional<BatchError> CheckCover(std::vector<BuildingShard>& shards) {
         if (s.first > next)
             return BatchError{"CHYBI MISTNOSTI " + Range(next, s.first - 1)};
         next = s.last + 1;
+        if (s.systems.has_value() != shards.front().systems.has_value() ||
+            (s.systems && s.systems->names != shards.front().systems->names))
+            return BatchError{"DILY MAJI RUZNE SYSTEMY (--report systems)"};
     }
     if (next <= shards.front().projectRooms)
         return BatchError{"CHYBI MISTNOSTI " + Range(next, shards.front().projectRooms)};
@@ -83,6 +87,22 @@ bool FiniteLoad(const BuildingLoad& load) {
     return finite;
 }
 
+bool FiniteSystems(const SystemSums& sums) {
+    bool finite = true;
+    for (const SystemSum& s : sums.Systems()) {
+        finite = finite && std::isfinite(s.roomPeaks.Value());
+        for (const SystemSumMonth& m : s.months)
+            for (std::size_t h = 1; h <= 24; ++h)
+                // The four parts and their total, the source of cold's load.
+                finite = finite &&
+                         std::isfinite(m.roomSensible[h].Value() + m.roomLatent[h].Value() +
+                                       m.outdoorSensible[h].Value() + m.outdoorLatent[h].Value()) &&
+                         std::isfinite(m.outdoorAirFlow[h].Value()) &&
+                         std::isfinite(m.supplyAirFlow[h].Value());
+    }
+    return finite;
+}
+
 std::string BuildingReportBytes(const BuildingShard& whole, const BuildingLoad& load) {
     std::string text;
     (void)CollectReport(
@@ -96,8 +116,35 @@ std::string BuildingReportBytes(const BuildingShard& whole, const BuildingLoad& 
 
 // The output of the options from the building added up, as a run over the whole project
 // writes it.
+// The systems added up from their shards.
+std::variant<std::string, BatchError> MergedSystems(const BatchOptions& o,
+                                                    const BuildingShard& whole) {
+    if (!whole.systems)
+        return BatchError{"DILY NEJSOU DILY SYSTEMU (--report systems --rooms N-M --format json)"};
+    const SystemsShard& s = *whole.systems;
+    const SystemsReport report = MakeSystemsReport(s.sums, s.names, s.rooms, s.parameters);
+    switch (o.format) {
+    case OutputFormat::Json:
+        return SystemsReportJson(report);
+    case OutputFormat::Csv:
+        return SystemsCsv(report);
+    case OutputFormat::Report:
+        break;
+    default:
+        return BatchError{"SYSTEMY ZE SLOZENYCH DILU JEN JAKO REPORT, JSON NEBO CSV"};
+    }
+    std::string text;
+    (void)CollectReport(
+        [&](ReportFile& file) {
+            return WriteSystemsReport(file, whole.job, report, whole.pageLength);
+        },
+        text);
+    return text;
+}
+
 std::variant<std::string, BatchError> MergedOutput(const BatchOptions& o,
                                                    const BuildingShard& whole) {
+    if (o.report == ReportKind::Systems) return MergedSystems(o, whole);
     const BuildingLoad load = whole.sums.Load();
     switch (o.format) {
     case OutputFormat::Json:
@@ -160,12 +207,21 @@ int RunBuildingMerge(const BatchOptions& o, const BatchIo& io) {
         return error->status;
     }
     BuildingShard whole = shards.front();
-    for (std::size_t i = 1; i < shards.size(); ++i)
+    for (std::size_t i = 1; i < shards.size(); ++i) {
         whole.sums.Add(shards[i].sums);
+        if (whole.systems) {
+            whole.systems->sums.Add(shards[i].systems->sums);
+            for (std::size_t k = 0; k < whole.systems->rooms.size(); ++k) {
+                const std::vector<std::string>& more = shards[i].systems->rooms[k];
+                whole.systems->rooms[k].insert(whole.systems->rooms[k].end(), more.begin(),
+                                               more.end());
+            }
+        }
+    }
     whole.first = 1;
     whole.last = whole.projectRooms;
     // Shards each within range may add up beyond it.
-    if (!FiniteLoad(whole.sums.Load())) {
+    if (!FiniteLoad(whole.sums.Load()) || (whole.systems && !FiniteSystems(whole.systems->sums))) {
         io.err << "SOUCET DILU JE MIMO ROZSAH CISEL\n";
         return kBatchInputError;
     }

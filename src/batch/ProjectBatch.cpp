@@ -6,6 +6,7 @@
 #include "batch/BuildingOutput.h"
 #include "calc/RoomSchedule.h"
 #include "files/ProjectFile.h"
+#include "reports/AirReports.h"
 #include "reports/BuildingShard.h"
 #include "reports/FacadeReport.h"
 #include "reports/ProjectFormats.h"
@@ -20,7 +21,40 @@ namespace {
 
 // Whether the output is of the whole project alone: the building or the room schedule.
 bool SummaryOnly(const ProjectRun& run) {
-    return run.report == ReportKind::Building || run.report == ReportKind::Schedule;
+    return run.report == ReportKind::Building || run.report == ReportKind::Schedule ||
+           run.report == ReportKind::Systems;
+}
+
+// The rooms' air as the pieces of the run: each room's months in the worker.
+RoomPieceHooks AirPieces(const ProjectRun& run, const Project& project, std::size_t first) {
+    RoomPieceHooks hooks;
+    switch (run.format) {
+    case OutputFormat::Json:
+        hooks.air = [&project, first](std::string& piece, std::size_t room,
+                                      const std::vector<RoomAirMonth>& months) {
+            AppendAirJsonRoom(piece, room == first ? JsonPlace::First : JsonPlace::AfterValue,
+                              project.Rooms[room], months);
+        };
+        break;
+    case OutputFormat::Csv:
+        hooks.air = [&project](std::string& piece, std::size_t room,
+                               const std::vector<RoomAirMonth>& months) {
+            AppendAirCsvRows(piece, project.Rooms[room].Room.RoomName, months);
+        };
+        break;
+    default:
+        hooks.air = [&project](std::string& piece, std::size_t room,
+                               const std::vector<RoomAirMonth>& months) {
+            (void)CollectReport(
+                [&](ReportFile& file) {
+                    return WriteRoomAirReport(file, project.Rooms[room], months,
+                                              project.AirParameters);
+                },
+                piece);
+        };
+        break;
+    }
+    return hooks;
 }
 
 // The facade reports read the elements after the room: the room keeps a copy of each. The
@@ -68,6 +102,7 @@ RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
                           const Project& project, std::size_t first) {
     RoomPieceHooks hooks;
     if (SummaryOnly(run)) return hooks;
+    if (run.report == ReportKind::Air) return AirPieces(run, project, first);
     switch (run.format) {
     case OutputFormat::Json:
         // Each element's JSON values are taken as it is done: no copy of its whole state.
@@ -117,6 +152,11 @@ JsonRooms JsonRoomsOf(const ProjectRun& run) {
 
 // The text before the rooms.
 std::string Opening(const ProjectRun& run) {
+    if (run.report == ReportKind::Air)
+        return run.format == OutputFormat::Json  ? AirJsonOpening()
+               : run.format == OutputFormat::Csv ? AirCsvHeader()
+                                                 : "";
+    if (run.report == ReportKind::Systems) return "";
     switch (run.format) {
     case OutputFormat::Json:
         return ProjectJsonOpening(JsonRoomsOf(run));
@@ -127,9 +167,70 @@ std::string Opening(const ProjectRun& run) {
     }
 }
 
+// The shard of a run over some of the rooms: the building's sums and the systems' when asked.
+BuildingShard ShardOf(const ProjectRun& run, const PreparedProject& prepared,
+                      const ProjectMonths& months) {
+    BuildingShard shard{run.rooms->first,
+                        run.rooms->second,
+                        prepared.project.Rooms.size(),
+                        MonthsOfRun(run),
+                        prepared.project.Rooms.front().Job,
+                        prepared.parameters.PageLength,
+                        ProjectFingerprint(prepared.project, prepared.parameters, MonthsOfRun(run)),
+                        months.sums};
+    if (run.report == ReportKind::Systems) {
+        const Project& project = prepared.project;
+        SystemsShard systems;
+        systems.names = SystemNames(project);
+        systems.rooms.resize(systems.names.size());
+        const std::vector<std::size_t> of = SystemOfRooms(project);
+        for (std::size_t r = run.rooms->first - 1; r < run.rooms->second; ++r)
+            systems.rooms[of[r]].push_back(project.Rooms[r].Room.RoomName);
+        systems.parameters = project.AirParameters;
+        systems.sums = months.systems;
+        shard.systems = std::move(systems);
+    }
+    return shard;
+}
+
+// The systems' output: report, JSON or CSV.
+std::string SystemsClosing(const ProjectRun& run, const PreparedProject& prepared,
+                           const ProjectMonths& months) {
+    const SystemsReport report = MakeSystemsReport(months.systems, prepared.project);
+    switch (run.format) {
+    case OutputFormat::Json: {
+        std::string out = SystemsReportJson(report);
+        if (run.rooms) {
+            out.resize(out.size() - 2); // "}\n"
+            out += ',';
+            AppendShardJson(out, ShardOf(run, prepared, months));
+            out += "}\n";
+        }
+        return out;
+    }
+    case OutputFormat::Csv:
+        return SystemsCsv(report);
+    default:
+        break;
+    }
+    std::string out;
+    const std::vector<ProjectRoom>& all = prepared.project.Rooms;
+    (void)CollectReport(
+        [&](ReportFile& file) {
+            return WriteSystemsReport(file, all.empty() ? TJobData{} : all.front().Job, report,
+                                      prepared.parameters.PageLength);
+        },
+        out);
+    return out;
+}
+
 // The text after the rooms: the building.
 std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
                     const ProjectMonths& months) {
+    if (run.report == ReportKind::Systems) return SystemsClosing(run, prepared, months);
+    if (run.report == ReportKind::Air)
+        return run.format == OutputFormat::Json ? AirJsonClosing(prepared.project.AirParameters)
+                                                : "";
     const bool building = run.report == ReportKind::Building;
     switch (run.format) {
     case OutputFormat::Json: {
@@ -139,14 +240,7 @@ std::string Closing(const ProjectRun& run, const PreparedProject& prepared,
             // member of the document.
             out.resize(out.size() - 2); // "}\n"
             out += ',';
-            AppendShardJson(
-                out,
-                BuildingShard{run.rooms->first, run.rooms->second, prepared.project.Rooms.size(),
-                              MonthsOfRun(run), prepared.project.Rooms.front().Job,
-                              prepared.parameters.PageLength,
-                              ProjectFingerprint(prepared.project, prepared.parameters,
-                                                 MonthsOfRun(run)),
-                              months.sums});
+            AppendShardJson(out, ShardOf(run, prepared, months));
             out += "}\n";
         }
         return out;
@@ -215,7 +309,13 @@ FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
                                KeepsElements(run) ? KeepElements::Yes : KeepElements::No};
     monthsRun.rooms = range;
     // A room's text can be a megabyte; its months alone are a few kilobytes.
-    monthsRun.ahead = run.report == ReportKind::Building ? 64 : 4;
+    monthsRun.ahead =
+        run.report == ReportKind::Building || run.report == ReportKind::Systems ? 64 : 4;
+    if (run.report == ReportKind::Air || run.report == ReportKind::Systems)
+        monthsRun.air = AirWork::Sums;
+    // The systems carry the building themselves; a shard's building goes with them.
+    if ((run.report == ReportKind::Systems && !run.rooms) || run.report == ReportKind::Air)
+        monthsRun.buildingSums = false;
     const ProjectMonths months =
         CalculateProjectMonths(prepared.project, prepared.parameters, monthsRun, hooks);
     if (!file.Result().Ok()) return file.Result();

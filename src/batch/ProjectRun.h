@@ -27,8 +27,9 @@ struct ProjectRun {
 };
 
 // The months the run calculates each room for: those asked; without --months each room's own
-// month for the per-room reports, and all twelve for the project's documents (months,
-// building, project, schedule), which compare months and add rooms.
+// month for the per-room reports (the rooms' air among them) and the systems, and all twelve
+// for the project's documents (months, building, project, schedule), which compare months and
+// add rooms.
 std::optional<std::vector<int>> MonthsOfRun(const ProjectRun& run);
 
 } // namespace dvor

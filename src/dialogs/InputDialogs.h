@@ -38,4 +38,11 @@ bool EditInternalLoadsAt(TProgram& program, Input& input, std::optional<LoadPeri
 // "Nastaveni parametru": the calculation parameters, in force at once after OK.
 bool EditParameters(TProgram& program, Input& input);
 
+// "Vzduch a vlhkost": a project room's outdoor air, infiltration and moisture (input.Air).
+bool EditRoomAir(TProgram& program, Input& input);
+
+// The project's outdoor moisture and the supply air's temperature difference
+// (input.AirParameters).
+bool EditAirParameters(TProgram& program, Input& input);
+
 } // namespace dvor

@@ -5,6 +5,7 @@
 #include "files/JsonTape.h"
 #include "files/ProjectFaults.h"
 #include "files/ProjectReader.h"
+#include "files/ProjectSystems.h"
 #include "files/ProjectVariants.h"
 #include "model/FieldCheck.h"
 #include "model/FieldTable.h"
@@ -73,7 +74,8 @@ constexpr std::string_view kAuthor = kAuthorKey;
 // ends.
 const FieldNames& RoomFields() {
     static const FieldNames& names = *new FieldNames(
-        {RecordKind::Job, RecordKind::Room, RecordKind::Loads}, {kFloorArea, "Elements"});
+        {RecordKind::Job, RecordKind::Room, RecordKind::Loads, RecordKind::Air},
+        {kFloorArea, "Elements"});
     return names;
 }
 const FieldNames& FacadeFields() {
@@ -86,7 +88,8 @@ const FieldNames& InnerFields() {
     return names;
 }
 const FieldNames& ParameterFields() {
-    static const FieldNames& names = *new FieldNames({RecordKind::Parameters}, {kAuthor});
+    static const FieldNames& names =
+        *new FieldNames({RecordKind::Parameters, RecordKind::AirParameters}, {kAuthor});
     return names;
 }
 
@@ -320,7 +323,7 @@ std::optional<ProjectRoom> ReadRoom(const JsonTape& tape, const Where& where, Fa
             for (const auto& [from, to] : kLoadPeriods)
                 CheckOrder(scratch, from, to, where, faults);
     }
-    ProjectRoom room{scratch.Job, scratch.Room, scratch.Loads, {}, std::nullopt};
+    ProjectRoom room{scratch.Job, scratch.Room, scratch.Loads, {}, std::nullopt, scratch.Air};
     ReadFloorArea(tape, where, room, faults);
     ReadElements(tape, where, room, faults);
     if (faults.Count() != before) return std::nullopt;
@@ -355,12 +358,15 @@ class PartReader : public ProjectParts {
         if (tape[0].type != JsonType::Object) return faults.Add(where, "an object expected");
         Input scratch;
         ReadFields(tape, 0, where, ParameterFields(), scratch, faults);
-        // An object that gives the author alone leaves the parameters to the configuration.
+        // An object that gives the author or the air alone leaves the parameters to the
+        // configuration.
         bool fields = tape[0].size == 0;
         ForEachChild(tape, 0, [&](std::uint32_t, const JsonNode& member) {
-            fields = fields || member.key != kAuthor;
+            fields = fields || (member.key != kAuthor && !FindField(RecordKind::AirParameters,
+                                                                    member.key));
         });
         if (fields) project_.Parameters = scratch.Parameters;
+        project_.AirParameters = scratch.AirParameters;
         if (const std::uint32_t at = FindMember(tape, 0, kAuthor); at != 0) {
             const Where here = where.Member(kAuthor);
             if (tape[at].type != JsonType::Text)
@@ -384,9 +390,12 @@ class PartReader : public ProjectParts {
 
     // The variants are kept as they read, to be checked against the rooms once all are read.
     void Variants(const JsonTape& tape) override { variants_ = ReadVariantsValue(tape); }
+    // The systems likewise.
+    void Systems(const JsonTape& tape) override { systems_ = ReadSystemsValue(tape); }
 
     FaultList& ParameterFaults() { return parameterFaults_; }
     std::optional<VariantsValue>& PendingVariants() { return variants_; }
+    std::optional<SystemsRead>& PendingSystems() { return systems_; }
     FaultList& RoomFaults() { return roomFaults_; }
     Project& Result() { return project_; }
 
@@ -395,6 +404,7 @@ class PartReader : public ProjectParts {
     FaultList parameterFaults_{kMaxProjectFaults};
     FaultList roomFaults_{kMaxProjectFaults};
     std::optional<VariantsValue> variants_;
+    std::optional<SystemsRead> systems_;
 };
 
 void ReadHeader(const ProjectDocument& doc, FaultList& list) {
@@ -415,8 +425,8 @@ void ReadHeader(const ProjectDocument& doc, FaultList& list) {
         faults.Add(top.Member("version"), WrittenNumber(doc.version->text) +
                                               " is not a version this program reads (" + wanted +
                                               ")");
-    static constexpr std::array<std::string_view, 5> kTopKeys = {"format", "version", "parameters",
-                                                                 "rooms", "variants"};
+    static constexpr std::array<std::string_view, 6> kTopKeys = {
+        "format", "version", "parameters", "rooms", "variants", "systems"};
     for (const std::string& key : doc.unknownKeys)
         faults.Add(top.Member(key), "unknown field" + DidYouMean(key, kTopKeys));
 }
@@ -457,6 +467,14 @@ ProjectReadResult ParseDocument(std::string_view bytes) {
         for (const VariantFault& f : read.faults)
             faults.Add(f.pointer + ": " + f.what);
         reader.Result().Variants = std::move(read.variants);
+    }
+    // The systems likewise: their shape as they were read, then their rooms.
+    if (faults.Count() == 0 && reader.PendingSystems()) {
+        SystemsRead& read = *reader.PendingSystems();
+        if (read.faults.empty()) read.faults = SystemsFaults(read.systems, reader.Result().Rooms);
+        for (std::string& f : read.faults)
+            faults.Add(std::move(f));
+        if (read.faults.empty()) reader.Result().Systems = std::move(read.systems);
     }
     if (faults.Count() == 0)
         result.project = std::move(reader.Result());

@@ -29,11 +29,16 @@ std::string ProjectFingerprint(const Project& project, const TParameters& parame
         XXH3_128bits_update(state.get(), bytes.data(), bytes.size());
     };
     // Each room in its own document, so that no copy of the whole project is made; the
-    // parameters in one of their own.
+    // parameters in one of their own, with the outdoor air and the systems (written only when
+    // the project has them, so a project without them keeps its fingerprint).
     Project one;
     one.Parameters = parameters;
+    one.AirParameters = project.AirParameters;
+    one.Systems = project.Systems;
     add(ProjectJson(one));
     one.Parameters.reset();
+    one.AirParameters = {};
+    one.Systems.clear();
     one.Rooms.resize(1);
     for (const ProjectRoom& room : project.Rooms) {
         one.Rooms.front() = room;

@@ -1,6 +1,7 @@
 #include "files/ProjectFile.h"
 
 #include "files/FileAccess.h"
+#include "files/ProjectSystems.h"
 #include "files/ProjectVariants.h"
 #include "model/FieldTable.h"
 #include "model/Input.h"
@@ -41,19 +42,39 @@ void WriteFields(Json& object, std::initializer_list<RecordKind> records, Input&
         }
 }
 
+// The fields of the air whose values are not their defaults: a project that sets none of
+// them is written as before they were known.
+void WriteChangedFields(Json& object, RecordKind record, Input& in) {
+    const Input defaults;
+    for (FieldId id : FieldsOf(record))
+        if (NumberOf(in, id) != NumberOf(defaults, id))
+            object[Describe(id).name] = Real6::Shortest(NumberOf(in, id));
+}
+
+bool AirParametersChanged(const TAirParameters& air) {
+    Input in;
+    in.AirParameters = air;
+    Json changed = Json::object();
+    WriteChangedFields(changed, RecordKind::AirParameters, in);
+    return !changed.empty();
+}
+
 } // namespace
 
 std::string ProjectJson(const Project& project) {
     Json doc = Json::object();
     doc["format"] = kProjectFormat;
     doc["version"] = kProjectVersion;
-    if (project.Parameters || !project.Author.empty()) {
+    const bool air = AirParametersChanged(project.AirParameters);
+    if (project.Parameters || !project.Author.empty() || air) {
         Json parameters = Json::object();
+        Input in;
         if (project.Parameters) {
-            Input in;
             in.Parameters = *project.Parameters;
             WriteFields(parameters, {RecordKind::Parameters}, in);
         }
+        in.AirParameters = project.AirParameters;
+        WriteChangedFields(parameters, RecordKind::AirParameters, in);
         if (!project.Author.empty()) parameters[kAuthorKey] = project.Author;
         doc["parameters"] = std::move(parameters);
     }
@@ -63,8 +84,10 @@ std::string ProjectJson(const Project& project) {
         in.Job = room.Job;
         in.Room = room.Room;
         in.Loads = room.Loads;
+        in.Air = room.Air;
         Json r = Json::object();
         WriteFields(r, {RecordKind::Job, RecordKind::Room, RecordKind::Loads}, in);
+        WriteChangedFields(r, RecordKind::Air, in);
         if (room.FloorArea) r[kFloorAreaKey] = *room.FloorArea;
         Json elements = Json::array();
         for (const RoomElement& e : room.Elements) {
@@ -90,6 +113,7 @@ std::string ProjectJson(const Project& project) {
         AppendVariantsJson(variants, project.Variants);
         doc["variants"] = Json::parse(variants);
     }
+    if (!project.Systems.empty()) doc["systems"] = Json::parse(SystemsJson(project.Systems));
     // Indented for a person to read; a large project compact, as a person would not read it.
     std::string compact = doc.dump() + "\n";
     if (compact.size() > kLargestIndentedProject) return compact;

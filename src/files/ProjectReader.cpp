@@ -126,7 +126,7 @@ struct Level {
     std::unordered_set<std::string_view> many;
 };
 
-enum class Part { None, Parameters, Room, Variants };
+enum class Part { None, Parameters, Room, Variants, Systems };
 
 // What the parser last did, for the message of a syntax fault.
 enum class Step { Nothing, Opened, Key, Value };
@@ -254,6 +254,8 @@ class Events {
                     StartPart(Part::Parameters);
                 else if (depth_ == 1 && levels_[0].object && levels_[0].key == "variants")
                     StartPart(Part::Variants);
+                else if (depth_ == 1 && levels_[0].object && levels_[0].key == "systems")
+                    StartPart(Part::Systems);
                 else if (depth_ == 2 && levels_[0].object && levels_[0].key == "rooms" &&
                          !levels_[1].object)
                     StartPart(Part::Room);
@@ -273,7 +275,8 @@ class Events {
             out_.version = TopValue{node.type, std::string(node.text)};
         else if (key == "rooms")
             out_.rooms = node.type;
-        else if (key != "parameters" && key != "variants" && out_.unknownKeys.size() < limit_)
+        else if (key != "parameters" && key != "variants" && key != "systems" &&
+                 out_.unknownKeys.size() < limit_)
             out_.unknownKeys.emplace_back(key);
     }
 
@@ -292,8 +295,10 @@ class Events {
                 parts_.Parameters(tape_);
             else if (part_ == Part::Room)
                 parts_.Room(room_, tape_);
-            else
+            else if (part_ == Part::Variants)
                 parts_.Variants(tape_);
+            else
+                parts_.Systems(tape_);
         }
         part_ = Part::None;
         tape_.clear();
@@ -312,7 +317,7 @@ class Events {
     // Elements and theirs; the parameters' members and the values of their arrays; all of the
     // variants.
     bool Keeps(bool object, std::string_view key) const {
-        if (part_ == Part::Variants) return true;
+        if (part_ == Part::Variants || part_ == Part::Systems) return true;
         const std::size_t r = depth_ - partDepth_;
         if (part_ == Part::Room)
             return r == 0 ? object : r == 1 ? !object && key == "Elements" : r == 2 && object;

@@ -11,8 +11,9 @@
 namespace dvor {
 
 // The JSON layer of the project reader: the document is parsed once, as a stream of events,
-// and each part the records are read from (the parameters, each room, the variants) is handed
-// over as a tape as soon as it is whole, so that memory does not grow with the number of rooms.
+// and each part the records are read from (the parameters, each room, the variants, the
+// systems) is handed over as a tape as soon as it is whole, so that memory does not grow with
+// the number of rooms.
 // Keys given twice, nesting deeper than kMaxProjectDepth and faults of the JSON syntax are found
 // here.
 
@@ -28,6 +29,8 @@ class ProjectParts {
     virtual void Room(std::size_t index, const JsonTape& tape) = 0;
     // The value of "variants", at tape[0], whole.
     virtual void Variants(const JsonTape& tape) = 0;
+    // The value of "systems", at tape[0], whole.
+    virtual void Systems(const JsonTape& tape) { (void)tape; }
 };
 
 // A value of the top level, kept as a copy.

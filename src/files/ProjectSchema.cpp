@@ -1,6 +1,7 @@
 #include "files/ProjectSchema.h"
 
 #include "files/ProjectFile.h"
+#include "files/ProjectSystems.h"
 #include "files/ProjectVariants.h"
 #include "model/FieldTable.h"
 #include "model/Project.h"
@@ -82,7 +83,8 @@ Json Element(const char* kind, std::initializer_list<RecordKind> records) {
 } // namespace
 
 std::string ProjectSchemaJson() {
-    Json room = Properties({RecordKind::Job, RecordKind::Room, RecordKind::Loads});
+    Json room =
+        Properties({RecordKind::Job, RecordKind::Room, RecordKind::Loads, RecordKind::Air});
     for (const char* hour : {"PersonsFrom", "LightFrom", "TechFrom", "OtherFrom"}) {
         room[hour].erase("default");
         room[hour]["description"] = "default: the room's OperFrom";
@@ -121,7 +123,7 @@ std::string ProjectSchemaJson() {
                             {"version", {{"const", kProjectVersion}}},
                             {"parameters", {{"$ref", "#/$defs/parameters"}}},
                             {"rooms", {{"type", "array"}, {"items", {{"$ref", "#/$defs/room"}}}}}};
-    Json parameters = Properties({RecordKind::Parameters});
+    Json parameters = Properties({RecordKind::Parameters, RecordKind::AirParameters});
     parameters[std::string(kAuthorKey)] = {{"type", "string"},
                                            {"maxLength", kMaxAuthorChars},
                                            {"description", "who made the calculation; optional"}};
@@ -132,6 +134,8 @@ std::string ProjectSchemaJson() {
         {"inner", inner}};
     schema["properties"]["variants"] = {{"$ref", "#/$defs/variants"}};
     schema["$defs"]["variants"] = Json::parse(VariantsSchemaJson());
+    schema["properties"]["systems"] = {{"$ref", "#/$defs/systems"}};
+    schema["$defs"]["systems"] = Json::parse(SystemsSchemaJson());
     return schema.dump(2) + "\n";
 }
 

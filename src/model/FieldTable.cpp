@@ -157,6 +157,24 @@ constexpr std::array<FieldDesc, kFieldCount> kFields = {{
      Member<&Input::Parameters, &TParameters::PageLength>()},
     {"Options", R::Parameters, K::CheckBoxes, 0, 0, 0, 0, 3, 1, S::Configuration,
      Member<&Input::Parameters, &TParameters::Options>()},
+    {"OutdoorMoisture", R::AirParameters, K::Real, 5, 4, 1, 0, 30, 1, S::Nothing,
+     Member<&Input::AirParameters, &TAirParameters::OutdoorMoisture>()},
+    {"SupplyTempDifference", R::AirParameters, K::Real, 4, 4, 1, 1, 20, 1, S::Nothing,
+     Member<&Input::AirParameters, &TAirParameters::SupplyTempDifference>()},
+    {"OutdoorAirPerPerson", R::Air, K::Real, 6, 6, 1, 0, 1000, 1, S::Nothing,
+     Member<&Input::Air, &TAirData::OutdoorAirPerPerson>()},
+    {"OutdoorAirPerArea", R::Air, K::Real, 6, 6, 2, 0, 100, 1, S::Nothing,
+     Member<&Input::Air, &TAirData::OutdoorAirPerArea>()},
+    {"OutdoorAirMin", R::Air, K::Real, 8, 8, 1, 0, 999999, 1, S::Nothing,
+     Member<&Input::Air, &TAirData::OutdoorAirMin>()},
+    {"Infiltration", R::Air, K::Real, 8, 8, 1, 0, 999999, 1, S::Nothing,
+     Member<&Input::Air, &TAirData::Infiltration>()},
+    {"IndoorRH", R::Air, K::Real, 5, 5, 1, 0, 100, 1, S::Nothing,
+     Member<&Input::Air, &TAirData::IndoorRH>()},
+    {"LatentPerPerson", R::Air, K::Real, 5, 5, 1, 0, 500, 1, S::Nothing,
+     Member<&Input::Air, &TAirData::LatentPerPerson>()},
+    {"MoistureLoad", R::Air, K::Real, 8, 8, 1, 0, 999999, 1, S::Nothing,
+     Member<&Input::Air, &TAirData::MoistureLoad>()},
 }};
 
 constexpr std::array<FieldId, kFieldCount> AllIds() {
@@ -253,8 +271,9 @@ constexpr bool StorageMatchesKind() {
 }
 static_assert(StorageMatchesKind());
 
-constexpr const char* kRecordNames[] = {"Job",  "Room",      "Facade", "Window",
-                                        "Wall", "InnerWall", "Loads",  "Parameters"};
+constexpr const char* kRecordNames[] = {"Job",   "Room",       "Facade",        "Window",
+                                        "Wall",  "InnerWall",  "Loads",         "Parameters",
+                                        "AirParameters", "Air"};
 static_assert(std::size(kRecordNames) == static_cast<std::size_t>(RecordKind::Count));
 
 } // namespace

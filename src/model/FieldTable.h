@@ -73,11 +73,32 @@ enum class FieldId {
     Pollution, // twelve values, one per month
     PageLength,
     Options,
+    OutdoorMoisture,
+    SupplyTempDifference,
+    OutdoorAirPerPerson,
+    OutdoorAirPerArea,
+    OutdoorAirMin,
+    Infiltration,
+    IndoorRH,
+    LatentPerPerson,
+    MoistureLoad,
     Count
 };
 
 // The record of Input that holds a field; the fields of one record are consecutive ids.
-enum class RecordKind { Job, Room, Facade, Window, Wall, InnerWall, Loads, Parameters, Count };
+enum class RecordKind {
+    Job,
+    Room,
+    Facade,
+    Window,
+    Wall,
+    InnerWall,
+    Loads,
+    Parameters,
+    AirParameters,
+    Air,
+    Count
+};
 
 enum class FieldKind { Text, Int, Real, CheckBoxes };
 

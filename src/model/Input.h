@@ -18,6 +18,8 @@ struct Input {
     TInnerWallData InnerWall;
     TInternalLoadsData Loads;
     TParameters Parameters;
+    TAirData Air;
+    TAirParameters AirParameters;
 };
 
 // Job, room, facade name and orientation, window, outer wall and internal loads back to their

@@ -36,9 +36,24 @@ struct ProjectRoom {
     std::vector<RoomElement> Elements;
     // The floor area in m2 when it is known (typed or imported), for the loads per area.
     std::optional<double> FloorArea{};
+    // The outdoor air and moisture; a room from its files takes the defaults.
+    TAirData Air{};
 };
 
 inline constexpr int MaxRoomElements = 50;
+
+// The name of the rooms in no system.
+inline constexpr const char* kRoomsInNoSystem = "ostatni";
+
+// A system of rooms served by one air-handling unit: its name and its rooms, by name, or every
+// room not in a system before it.
+struct AirSystem {
+    std::string Name;
+    bool AllRooms = false;
+    std::vector<std::string> Rooms;
+
+    bool operator==(const AirSystem&) const = default;
+};
 
 struct Project {
     // Nothing: the parameters come from the configuration, as for a single room.
@@ -48,7 +63,17 @@ struct Project {
     std::string Author;
     // The design variants, calculated beside the rooms as they are.
     std::vector<Variant> Variants;
+    // The outdoor moisture and the supply air's temperature difference.
+    TAirParameters AirParameters{};
+    // The rooms grouped into systems (air-handling units); a room in none is in no system.
+    std::vector<AirSystem> Systems;
 };
+
+// The systems after a room named `before` was renamed to `after` (or deleted: nothing), so
+// that they name only rooms of the project, each in one system: a system takes the new name
+// for the old when no room keeps the old one and no system has the new one already.
+void KeepSystemsOfRenamedRoom(Project& project, const std::string& before,
+                              const std::optional<std::string>& after);
 
 // A copy of the project with no variants and no room kept for them (a member added above
 // belongs here too).
@@ -57,6 +82,8 @@ inline Project WithoutVariants(const Project& project) {
     copy.Parameters = project.Parameters;
     copy.Rooms = project.Rooms;
     copy.Author = project.Author;
+    copy.AirParameters = project.AirParameters;
+    copy.Systems = project.Systems;
     return copy;
 }
 

@@ -85,6 +85,24 @@ struct TInternalLoadsData {
     std::int32_t OtherTo = 18;
 };
 
+// The room's outdoor air, infiltration and moisture, for the loads beside the method: kept in
+// the project only, never in a room's files (a room read from them takes these defaults).
+struct TAirData {
+    Real6 OutdoorAirPerPerson = 50.0; // m3/h per person present
+    Real6 OutdoorAirPerArea = 0.0;    // m3/(h m2) of floor
+    Real6 OutdoorAirMin = 0.0;        // m3/h at every operating hour
+    Real6 Infiltration = 0.0;         // m3/h of outdoor air leaking in at every operating hour
+    Real6 IndoorRH = 50.0;            // % relative humidity held indoors
+    Real6 LatentPerPerson = 45.0;     // W of latent heat per person
+    Real6 MoistureLoad = 0.0;         // g/h from other sources, in the other load's hours
+};
+
+// The project's outdoor moisture and supply air, beside the calculation parameters.
+struct TAirParameters {
+    Real6 OutdoorMoisture = 10.0;     // g/kg of dry air, held over the design day
+    Real6 SupplyTempDifference = 8.0; // K below the indoor temperature
+};
+
 constexpr std::uint16_t optComputeInternalLoads = 0x0001;
 constexpr std::uint16_t optAutoSaveInput = 0x0002;
 

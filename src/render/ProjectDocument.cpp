@@ -1,6 +1,7 @@
 #include "render/ProjectDocument.h"
 
 #include "model/Version.h"
+#include "render/AirSection.h"
 #include "render/DocumentFrame.h"
 #include "render/DocumentStyle.h"
 #include "render/PageFlow.h"
@@ -261,6 +262,8 @@ std::string ProjectReportPdf(const ProjectDocumentInput& in, const DocumentFonts
         if (const std::optional<RoomSheet> sheet = in.roomSheet(r))
             FlowRoomSection(flow, measure, in.project.Rooms[r], *sheet);
     BuildingSection(flow, measure, in, in.schedule.building);
+    if (in.systems != nullptr)
+        FlowAirSection(flow, measure, {in.project, in.air, *in.systems, in.systemCharts});
     if (in.variants != nullptr || !in.variantFaults.empty())
         FlowVariantsSection(flow, measure, {in.variants, in.variantFaults, in.project});
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "calc/RoomAir.h"
 #include "calc/RoomSchedule.h"
 #include "model/Project.h"
 #include "render/DocumentDate.h"
 #include "render/DocumentFonts.h"
+#include "reports/AirReports.h"
 #include "reports/DesignConditions.h"
 #include "reports/LoadChart.h"
 #include "reports/RoomSheet.h"
@@ -11,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,8 @@ namespace dvor {
 //   - each room: its data and areas, the inputs of every element, the internal loads, the
 //     hourly table of its governing month, the loads at the design hour by kind, its chart;
 //   - the building: its months and both charts;
+//   - the air ("Vzduchotechnika"): the outdoor state, each room's flows and peaks, and each
+//     system at its peak hour with its chart;
 //   - when the project has variants: each variant's changes, its building peak and its
 //     difference to the base, its rooms, and the base's peak month hour by hour beside them;
 // with the job, the subject and "strana x z y" at the head and foot of every page.
@@ -45,6 +50,10 @@ struct ProjectDocumentInput {
     // The variants compared with the base over the report's months; none: no variants section.
     const VariantComparison* variants = nullptr;
     std::vector<std::string> variantFaults{}; // why the variants could not be compared
+    // The rooms' air of their months and the systems with their charts; none: no section.
+    std::span<const std::vector<RoomAirMonth>> air{};
+    const SystemsReport* systems = nullptr;
+    std::vector<LoadChart> systemCharts{};
 };
 
 // The document's bytes, the same for the same input and date. Throws RenderError when cairo

@@ -1,5 +1,6 @@
 #include "reports/BuildingShard.h"
 
+#include "files/ProjectSystems.h"
 #include "model/FieldCheck.h"
 #include "reports/JsonWriter.h"
 #include "text/QuotedName.h"
@@ -275,6 +276,149 @@ void CheckHoursWithinMaxima(const BuildingSumMonth& m, std::size_t month) {
     }
 }
 
+// The systems' sums of a month: each quantity's partials at the 24 hours, and the hours.
+void AppendSystemMonth(std::string& out, JsonWriter& w, int month, const SystemSumMonth& m) {
+    w.Begin('{');
+    w.Key("month").Integer(month);
+    Flags(out, w, "operating", m.operating);
+    const auto hours = [&](const char* key, const std::array<ExactSum, 25>& sums) {
+        w.Key(key).Begin('[');
+        for (std::size_t h = 1; h <= 24; ++h) {
+            JsonWriter item(out);
+            if (h > 1) out += ',';
+            Numbers(item, sums[h].Partials());
+        }
+        w.End(']');
+    };
+    hours("room_sensible", m.roomSensible);
+    hours("room_latent", m.roomLatent);
+    hours("outdoor_air_sensible", m.outdoorSensible);
+    hours("outdoor_air_latent", m.outdoorLatent);
+    hours("outdoor_air_flow", m.outdoorAirFlow);
+    hours("supply_air_flow", m.supplyAirFlow);
+    w.End('}');
+}
+
+void AppendSystemsShard(std::string& out, JsonWriter& w, const SystemsShard& s) {
+    w.Key("systems").Begin('{');
+    w.Key("outdoor_moisture").Number(s.parameters.OutdoorMoisture);
+    w.Key("supply_temp_difference").Number(s.parameters.SupplyTempDifference);
+    w.Key("list").Begin('[');
+    for (std::size_t i = 0; i < s.sums.Systems().size(); ++i) {
+        const SystemSum& sum = s.sums.Systems()[i];
+        JsonWriter item(out, i == 0 ? JsonPlace::First : JsonPlace::AfterValue);
+        item.Begin('{');
+        item.Key("name").String(i < s.names.size() ? s.names[i] : std::string());
+        item.Key("rooms").Begin('[');
+        if (i < s.rooms.size())
+            for (const std::string& r : s.rooms[i])
+                item.String(r);
+        item.End(']');
+        Partials(item, "sum_of_room_peaks", sum.roomPeaks);
+        item.Key("by_month").Begin('[');
+        for (std::size_t month = 1; month <= 12; ++month) {
+            if (!sum.months[month].used) continue;
+            if (out.back() != '[') out += ',';
+            JsonWriter m(out);
+            AppendSystemMonth(out, m, static_cast<int>(month), sum.months[month]);
+        }
+        item.End(']');
+        item.End('}');
+    }
+    w.End(']');
+    w.End('}');
+}
+
+std::array<ExactSum, 25> HourSumsAt(const Json& value) {
+    if (!value.is_array() || value.size() != 24) throw Bad{"24 hours expected"};
+    std::array<ExactSum, 25> sums{};
+    for (std::size_t h = 1; h <= 24; ++h)
+        sums[h] = SumAt(value[h - 1]);
+    return sums;
+}
+
+// A number as the field takes it: finite and within the field's range.
+double FieldNumberAt(const Json& value, FieldId field, const char* key) {
+    const double n = NumberAt(value);
+    if (const std::optional<std::string> fault = NumberFault(field, n))
+        throw Bad{std::string(key) + ": " + *fault};
+    return n;
+}
+
+// The systems' part, checked as the building's is: texts as the fields take them, the air's
+// numbers in their fields' ranges, finite sums, each month once, and the systems' months
+// those of the shard's building (every month of the sweep for a system with rooms, none for
+// a system without).
+SystemsShard SystemsShardAt(const Json& s, std::size_t roomCount,
+                            const std::array<BuildingSumMonth, 13>& building, bool swept) {
+    SystemsShard shard;
+    shard.parameters.OutdoorMoisture = FieldNumberAt(
+        At(s, "outdoor_moisture"), FieldId::OutdoorMoisture, "systems: outdoor_moisture");
+    shard.parameters.SupplyTempDifference =
+        FieldNumberAt(At(s, "supply_temp_difference"), FieldId::SupplyTempDifference,
+                      "systems: supply_temp_difference");
+    const Json& list = At(s, "list");
+    if (!list.is_array() || list.empty() || list.size() > 100000)
+        throw Bad{"systems: a list expected"};
+    std::vector<SystemSum> sums;
+    std::size_t rooms = 0;
+    for (const Json& item : list) {
+        const Json& name = At(item, "name");
+        if (!name.is_string()) throw Bad{"systems: name: a text expected"};
+        if (const std::optional<std::string> fault =
+                TextFault(name.get<std::string>(), kMaxSystemNameChars))
+            throw Bad{"systems: name: " + *fault};
+        shard.names.push_back(name.get<std::string>());
+        const Json& names = At(item, "rooms");
+        if (!names.is_array()) throw Bad{"systems: rooms expected"};
+        std::vector<std::string>& of = shard.rooms.emplace_back();
+        for (const Json& r : names)
+            of.push_back(TextAt(r, FieldId::RoomName, "systems: rooms"));
+        SystemSum sum;
+        sum.rooms = of.size();
+        rooms += of.size();
+        sum.roomPeaks = SumAt(At(item, "sum_of_room_peaks"));
+        const Json& byMonth = At(item, "by_month");
+        if (!byMonth.is_array()) throw Bad{"by_month: a list expected"};
+        for (const Json& m : byMonth) {
+            const auto number = static_cast<std::size_t>(IntegerAt(At(m, "month"), 1, 12));
+            SystemSumMonth& month = sum.months[number];
+            const std::string what = "systems: " + QuotedName(shard.names.back()) + ": month " +
+                                     std::to_string(number);
+            if (month.used) throw Bad{what + " twice"};
+            if (!building[number].used || of.empty())
+                throw Bad{what + " is not a month of the shard's rooms"};
+            month.used = true;
+            month.operating = FlagsAt(At(m, "operating"));
+            month.roomSensible = HourSumsAt(At(m, "room_sensible"));
+            month.roomLatent = HourSumsAt(At(m, "room_latent"));
+            month.outdoorSensible = HourSumsAt(At(m, "outdoor_air_sensible"));
+            month.outdoorLatent = HourSumsAt(At(m, "outdoor_air_latent"));
+            month.outdoorAirFlow = HourSumsAt(At(m, "outdoor_air_flow"));
+            month.supplyAirFlow = HourSumsAt(At(m, "supply_air_flow"));
+        }
+        sums.push_back(std::move(sum));
+    }
+    if (rooms != roomCount) throw Bad{"systems: the rooms do not match the shard's"};
+    // The systems share out the shard's rooms, so their months are the building's: each
+    // month of it in some system; with a sweep, in every system that has rooms.
+    for (std::size_t month = 1; month <= 12; ++month) {
+        if (!building[month].used) continue;
+        bool any = false;
+        for (std::size_t i = 0; i < sums.size(); ++i) {
+            const bool used = sums[i].months[month].used;
+            any = any || used;
+            if (swept && sums[i].rooms > 0 && !used)
+                throw Bad{"systems: " + QuotedName(shard.names[i]) + ": month " +
+                          std::to_string(month) + " of the sweep is missing"};
+        }
+        if (!any)
+            throw Bad{"systems: month " + std::to_string(month) + " of the rooms is missing"};
+    }
+    shard.sums = SystemSums(std::move(sums));
+    return shard;
+}
+
 BuildingShard ShardAt(const Json& s) {
     if (At(s, "format") != kShardFormat) throw Bad{"not a shard of a building"};
     if (At(s, "version") != kShardVersion) throw Bad{"a version this program does not read"};
@@ -351,6 +495,9 @@ BuildingShard ShardAt(const Json& s) {
         std::move(named));
     if (shard.sums.RoomCount() != shard.last - shard.first + 1)
         throw Bad{"room_count does not match rooms"};
+    if (s.contains("systems"))
+        shard.systems = SystemsShardAt(s.at("systems"), shard.sums.RoomCount(),
+                                       shard.sums.Months(), shard.months.has_value());
     return shard;
 }
 
@@ -402,6 +549,7 @@ void AppendShardJson(std::string& out, const BuildingShard& shard) {
         AppendNamedRoom(out, item, key.first, room);
     }
     w.End(']');
+    if (shard.systems) AppendSystemsShard(out, w, *shard.systems);
     w.End('}');
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/BuildingSums.h"
+#include "calc/SystemSums.h"
 #include "model/Records.h"
 
 #include <cstddef>
@@ -15,6 +16,15 @@ namespace dvor {
 // machine) and added to the other shards' afterwards. Its JSON form keeps the sums exactly,
 // as their partials, so the shards added give the building of the whole project to the last
 // bit.
+// The systems' part of a shard: the systems' names (the rooms in none last), the shard's rooms
+// of each by name, the outdoor moisture and supply air, and the exact sums.
+struct SystemsShard {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> rooms;
+    TAirParameters parameters;
+    SystemSums sums;
+};
+
 struct BuildingShard {
     std::size_t first = 1, last = 1; // the rooms, counted from 1 in project order
     std::size_t projectRooms = 0;    // the project's whole count
@@ -25,6 +35,8 @@ struct BuildingShard {
     // months): the shards of one calculation have the same.
     std::string fingerprint;
     BuildingSums sums;
+    // With --report systems: the systems' sums too.
+    std::optional<SystemsShard> systems = std::nullopt;
 };
 
 // The member "shard" of a shard's building JSON (without the comma before it).

@@ -60,7 +60,9 @@ class TListWindow : public TWindow {
         ImportSummary,
         Variants,
         VariantRooms,
-        Advice
+        Advice,
+        Systems,
+        AirSystems
     };
 
     TListWindow(Kind kind, const TRect& bounds, std::string title, TListContent content,

@@ -4,6 +4,7 @@
 #include "dialogs/FloorAreaDialog.h"
 #include "dialogs/InputDialogs.h"
 #include "files/ProjectFile.h"
+#include "files/ProjectSystems.h"
 #include "help/HelpContexts.h"
 #include "model/FieldTable.h"
 #include "model/RoomTurn.h"
@@ -75,6 +76,39 @@ void AppUi::Show(const FileMessage& m) {
 
 bool AppUi::EditFloorArea(const std::string& room, std::optional<double>& area) {
     return EditFloorAreaDialog(program_, room, area);
+}
+
+bool AppUi::EditRoomAir(TAirData& air) {
+    Input in;
+    in.Air = air;
+    if (!dvor::EditRoomAir(program_, in)) return false;
+    air = in.Air;
+    return true;
+}
+
+bool AppUi::EditAirParameters(TAirParameters& parameters) {
+    Input in;
+    in.AirParameters = parameters;
+    if (!dvor::EditAirParameters(program_, in)) return false;
+    parameters = in.AirParameters;
+    return true;
+}
+
+bool AppUi::AskSystemName(const std::string& title, std::string& name) {
+    TDialog box(TRect(0, 0, 50, 10), title);
+    box.options |= ofCentered;
+    box.helpCtx = hcProjectRooms;
+    auto* nameLine =
+        box.Insert(std::make_unique<TInputLine>(TRect(20, 2, 44, 3), kMaxSystemNameChars));
+    box.Insert(std::make_unique<TLabel>(TRect(3, 2, 19, 3), "~S~ystem", nameLine));
+    box.Insert(std::make_unique<TStaticText>(TRect(3, 4, 47, 5), "Prazdny nazev: zadny system."));
+    box.Insert(std::make_unique<TButton>(TRect(11, 6, 23, 8), "~O~k", cmOK, bfDefault));
+    box.Insert(std::make_unique<TButton>(TRect(27, 6, 39, 8), "Zrus", cmCancel, bfNormal));
+    nameLine->SetText(name);
+    box.SelectFirst();
+    if (program_.DeskTop()->ExecView(box) != cmOK) return false;
+    name = nameLine->Text();
+    return true;
 }
 
 bool AppUi::EditProjectJob(ProjectJobFields& fields) {

@@ -47,6 +47,9 @@ class AppUi : public CommandUi {
     void ShowFaults(const std::string& title, const std::vector<std::string>& lines) override;
     void Show(const FileMessage& message) override;
     bool EditFloorArea(const std::string& room, std::optional<double>& area) override;
+    bool EditRoomAir(TAirData& air) override;
+    bool EditAirParameters(TAirParameters& parameters) override;
+    bool AskSystemName(const std::string& title, std::string& name) override;
     bool EditProjectJob(ProjectJobFields& fields) override;
     bool PrinterOffRetry() override;
     Answer YesNoCancel(WorkflowMessage question) override;

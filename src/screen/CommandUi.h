@@ -52,6 +52,24 @@ class CommandUi : public WorkflowUi {
     // the dialog was left with Cancel or Esc (the area is then unchanged).
     virtual bool EditFloorArea(const std::string& room, std::optional<double>& area) = 0;
 
+    // "Vzduch a vlhkost": a room's outdoor air and moisture; the project's outdoor moisture
+    // and supply air; false when cancelled (the values are then unchanged).
+    virtual bool EditRoomAir(TAirData& air) {
+        (void)air;
+        return false;
+    }
+    virtual bool EditAirParameters(TAirParameters& parameters) {
+        (void)parameters;
+        return false;
+    }
+    // The name of a system, for a room (proposed in name; empty: no system) or for a system
+    // renamed; false when cancelled.
+    virtual bool AskSystemName(const std::string& title, std::string& name) {
+        (void)title;
+        (void)name;
+        return false;
+    }
+
     // A box that says what the program waits for (the spooler), shown until EndWait.
     virtual void BeginWait(const std::string& text) { (void)text; }
     virtual void EndWait() {}

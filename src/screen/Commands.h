@@ -62,6 +62,18 @@ inline constexpr TCommand cmProjectJob = 143;
 // The last import's summary opened again, and (F2 in its window) saved as text.
 inline constexpr TCommand cmImportSummary = 144;
 inline constexpr TCommand cmSaveImportSummary = 145;
+// The outdoor air and the systems of rooms: F6 and F7 on a room of the project's rooms window
+// (its air and moisture, its system); the windows "Systemy" and "Vzduch a systemy" with
+// their keys (Enter renames a system or shows its chart, Del deletes it, F4 the project's
+// outdoor moisture and supply air).
+inline constexpr TCommand cmProjectRoomAir = 152;
+inline constexpr TCommand cmProjectRoomSystem = 153;
+inline constexpr TCommand cmProjectSystems = 154;
+inline constexpr TCommand cmSystemRename = 155;
+inline constexpr TCommand cmSystemDelete = 156;
+inline constexpr TCommand cmProjectAirParameters = 157;
+inline constexpr TCommand cmAirSystems = 158;
+inline constexpr TCommand cmAirSystemChart = 159;
 // The design variants and the advisor.
 inline constexpr TCommand cmProjectVariants = 170;
 inline constexpr TCommand cmVariantCompare = 171;

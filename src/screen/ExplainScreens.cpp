@@ -3,6 +3,7 @@
 #include "screen/Commands.h"
 #include "study/RoomMemory.h"
 #include "calc/FacadeCalculation.h"
+#include "reports/AirExplanation.h"
 #include "reports/Explanation.h"
 #include "results/ExplainWindow.h"
 #include "tv/DeskTop.h"
@@ -83,9 +84,15 @@ bool ExplainScreens::HandleCommand(const TEvent& event) {
     }
     // The room window may show another month than the room's own.
     const std::optional<CalcHour> hour = HourAt(ShownCalc(s_), event.message.infoInt);
-    if (hour)
-        Open(program_, TExplainWindow::Kind::Room,
-             ExplainRoomHour(ShownInput(s_), ShownCalc(s_), ShownRoom(s_), *hour));
+    if (hour) {
+        TExplanation chain = ExplainRoomHour(ShownInput(s_), ShownCalc(s_), ShownRoom(s_), *hour);
+        // Beside the method: the outdoor air and moisture at the same hour.
+        const RoomAirMonth air =
+            CalculateRoomAir(ShownInput(s_), ShownCalc(s_), OpenedRoomAir(s_),
+                             s_.project.project.AirParameters, OpenedRoomFloorArea(s_));
+        AppendAirChain(chain, air, ClockHour(ShownCalc(s_), *hour));
+        Open(program_, TExplainWindow::Kind::Room, chain);
+    }
     return true;
 }
 

@@ -105,6 +105,8 @@ std::unique_ptr<TMenuBar> TLoadApp::InitMenuBar(const TRect& bounds) {
              TMenuItem("~P~ridat mistnost do projektu", cmAddRoomToProject, 0, hcAddRoomToProject),
              TMenuItem("~M~istnosti projektu", cmProjectRooms, 0, hcProjectRoomsItem),
              TMenuItem("Prehled ~b~udovy", cmBuildingOverview, 0, hcBuildingItem),
+             TMenuItem("S~y~stemy", cmProjectSystems, 0, hcBuildingItem),
+             TMenuItem("Vzduch ~a~ systemy", cmAirSystems, 0, hcBuildingItem),
              TMenuItem::Separator(),
              TMenuItem("~T~isk projektu do PDF...", cmSaveProjectPdf, 0, hcSaveProjectPdf),
              TMenuItem::Separator(), TMenuItem("~V~arianty", cmProjectVariants, 0, hcVariants),

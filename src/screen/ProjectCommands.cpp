@@ -290,9 +290,13 @@ bool ProjectCommands::AddRoom() {
         return false;
     ProjectRoom room = RoomOfInput(s_.input, s_.memory.elements);
     if (over) {
-        // The screen's room has no floor area of its own: the project's stays with the room.
-        room.FloorArea = p.project.Rooms[*s_.memory.projectRoom].FloorArea;
-        p.project.Rooms[*s_.memory.projectRoom] = std::move(room);
+        // The screen's room has no floor area nor air of its own: the project's stay with it.
+        ProjectRoom& stored = p.project.Rooms[*s_.memory.projectRoom];
+        room.FloorArea = stored.FloorArea;
+        room.Air = stored.Air;
+        const std::string before = stored.Room.RoomName;
+        stored = std::move(room);
+        KeepSystemsOfRenamedRoom(p.project, before, stored.Room.RoomName);
     } else {
         p.project.Rooms.push_back(std::move(room));
         s_.memory.projectRoom = p.project.Rooms.size() - 1;
@@ -315,7 +319,10 @@ void ProjectCommands::KeepEditedRoom() {
     ProjectRoom& stored = p.project.Rooms[*s_.memory.projectRoom];
     ProjectRoom room = RoomOfInput(s_.input, s_.memory.elements);
     room.FloorArea = stored.FloorArea; // the screen's room has none of its own
+    room.Air = stored.Air;
+    const std::string before = stored.Room.RoomName;
     stored = std::move(room);
+    KeepSystemsOfRenamedRoom(p.project, before, stored.Room.RoomName);
     p.changed = true;
     s_.flow.RoomReported = true;
 }
@@ -340,9 +347,10 @@ bool ProjectCommands::OpenProjectRoom(std::size_t index) {
 bool ProjectCommands::DeleteProjectRoom(std::size_t index) {
     ScreenProject& p = Of(s_);
     if (index >= p.project.Rooms.size()) return false;
-    if (!ui_.Confirm(CentredLines(DeleteProjectRoomText(p.project.Rooms[index].Room.RoomName))))
-        return false;
+    const std::string name = p.project.Rooms[index].Room.RoomName;
+    if (!ui_.Confirm(CentredLines(DeleteProjectRoomText(name)))) return false;
     p.project.Rooms.erase(p.project.Rooms.begin() + static_cast<std::ptrdiff_t>(index));
+    KeepSystemsOfRenamedRoom(p.project, name, std::nullopt);
     if (s_.memory.projectRoom) {
         if (*s_.memory.projectRoom == index)
             s_.memory.projectRoom.reset();

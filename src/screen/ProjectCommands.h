@@ -56,6 +56,17 @@ class ProjectCommands {
     bool EditJob();
     // The floor area of the project's room, asked for in a dialog; true when it changed.
     bool EditFloorArea(std::size_t index);
+    // "Vzduch a vlhkost" of the project's room; true when it changed.
+    bool EditRoomAir(std::size_t index);
+    // The project's outdoor moisture and supply air; true when they changed.
+    bool EditAirParameters();
+    // The system of the project's room, asked by name: it leaves the system it was named in
+    // and goes into the one named (a new one when no system has that name), or into none for
+    // an empty name; a system left without rooms goes. True when the systems changed.
+    bool AssignSystem(std::size_t index);
+    // A system renamed (asked), or deleted: its rooms are then in none. True when changed.
+    bool RenameSystem(std::size_t system);
+    bool DeleteSystem(std::size_t system);
     // The project report as a PDF file the user names; the project's own months, the author
     // of the project, today's date (or SOURCE_DATE_EPOCH's).
     bool SaveProjectPdf();

@@ -1,5 +1,7 @@
 #include "screen/ProjectScreens.h"
 
+#include "screen/AirWindows.h"
+#include "study/ProjectAir.h"
 #include "study/ProjectCharts.h"
 #include "study/ProjectRooms.h"
 #include "screen/ProjectWindows.h"
@@ -30,7 +32,9 @@ void ProjectScreens::OpenRooms() {
         std::vector<TListKey>{{Keys::kbEnter, cmProjectRoomOpen},
                               {Keys::kbIns, cmProjectRoomCopy},
                               {Keys::kbDel, cmProjectRoomDelete},
-                              {Keys::F(4), cmProjectRoomFloorArea}},
+                              {Keys::F(4), cmProjectRoomFloorArea},
+                              {Keys::F(6), cmProjectRoomAir},
+                              {Keys::F(7), cmProjectRoomSystem}},
         hcProjectRooms);
     if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
         w->List()->FocusRow(focused);
@@ -55,6 +59,41 @@ void ProjectScreens::OpenBuilding() {
         w->List()->FocusRow(focused);
 }
 
+void ProjectScreens::OpenSystems() {
+    TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Systems);
+    const int focused = open ? open->List()->Focused() : 0;
+    auto window = std::make_unique<TListWindow>(
+        TListWindow::Kind::Systems, WideWindow(program_), "Systemy", SystemsContent(s_.project.project),
+        std::vector<TListKey>{{Keys::kbEnter, cmSystemRename},
+                              {Keys::kbDel, cmSystemDelete},
+                              {Keys::F(4), cmProjectAirParameters}},
+        hcBuildingOverview);
+    if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
+        w->List()->FocusRow(focused);
+}
+
+void ProjectScreens::OpenAirSystems(std::size_t chartRow) {
+    if (s_.project.project.Rooms.empty()) {
+        ui_.Error(WorkflowMessage::NoProjectRooms);
+        return;
+    }
+    TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::AirSystems);
+    const Project& project = s_.project.project;
+    // Over the twelve months, as the building's overview.
+    const ProjectAir air = AirOfProject(project, s_.input.Parameters, AllMonths(), 0);
+    const std::vector<LoadChart> charts = SystemCharts(project.Rooms.front().Job, air.systems);
+    const std::size_t shown = std::min(chartRow, charts.size() - 1);
+    auto window = std::make_unique<TListWindow>(
+        TListWindow::Kind::AirSystems, WideWindow(program_), "Vzduch a systemy",
+        AirSystemsContent(air.systems), std::vector<TListKey>{{Keys::kbEnter, cmAirSystemChart}},
+        hcBuildingOverview);
+    FollowTheDesktop(*window);
+    const int listRows = static_cast<int>(std::min<std::size_t>(charts.size(), 8)) + 3;
+    window->AddBelow(std::make_unique<TChartView>(TRect(0, 0, 1, 1), charts[shown]), listRows);
+    if (auto* w = static_cast<TListWindow*>(ReplaceWindow(program_, open, std::move(window))))
+        w->List()->FocusRow(static_cast<int>(shown));
+}
+
 void ProjectScreens::OpenImportSummary(const GbxmlSummary& summary) {
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::ImportSummary);
     const TRect bounds = WideWindow(program_);
@@ -64,6 +103,12 @@ void ProjectScreens::OpenImportSummary(const GbxmlSummary& summary) {
         std::make_unique<TListWindow>(TListWindow::Kind::ImportSummary, bounds, "Vysledek importu",
                                       std::move(content), std::vector<TListKey>{}, hcImportSummary);
     ReplaceWindow(program_, open, std::move(window));
+}
+
+void ProjectScreens::RefreshSystems() {
+    if (TListWindow* w = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Systems))
+        w->List()->SetContent(SystemsContent(s_.project.project));
+    if (FindListWindow(*program_.DeskTop(), TListWindow::Kind::AirSystems)) OpenAirSystems();
 }
 
 bool ProjectScreens::SummaryInFront() const {
@@ -147,6 +192,30 @@ bool ProjectScreens::HandleCommand(const TEvent& event) {
         return true;
     case cmProjectRoomFloorArea:
         commands_.EditFloorArea(row);
+        return true;
+    case cmProjectRoomAir:
+        commands_.EditRoomAir(row);
+        return true;
+    case cmProjectRoomSystem:
+        if (commands_.AssignSystem(row)) RefreshSystems();
+        return true;
+    case cmProjectSystems:
+        OpenSystems();
+        return true;
+    case cmSystemRename:
+        if (commands_.RenameSystem(row)) RefreshSystems();
+        return true;
+    case cmSystemDelete:
+        if (commands_.DeleteSystem(row)) RefreshSystems();
+        return true;
+    case cmProjectAirParameters:
+        if (commands_.EditAirParameters()) RefreshSystems();
+        return true;
+    case cmAirSystems:
+        OpenAirSystems();
+        return true;
+    case cmAirSystemChart:
+        OpenAirSystems(row);
         return true;
     case cmSaveProjectPdf:
         commands_.SaveProjectPdf();

@@ -22,12 +22,18 @@ class ProjectScreens {
 
     void OpenRooms();
     void OpenBuilding();
+    // "Systemy": the systems with their rooms; "Vzduch a systemy": their peaks and the chart
+    // of the system of the row (the first when none is given).
+    void OpenSystems();
+    void OpenAirSystems(std::size_t chartRow = 0);
     // The summary of a gbXML import in its scrollable window.
     void OpenImportSummary(const GbxmlSummary& summary);
     // Whether the window in front is the import's summary (F2 there saves it).
     bool SummaryInFront() const;
 
   private:
+    // The windows of the systems after the systems or the air changed.
+    void RefreshSystems();
     TProgram& program_;
     Session& s_;
     CommandUi& ui_;

@@ -59,7 +59,7 @@ TListContent ProjectRoomsContent(const Project& project, const TParameters& para
                          (perArea ? FixedField(*room.FloorArea, 6, 1) + FixedField(*perArea, 6, 1)
                                   : std::string()));
     }
-    c.footer = "Enter otevrit  Ins kopie  Del odstranit  F4 plocha podlahy  Esc zavrit";
+    c.footer = "Enter otevrit Ins kopie Del odstranit F4 plocha F6 vzduch F7 system Esc";
     return c;
 }
 

@@ -64,6 +64,14 @@ inline std::optional<double> OpenedRoomFloorArea(const Session& s) {
     return rooms[*s.memory.projectRoom].FloorArea;
 }
 
+// The air of the project room the screen's room was opened from; the defaults for a room of
+// its files alone.
+inline TAirData OpenedRoomAir(const Session& s) {
+    const std::vector<ProjectRoom>& rooms = s.project.project.Rooms;
+    if (!s.memory.projectRoom || *s.memory.projectRoom >= rooms.size()) return TAirData{};
+    return rooms[*s.memory.projectRoom].Air;
+}
+
 struct StartUpResult {
     // Messages to show, in order (a bad configuration file, the file named on the command
     // line, where a file that failed to load will be kept).

@@ -5,6 +5,7 @@
 #include "reports/DesignConditions.h"
 #include "reports/DocumentText.h"
 #include "reports/RoomSheet.h"
+#include "study/ProjectAir.h"
 #include "study/ProjectCharts.h"
 #include "study/ProjectMonths.h"
 #include "study/VariantStudy.h"
@@ -16,8 +17,9 @@ std::string ProjectReportDocument(const PreparedProject& prepared,
                                   const std::string& author, const DocumentDate& date) {
     const Project& project = prepared.project;
     const std::vector<int> swept = StudyMonths(asked);
-    const ProjectMonths months =
-        CalculateProjectMonths(project, prepared.parameters, {swept, threads});
+    ProjectMonthsRun monthsRun{swept, threads};
+    monthsRun.air = AirWork::Kept;
+    const ProjectMonths months = CalculateProjectMonths(project, prepared.parameters, monthsRun);
     const ProjectCharts charts = ChartsOfBuilding(project, months.building);
     const RoomSchedule schedule = MakeRoomSchedule(project.Rooms, months.rooms);
     const DesignConditions conditions =
@@ -30,6 +32,11 @@ std::string ProjectReportDocument(const PreparedProject& prepared,
         project, schedule,      conditions,      SweptMonths(months.rooms),
         sheet,   charts.months, charts.building, DocumentAuthor(author, project),
         date};
+    const SystemsReport systems = MakeSystemsReport(months.systems, project);
+    input.air = months.air;
+    input.systems = &systems;
+    input.systemCharts =
+        SystemCharts(project.Rooms.empty() ? TJobData{} : project.Rooms.front().Job, systems);
     // The variants over the same months.
     std::optional<VariantComparison> variants;
     if (!project.Variants.empty()) {

@@ -2,9 +2,39 @@
 
 #include "calc/OrderedParallel.h"
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <span>
+
 namespace dvor {
 
 namespace {
+
+// The systems' sums gathered by the workers as the rooms are done, in a few stripes each with
+// its lock, and added at the end: the sums are exact, so the stripes give the same bits
+// whichever worker took which room.
+class StripedSystemSums {
+  public:
+    StripedSystemSums(std::size_t systems, unsigned stripes)
+        : stripes_(stripes, SystemSums(systems)), locks_(new std::mutex[stripes]) {}
+
+    void AddRoom(std::size_t room, std::size_t system, std::span<const RoomAirMonth> months) {
+        const std::size_t s = room % stripes_.size();
+        std::lock_guard lock(locks_[s]);
+        stripes_[s].AddRoom(system, months);
+    }
+    SystemSums Total(std::size_t systems) const {
+        SystemSums total(systems);
+        for (const SystemSums& s : stripes_)
+            total.Add(s);
+        return total;
+    }
+
+  private:
+    std::vector<SystemSums> stripes_;
+    std::unique_ptr<std::mutex[]> locks_;
+};
 
 // Few tables repeat among a few dozen rooms, and each one kept is memory touched afresh where
 // a room working it out again reuses its own: a run shares them from about 40 rooms over the
@@ -15,16 +45,23 @@ constexpr std::size_t kSharedFromRoomMonths = 480;
 struct RoomPiece {
     std::string text;
     std::vector<RoomMonth> months;
+    std::vector<RoomAirMonth> air;
 };
 
 RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParameters& parameters,
                         const ProjectMonthsRun& run, const RoomPieceHooks& hooks,
-                        SharedTables* shared) {
+                        SharedTables* shared, StripedSystemSums* systems, std::size_t system) {
     const ProjectRoom& room = project.Rooms[index];
     RoomPiece piece;
     const std::vector<int> own{room.Room.Month};
     const std::vector<int>& months = run.months ? *run.months : own;
     piece.months.reserve(months.size());
+    const bool air = run.air != AirWork::None;
+    const auto addAir = [&](const RoomResult& result) {
+        if (air)
+            piece.air.push_back(
+                CalculateRoomAir(result, room.Air, project.AirParameters, room.FloorArea));
+    };
     for (const int month : months) {
         if (hooks.monthPiece) {
             const std::unique_ptr<MonthPiece> taker = hooks.monthPiece(index);
@@ -35,14 +72,20 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
                 },
                 shared);
             piece.months.push_back(SummariseRoomMonth(result));
+            addAir(result);
             taker->Done(piece.text, result);
             continue;
         }
         const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep, shared);
         piece.months.push_back(SummariseRoomMonth(result));
+        addAir(result);
         if (hooks.month) hooks.month(piece.text, index, result);
     }
     if (hooks.room) hooks.room(piece.text, index, piece.months);
+    if (air && hooks.air) hooks.air(piece.text, index, piece.air);
+    if (systems != nullptr) systems->AddRoom(index, system, piece.air);
+    // The room's air goes on to the caller only when it is kept.
+    if (run.air != AirWork::Kept) piece.air = {};
     return piece;
 }
 
@@ -71,23 +114,38 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     if (!run.shared && roomMonths >= kSharedFromRoomMonths) own.emplace(roomMonths);
     SharedTables* shared = run.shared ? run.shared : own ? &*own : nullptr;
     result.rooms.resize(end - first);
+    const bool air = run.air != AirWork::None;
     // "All cores" are as many as the work needs, up to the cores: a project of a few rooms is
     // calculated on the calling thread alone.
     std::size_t elementMonths = 0;
     for (std::size_t i = first; i < end; ++i)
         elementMonths += rooms[i].Elements.size() * (run.months ? run.months->size() : 1);
+    const unsigned threads =
+        run.threads == 0 ? ThreadsForWork(elementMonths, AllCores()) : run.threads;
+    const std::size_t systems = project.Systems.size() + 1;
+    std::vector<std::size_t> systemOf;
+    std::optional<StripedSystemSums> striped;
+    if (air) {
+        systemOf = SystemOfRooms(project);
+        striped.emplace(systems, std::clamp(threads, 1u, 4u));
+        if (run.air == AirWork::Kept) result.air.resize(end - first);
+    }
     OrderedParallel(
-        end - first, run.threads == 0 ? ThreadsForWork(elementMonths, AllCores()) : run.threads,
+        end - first, threads,
         [&](std::size_t k) {
-            return CalculateRoom(project, first + k, parameters, run, hooks, shared);
+            return CalculateRoom(project, first + k, parameters, run, hooks, shared,
+                                 striped ? &*striped : nullptr, air ? systemOf[first + k] : 0);
         },
         [&](std::size_t k, RoomPiece&& piece) {
-            result.sums.AddRoom(first + k, rooms[first + k].Room.RoomName, piece.months);
+            if (run.buildingSums)
+                result.sums.AddRoom(first + k, rooms[first + k].Room.RoomName, piece.months);
             result.rooms[k] = std::move(piece.months);
+            if (run.air == AirWork::Kept) result.air[k] = std::move(piece.air);
             return !hooks.write || hooks.write(first + k, piece.text);
         },
         run.ahead);
     result.building = result.sums.Load();
+    if (striped) result.systems = striped->Total(systems);
     return result;
 }
 

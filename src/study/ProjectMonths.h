@@ -2,6 +2,8 @@
 
 #include "calc/BuildingSums.h"
 #include "calc/ProjectCalculation.h"
+#include "calc/RoomAir.h"
+#include "calc/SystemSums.h"
 #include "model/Project.h"
 
 #include <functional>
@@ -41,7 +43,16 @@ struct RoomPieceHooks {
     // On the calling thread, room by room in the project's order; false stops the run (the
     // rooms not yet started are then not calculated).
     std::function<bool(std::size_t index, const std::string& piece)> write;
+    // In the worker, after the room's last month, with the room's air of each month (when the
+    // run works out the air).
+    std::function<void(std::string& piece, std::size_t room,
+                       const std::vector<RoomAirMonth>& months)>
+        air;
 };
+
+// Whether a run works out the rooms' outdoor air and moisture beside the method: not at all,
+// for the systems' sums alone, or keeping each room's months too.
+enum class AirWork { None, Sums, Kept };
 
 struct ProjectMonthsRun {
     std::optional<std::vector<int>> months; // nothing: each room for its own month
@@ -52,6 +63,9 @@ struct ProjectMonthsRun {
     // How many rooms per thread the workers may run ahead of the writer: few when each
     // piece is a large text, many when the pieces are small.
     std::size_t ahead = 16;
+    AirWork air = AirWork::None;
+    // Whether the building's sums are gathered: a run of the systems alone needs none.
+    bool buildingSums = true;
     // The month tables and lagged days the rooms share; nothing: a run of many rooms keeps its
     // own, a small one none.
     SharedTables* shared = nullptr;
@@ -62,6 +76,10 @@ struct ProjectMonths {
     std::vector<std::vector<RoomMonth>> rooms; // each room's months, in the project's order
     BuildingSums sums;                         // the building's exact sums of those rooms
     BuildingLoad building;                     // the rooms added at the same clock hour
+    // With the air: each room's air of its months (AirWork::Kept), and the systems' exact sums
+    // (the project's systems, the rooms in none last).
+    std::vector<std::vector<RoomAirMonth>> air;
+    SystemSums systems;
 };
 
 ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& parameters,

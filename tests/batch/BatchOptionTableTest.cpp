@@ -38,8 +38,9 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
         std::string line = usage.substr(at, end - at);
         at = end + 1;
         const std::size_t text = line.find_first_not_of(' ');
+        // A line broken after a choice's bar goes on with the next choice.
         if (text == 16 && !lines.empty())
-            lines.back() += " " + line.substr(text);
+            lines.back() += (lines.back().ends_with('|') ? "" : " ") + line.substr(text);
         else
             lines.push_back(line.substr(text));
     }
@@ -59,7 +60,7 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
               "[--format json] [--summary FILE] [--summary-detail]");
     EXPECT_EQ(BatchUsage(kFormProject),
               "--batch --project FILE.json [--months LIST] [--config FILE] "
-              "[--report room|facades|all|months|building|project|schedule] "
+              "[--report room|facades|all|months|building|air|systems|project|schedule] "
               "[--format report|json|csv|pdf] [--csv cs] [--author TEXT] "
               "[--chart months|building --format svg|png|pdf] [--variants [NAME ...]] [--advise] "
               "[--threads N] [--rooms N-M] [-o FILE]");
@@ -108,8 +109,9 @@ TEST(BatchOptionTable, ChoicesAreTheRowsWords) {
         const auto choices = BatchChoices(name);
         return std::vector<std::string>(choices.begin(), choices.end());
     };
-    EXPECT_EQ(words("--report"), (std::vector<std::string>{"room", "facades", "all", "months",
-                                                           "building", "project", "schedule"}));
+    EXPECT_EQ(words("--report"),
+              (std::vector<std::string>{"room", "facades", "all", "months", "building", "air",
+                                        "systems", "project", "schedule"}));
     EXPECT_EQ(words("--format"),
               (std::vector<std::string>{"report", "json", "csv", "svg", "png", "pdf"}));
     EXPECT_EQ(words("--chart"), (std::vector<std::string>{"room", "facade", "months", "building"}));

@@ -256,7 +256,7 @@ TEST_F(BatchTest, ErrorsHaveStatus2AndTheirReasonAndNoOutput) {
         {{"--batch", "--frobnicate", "ROOM.DAT"}, Refused("neznama volba --frobnicate")},
         {{"--batch", "--report", "walls", "ROOM.DAT"},
          Refused("--report walls: mozne hodnoty jsou "
-                 "room|facades|all|months|building|project|schedule")},
+                 "room|facades|all|months|building|air|systems|project|schedule")},
         {{"--batch", "--format", "xml", "ROOM.DAT"},
          Refused("--format xml: mozne hodnoty jsou report|json|csv|svg|png|pdf")},
         {{"--batch", "ROOM.DAT", "-o"}, Refused("-o potrebuje hodnotu")},

@@ -1,6 +1,7 @@
 #include "files/ProjectSchema.h"
 
 #include "files/ProjectFile.h"
+#include "model/FieldTable.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,9 +36,16 @@ TEST(ProjectSchema, DefaultsAreTheReadersDefaults) {
     const nlohmann::json written = nlohmann::json::parse(ProjectJson(*r.project));
     const nlohmann::json& room = written["rooms"][0];
     for (const auto& [key, property] : schema["$defs"]["room"]["properties"].items()) {
-        if (property.contains("default")) {
-            EXPECT_EQ(room[key], property["default"]) << key;
+        if (!property.contains("default")) continue;
+        // The air's fields are written only when they differ from their defaults.
+        if (const auto air = FindField(RecordKind::Air, key)) {
+            EXPECT_FALSE(room.contains(key)) << key;
+            Input in;
+            in.Air = r.project->Rooms[0].Air;
+            EXPECT_EQ(nlohmann::json(NumberOf(in, *air)), property["default"]) << key;
+            continue;
         }
+        EXPECT_EQ(room[key], property["default"]) << key;
     }
     for (const auto& [key, property] : schema["$defs"]["facade"]["properties"].items()) {
         if (property.contains("default")) {

@@ -112,7 +112,8 @@ TEST(FieldTable, RecordKindsCoverEveryFieldOnce) {
     const std::vector<std::pair<RecordKind, std::size_t>> expected = {
         {RecordKind::Job, 2},     {RecordKind::Room, 10},      {RecordKind::Facade, 4},
         {RecordKind::Window, 11}, {RecordKind::Wall, 5},       {RecordKind::InnerWall, 6},
-        {RecordKind::Loads, 15},  {RecordKind::Parameters, 3},
+        {RecordKind::Loads, 15},  {RecordKind::Parameters, 3}, {RecordKind::AirParameters, 2},
+        {RecordKind::Air, 7},
     };
     std::set<FieldId> seen;
     for (const auto& [kind, size] : expected) {

@@ -1,5 +1,9 @@
 #include "render/ProjectDocument.h"
 
+#include "calc/SystemSums.h"
+#include "render/DocumentStyle.h"
+#include "reports/AirReports.h"
+
 #include "render/RenderFixtures.h"
 #include "reports/DocumentText.h"
 #include "support/TempDir.h"
@@ -209,6 +213,68 @@ TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
             pages[i].find("strana " + std::to_string(i + 1) + " z " + std::to_string(pages.size())),
             std::string::npos);
 }
+
+namespace {
+
+// The three rooms with their air, two of them in a system: the section "Vzduchotechnika" names
+// the outdoor moisture, every room with its supply air, and the system and the building with
+// their peaks, the same figures the systems' sums give.
+TEST_F(ProjectDocumentTest, TheAirSectionShowsTheRoomsAndTheSystems) {
+    Project p = ThreeRoomProject();
+    p.AirParameters.OutdoorMoisture = 11.5;
+    p.Systems = {{"VZT kancelare", false, {p.Rooms[0].Room.RoomName, p.Rooms[2].Room.RoomName}}};
+    const TParameters params;
+    const std::vector<std::vector<RoomMonth>> months = OwnMonths(p, params);
+    std::vector<std::vector<RoomAirMonth>> air(p.Rooms.size());
+    SystemSums sums(p.Systems.size() + 1);
+    const std::vector<std::size_t> of = SystemOfRooms(p);
+    for (std::size_t r = 0; r < p.Rooms.size(); ++r) {
+        const RoomResult result =
+            CalculateRoomForMonth(p.Rooms[r], params, p.Rooms[r].Room.Month, KeepElements::No);
+        air[r].push_back(CalculateRoomAir(result, p.Rooms[r].Air, p.AirParameters,
+                                          p.Rooms[r].FloorArea));
+        sums.AddRoom(of[r], air[r]);
+    }
+    const SystemsReport systems = MakeSystemsReport(sums, p);
+    ASSERT_EQ(systems.systems.size(), 2u); // the system and the room in none
+    Input titles;
+    titles.Job = p.Rooms.front().Job;
+    const LoadChart chart = BuildingHourChart(titles, std::vector<double>(24, 100.0));
+    const DocumentFonts fonts;
+    const RoomSchedule schedule = MakeRoomSchedule(p.Rooms, months);
+    const DesignConditions conditions = MakeDesignConditions(p, params, months);
+    const auto sheet = [&](std::size_t r) -> std::optional<RoomSheet> {
+        return GoverningRoomSheet(p.Rooms[r], params, months[r]);
+    };
+    ProjectDocumentInput in{p,     schedule, conditions, SweptMonths(months), sheet,
+                            chart, chart,    p.Author,   DateOf(kJanuary2)};
+    in.air = air;
+    in.systems = &systems;
+    in.systemCharts = {chart, chart, chart};
+    const std::vector<std::string> pages = Pages(ProjectReportPdf(in, fonts));
+    std::string section;
+    for (const std::string& page : pages)
+        if (page.find("Vzduchotechnika") != std::string::npos) section += page;
+    ASSERT_FALSE(section.empty());
+    EXPECT_NE(section.find("11.5 g/kg"), std::string::npos) << section;
+    EXPECT_NE(section.find("kancelare"), std::string::npos) << section; // the name may wrap
+    EXPECT_NE(section.find("ostatni"), std::string::npos) << section;
+    EXPECT_NE(section.find("budova"), std::string::npos) << section;
+    for (const SystemReport& s : systems.systems)
+        EXPECT_NE(section.find(docstyle::Number(s.load.peakLoad, 0)), std::string::npos)
+            << s.load.name;
+    EXPECT_NE(section.find(docstyle::Number(systems.building.peakLoad, 0)), std::string::npos);
+    for (std::size_t r = 0; r < p.Rooms.size(); ++r)
+        EXPECT_NE(section.find(docstyle::Number(air[r][0].supplyAirFlow, 0)), std::string::npos)
+            << p.Rooms[r].Room.RoomName;
+    // Without the systems the document has no such section.
+    ProjectDocumentInput without{p,     schedule, conditions, SweptMonths(months), sheet,
+                                 chart, chart,    p.Author,   DateOf(kJanuary2)};
+    for (const std::string& page : Pages(ProjectReportPdf(without, fonts)))
+        EXPECT_EQ(page.find("Vzduchotechnika"), std::string::npos);
+}
+
+} // namespace
 
 // No text of the document crosses the margins or another text, however long the job's fields
 // are: the running header cuts what does not fit its line with "…".

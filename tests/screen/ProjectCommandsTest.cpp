@@ -1,3 +1,4 @@
+#include "files/ProjectFile.h"
 #include "screen/ProjectCommands.h"
 #include "screen/Workflow.h"
 #include "study/ProjectRooms.h"
@@ -201,6 +202,52 @@ TEST_F(ProjectFixture, AFloorAreaIsTheRoomsAndStaysWhenTheRoomIsPutBack) {
 
     ASSERT_TRUE(project.EditFloorArea(0)); // an empty line takes it away
     EXPECT_FALSE(s.project.project.Rooms[0].FloorArea);
+}
+
+// F6 and F7 in the rooms window: the room's air and its system; both stay with the room when
+// it is put back from the screen, and a room renamed or deleted leaves the systems naming
+// only the project's rooms, so the project still reads back.
+TEST_F(ProjectFixture, ARoomsAirAndSystemStayWithItAndFollowItsName) {
+    NewRoom("1.01", 7, {Facade("Jih", 180.0, 2)});
+    ASSERT_TRUE(project.AddRoom());
+    NewRoom("1.02", 7, {Facade("Sever", 0.0, 1)});
+    ASSERT_TRUE(project.AddRoom());
+    s.project.changed = false;
+    Project& p = s.project.project;
+
+    TAirData air;
+    air.OutdoorAirPerPerson = 30.0;
+    air.MoistureLoad = 200.0;
+    ui.roomAirs = {air};
+    ASSERT_TRUE(project.EditRoomAir(0));
+    EXPECT_EQ(p.Rooms[0].Air.MoistureLoad, 200.0);
+    EXPECT_TRUE(s.project.changed);
+    EXPECT_FALSE(project.EditRoomAir(0)); // cancelled
+
+    ui.systemNames = {"VZT 1", "VZT 1", "ostatni", ""};
+    ASSERT_TRUE(project.AssignSystem(0));
+    ASSERT_TRUE(project.AssignSystem(1));
+    ASSERT_EQ(p.Systems.size(), 1u);
+    EXPECT_EQ(p.Systems[0], (AirSystem{"VZT 1", false, {"1.01", "1.02"}}));
+    EXPECT_FALSE(project.AssignSystem(1)); // "ostatni" is the rooms in none: refused
+    EXPECT_EQ(p.Systems[0].Rooms.size(), 2u);
+
+    // The room opened, renamed on the screen and put back: its air, and its system by its
+    // new name.
+    ASSERT_TRUE(project.OpenProjectRoom(0));
+    s.input.Room.RoomName = "1.01a";
+    ASSERT_TRUE(project.AddRoom());
+    EXPECT_EQ(p.Rooms[0].Air.MoistureLoad, 200.0);
+    EXPECT_EQ(p.Systems[0], (AirSystem{"VZT 1", false, {"1.01a", "1.02"}}));
+    ASSERT_TRUE(project.DeleteProjectRoom(1));
+    EXPECT_EQ(p.Systems[0].Rooms, std::vector<std::string>{"1.01a"});
+    const ProjectReadResult back = ParseProject(ProjectJson(p));
+    ASSERT_TRUE(back.project) << back.faults.front();
+    EXPECT_EQ(back.project->Systems, p.Systems);
+    EXPECT_EQ(back.project->Rooms[0].Air.MoistureLoad, 200.0);
+
+    ASSERT_TRUE(project.AssignSystem(0)); // an empty name: no system, and the empty one goes
+    EXPECT_TRUE(p.Systems.empty());
 }
 
 TEST_F(ProjectFixture, TheProjectReportIsWrittenToTheFileChosen) {

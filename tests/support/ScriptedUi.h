@@ -139,6 +139,23 @@ class ScriptedUi : public CommandUi {
         floorAreas.pop_front();
         return true;
     }
+    // The air the test types and the system names, in order; an empty queue answers Cancel.
+    std::deque<TAirData> roomAirs;
+    bool EditRoomAir(TAirData& air) override {
+        log.push_back("room air");
+        if (roomAirs.empty()) return false;
+        air = roomAirs.front();
+        roomAirs.pop_front();
+        return true;
+    }
+    std::deque<std::string> systemNames;
+    bool AskSystemName(const std::string& title, std::string& name) override {
+        log.push_back("system " + title + " [" + name + "]");
+        if (systemNames.empty()) return false;
+        name = systemNames.front();
+        systemNames.pop_front();
+        return true;
+    }
     bool PrinterOffRetry() override {
         log.push_back("printer box");
         return Next(printerAnswers, false);
