@@ -12,6 +12,7 @@
 #include "batch/Batch.h"
 #include "calc/OrderedParallel.h"
 #include "files/ProjectFile.h"
+#include "study/ProjectMonths.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/json/basic_parser_impl.hpp>
@@ -170,6 +171,23 @@ void BM_ProjectJson(benchmark::State& state) {
     RunProject(state, {"--format", "json"});
 }
 BENCHMARK(BM_ProjectJson)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A small project's rooms over the twelve months in-process, without the parse or the output:
+// the first argument is the room count, the second the thread count (0: all cores). Below a
+// few rooms the threads' start costs more than the work they take over.
+void BM_SmallProjectMonths(benchmark::State& state) {
+    const Project project = bench::GeneratedProject(static_cast<int>(state.range(0)));
+    const TParameters parameters;
+    ProjectMonthsRun run{AllMonths(), static_cast<unsigned>(state.range(1))};
+    for (auto _ : state) {
+        ProjectMonths months = CalculateProjectMonths(project, parameters, run);
+        benchmark::DoNotOptimize(months);
+    }
+}
+BENCHMARK(BM_SmallProjectMonths)
+    ->ArgsProduct({{1, 3, 5, 20}, {1, 2, 4, 0}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // A project of three rooms on all cores and on one thread: sized to its work, "all cores"
 // starts no thread for it, so the two take the same time.

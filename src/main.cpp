@@ -17,6 +17,20 @@
 namespace dvor {
 namespace {
 
+// A build with the address sanitizer checks at the end of the process that nothing leaked, so
+// its batch runs free what they hold before they end.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeaksChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLeaksChecked = true;
+#else
+constexpr bool kLeaksChecked = false;
+#endif
+#else
+constexpr bool kLeaksChecked = false;
+#endif
+
 int RunOnScreen(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string lost;
@@ -74,7 +88,9 @@ int main(int argc, char** argv) {
         // of address space, so that under a limit of it (ulimit -v) the threads spent their
         // time creating and dropping heaps that did not fit, instead of calculating.
         mallopt(M_ARENA_MAX, 2);
-        return dvor::RunBatchCommandLine(argc, argv, dvor::BatchIo{STDOUT_FILENO, std::cerr});
+        dvor::BatchIo io{STDOUT_FILENO, std::cerr};
+        io.endProcessWhenDone = !dvor::kLeaksChecked;
+        return dvor::RunBatchCommandLine(argc, argv, io);
     }
     return dvor::RunOnScreen(argc, argv);
 }

@@ -23,6 +23,10 @@ struct BatchIo {
     int outFd;
     std::ostream& err;
     Printer* printer = nullptr; // --print goes to the CUPS default destination when null
+    // The run may end the process once its output is finished, without freeing its project
+    // and results: the system takes the whole heap back at once. Only for the program's own
+    // process; a caller that goes on after the run leaves it false.
+    bool endProcessWhenDone = false;
 };
 
 // Exit status of a batch run.

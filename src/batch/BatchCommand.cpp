@@ -52,8 +52,10 @@ BatchOptions Started(const TypedCommandLine& t) {
 
 // The fixed words of --report, --format and --print-format, and the name after -o.
 std::optional<BatchError> CheckWords(const TypedCommandLine& t) {
-    const std::pair<const char*, const std::string&> words[] = {
-        {"--report", t.report}, {"--format", t.format}, {"--print-format", t.printFormat}};
+    const std::pair<const char*, const std::string&> words[] = {{"--report", t.report},
+                                                                {"--format", t.format},
+                                                                {"--print-format", t.printFormat},
+                                                                {"--csv", t.csv}};
     for (const auto& [name, value] : words)
         if (t.Given(name))
             if (auto reason = NotAChoice(name, value)) return Refused(*reason, t.form);
@@ -151,6 +153,11 @@ std::optional<BatchError> ApplyOutput(const TypedCommandLine& t, const std::stri
     if (!o.print && t.Given("--print-format"))
         return Refused("--print-format plati jen s --print", t.form);
     if (!t.printFormat.empty()) o.printFormat = ParsePrintFormat(t.printFormat);
+    if (t.Given("--csv")) {
+        if (o.format != OutputFormat::Csv)
+            return Refused("--csv cs potrebuje --format csv", t.form);
+        o.czechCsv = true;
+    }
     if (auto reason = ApplyChartOptions(o, t.chart, t.format, t.Given("-o")))
         return Refused(*reason, t.form);
     if (t.size.empty()) return std::nullopt;

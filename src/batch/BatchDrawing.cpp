@@ -96,7 +96,7 @@ DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const Proje
             return ProjectReportDocument(prepared, run.months, run.threads, run.author,
                                          std::get<DocumentDate>(date));
         }
-        const ProjectCharts charts = MakeProjectCharts(prepared, run);
+        const ProjectCharts charts = MakeProjectCharts(prepared, run.months, run.threads);
         if (o.chart == BatchChartKind::None) {
             std::string text;
             if (!CollectReport([&](ReportFile& f) { return WriteProjectOutput(f, prepared, run); },

@@ -86,6 +86,16 @@ constexpr std::array kRows = {
                    .forms = kFormRoom | kFormProject,
                    .help = "hodinova tabulka mistnosti",
                    .manual = "The hourly table of the room as CSV (UTF-8)."},
+    BatchOptionRow{.name = "--csv",
+                   .kind = Choice,
+                   .value = "cs",
+                   .group = Room,
+                   .forms = kFormRoom | kFormProject,
+                   .help = "s --format csv pro cesky tabulkovy procesor: ';', desetinna\n"
+                           "carka, UTF-8 s BOM, ceske hlavicky s jednotkami",
+                   .manual = "With **--format csv**: the CSV as a spreadsheet in the Czech locale "
+                             "reads it, ';' between the fields, a decimal comma, UTF-8 with a byte "
+                             "order mark, Czech headers with their units."},
     BatchOptionRow{.name = "--explain",
                    .group = Room,
                    .forms = kFormRoom,
@@ -464,7 +474,7 @@ struct UsageTemplate {
 
 constexpr std::array kTemplates = {
     UsageTemplate{kFormRoom,
-                  {{{"--batch [--config] [--report] [--format] [--explain] [-o] ROOM.DAT "
+                  {{{"--batch [--config] [--report] [--format] [--csv] [--explain] [-o] ROOM.DAT "
                      "[ITEM ...]",
                      kFormRoom}}}},
     UsageTemplate{kFormRoomPdf, {{{"--batch ... --format -o ROOM.DAT [ITEM ...]", kFormRoomPdf}}}},
@@ -473,11 +483,12 @@ constexpr std::array kTemplates = {
         {{{"--batch ... --chart --format [--size] -o ROOM.DAT [ITEM ...]", kFormRoomChart}}}},
     UsageTemplate{kFormRoomPrint,
                   {{{"--batch ... --print [--print-format] ROOM.DAT [ITEM ...]", kFormRoomPrint}}}},
-    UsageTemplate{kFormProject,
-                  {{{"--batch --project [--months] [--config] [--report] [--format] [--author]",
-                     kFormProject},
-                    {"[--chart --format]", kFormProjectChart},
-                    {"[--variants] [--advise] [--threads] [--rooms] [-o]", kFormProject}}}},
+    UsageTemplate{
+        kFormProject,
+        {{{"--batch --project [--months] [--config] [--report] [--format] [--csv] [--author]",
+           kFormProject},
+          {"[--chart --format]", kFormProjectChart},
+          {"[--variants] [--advise] [--threads] [--rooms] [-o]", kFormProject}}}},
     UsageTemplate{kFormToProject,
                   {{{"--batch --to-project ROOM.DAT [ITEM ...] [-o]", kFormToProject}}}},
     UsageTemplate{kFormGbxml,

@@ -4,7 +4,7 @@
 #include "files/Configuration.h"
 #include "bim/GbxmlImport.h"
 #include "render/ChartFile.h"
-#include "study/OutputChoice.h"
+#include "batch/OutputChoice.h"
 #include "sys/Printer.h"
 
 #include <optional>
@@ -45,6 +45,7 @@ struct BatchOptions {
     std::optional<std::pair<std::size_t, std::size_t>> rooms;
     std::vector<std::string> mergeFiles; // --merge-building: the shards to add, in their order
     std::string author;                  // the project report's author instead of the project's own
+    bool czechCsv = false; // --csv cs: the CSV as a spreadsheet in the Czech locale reads it
     bool toProject = false;
     BatchChartKind chart = BatchChartKind::None;
     int chartElement = 0; // the element of --chart facade N

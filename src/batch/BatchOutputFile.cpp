@@ -1,8 +1,12 @@
 #include "batch/BatchOutputFile.h"
 
+#include "reports/CzechCsv.h"
 #include "reports/ReportFile.h"
 #include "text/QuotedName.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <ostream>
 
 namespace dvor {
@@ -17,6 +21,10 @@ void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io) {
         file.OpenDescriptor(io.outFd, "standardni vystup");
     else
         file.OpenFile(o.outFile);
+    if (o.czechCsv)
+        file.SetFilter([csv = std::make_shared<CzechCsv>()](std::string_view piece) {
+            return csv->Convert(piece);
+        });
 }
 
 int Tell(const BatchError& error, const BatchIo& io) {
@@ -24,14 +32,28 @@ int Tell(const BatchError& error, const BatchIo& io) {
     return error.status;
 }
 
+namespace {
+
+int Finished(int status, const BatchIo& io) {
+    if (!io.endProcessWhenDone) return status;
+    // Freeing the run's project and results piece by piece would only hand the heap back to
+    // the system, which the end of the process does at once.
+    io.err.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+} // namespace
+
 int FinishOutput(ReportFile& file, const FileResult& written, const BatchIo& io) {
     const FileResult closed = file.Close();
     const FileResult& result = written.Ok() ? closed : written;
-    if (result.Ok()) return kBatchOk;
-    return Tell({"NEPOVEDLO SE ZAPSAT! " + QuotedName(file.Name()) + " (" + FileResultText(result) +
-                     ")",
-                 kBatchOutputFailed},
-                io);
+    if (result.Ok()) return Finished(kBatchOk, io);
+    return Finished(Tell({"NEPOVEDLO SE ZAPSAT! " + QuotedName(file.Name()) + " (" +
+                              FileResultText(result) + ")",
+                          kBatchOutputFailed},
+                         io),
+                    io);
 }
 
 } // namespace dvor

@@ -19,6 +19,8 @@ void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io);
 int Tell(const BatchError& error, const BatchIo& io);
 
 // Closes the output; the first failure, of the writing or of the closing, is the one told.
+// With io.endProcessWhenDone the process ends there with the status, standard output and
+// error flushed.
 int FinishOutput(ReportFile& file, const FileResult& written, const BatchIo& io);
 
 } // namespace dvor

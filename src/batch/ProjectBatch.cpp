@@ -185,7 +185,7 @@ RoomsOfRun(const ProjectRun& run, std::size_t count) {
 }
 
 BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
-    auto prepared = PrepareProject(run);
+    auto prepared = PrepareProject(run.projectFile, run.config, run.configNamed);
     if (auto* project = std::get_if<PreparedProject>(&prepared)) {
         // An empty project is a project, but a run has nothing to calculate in it.
         if (project->project.Rooms.empty())

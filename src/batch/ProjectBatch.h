@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/BatchOptions.h"
+#include "batch/ProjectRun.h"
 #include "study/PreparedProject.h"
 #include "files/FileResult.h"
 #include "reports/ReportFile.h"

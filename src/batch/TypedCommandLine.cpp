@@ -115,6 +115,7 @@ class NamedOptions {
         Option("--months", t.months);
         Option("--threads", t.threads);
         Option("--author", t.author);
+        Option("--csv", t.csv);
         Flag("--to-project", t.toProject);
         Option("--rooms", t.rooms);
         // The shards are the line's files, wherever the options stand.

@@ -20,7 +20,7 @@ struct TypedCommandLine {
     bool importFileGiven = false; // --import-gbxml with its file, if an empty name
     std::string config = kConfigurationFileName;
     std::string report = "room", format = "report";
-    std::string out, chart, size, printFormat, project, months, author, rooms, gbxmlFile;
+    std::string out, chart, size, printFormat, project, months, author, rooms, gbxmlFile, csv;
     unsigned threads = 0;
     GbxmlArguments gbxml;
     // The names of --variants, once for each time the option is given.

@@ -2,8 +2,10 @@
 
 #include "batch/BatchOutputFile.h"
 #include "batch/BatchRoomFiles.h"
-#include "render/MonoFont.h"
+#include "render/DocumentDate.h"
+#include "render/DocumentFonts.h"
 #include "render/PdfDocument.h"
+#include "render/ProjectDocument.h"
 #include "render/VariantsPdf.h"
 #include "reports/AdviceFormats.h"
 #include "reports/ReportFile.h"
@@ -11,6 +13,8 @@
 #include "study/Advisor.h"
 #include "study/VariantStudy.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <ostream>
 
 namespace dvor {
@@ -52,10 +56,18 @@ int RunProjectStudy(const BatchOptions& o, const PreparedProject& prepared, cons
     const VariantComparison& c = std::get<VariantComparison>(compared);
     ReportFile file;
     if (o.format == OutputFormat::Pdf) {
+        // A malformed SOURCE_DATE_EPOCH is refused, as for the project report.
+        const auto date = DocumentDateFor(std::getenv("SOURCE_DATE_EPOCH"),
+                                          static_cast<std::int64_t>(std::time(nullptr)));
+        if (const auto* fault = std::get_if<DocumentDateFault>(&date)) {
+            io.err << fault->line << '\n';
+            return kBatchInputError;
+        }
         std::string pdf;
         try {
-            const MonoFont font;
-            pdf = VariantsPdf(c, font);
+            const DocumentFonts fonts;
+            pdf = VariantsPdf(c, prepared.project, DocumentAuthor(o.author, prepared.project),
+                              std::get<DocumentDate>(date), fonts);
         } catch (const RenderError& e) {
             io.err << "NEPOVEDLO SE ZAPSAT! (" << e.what() << ")\n";
             return kBatchOutputFailed;

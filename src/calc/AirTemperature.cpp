@@ -19,8 +19,8 @@ const double kAmplitudeSwing = R6(1.8);
 
 // The seasonal factor of the month, dimensionless from -1 to 1: a sine over the year (30
 // degrees a month) that peaks in July.
-double SeasonalFactor(const Input& input) {
-    const std::int32_t angle = 30 * input.Room.Month - 128;
+double SeasonalFactor(std::int32_t month) {
+    const std::int32_t angle = 30 * month - 128;
     return std::sin(angle * DegToRad);
 }
 
@@ -28,12 +28,19 @@ double SeasonalFactor(const Input& input) {
 
 // Degrees C: the month's daily maximum of the outdoor air, at solar time 15.
 Real6 TeMaxOf(const Input& input) {
-    return (kTeMaxSwing * SeasonalFactor(input) + 22.0) +
-           (300.0 - input.Room.Altitude) * kAltitudeGradient;
+    return TeMaxOf(input.Room.Month, input.Room.Altitude);
+}
+
+Real6 TeMaxOf(std::int32_t month, Real6 altitude) {
+    return (kTeMaxSwing * SeasonalFactor(month) + 22.0) + (300.0 - altitude) * kAltitudeGradient;
 }
 
 Real6 TeAmplitude(const Input& input) {
-    return kAmplitudeSwing * SeasonalFactor(input) + 5.25;
+    return TeAmplitudeOf(input.Room.Month);
+}
+
+Real6 TeAmplitudeOf(std::int32_t month) {
+    return kAmplitudeSwing * SeasonalFactor(month) + 5.25;
 }
 
 // Degrees C at each calculation hour (solar time): the maximum less the daily swing, a sine of

@@ -10,9 +10,12 @@ namespace dvor {
 // indoor air temperature of each calculation hour.
 
 Real6 TeMaxOf(const Input& input);
+// The same for a month (1 to 12) at an altitude (m above the sea).
+Real6 TeMaxOf(std::int32_t month, Real6 altitude);
 
 // Half the daily range of the outdoor temperature in the room's month, K.
 Real6 TeAmplitude(const Input& input);
+Real6 TeAmplitudeOf(std::int32_t month);
 
 // The outdoor air over the room's calculation hours, from the daily maximum.
 THourTable TeTableOf(const Input& input, const CalcState& room, Real6 teMax);

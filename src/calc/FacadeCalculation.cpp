@@ -33,7 +33,7 @@ void SumElementHour(const TElementOutput& out, std::size_t h) {
 
 // The tables are written where the element has the part, so the others keep what they held.
 void CalcOuterFacadeHours(const Input& input, const CalcState& room, const MonthTables& month,
-                          const TElementOutput& out) {
+                          const TLaggedDay* given, const TElementOutput& out) {
     TElementBreakdown& b = out.Breakdown;
     b.HasWall = input.Wall.Thickness > 0.0;
     b.HasWindows = input.Window.WindowCount != 0;
@@ -47,8 +47,8 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const Month
     const Real6 teAmplitude = TeAmplitude(input);
     // Only a room not prepared for this wall leaves it to work out its own lagged day.
     std::unique_ptr<const TLaggedDay> ownLaggedDay;
-    const TLaggedDay* lagged = nullptr;
-    if (b.HasWall) {
+    const TLaggedDay* lagged = given;
+    if (b.HasWall && lagged == nullptr) {
         lagged = PreparedLaggedDay(room, LaggedDayKeyOf(input, room, month.air));
         if (lagged == nullptr) {
             ownLaggedDay = std::make_unique<const TLaggedDay>(LaggedDayOf(input, room, month.air));
@@ -111,10 +111,10 @@ void CalcInnerWallHours(const Input& input, const CalcState& room, const AirTabl
 }
 
 void CalcElementInto(const Input& input, const CalcState& room, const MonthTables& month,
-                     ElementKind kind, const TElementOutput& out) {
+                     ElementKind kind, const TLaggedDay* laggedDay, const TElementOutput& out) {
     out.Breakdown.OuterFacade = kind == ElementKind::Facade;
     if (kind == ElementKind::Facade)
-        CalcOuterFacadeHours(input, room, month, out);
+        CalcOuterFacadeHours(input, room, month, laggedDay, out);
     else
         CalcInnerWallHours(input, room, month.air, out);
 }
@@ -167,7 +167,8 @@ void ClearRoomTables(CalcState& state) {
 TElementResult CalcElement(const Input& input, const CalcState& room, const MonthTables& month,
                            ElementKind kind) {
     TElementResult r;
-    CalcElementInto(input, room, month, kind, {r.Qor, r.Qok, r.Qsk, r.Qcelk, r.Breakdown});
+    CalcElementInto(input, room, month, kind, nullptr,
+                    {r.Qor, r.Qok, r.Qsk, r.Qcelk, r.Breakdown});
     r.Max = MaxOfTable(room, r.Qcelk);
     return r;
 }
@@ -176,9 +177,10 @@ void CalcFacade(const Input& input, CalcState& state, ElementKind kind) {
     CalcFacade(input, state, MonthTablesOf(input, state), kind);
 }
 
-void CalcFacade(const Input& input, CalcState& state, const MonthTables& month, ElementKind kind) {
-    // The room keeps the sun and air of the wall's lagged times for the walls after it.
-    if (kind == ElementKind::Facade) PrepareLaggedDay(input, month.air, state);
+namespace {
+
+void CalcFacadeWith(const Input& input, CalcState& state, const MonthTables& month,
+                    ElementKind kind, const TLaggedDay* laggedDay) {
     // The breakdown is the element's alone, also outside its hours: a room keeps it with the
     // element's tables, and nothing of an earlier element may come along. The element writes
     // every part of its own hours, so only the others are cleared.
@@ -187,12 +189,25 @@ void CalcFacade(const Input& input, CalcState& state, const MonthTables& month, 
     for (std::size_t h = 0; h < state.FacadeBreakdown.Hours.size(); ++h)
         if (static_cast<int>(h) < first || static_cast<int>(h) > last)
             state.FacadeBreakdown.Hours[h] = {};
-    CalcElementInto(input, state, month, kind,
+    CalcElementInto(input, state, month, kind, laggedDay,
                     {state.FacadeQor, state.FacadeQok, state.FacadeQsk, state.FacadeQcelk,
                      state.FacadeBreakdown});
     const TPeak peak = MaxOfTable(state, state.FacadeQcelk);
     state.FacadeMaxLoad = peak.Value;
     state.FacadeMaxHour = ClockHour(state, peak.Hour);
+}
+
+} // namespace
+
+void CalcFacade(const Input& input, CalcState& state, const MonthTables& month, ElementKind kind) {
+    // The room keeps the sun and air of the wall's lagged times for the walls after it.
+    if (kind == ElementKind::Facade) PrepareLaggedDay(input, month.air, state);
+    CalcFacadeWith(input, state, month, kind, nullptr);
+}
+
+void CalcFacade(const Input& input, CalcState& state, const MonthTables& month, ElementKind kind,
+                const TLaggedDay& laggedDay) {
+    CalcFacadeWith(input, state, month, kind, &laggedDay);
 }
 
 TPeak MaxOfTable(const CalcState& state, const THourTable& table) {

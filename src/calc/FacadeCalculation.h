@@ -47,6 +47,10 @@ TElementResult CalcElement(const Input& input, const CalcState& room, const Mont
 // breakdown, FacadeMaxLoad and FacadeMaxHour.
 // An outer facade's wall adds its lagged day to the room's first, for the walls after it.
 void CalcFacade(const Input& input, CalcState& state, const MonthTables& month, ElementKind kind);
+// The same with the outer wall's lagged day given (LaggedDayOf for this wall and room), so the
+// room keeps none of its own.
+void CalcFacade(const Input& input, CalcState& state, const MonthTables& month, ElementKind kind,
+                const TLaggedDay& laggedDay);
 // The same with the month's tables worked out for this element alone.
 void CalcFacade(const Input& input, CalcState& state, ElementKind kind);
 

@@ -17,10 +17,16 @@ namespace {
 // The element now in the records, in the prepared room: its tables, handed to the caller,
 // then into the room.
 void CalculateElement(RoomResult& r, ElementKind kind, const MonthTables& month,
-                      const ElementCalculated& calculated) {
+                      const ElementCalculated& calculated, SharedTables* shared) {
     NumberFacade(r.input, kind);
     ClearFacadeTables(r.calc);
-    CalcFacade(r.input, r.calc, month, kind);
+    const TLaggedDay* laggedDay = nullptr;
+    if (shared && kind == ElementKind::Facade && r.input.Wall.Thickness > 0.0)
+        laggedDay = shared->LaggedDay(r.input, r.calc, month.air);
+    if (laggedDay)
+        CalcFacade(r.input, r.calc, month, kind, *laggedDay);
+    else
+        CalcFacade(r.input, r.calc, month, kind);
     if (calculated) calculated(r.input, r.calc, kind);
     IncludeFacadeInRoomSums(r.facades, r.input, r.calc, kind);
 }
@@ -44,20 +50,22 @@ void TakeInnerWall(Input& input, const RoomElement& e) {
 } // namespace
 
 RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
-                                 KeepElements keep) {
-    if (keep == KeepElements::No) return CalculateRoomForMonth(room, parameters, month, nullptr);
+                                 KeepElements keep, SharedTables* shared) {
+    if (keep == KeepElements::No)
+        return CalculateRoomForMonth(room, parameters, month, nullptr, shared);
     std::vector<ElementResult> elements;
     elements.reserve(room.Elements.size());
     RoomResult r = CalculateRoomForMonth(
         room, parameters, month, [&](const Input& input, const CalcState& calc, ElementKind kind) {
             elements.emplace_back(input, calc, kind);
-        });
+        },
+        shared);
     r.elements = std::move(elements);
     return r;
 }
 
 RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
-                                 const ElementCalculated& calculated) {
+                                 const ElementCalculated& calculated, SharedTables* shared) {
     RoomResult r;
     Input& input = r.input;
     input.Parameters = parameters;
@@ -73,13 +81,16 @@ RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& par
     // The room's hours, loads and month, its air and sky follow from its records alone: once
     // for all its elements.
     PrepareRoom(input, r.calc);
-    const MonthTables tables = MonthTablesOf(input, r.calc);
+    const MonthTables* sharedTables = shared ? shared->Month(input, r.calc) : nullptr;
+    std::optional<MonthTables> own;
+    if (!sharedTables) own = MonthTablesOf(input, r.calc);
+    const MonthTables& tables = sharedTables ? *sharedTables : *own;
     for (const RoomElement& e : room.Elements) {
         if (e.IsFacade())
             TakeFacade(input, e);
         else
             TakeInnerWall(input, e);
-        CalculateElement(r, e.Kind, tables, calculated);
+        CalculateElement(r, e.Kind, tables, calculated, shared);
     }
     if (!room.Elements.empty()) CalcRoomResults(r.input, r.calc); // once, after the last element
     return r;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/RoomResult.h"
+#include "calc/SharedTables.h"
 #include "model/Project.h"
 
 #include <array>
@@ -34,13 +35,16 @@ using ElementCalculated =
 // parameters (the internal loads cleared when the option is off), then each element numbered,
 // calculated and added in order, exactly as a single room is built from its files. The
 // caller has checked the room (operating hours, first element, something to calculate).
+// The month's tables and the walls' lagged days come from shared when it is given (the run's,
+// for rooms and months that have them in common), and are worked out for the room otherwise.
 RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
-                                 KeepElements keep);
+                                 KeepElements keep, SharedTables* shared = nullptr);
 
 // The same room, each element handed to calculated as it is done instead of kept: a reader
 // of the elements in order needs no copy of them. The room keeps no breakdowns.
 RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
-                                 const ElementCalculated& calculated);
+                                 const ElementCalculated& calculated,
+                                 SharedTables* shared = nullptr);
 
 // A load in W per m2 of floor; nothing when the floor area is unknown or not above 0.
 std::optional<double> LoadPerArea(double load, std::optional<double> floorArea);

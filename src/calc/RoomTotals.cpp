@@ -1,5 +1,6 @@
 #include "calc/RoomTotals.h"
 
+#include "calc/DesignRules.h"
 #include "calc/FacadeCalculation.h"
 
 #include <cstddef>
@@ -7,9 +8,6 @@
 namespace dvor {
 
 namespace {
-
-const double kPersonHeatSlope = R6(6.2); // W per person and K below 36 degrees C indoors
-const double kMassStorage = R6(0.05);    // W per kg and degree of overshoot
 
 // Writes value into the table at each clock hour from `from` to `to`, shifted into calculation
 // hours. The loop runs over the low bytes of the hours, as the hourly loops do.
@@ -31,7 +29,7 @@ void CalcInternalLoads(const Input& input, CalcState& state) {
         return;
     }
     const TInternalLoadsData& loads = input.Loads;
-    state.PersonHeat = (36.0 - input.Room.IndoorTemp) * kPersonHeatSlope;
+    state.PersonHeat = PersonHeatAt(input.Room.IndoorTemp);
 
     FillLoadHours(state, state.PersonsQ, loads.PersonsFrom, loads.PersonsTo,
                   loads.Persons * state.PersonHeat);

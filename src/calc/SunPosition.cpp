@@ -1,5 +1,7 @@
 #include "calc/SunPosition.h"
 
+#include "calc/DesignRules.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -7,7 +9,7 @@ namespace dvor {
 
 namespace {
 
-constexpr double kLatitude = 50.0; // degrees north
+constexpr double kLatitude = kSunLatitude; // degrees north
 
 // The arcsine as arctan(x / sqrt(1 - x^2)). Rounding can push x an ulp past 1; such a value
 // counts as the end point itself, so the root never sees a negative argument.

@@ -41,7 +41,10 @@ double DiffuseShare() {
 }
 
 Real6 WindowOpeningArea(const Input& input) {
-    const TWindowData& w = input.Window;
+    return WindowOpeningArea(input.Window);
+}
+
+Real6 WindowOpeningArea(const TWindowData& w) {
     return ((2.0 * w.FrameWidthV + w.GlassWidth) * (2.0 * w.FrameWidthH + w.GlassHeight)) *
            static_cast<double>(w.WindowCount);
 }

@@ -15,6 +15,7 @@ double DiffuseShare();
 
 // Area of all window openings including frames, m2.
 Real6 WindowOpeningArea(const Input& input);
+Real6 WindowOpeningArea(const TWindowData& window);
 
 // The glass of an element's windows, the same at every hour.
 struct TWindowGlass {

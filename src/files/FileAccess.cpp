@@ -81,6 +81,14 @@ std::optional<std::size_t> ReadFilePrefix(const std::string& path, std::span<std
     return got;
 }
 
+bool ReadFileStart(const std::string& path, std::span<std::uint8_t> buffer) {
+    const int fd = OpenForReading(path);
+    if (fd < 0) return false;
+    const std::optional<std::size_t> got = ReadPrefix(fd, buffer);
+    ::close(fd);
+    return got == buffer.size();
+}
+
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
                                                         std::size_t maxBytes) {
     // Room for the file as it stands and one byte more, not for the largest file read: the

@@ -30,6 +30,11 @@ std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::string& path,
                                                         std::size_t maxBytes);
 // The same into a buffer of the caller: the number of bytes read, at most the buffer's size.
 std::optional<std::size_t> ReadFilePrefix(const std::string& path, std::span<std::uint8_t> buffer);
+// The first bytes of a file whose size the caller knows, into the whole buffer: one open, one
+// read at offset 0 (a file a few bytes long is read at once) and one close. False when the
+// file cannot be opened or read or is shorter; a named pipe, a socket or a terminal cannot be
+// read at an offset, so they are refused as before without a stat of the file.
+bool ReadFileStart(const std::string& path, std::span<std::uint8_t> buffer);
 
 // A whole regular file, read at once into a buffer of its size, or why it was not.
 struct WholeFile {

@@ -67,7 +67,7 @@ std::optional<TInputFileRecord> ReadInputRecord(const std::string& fileName) {
     std::array<std::uint8_t, TInputFileRecord::Size> bytes;
     // The one record is returned in place, so it is not copied on the way out.
     std::optional<TInputFileRecord> record;
-    if (ReadFilePrefix(fileName, bytes) != bytes.size()) return record;
+    if (!ReadFileStart(fileName, bytes)) return record;
     // The range check goes along with the reading, into a record of its own.
     record.emplace();
     if (!ReadRecord(bytes, record->data, StoredIn::InputFile)) record.reset();

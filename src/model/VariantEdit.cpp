@@ -3,6 +3,7 @@
 #include "model/FieldCheck.h"
 #include "model/FieldTable.h"
 #include "model/Input.h"
+#include "text/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,14 @@ std::optional<std::string> RoomFault(const ProjectRoom& room) {
     return std::nullopt;
 }
 
+// The field's value in the entry format of its input line.
+std::string ValueText(Input& in, FieldId id) {
+    const FieldRef ref = Field(in, id);
+    if (const auto text = std::get_if<std::string*>(&ref)) return **text;
+    const FieldDesc& d = Describe(id);
+    return FixedText(NumberOf(in, id), d.kind == FieldKind::Real ? d.decimals : 0);
+}
+
 // The element numbers of the change that the room lacks or holds of another kind; one fault
 // per number, naming the first room where it arises.
 void ElementFaults(const VariantChange& change, std::size_t c, const ProjectRoom& room,
@@ -108,6 +117,47 @@ void ElementFaults(const VariantChange& change, std::size_t c, const ProjectRoom
 }
 
 } // namespace
+
+std::vector<std::vector<FieldEffect>> EffectsOfVariant(const Project& base,
+                                                       const Variant& variant) {
+    Project work = base;
+    std::vector<std::vector<FieldEffect>> effects;
+    for (const VariantChange& change : variant.changes) {
+        std::vector<FieldEffect> fields;
+        for (const FieldChange& f : change.fields)
+            fields.push_back({f.field, {}, 0});
+        const auto edit = [&](ProjectRoom& room, RoomElement* element) {
+            Input in;
+            Load(in, room, element);
+            for (std::size_t f = 0; f < change.fields.size(); ++f) {
+                ValueChange value;
+                value.before = ValueText(in, change.fields[f].field);
+                // A value the reader would refuse stays as it was: the comparison says why.
+                if (!ChangeField(in, change.fields[f]))
+                    value.after = ValueText(in, change.fields[f].field);
+                else
+                    value.after = value.before;
+                FieldEffect& e = fields[f];
+                ++e.elements;
+                if (std::find(e.values.begin(), e.values.end(), value) == e.values.end())
+                    e.values.push_back(std::move(value));
+            }
+            Store(in, room, element);
+        };
+        for (ProjectRoom& room : work.Rooms) {
+            if (!SelectsRoom(change, room)) continue;
+            if (change.target == ChangeTarget::Room) {
+                edit(room, nullptr);
+                continue;
+            }
+            for (std::size_t i = 0; i < room.Elements.size(); ++i)
+                if (SelectsElement(change, room.Elements[i], static_cast<int>(i + 1)))
+                    edit(room, &room.Elements[i]);
+        }
+        effects.push_back(std::move(fields));
+    }
+    return effects;
+}
 
 bool SelectsRoom(const VariantChange& change, const ProjectRoom& room) {
     return change.allRooms || std::find(change.rooms.begin(), change.rooms.end(),

@@ -32,6 +32,22 @@ struct EditedProject {
 // of a change, naming the first room where it arises.
 EditedProject ApplyVariantChanges(const Project& base, const Variant& variant);
 
+// What each change of a variant makes of each of its fields over the elements (or rooms) it
+// selects, the changes made in their order as they are applied: each distinct value before and
+// after in the order first met, as the field's entry format gives it, and how many elements.
+struct ValueChange {
+    std::string before;
+    std::string after;
+    bool operator==(const ValueChange&) const = default;
+};
+struct FieldEffect {
+    FieldId field = FieldId::Count;
+    std::vector<ValueChange> values;
+    std::size_t elements = 0;
+};
+// One list per change of the variant, one entry per field of the change.
+std::vector<std::vector<FieldEffect>> EffectsOfVariant(const Project& base, const Variant& variant);
+
 // True when the change selects the room by its name.
 bool SelectsRoom(const VariantChange& change, const ProjectRoom& room);
 // True when the change selects the element of a selected room; number is its place in the

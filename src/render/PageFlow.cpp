@@ -53,4 +53,50 @@ void PageFlow::LabelValue(const TextMeasure& measure, const std::string& label,
     y_ += line * static_cast<double>(lines);
 }
 
+bool PageFlow::PlaceColumn(double left, double width, const Block& block, double& bottom) {
+    PageFrame column = frame_;
+    column.left = left;
+    column.right = frame_.width - left - width;
+    column.top = y_;
+    PageFlow flow(column);
+    block(flow);
+    if (flow.pages_.size() != 1) return false;
+    DocumentPage& from = flow.pages_.front();
+    // A table wider than the column (its words cannot break any further) would run into the
+    // next one: its rules show how wide it was set.
+    const double end = left + width + 0.5;
+    for (const PageRule& r : from.rules)
+        if (r.x1 > end || r.x2 > end) return false;
+    bottom = flow.y_;
+    DocumentPage& to = Page();
+    to.boxes.insert(to.boxes.end(), from.boxes.begin(), from.boxes.end());
+    to.rules.insert(to.rules.end(), from.rules.begin(), from.rules.end());
+    to.texts.insert(to.texts.end(), from.texts.begin(), from.texts.end());
+    to.charts.insert(to.charts.end(), from.charts.begin(), from.charts.end());
+    to.lineCharts.insert(to.lineCharts.end(), from.lineCharts.begin(), from.lineCharts.end());
+    return true;
+}
+
+bool PageFlow::PlaceBeside(double leftWidth, double gap, const Block& left, const Block& right) {
+    const DocumentPage before = Page();
+    double leftBottom = y_, rightBottom = y_;
+    if (PlaceColumn(Left(), leftWidth, left, leftBottom) &&
+        PlaceColumn(Left() + leftWidth + gap, Width() - leftWidth - gap, right, rightBottom)) {
+        y_ = std::max(leftBottom, rightBottom);
+        return true;
+    }
+    Page() = before;
+    return false;
+}
+
+void PageFlow::Beside(double leftWidth, double gap, const Block& left, const Block& right) {
+    if (PlaceBeside(leftWidth, gap, left, right)) return;
+    if (!AtTop()) {
+        NewPage();
+        if (PlaceBeside(leftWidth, gap, left, right)) return;
+    }
+    left(*this);
+    right(*this);
+}
+
 } // namespace dvor

@@ -3,6 +3,7 @@
 #include "render/DocumentPage.h"
 #include "render/TextMeasure.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,25 @@ class PageFlow {
     void LabelValue(const TextMeasure& measure, const std::string& label, const std::string& value,
                     TextStyle style, double tab);
 
+    // Two blocks side by side from the cursor, the first in the width's first `leftWidth`
+    // points, the second after a gap in the rest; the cursor goes below the longer. When they
+    // do not fit on what is left of the page they start a new one; when they do not fit on a
+    // page at all they flow one after the other over the full width.
+    using Block = std::function<void(PageFlow&)>;
+    void Beside(double leftWidth, double gap, const Block& left, const Block& right);
+
     std::vector<DocumentPage> Take() { return std::move(pages_); }
 
     // The height of a line of text of the style.
     static double LineHeight(TextStyle style) { return style.size * 1.3; }
 
   private:
+    // Lays the block out in a column of the page from the cursor down; false, with nothing
+    // placed, when it would need another page.
+    bool PlaceColumn(double left, double width, const Block& block, double& bottom);
+    // Both columns from the cursor, or nothing.
+    bool PlaceBeside(double leftWidth, double gap, const Block& left, const Block& right);
+
     PageFrame frame_;
     double y_;
     std::vector<DocumentPage> pages_;

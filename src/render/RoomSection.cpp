@@ -1,13 +1,10 @@
 #include "render/RoomSection.h"
 
-#include "calc/DesignValue.h"
-#include "calc/FacadeCalculation.h"
-#include "calc/ProjectCalculation.h"
 #include "render/DocumentStyle.h"
 #include "render/TableLayout.h"
-#include "reports/LoadChart.h"
-#include "reports/ReportText.h"
+#include "reports/DocumentText.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,14 @@ using docstyle::Number;
 namespace {
 
 const std::string kNone = "\xE2\x80\x93"; // an en dash: no value for this kind of element
+
+const double kTab = 145.0; // where a label's value starts, pt
+const double kGap = 14.0;  // between two blocks side by side, pt
+// The space before a heading within a room, pt: less than between sections, so that a room
+// keeps to one page more often.
+const double kRoomHeadingSpace = 6.0;
+// The least height of a room's chart on its page, pt: below it the chart takes a page of its own.
+const double kLeastChartHeight = 140.0;
 
 std::string Size(double width, double height) {
     return Number(width, 2) + " \xC3\x97 " + Number(height, 2); // "1.20 × 1.50"
@@ -32,7 +37,7 @@ std::string Hours(std::int32_t from, std::int32_t to) {
 }
 
 void Heading(PageFlow& flow, const TextMeasure& measure, const std::string& text) {
-    flow.Advance(docstyle::kHeadingSpace);
+    flow.Advance(kRoomHeadingSpace);
     // A heading keeps a few lines of what it heads with it.
     flow.Need(PageFlow::LineHeight(docstyle::kSubheading) * 5);
     flow.Paragraph(measure, text, docstyle::kSubheading);
@@ -40,54 +45,62 @@ void Heading(PageFlow& flow, const TextMeasure& measure, const std::string& text
 }
 
 void RoomData(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& room,
-              const RoomResult& result) {
-    const TRoomData& r = result.input.Room;
-    const double tab = 190.0;
+              const RoomSheet& sheet) {
+    const TRoomData& r = room.Room;
     const TextStyle s = docstyle::kBody;
-    flow.LabelValue(measure, "Rozhodujici mesic", MonthName(r.Month), s, tab);
-    flow.LabelValue(measure, "Plocha podlahy",
-                    room.FloorArea ? Number(*room.FloorArea, 1) + " m\xC2\xB2" : "neuvedena", s,
-                    tab);
-    flow.LabelValue(measure, "Vnitrni teplota",
-                    Number(r.IndoorTemp, 1) +
-                        " \xC2\xB0"
-                        "C, vzestup " +
-                        Number(r.IndoorRise, 1) + " K",
-                    s, tab);
-    flow.LabelValue(measure, "Provozni doba", Hours(r.OperFrom, r.OperTo) + " h", s, tab);
-    flow.LabelValue(measure, "Nadmorska vyska", Number(r.Altitude, 0) + " m", s, tab);
-    flow.LabelValue(measure, "Korekce na cistotu atmosfery", Number(r.CleanCorr, 2), s, tab);
-    flow.LabelValue(measure, "Hmotnost obklopujicich konstrukci",
-                    Number(r.SurroundMass, 0) + " kg, dovolene prekroceni " +
-                        std::to_string(r.Overshoot) + " K",
-                    s, tab);
+    flow.LabelValue(measure, "Rozhodující měsíc", DocumentMonthName(sheet.month), s, kTab);
+    flow.LabelValue(measure, "Vnitřní teplota",
+                    Number(r.IndoorTemp, 1) + " °C, vzestup " + Number(r.IndoorRise, 1) + " K", s,
+                    kTab);
+    flow.LabelValue(measure, "Provozní doba", Hours(r.OperFrom, r.OperTo) + " h", s, kTab);
+    flow.LabelValue(measure, "Nadmořská výška", Number(r.Altitude, 0) + " m", s, kTab);
+    flow.LabelValue(measure, "Korekce na čistotu atmosféry", Number(r.CleanCorr, 2), s, kTab);
+    flow.LabelValue(measure, "Hmotnost obklopujících konstrukcí",
+                    Number(r.SurroundMass, 0) + " kg, překročení " + std::to_string(r.Overshoot) +
+                        " K",
+                    s, kTab);
+}
+
+std::string Area(double area) {
+    return Number(area, 2) + " m²";
+}
+
+void Areas(PageFlow& flow, const TextMeasure& measure, const RoomAreas& a) {
+    const TextStyle s = docstyle::kBody;
+    const double tab = 100.0;
+    flow.LabelValue(measure, "Plocha podlahy", a.floor ? Area(*a.floor) : "neuvedena", s, tab);
+    flow.LabelValue(measure, "Stěny bez otvorů", Area(a.outerWalls), s, tab);
+    if (a.roofs != 0.0) flow.LabelValue(measure, "Střechy bez otvorů", Area(a.roofs), s, tab);
+    if (a.innerWalls != 0.0) flow.LabelValue(measure, "Vnitřní stěny", Area(a.innerWalls), s, tab);
+    flow.LabelValue(measure, "Zasklení", Area(a.glass), s, tab);
+    flow.LabelValue(measure, "Zasklení / podlaha",
+                    a.glassToFloor ? Number(*a.glassToFloor * 100.0, 1) + " %" : kNone, s, tab);
 }
 
 void ElementTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& room) {
     Table t;
-    t.columns = {{"c.", Align::Right},
+    t.columns = {{"č.", Align::Right},
                  {"druh", Align::Left},
-                 {"nazev", Align::Left, true},
-                 {"azimut [\xC2\xB0]"},
-                 {"sklon [\xC2\xB0]"},
-                 {"stena s \xC3\x97 v [m]"},
-                 {"U steny [W/m\xC2\xB2K]"},
-                 {"tloustka [m]"},
+                 {"název", Align::Left, true},
+                 {"azimut [°]"},
+                 {"sklon [°]"},
+                 {"stěna š × v [m]"},
+                 {"U stěny [W/m²K]"},
+                 {"tloušťka [m]"},
                  {"pohltivost [-]"},
-                 {"teplota za stenou [\xC2\xB0"
-                  "C]"}};
+                 {"teplota za stěnou [°C]"}};
     int number = 0;
     for (const RoomElement& e : room.Elements) {
         ++number;
         if (e.IsFacade()) {
             t.rows.push_back(
-                {{std::to_string(number), "fasada", e.Facade.FacadeName,
+                {{std::to_string(number), IsRoof(e) ? "střecha" : "fasáda", e.Facade.FacadeName,
                   Number(e.Facade.Azimuth, 1), Number(e.Facade.Slope, 1),
                   Size(e.Wall.WallWidth, e.Wall.WallHeight), Number(e.Wall.WallU, 2),
                   Number(e.Wall.Thickness, 2), Number(e.Wall.Absorptivity, 2), kNone}});
         } else {
             t.rows.push_back(
-                {{std::to_string(number), "vnitrni stena", e.Inner.FacadeName, kNone, kNone,
+                {{std::to_string(number), "vnitřní stěna", e.Inner.FacadeName, kNone, kNone,
                   Size(e.Inner.WallWidth, e.Inner.WallHeight), Number(e.Inner.WallU, 2), kNone,
                   kNone, Number(e.Inner.TempBehind, 1)}});
         }
@@ -97,20 +110,26 @@ void ElementTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom&
 
 void WindowTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& room) {
     Table t;
-    t.columns = {{"c.", Align::Right},
-                 {"fasada", Align::Left, true},
-                 {"pocet oken"},
-                 {"sklo s \xC3\x97 v [m]"},
-                 {"U okna [W/m\xC2\xB2K]"},
-                 {"stinici soucinitel [-]"},
-                 {"ram vodor. / svis. [m]"},
-                 {"markyza vzdal. / hloubka [m]"},
-                 {"zebro vzdal. / hloubka [m]"}};
+    t.columns = {{"č.", Align::Right},
+                 {"fasáda", Align::Left, true},
+                 {"počet oken"},
+                 {"sklo š × v [m]"},
+                 {"U okna [W/m²K]"},
+                 {"stínicí součinitel [-]"},
+                 {"rám vodor. / svis. [m]"},
+                 {"markýza vzdál. / hloubka [m]"},
+                 {"žebro vzdál. / hloubka [m]"}};
     int number = 0;
     for (const RoomElement& e : room.Elements) {
         ++number;
         if (!e.IsFacade()) continue;
         const TWindowData& w = e.Window;
+        if (w.WindowCount <= 0) {
+            // No window: its record holds only the dialog's defaults, which are not a window.
+            t.rows.push_back({{std::to_string(number), e.Facade.FacadeName, "0", kNone, kNone,
+                               kNone, kNone, kNone, kNone}});
+            continue;
+        }
         t.rows.push_back(
             {{std::to_string(number), e.Facade.FacadeName, std::to_string(w.WindowCount),
               Size(w.GlassWidth, w.GlassHeight), Number(w.WindowU, 2), Number(w.ShadingCoef, 2),
@@ -120,91 +139,112 @@ void WindowTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& 
     FlowTable(flow, measure, t);
 }
 
-void InternalLoadsTable(PageFlow& flow, const TextMeasure& measure, const RoomResult& result) {
-    if (!result.input.Parameters.ComputeInternalLoads()) {
-        flow.Paragraph(measure, "Vnitrni zateze se nepocitaji.", docstyle::kBody);
+void InternalLoadsTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& room,
+                        const RoomSheet& sheet) {
+    if (!sheet.internalLoads) {
+        flow.Paragraph(measure, "Vnitřní zátěže se nepočítají.", docstyle::kBody);
         return;
     }
-    const TInternalLoadsData& l = result.input.Loads;
+    const TInternalLoadsData& l = room.Loads;
     Table t;
-    t.columns = {{"zatez", Align::Left, true}, {"hodnota", Align::Left}, {"od [h]"}, {"do [h]"}};
-    t.rows.push_back({{"Osoby", Number(l.Persons, 1) + " osob", std::to_string(l.PersonsFrom),
-                       std::to_string(l.PersonsTo)}});
-    t.rows.push_back({{"Osvetleni",
-                       Number(l.LightPower, 0) + " W, soucasnost " + Number(l.LightSimult, 2) +
-                           ", zbytkovy souc. " + Number(l.LightResidual, 2),
-                       std::to_string(l.LightFrom), std::to_string(l.LightTo)}});
-    t.rows.push_back({{"Technologie", Number(l.TechLoad, 0) + " W", std::to_string(l.TechFrom),
-                       std::to_string(l.TechTo)}});
-    const std::string other = l.OtherText.empty() ? "Jina zatez" : "Jina zatez: " + l.OtherText;
-    t.rows.push_back({{other, Number(l.OtherLoad, 0) + " W", std::to_string(l.OtherFrom),
-                       std::to_string(l.OtherTo)}});
+    t.columns = {{"zátěž", Align::Left, true}, {"hodnota", Align::Left, true}, {"doba [h]"}};
+    t.rows.push_back(
+        {{"Osoby", Number(l.Persons, 1) + " osob", Hours(l.PersonsFrom, l.PersonsTo)}});
+    t.rows.push_back({{"Osvětlení",
+                       Number(l.LightPower, 0) + " W, souč. " + Number(l.LightSimult, 2) +
+                           ", zbyt. " + Number(l.LightResidual, 2),
+                       Hours(l.LightFrom, l.LightTo)}});
+    t.rows.push_back({{"Technologie", Number(l.TechLoad, 0) + " W", Hours(l.TechFrom, l.TechTo)}});
+    const std::string other = l.OtherText.empty() ? "Jiná zátěž" : "Jiná zátěž: " + l.OtherText;
+    t.rows.push_back({{other, Number(l.OtherLoad, 0) + " W", Hours(l.OtherFrom, l.OtherTo)}});
     FlowTable(flow, measure, t);
 }
 
-void HourTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& room,
-               const RoomResult& result) {
-    const CalcState& c = result.calc;
+void HourTable(PageFlow& flow, const TextMeasure& measure, const RoomSheet& sheet) {
     Table t;
     t.columns = {{"hodina"}, {"Qor [W]"}, {"Qok [W]"}, {"Qsk [W]"}, {"Qvnitr [W]"}, {"Qcelk [W]"}};
-    for (int hour = FirstHour(c); hour <= LastHour(c); ++hour) {
-        const auto h = static_cast<std::size_t>(hour);
-        t.rows.push_back(
-            {{std::to_string(ClockHour(c, static_cast<std::uint8_t>(hour))),
-              Number(c.RoomQor[h], 0), Number(c.RoomQok[h], 0), Number(c.RoomQsk[h], 0),
-              Number(c.RoomQvnitr[h], 0), Number(c.RoomQcelk[h], 0)}});
-    }
+    for (const RoomHourRow& h : sheet.hours)
+        t.rows.push_back({{std::to_string(h.clockHour), Number(h.qor, 0), Number(h.qok, 0),
+                           Number(h.qsk, 0), Number(h.qvnitr, 0), Number(h.qcelk, 0)}});
+    t.fullWidth = true;
     FlowTable(flow, measure, t);
-    flow.Advance(4.0);
-    const double tab = 190.0;
+}
+
+// The loads at the design hour by kind, their sum the design value; then the maximum, the
+// reduction and the design value.
+void DesignHourBlock(PageFlow& flow, const TextMeasure& measure, const RoomSheet& sheet) {
+    Table t;
+    t.columns = {{"zátěž v " + std::to_string(sheet.breakdown.clockHour) + " h", Align::Left, true},
+                 {"[W]"}};
+    for (const BreakdownLine& line : sheet.breakdown.lines)
+        t.rows.push_back({{line.label, Number(line.load, 0)}});
+    t.rows.push_back({{"zátěž pro dimenzování", Number(sheet.designValue, 0)}, true});
+    t.fullWidth = true;
+    FlowTable(flow, measure, t);
+}
+
+// The room's maximum, the reduction by its mass and its design value.
+void Results(PageFlow& flow, const TextMeasure& measure, const RoomSheet& sheet) {
+    const double tab = 100.0;
     const TextStyle s = docstyle::kBody;
-    flow.LabelValue(measure, "Maximalni zatez",
-                    Number(c.RoomMaxLoad, 0) + " W v " + std::to_string(c.RoomMaxHour) + " h", s,
+    flow.LabelValue(measure, "Max. zátěž",
+                    Number(sheet.maxLoad, 0) + " W v " + std::to_string(sheet.maxHour) + " h", s,
                     tab);
-    if (c.AccumulationOn)
-        flow.LabelValue(measure, "Snizeni vlivem akumulace", Number(c.AccumReduction, 0) + " W", s,
-                        tab);
-    const DesignPoint design = RoomDesignValue(c);
-    flow.LabelValue(measure, "Zatez pro dimenzovani",
-                    Number(design.value, 0) + " W v " + std::to_string(design.hour) + " h" +
-                        (c.AccumulationOn ? " (s akumulaci)" : ""),
+    if (sheet.accumulation)
+        flow.LabelValue(measure, "Snížení akumulací", Number(sheet.reduction, 0) + " W", s, tab);
+    flow.LabelValue(measure, "Pro dimenzování",
+                    Number(sheet.designValue, 0) + " W v " + std::to_string(sheet.designHour) +
+                        " h",
                     TextStyle{s.size, true}, tab);
     // The room's own design load is taken at the radiation peak; another hour may carry more
     // once the radiation is cut, and the room report names the first.
-    if (c.AccumulationOn && c.AccumReduction != 0.0 &&
-        (design.value != c.DesignLoad || design.hour != c.DesignHour))
+    if (sheet.designLoadDiffers)
         flow.Paragraph(measure,
-                       "Zatez pro dimenzovani v " + std::to_string(c.DesignHour) +
-                           " h (maximum radiace) je " + Number(c.DesignLoad, 0) + " W; v " +
-                           std::to_string(design.hour) + " h je zatez " +
-                           Number(design.value, 0) + " W.",
-                       s);
-    if (const std::optional<double> perArea = LoadPerArea(design.value, room.FloorArea))
-        flow.LabelValue(measure, "Na plochu podlahy", Number(*perArea, 1) + " W/m\xC2\xB2", s, tab);
+                       "Zátěž pro dimenzování v " + std::to_string(sheet.designLoadHour) +
+                           " h (maximum radiace) je " + Number(sheet.designLoad, 0) + " W; v " +
+                           std::to_string(sheet.designHour) + " h je zátěž " +
+                           Number(sheet.designValue, 0) + " W.",
+                       docstyle::kSmall);
+    if (sheet.loadPerArea)
+        flow.LabelValue(measure, "Na plochu podlahy", Number(*sheet.loadPerArea, 1) + " W/m²", s,
+                        tab);
 }
 
 } // namespace
 
 void FlowRoomSection(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& room,
-                     const RoomResult& result) {
-    const std::string name = room.Room.RoomName.empty() ? "(bez nazvu)" : room.Room.RoomName;
-    flow.Subject("Mistnost " + name);
-    flow.Paragraph(measure, "Mistnost " + name, docstyle::kHeading);
+                     const RoomSheet& sheet) {
+    const std::string name = room.Room.RoomName.empty() ? "(bez názvu)" : room.Room.RoomName;
+    flow.Subject("Místnost " + name);
+    flow.Paragraph(measure, "Místnost " + name, docstyle::kHeading);
     flow.Advance(4.0);
-    RoomData(flow, measure, room, result);
-    Heading(flow, measure, "Prvky mistnosti: steny");
+    const double half = (flow.Width() - kGap) * 0.6;
+    flow.Beside(
+        half, kGap, [&](PageFlow& f) { RoomData(f, measure, room, sheet); },
+        [&](PageFlow& f) { Areas(f, measure, sheet.areas); });
+    Heading(flow, measure, "Prvky místnosti: stěny a střechy");
     ElementTable(flow, measure, room);
-    Heading(flow, measure, "Prvky mistnosti: okna fasad");
+    Heading(flow, measure, "Prvky místnosti: okna fasád");
     WindowTable(flow, measure, room);
-    Heading(flow, measure, "Vnitrni zateze");
-    InternalLoadsTable(flow, measure, result);
-    Heading(flow, measure, "Hodinova tabulka mesice " + MonthName(result.input.Room.Month));
-    HourTable(flow, measure, room, result);
-    flow.Advance(docstyle::kHeadingSpace);
-    flow.Need(docstyle::kChartHeight);
-    flow.Page().charts.push_back({flow.Left(), flow.Y(), flow.Width(), docstyle::kChartHeight,
-                                  RoomHourChart(result.input, result.calc), ChartSize{900, 510}});
-    flow.Advance(docstyle::kChartHeight);
+    Heading(flow, measure, "Vnitřní zátěže a výsledky");
+    flow.Beside((flow.Width() - kGap) * 0.6, kGap,
+                [&](PageFlow& f) { InternalLoadsTable(f, measure, room, sheet); },
+                [&](PageFlow& f) { Results(f, measure, sheet); });
+    Heading(flow, measure,
+            "Hodinová tabulka měsíce " + DocumentMonthName(sheet.month) +
+                " a zátěž v hodině dimenzování");
+    flow.Beside((flow.Width() - kGap) * 0.55, kGap,
+                [&](PageFlow& f) { HourTable(f, measure, sheet); },
+                [&](PageFlow& f) { DesignHourBlock(f, measure, sheet); });
+    // The chart takes what is left of the page, down to a least height.
+    flow.Advance(kRoomHeadingSpace);
+    const double height = std::clamp(flow.Remaining(), kLeastChartHeight, docstyle::kChartHeight);
+    flow.Need(height);
+    // Laid out as wide as the full chart, so that a lower one keeps the size of its texts.
+    const ChartSize layout{900, static_cast<int>(900.0 * height / flow.Width())};
+    flow.Page().charts.push_back(
+        {flow.Left(), flow.Y(), flow.Width(), height, sheet.chart, layout});
+    flow.Advance(height);
 }
 
 } // namespace dvor

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "calc/RoomResult.h"
 #include "model/Project.h"
 #include "render/PageFlow.h"
-
-#include <optional>
+#include "reports/RoomSheet.h"
 
 namespace dvor {
 
-// A room in the project report: its data, the inputs of every element (the facades with
-// their walls and windows, the inner walls), the internal loads with their hours, the hourly
-// table of the governing month with its maximum and design load, and the hourly chart.
-// `result` is the room calculated for its governing month.
+// A room in the project report, on one page where it fits: its data beside its areas, the
+// inputs of every element (the facades with their walls and windows, the inner walls), the
+// internal loads with their hours, the hourly table of the governing month beside the loads at
+// the design hour by kind, and the hourly chart. `sheet` is the room calculated for its
+// governing month.
 void FlowRoomSection(PageFlow& flow, const TextMeasure& measure, const ProjectRoom& room,
-                     const RoomResult& result);
+                     const RoomSheet& sheet);
 
 } // namespace dvor

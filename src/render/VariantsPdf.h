@@ -1,24 +1,21 @@
 #pragma once
 
+#include "model/Project.h"
+#include "render/DocumentDate.h"
+#include "render/DocumentFonts.h"
 #include "reports/VariantFormats.h"
 
 #include <string>
 
 namespace dvor {
 
-class MonoFont;
-class PdfDocument;
-
-// The variants of a project drawn for a designer on A4 portrait: the building's peak of the
-// base and of each variant as bars with their difference, the hourly load of the base's peak
-// month with every variant beside it, then the rooms' design values side by side.
-
-// Draws the section from the document's current page, which is blank; the pages it takes
-// after the first are added with NextPage, and its last page stays open for the caller.
+// The variants of a project as a typeset A4 document: a title block with the job, who made it
+// and the date, then the variants section the project report ends with (each variant's
+// changes in words, the building's peaks and differences, the hourly comparison as a chart
+// and tables, each variant's rooms), with the report's running header and footer.
 // Throws RenderError when cairo fails.
-void DrawVariantsSection(PdfDocument& pdf, const VariantComparison& c, const MonoFont& font);
-
-// The section alone as a document.
-std::string VariantsPdf(const VariantComparison& c, const MonoFont& font);
+std::string VariantsPdf(const VariantComparison& c, const Project& project,
+                        const std::string& author, const DocumentDate& date,
+                        const DocumentFonts& fonts);
 
 } // namespace dvor

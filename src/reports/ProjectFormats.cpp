@@ -164,6 +164,14 @@ std::string ScheduleCsv(const RoomSchedule& s) {
                std::to_string(l.governingMonth) + "," + FixedText(l.maxLoad, 3) + "," +
                std::to_string(l.maxHour) + "," + FixedText(l.designValue, 3) + "," +
                std::to_string(l.designHour) + "," + optional(l.loadPerArea, 3) + "\n";
+    const std::optional<double> area =
+        s.allAreasKnown ? std::optional<double>(s.floorArea) : std::nullopt;
+    out += "celkem," + optional(area, 3) + ",," + FixedText(s.sumOfMaxLoads, 3) + ",," +
+           FixedText(s.sumOfDesignValues, 3) + ",," + optional(s.loadPerArea, 3) + "\n";
+    const BuildingLoad& b = s.building;
+    if (!b.months.empty())
+        out += "budova,," + std::to_string(b.peakMonth) + "," + FixedText(b.peakLoad, 3) + "," +
+               std::to_string(b.peakHour) + ",,,\n";
     return out;
 }
 

@@ -53,7 +53,10 @@ void WriteBuildingMembers(JsonWriter& w, const BuildingLoad& b);
 std::string BuildingCsv(const BuildingLoad& b);
 
 // The room schedule, one row per room: room, floor area, governing month, maximum and its
-// clock hour, design value and its hour, design value per m2 (empty fields when unknown).
+// clock hour, design value and its hour, design value per m2 (empty fields when unknown); then
+// the row "celkem" with the columns' sums (the floor area and the load per area when every
+// room's area is known), and the row "budova" with the building's coincident peak, its month
+// and its hour.
 std::string ScheduleCsv(const RoomSchedule& schedule);
 
 } // namespace dvor

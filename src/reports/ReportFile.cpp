@@ -45,6 +45,13 @@ void ReportFile::OpenDevice(DeviceWrite write, const std::string& name) {
 }
 
 void ReportFile::Write(std::string_view bytes) {
+    if (filter_)
+        WriteBytes(filter_(bytes));
+    else
+        WriteBytes(bytes);
+}
+
+void ReportFile::WriteBytes(std::string_view bytes) {
     if (target_ == Target::Closed && result_.Ok())
         result_ = FileResult::Failure(FileStep::Write, EBADF);
     if (!result_.Ok()) return;

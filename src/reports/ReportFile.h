@@ -46,6 +46,11 @@ class ReportFile {
     // written and the first failure stays the stream's result.
     void Write(std::string_view bytes);
 
+    // What every later Write passes through before it is written (another form of the same
+    // text, each piece whole lines); none: the bytes as they are.
+    using Filter = std::function<std::string(std::string_view bytes)>;
+    void SetFilter(Filter filter) { filter_ = std::move(filter); }
+
     // Writes out what is held and closes the stream: the first failure of this or any
     // earlier write, or success. A stream that was not open gives a failed write.
     FileResult Close();
@@ -57,6 +62,7 @@ class ReportFile {
     enum class Target { Closed, File, Descriptor, Device };
 
     void Open(Target target, const std::string& name);
+    void WriteBytes(std::string_view bytes);
     void Flush();
 
     Target target_ = Target::Closed;
@@ -66,6 +72,7 @@ class ReportFile {
     std::unique_ptr<FileReplacement> replacement_;
     std::string buffer_;
     FileResult result_;
+    Filter filter_;
 };
 
 // The report's bytes as write produces them for a file (the code page, CR LF and the form

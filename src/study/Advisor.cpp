@@ -44,9 +44,10 @@ LeverEffect Effect(Lever lever, int element, const std::string& name, const Room
 }
 
 RoomStudy StudyRoom(const ProjectRoom& room, const TParameters& parameters,
-                    const std::vector<int>& months, bool everywhere) {
+                    const std::vector<int>& months, bool everywhere,
+                    SharedTables* shared = nullptr) {
     RoomStudy s;
-    s.base = MonthsOfRoom(room, parameters, months);
+    s.base = MonthsOfRoom(room, parameters, months, shared);
     const RoomMonth& before = GoverningOf(s.base);
     s.advice.name = room.Room.RoomName;
     s.advice.governingMonth = before.month;
@@ -58,7 +59,7 @@ RoomStudy StudyRoom(const ProjectRoom& room, const TParameters& parameters,
             if (!IsElementLever(kLevers[l])) continue;
             ProjectRoom changed = room;
             if (!PullLever(changed, kLevers[l], i)) continue;
-            std::vector<RoomMonth> after = MonthsOfRoom(changed, parameters, months);
+            std::vector<RoomMonth> after = MonthsOfRoom(changed, parameters, months, shared);
             s.advice.levers.push_back(Effect(kLevers[l], static_cast<int>(i + 1),
                                              NameOf(room.Elements[i]), before, GoverningOf(after)));
             if (everywhere && ++pulls[l] == 1) s.everywhere[l] = std::move(after);
@@ -67,7 +68,7 @@ RoomStudy StudyRoom(const ProjectRoom& room, const TParameters& parameters,
         if (IsElementLever(kLevers[l])) continue;
         ProjectRoom changed = room;
         if (!PullRoomLever(changed, kLevers[l])) continue;
-        std::vector<RoomMonth> after = MonthsOfRoom(changed, parameters, months);
+        std::vector<RoomMonth> after = MonthsOfRoom(changed, parameters, months, shared);
         s.advice.levers.push_back(Effect(kLevers[l], 0, {}, before, GoverningOf(after)));
         if (everywhere && kLevers[l] != Lever::Mass) s.everywhere[l] = std::move(after);
     }
@@ -77,7 +78,7 @@ RoomStudy StudyRoom(const ProjectRoom& room, const TParameters& parameters,
             if (pulls[l] > 1) {
                 ProjectRoom changed = room;
                 PullLeverEverywhere(changed, kLevers[l]);
-                s.everywhere[l] = MonthsOfRoom(changed, parameters, months);
+                s.everywhere[l] = MonthsOfRoom(changed, parameters, months, shared);
             }
     Rank(s.advice.levers);
     return s;
@@ -106,9 +107,14 @@ Advice AdviseProject(const Project& project, const TParameters& parameters,
     std::size_t elementMonths = 0;
     for (const ProjectRoom& room : project.Rooms)
         elementMonths += room.Elements.size() * studied.size() * (1 + kLevers.size());
+    // A lever changes a room's elements, mostly not its month or site: the levers share the
+    // month tables and most lagged days.
+    SharedTables shared(count * studied.size());
     OrderedParallel(
         count, threads == 0 ? ThreadsForWork(elementMonths, AllCores()) : threads,
-        [&](std::size_t i) { return StudyRoom(project.Rooms[i], parameters, studied, true); },
+        [&](std::size_t i) {
+            return StudyRoom(project.Rooms[i], parameters, studied, true, &shared);
+        },
         [&](std::size_t i, RoomStudy&& s) {
             advice.rooms.push_back(std::move(s.advice));
             base[i] = std::move(s.base);

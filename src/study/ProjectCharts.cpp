@@ -44,9 +44,10 @@ ProjectCharts ChartsOfBuilding(const TJobData& job, const BuildingLoad& load) {
     return charts;
 }
 
-ProjectCharts MakeProjectCharts(const PreparedProject& prepared, const ProjectRun& run) {
+ProjectCharts MakeProjectCharts(const PreparedProject& prepared,
+                                const std::optional<std::vector<int>>& asked, unsigned threads) {
     const ProjectMonths months = CalculateProjectMonths(prepared.project, prepared.parameters,
-                                                        {StudyMonths(run.months), run.threads});
+                                                        {StudyMonths(asked), threads});
     return ChartsOfBuilding(prepared.project, months.building);
 }
 

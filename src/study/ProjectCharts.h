@@ -1,7 +1,10 @@
 #pragma once
 
-#include "study/PreparedProject.h"
 #include "reports/LoadChart.h"
+#include "study/PreparedProject.h"
+
+#include <optional>
+#include <vector>
 
 namespace dvor {
 
@@ -23,6 +26,9 @@ ProjectCharts ChartsOfBuilding(const TJobData& job, const BuildingLoad& load);
 LoadChart BuildingPeakMonthChart(const Project& project, const BuildingLoad& load);
 LoadChart BuildingPeakMonthChart(const TJobData& job, const BuildingLoad& load);
 
-ProjectCharts MakeProjectCharts(const PreparedProject& prepared, const ProjectRun& run);
+// Both charts of the prepared project over the months asked (all twelve when none were), on
+// `threads` threads (0: all cores).
+ProjectCharts MakeProjectCharts(const PreparedProject& prepared,
+                                const std::optional<std::vector<int>>& months, unsigned threads);
 
 } // namespace dvor

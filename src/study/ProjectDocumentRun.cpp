@@ -1,6 +1,10 @@
 #include "study/ProjectDocumentRun.h"
 
+#include "calc/RoomSchedule.h"
 #include "render/ProjectDocument.h"
+#include "reports/DesignConditions.h"
+#include "reports/DocumentText.h"
+#include "reports/RoomSheet.h"
 #include "study/ProjectCharts.h"
 #include "study/ProjectMonths.h"
 #include "study/VariantStudy.h"
@@ -15,9 +19,17 @@ std::string ProjectReportDocument(const PreparedProject& prepared,
     const ProjectMonths months =
         CalculateProjectMonths(project, prepared.parameters, {swept, threads});
     const ProjectCharts charts = ChartsOfBuilding(project, months.building);
-    ProjectDocumentInput input{project,       prepared.parameters, months.rooms,
-                               charts.months, charts.building,     DocumentAuthor(author, project),
-                               date};
+    const RoomSchedule schedule = MakeRoomSchedule(project.Rooms, months.rooms);
+    const DesignConditions conditions =
+        MakeDesignConditions(project, prepared.parameters, months.rooms);
+    const auto sheet = [&](std::size_t r) -> std::optional<RoomSheet> {
+        if (r >= months.rooms.size()) return std::nullopt;
+        return GoverningRoomSheet(project.Rooms[r], prepared.parameters, months.rooms[r]);
+    };
+    ProjectDocumentInput input{
+        project, schedule,      conditions,      SweptMonths(months.rooms),
+        sheet,   charts.months, charts.building, DocumentAuthor(author, project),
+        date};
     // The variants over the same months.
     std::optional<VariantComparison> variants;
     if (!project.Variants.empty()) {

@@ -6,6 +6,11 @@ namespace dvor {
 
 namespace {
 
+// Few tables repeat among a few dozen rooms, and each one kept is memory touched afresh where
+// a room working it out again reuses its own: a run shares them from about 40 rooms over the
+// year on.
+constexpr std::size_t kSharedFromRoomMonths = 480;
+
 // What a worker hands on for one room: its piece of the output and its months.
 struct RoomPiece {
     std::string text;
@@ -13,7 +18,8 @@ struct RoomPiece {
 };
 
 RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParameters& parameters,
-                        const ProjectMonthsRun& run, const RoomPieceHooks& hooks) {
+                        const ProjectMonthsRun& run, const RoomPieceHooks& hooks,
+                        SharedTables* shared) {
     const ProjectRoom& room = project.Rooms[index];
     RoomPiece piece;
     const std::vector<int> own{room.Room.Month};
@@ -26,12 +32,13 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
                 room, parameters, month,
                 [&](const Input& input, const CalcState& calc, ElementKind kind) {
                     taker->Element(input, calc, kind);
-                });
+                },
+                shared);
             piece.months.push_back(SummariseRoomMonth(result));
             taker->Done(piece.text, result);
             continue;
         }
-        const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep);
+        const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep, shared);
         piece.months.push_back(SummariseRoomMonth(result));
         if (hooks.month) hooks.month(piece.text, index, result);
     }
@@ -59,6 +66,10 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, rooms.size()));
     ProjectMonths result;
     result.first = first;
+    const std::size_t roomMonths = (end - first) * (run.months ? run.months->size() : 1);
+    std::optional<SharedTables> own;
+    if (!run.shared && roomMonths >= kSharedFromRoomMonths) own.emplace(roomMonths);
+    SharedTables* shared = run.shared ? run.shared : own ? &*own : nullptr;
     result.rooms.resize(end - first);
     // "All cores" are as many as the work needs, up to the cores: a project of a few rooms is
     // calculated on the calling thread alone.
@@ -67,7 +78,9 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
         elementMonths += rooms[i].Elements.size() * (run.months ? run.months->size() : 1);
     OrderedParallel(
         end - first, run.threads == 0 ? ThreadsForWork(elementMonths, AllCores()) : run.threads,
-        [&](std::size_t k) { return CalculateRoom(project, first + k, parameters, run, hooks); },
+        [&](std::size_t k) {
+            return CalculateRoom(project, first + k, parameters, run, hooks, shared);
+        },
         [&](std::size_t k, RoomPiece&& piece) {
             result.sums.AddRoom(first + k, rooms[first + k].Room.RoomName, piece.months);
             result.rooms[k] = std::move(piece.months);

@@ -52,6 +52,9 @@ struct ProjectMonthsRun {
     // How many rooms per thread the workers may run ahead of the writer: few when each
     // piece is a large text, many when the pieces are small.
     std::size_t ahead = 16;
+    // The month tables and lagged days the rooms share; nothing: a run of many rooms keeps its
+    // own, a small one none.
+    SharedTables* shared = nullptr;
 };
 
 struct ProjectMonths {

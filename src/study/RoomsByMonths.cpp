@@ -5,12 +5,12 @@
 namespace dvor {
 
 std::vector<RoomMonth> MonthsOfRoom(const ProjectRoom& room, const TParameters& parameters,
-                                    const std::vector<int>& months) {
+                                    const std::vector<int>& months, SharedTables* shared) {
     std::vector<RoomMonth> out;
     out.reserve(months.size());
     for (const int m : months)
         out.push_back(
-            SummariseRoomMonth(CalculateRoomForMonth(room, parameters, m, KeepElements::No)));
+            SummariseRoomMonth(CalculateRoomForMonth(room, parameters, m, KeepElements::No, shared)));
     return out;
 }
 

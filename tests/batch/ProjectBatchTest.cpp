@@ -93,7 +93,7 @@ class ProjectBatchTest : public ::testing::Test {
 
     // File names ending in .DAT, .json or .out are taken in the test's directory; the
     // configuration holds the start-up parameters.
-    Result Run(std::vector<std::string> args) const {
+    Result Run(std::vector<std::string> args, bool endProcessWhenDone = false) const {
         for (std::string& a : args)
             if (a.ends_with(".DAT") || a.ends_with(".json") || a.ends_with(".out")) a = Path(a);
         args.insert(args.begin(), {"dvor35", "--batch", "--config", Path("DEFAULTS.CFG")});
@@ -103,8 +103,9 @@ class ProjectBatchTest : public ::testing::Test {
         const std::string outPath = Path("stdout");
         const int fd = ::open(outPath.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
         std::ostringstream err;
-        const int status =
-            RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), BatchIo{fd, err});
+        BatchIo io{fd, err};
+        io.endProcessWhenDone = endProcessWhenDone;
+        const int status = RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), io);
         ::close(fd);
         const auto bytes = TempDir::Read(outPath);
         return {status, std::string(bytes.begin(), bytes.end()), err.str()};
@@ -112,6 +113,30 @@ class ProjectBatchTest : public ::testing::Test {
 
     TempDir dir_;
 };
+
+// A run that may end the process ends it once its output is finished, with the status of the
+// run and the whole output written; a run refused before it writes returns as ever.
+TEST_F(ProjectBatchTest, ARunEndingTheProcessLeavesItsOutputAndStatus) {
+    WriteText("typed.json", kSameRoomProject);
+    const Result kept = Run({"--project", "typed.json", "--format", "json", "-o", "kept.out"});
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    // 99 would tell that the run returned instead of ending the process.
+    EXPECT_EXIT(
+        {
+            Run({"--project", "typed.json", "--format", "json", "-o", "ended.out"}, true);
+            std::exit(99);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(TempDir::Read(Path("ended.out")), TempDir::Read(Path("kept.out")));
+    EXPECT_EXIT(
+        {
+            Run({"ROOM.DAT", "-o", "no-such-dir/x.out"}, true);
+            std::exit(99);
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(std::exit(Run({"--project", "missing.json"}, true).status),
+                ::testing::ExitedWithCode(2), "");
+}
 
 // The room of a project month, shaped as the single-room JSON.
 json AsSingleRoom(json month) {
@@ -515,7 +540,7 @@ TEST_F(ProjectBatchTest, OutOfMemoryIsAMessageAndExitOne) {
 } // namespace
 // The schedule's rows are the rooms' values of the JSON form: the governing month's maximum
 // and design load with their hours.
-TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
+TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValuesThenTheTotalsAndTheBuilding) {
     WriteText("many.json", ManyRooms());
     const Result csv = Run(
         {"--project", "many.json", "--months", "6-8", "--format", "csv", "--report", "schedule"});
@@ -524,6 +549,7 @@ TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
         json::parse(Run({"--project", "many.json", "--months", "6-8", "--format", "json"}).out);
     std::istringstream lines(csv.out);
     std::string line;
+    double maxima = 0.0, designs = 0.0; // W, the rooms' columns added
     std::getline(lines, line);
     EXPECT_EQ(line, "room,floor_area,governing_month,max_load,max_hour,design_load,design_hour,"
                     "load_per_area");
@@ -537,8 +563,57 @@ TEST_F(ProjectBatchTest, ScheduleCsvGivesEachRoomsGoverningValues) {
                             FixedText(r["max_load"].get<double>(), 3) + "," +
                             std::to_string(r["max_hour"].get<int>()) + "," + FixedText(design, 3) +
                             "," + std::to_string(designHour) + ",");
+        maxima += r["max_load"].get<double>();
+        designs += design;
     }
+    // The columns' sums (no floor areas in these rooms), then the building's coincident peak.
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line, "celkem,,," + FixedText(maxima, 3) + ",," + FixedText(designs, 3) + ",,");
+    ASSERT_TRUE(std::getline(lines, line));
+    const json& b = out["building"];
+    EXPECT_EQ(line, "budova,," + std::to_string(b["peak_month"].get<int>()) + "," +
+                        FixedText(b["peak_load"].get<double>(), 3) + "," +
+                        std::to_string(b["peak_hour"].get<int>()) + ",,,");
     EXPECT_FALSE(std::getline(lines, line));
+}
+
+// "--csv cs" gives the same table for a spreadsheet in the Czech locale: the byte order mark,
+// the Czech headers with their units, and each row the plain one with ';' between the fields
+// and a decimal comma (the rooms' names have none to change); without --format csv it is
+// refused.
+TEST_F(ProjectBatchTest, CzechCsvIsThePlainTableInTheCzechLocalesForm) {
+    WriteText("many.json", ManyRooms());
+    const std::vector<std::string> schedule = {"--project", "many.json", "--format",
+                                               "csv",       "--report",  "schedule"};
+    const Result plain = Run(schedule);
+    std::vector<std::string> czech = schedule;
+    czech.insert(czech.end(), {"--csv", "cs"});
+    const Result cs = Run(czech);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(cs.status, 0) << cs.err;
+    ASSERT_TRUE(cs.out.starts_with("\xEF\xBB\xBFMistnost;Plocha podlahy [m2];Rozhodujici mesic;"
+                                   "Max. zatez [W];Hodina max. [h];Zatez pro dimenzovani [W];"
+                                   "Hodina dimenzovani [h];Zatez na plochu [W/m2]\n"))
+        << cs.out;
+    std::istringstream plainLines(plain.out), csLines(cs.out.substr(3));
+    std::string p, c;
+    std::getline(plainLines, p);
+    std::getline(csLines, c);
+    std::size_t rows = 0;
+    while (std::getline(plainLines, p)) {
+        ASSERT_TRUE(std::getline(csLines, c));
+        std::string expected = p;
+        for (char& ch : expected)
+            ch = ch == ',' ? ';' : ch == '.' ? ',' : ch;
+        EXPECT_EQ(c, expected);
+        ++rows;
+    }
+    EXPECT_FALSE(std::getline(csLines, c));
+    EXPECT_GE(rows, 3u); // the rooms, the totals and the building
+    const Result refused = Run({"--project", "many.json", "--format", "json", "--csv", "cs"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(refused.err.starts_with("--csv cs potrebuje --format csv")) << refused.err;
 }
 
 TEST_F(ProjectBatchTest, ScheduleAndProjectReportAskForTheirFormat) {

@@ -209,8 +209,9 @@ class BatchTest : public ::testing::Test {
     TempDir dir_;
 };
 
-const char* const kUsage = "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
-                           "[--format report|json|csv] [--explain] [-o FILE] ROOM.DAT [ITEM ...]\n";
+const char* const kUsage =
+    "pouziti: dvor35 --batch [--config FILE] [--report room|facades|all] "
+    "[--format report|json|csv] [--csv cs] [--explain] [-o FILE] ROOM.DAT [ITEM ...]\n";
 
 TEST_F(BatchTest, ErrorsHaveStatus2AndTheirReasonAndNoOutput) {
     Input reversed = RoomInput();

@@ -308,8 +308,8 @@ TEST(BatchProjectPdf, TheProjectReportIsTheSameForTheSameDate) {
     EXPECT_NE(info.out.find("CreationDate:    Sat Jan  2 00:00:00 2027"), std::string::npos)
         << info.out;
     const std::string text = RunCommand("pdftotext " + office.dir.File("a.pdf") + " -").out;
-    for (const char* part : {"Tepelna zatez klimatizovanych prostoru", "Prehled mistnosti",
-                             "Mistnost Sklad", "Soucasna zatez budovy", "2. 1. 2027"})
+    for (const char* part : {"Tepelná zátěž klimatizovaných prostorů", "Přehled místností",
+                             "Místnost Sklad", "Současná zátěž budovy", "2. 1. 2027"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
@@ -425,7 +425,62 @@ TEST(BatchProjectPdf, TheVariantsSectionComparesTheVariantsWithTheBase) {
                   std::string::npos)
             << variants;
     }
-    EXPECT_NE(variants.find("Hodinova zatez budovy"), std::string::npos) << variants;
+    EXPECT_NE(variants.find("Hodinová zátěž budovy"), std::string::npos) << variants;
+}
+
+// The variants' own PDF is the project report's variants section in the report's frame: the
+// title block with the job and the author, "strana x z y" on every page, the job at the head
+// of every page after the first, each variant's changes in words and its name whole however
+// long (two names that differ only at their end), no text over the margin or over another;
+// the same bytes for the same SOURCE_DATE_EPOCH.
+TEST(BatchVariantsPdf, TheVariantsSectionInTheReportsFrame) {
+    if (!HaveTool("pdfinfo") || !HaveTool("pdftotext"))
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    Office office;
+    WriteVariantsProject(office, false);
+    const std::string file = office.dir.File("P.json");
+    nlohmann::json p = nlohmann::json::parse(TempDir::Read(file));
+    const std::string first = "Žaluzie na všech fasádách, činitel 0,30";
+    const std::string second = "Žaluzie na všech fasádách, činitel 0,36";
+    p["variants"] = nlohmann::json::array(
+        {{{"name", first},
+          {"changes", {{{"rooms", "*"}, {"kind", "facade"}, {"set", {{"ShadingCoef", 0.3}}}}}}},
+         {{"name", second},
+          {"changes", {{{"rooms", "*"}, {"kind", "facade"}, {"scale", {{"ShadingCoef", 0.6}}}}}}}});
+    TempDir::Write(file, p.dump(1));
+    const std::string dated = "SOURCE_DATE_EPOCH=1798848000 ";
+    const std::string run =
+        " --batch --project P.json --variants --format pdf --author 'Ing. A. Kos' -o ";
+    for (const char* name : {"a.pdf", "b.pdf"})
+        ASSERT_EQ(
+            RunCommand("cd " + office.dir.Path().string() + " && " + dated + Program() + run + name)
+                .status,
+            0);
+    const std::string pdf = office.dir.File("a.pdf");
+    EXPECT_EQ(ReadText(pdf), ReadText(office.dir.File("b.pdf")));
+    const int pages = PdfPageCount(pdf);
+    ASSERT_GE(pages, 2);
+    std::string all;
+    for (int i = 1; i <= pages; ++i) {
+        const std::string page = PdfPageText(pdf, i);
+        EXPECT_NE(page.find("strana " + std::to_string(i) + " z " + std::to_string(pages)),
+                  std::string::npos)
+            << page;
+        if (i > 1) {
+            EXPECT_NE(page.find("Dilna"), std::string::npos) << page;
+        }
+        all += page;
+    }
+    const std::string words = Words(all);
+    for (const std::string& part :
+         {std::string("Varianty projektu"), std::string("Ing. A. Kos"), std::string("2. 1. 2027"),
+          "Varianta 1: " + first, "Varianta 2: " + second,
+          std::string("stínicí součinitel [-] na 0.30: 0.60 → 0.30"),
+          std::string("stínicí součinitel [-] × 0.60: 0.60 → 0.36")})
+        EXPECT_NE(words.find(part), std::string::npos) << part << "\n" << words;
+    const std::vector<std::vector<PlacedWord>> placed =
+        PlacedWords(office.dir.File("c.pdf"), ReadText(pdf));
+    ExpectLaidOutClean(placed);
 }
 
 TEST(BatchProjectChart, MonthsAndBuildingAloneOthersRefused) {

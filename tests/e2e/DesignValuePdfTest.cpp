@@ -39,20 +39,21 @@ TEST(DesignValuePdf, TheRoomsPageNamesTheDesignLoadAndTheDesignValue) {
         GTEST_SKIP() << kProject << " is missing: the shared fixtures lie beside the checkout";
     const std::string july = DocumentWords(" --months 7");
     // One month: the column is the month's, and the room is sized for 3126 W at 15 h.
-    EXPECT_NE(july.find("mistnost podlaha [m²] mesic max. zatez"), std::string::npos) << july;
-    EXPECT_NE(july.find("Test S – Cervenec 3351 15 3126 15 –"), std::string::npos) << july;
-    EXPECT_NE(july.find("Zatez pro dimenzovani 3126 W v 15 h (s akumulaci)"), std::string::npos);
-    EXPECT_NE(july.find("Zatez pro dimenzovani v 13 h (maximum radiace) je 1089 W; v 15 h je "
-                        "zatez 3126 W."),
-              std::string::npos)
+    EXPECT_NE(july.find("místnost podlaha [m²] měsíc max. zátěž"), std::string::npos) << july;
+    EXPECT_NE(july.find("Test S – Červenec 3351 15 3126 15 –"), std::string::npos) << july;
+    EXPECT_NE(july.find("Pro dimenzování 3126 W v 15 h"), std::string::npos) << july;
+    // The line stands beside the internal loads: their words come between its two parts.
+    EXPECT_NE(july.find("Zátěž pro dimenzování v 13 h (maximum radiace)"), std::string::npos)
         << july;
+    EXPECT_NE(july.find("je 1089 W; v 15 h je zátěž 3126 W."), std::string::npos) << july;
     // The room without the mass has one value: no such line.
     EXPECT_EQ(july.find("(maximum radiace)"), july.rfind("(maximum radiace)"));
 
     // Without --months the document sweeps the year.
     const std::string year = DocumentWords("");
-    EXPECT_NE(year.find("mistnost podlaha [m²] rozhodujici max. zatez"), std::string::npos) << year;
-    EXPECT_NE(year.find("Test S – Zari 3695 15 3332 15 –"), std::string::npos) << year;
+    EXPECT_NE(year.find("místnost podlaha [m²] rozhodující max. zátěž"), std::string::npos)
+        << year;
+    EXPECT_NE(year.find("Test S – Září 3695 15 3332 15 –"), std::string::npos) << year;
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <sys/stat.h>
 
 using namespace dvor;
@@ -275,6 +278,43 @@ TEST(InputFile, NamedPipeIsAReadErrorAndDoesNotHang) {
     ASSERT_TRUE(out.message);
     EXPECT_NE(out.message->text.find("CHYBA PRI CTENI"), std::string::npos);
     EXPECT_FALSE(ReadInputRecord(pipe));
+}
+
+// The record is the start of the file, of the record's size: bytes after it are not read, a
+// file one byte short, a directory or a missing file give no record.
+TEST(InputFile, RecordIsTheStartOfTheFileOfItsSize) {
+    TempDir dir;
+    const std::string whole = dir.File("WHOLE.DAT");
+    ASSERT_TRUE(WriteInputFile(SampleInput(), whole).result.Ok());
+    std::string bytes;
+    {
+        std::ifstream in(whole, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_EQ(bytes.size(), TInputFileRecord::Size);
+    const auto written = [&](const char* name, const std::string& content) {
+        std::ofstream(dir.File(name), std::ios::binary) << content;
+        return dir.File(name);
+    };
+    struct Case {
+        std::string what;
+        std::string path;
+        bool read;
+    };
+    for (const Case& c : {
+             Case{"the record", whole, true},
+             Case{"the record and more", written("LONGER.DAT", bytes + "more"), true},
+             Case{"a byte short", written("SHORT.DAT", bytes.substr(0, bytes.size() - 1)), false},
+             Case{"empty", written("EMPTY.DAT", ""), false},
+             Case{"a directory", dir.Path().string(), false},
+             Case{"missing", dir.File("MISSING.DAT"), false},
+         }) {
+        const std::optional<TInputFileRecord> record = ReadInputRecord(c.path);
+        ASSERT_EQ(record.has_value(), c.read) << c.what;
+        if (record) {
+            EXPECT_EQ(record->data.Room.RoomName, "Kancelar 214") << c.what;
+        }
+    }
 }
 
 TEST(InputFile, FailedWriteSaysSoAndLeavesTheOldFile) {

@@ -1,12 +1,14 @@
 #include "render/ProjectDocument.h"
 
 #include "render/RenderFixtures.h"
+#include "reports/DocumentText.h"
 #include "support/TempDir.h"
 #include "support/ThreeRoomProject.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <variant>
 
 using namespace dvor;
@@ -28,8 +30,14 @@ std::string Document(const Project& p, std::int64_t date = kJanuary2) {
         peaks.push_back({m.month, m.peakHour, {}, m.peakLoad});
     const LoadChart monthChart = BuildingMonthChart(titles, peaks);
     const LoadChart hourChart = BuildingHourChart(titles, std::vector<double>(24, 100.0));
+    const RoomSchedule schedule = MakeRoomSchedule(p.Rooms, months);
+    const DesignConditions conditions = MakeDesignConditions(p, params, months);
+    const auto sheet = [&](std::size_t r) {
+        return GoverningRoomSheet(p.Rooms[r], params, months[r]);
+    };
     const DocumentFonts fonts;
-    return ProjectReportPdf({p, params, months, monthChart, hourChart, p.Author, DateOf(date)},
+    return ProjectReportPdf({p, schedule, conditions, SweptMonths(months), sheet, monthChart,
+                             hourChart, p.Author, DateOf(date)},
                             fonts);
 }
 
@@ -82,17 +90,18 @@ TEST_F(ProjectDocumentTest, EveryPageSaysWhichOfHowManyItIs) {
     for (const std::string room :
          {"1.01 Kancelář vedoucí", "1.02 Zasedací sál", "1.03 Sekretariát"}) {
         const auto with = std::count_if(pages.begin(), pages.end(), [&](const std::string& p) {
-            return p.find("Mistnost " + room) != std::string::npos;
+            return p.find("Místnost " + room) != std::string::npos;
         });
         EXPECT_GE(with, 1) << room;
     }
 }
 
-TEST_F(ProjectDocumentTest, TheTitlePageNamesJobAuthorDateProgramAndMethod) {
+TEST_F(ProjectDocumentTest, TheTitlePageNamesJobMethodAndWhoMadeAndCheckedIt) {
     const std::string pdf = Document(ThreeRoomProject());
     const std::string title = Pages(pdf).front();
-    for (const char* text : {"Administrativní budova Žďár", "2026-117", "Ing. Jana Nováková",
-                             "2. 1. 2027", "dvor35 3.5c", "CSN 73 0548"})
+    for (const char* text :
+         {"Administrativní budova Žďár", "2026-117", "Ing. Jana Nováková", "2. 1. 2027",
+          "dvor35 3.5c", "ČSN 73 0548", "Vypracoval", "Kontroloval", "Datum", "podpis", "razítko"})
         EXPECT_NE(title.find(text), std::string::npos) << text << "\n" << title;
     const std::string info = Info(pdf);
     EXPECT_NE(info.find("Author:          Ing. Jana Nováková"), std::string::npos) << info;
@@ -107,7 +116,7 @@ TEST_F(ProjectDocumentTest, EveryElementInputAppears) {
         text += p;
     const std::vector<std::string> inputs = {
         // kind, name (wrapped at its blanks: each word whole), azimuth, slope
-        "fasada", "vnitrni stena", "Jižní", "fasáda,", "markýza", "žebro", "Chodba", "187.5",
+        "fasáda", "vnitřní stěna", "Jižní", "fasáda,", "markýza", "žebro", "Chodba", "187.5",
         "90.0",
         // the wall: size, U, thickness, absorptivity; the inner wall's U and temperature behind
         "5.40 \u00D7 3.10", "0.28", "0.45", "0.65", "1.45", "22.5",
@@ -179,13 +188,96 @@ TEST_F(ProjectDocumentTest, AProjectWithoutRoomsIsATitleAndAnEmptySchedule) {
     const TParameters params;
     const LoadChart none;
     const DocumentFonts fonts;
+    const RoomSchedule schedule = MakeRoomSchedule({}, {});
+    const DesignConditions conditions = MakeDesignConditions(empty, params, {});
     const std::string pdf =
-        ProjectReportPdf({empty, params, {}, none, none, "", DateOf(kJanuary2)}, fonts);
+        ProjectReportPdf({empty,
+                          schedule,
+                          conditions,
+                          {},
+                          [](std::size_t) { return std::optional<RoomSheet>{}; },
+                          none,
+                          none,
+                          "",
+                          DateOf(kJanuary2)},
+                         fonts);
     const std::vector<std::string> pages = Pages(pdf);
     ASSERT_FALSE(pages.empty());
-    EXPECT_NE(pages.back().find("Projekt nema zadnou mistnost."), std::string::npos);
+    EXPECT_NE(pages.back().find("Projekt nemá žádnou místnost."), std::string::npos);
     for (std::size_t i = 0; i < pages.size(); ++i)
         EXPECT_NE(
             pages[i].find("strana " + std::to_string(i + 1) + " z " + std::to_string(pages.size())),
             std::string::npos);
+}
+
+// No text of the document crosses the margins or another text, however long the job's fields
+// are: the running header cuts what does not fit its line with "…".
+TEST_F(ProjectDocumentTest, NoTextCrossesTheMarginOrAnotherText) {
+    Project longest = ThreeRoomProject();
+    for (ProjectRoom& room : longest.Rooms)
+        room.Job = {"REKONSTRUKCE A DOSTAVBA ADMINISTRATIVNÍ BUDOVY NA POŘÍČÍ 10",
+                    "ZAK-2026/017-DSP-B01"};
+    longest.Rooms[0].Room.RoomName = "2.105 ZASEDACÍ MÍSTN";
+    Project widest = longest; // 60 wide letters, 20 of the number, 20 of the room
+    for (ProjectRoom& room : widest.Rooms)
+        room.Job = {std::string(60, 'W'), std::string(20, 'M')};
+    widest.Rooms[1].Room.RoomName = std::string(20, 'W');
+    for (const Project& p : {ThreeRoomProject(), longest, widest}) {
+        const std::vector<std::vector<PlacedWord>> pages =
+            PlacedWords(dir.File("b.pdf"), Document(p));
+        ASSERT_GE(pages.size(), 6u);
+        ExpectLaidOutClean(pages);
+    }
+    // The header keeps the job's number whole and cuts its name.
+    const std::vector<std::vector<PlacedWord>> pages =
+        PlacedWords(dir.File("b.pdf"), Document(widest));
+    std::string head;
+    for (const PlacedWord& w : pages[1])
+        if (w.yMax < 40.0) head += w.text + " ";
+    EXPECT_NE(head.find("…"), std::string::npos) << head;
+    EXPECT_NE(head.find(std::string(20, 'M') + ")"), std::string::npos) << head;
+}
+
+// The report's own texts in Czech with their accents, and the conditions' figures: the sun's
+// latitude, each month's outdoor air at the rooms' altitude, a person's heat; all fonts in it.
+TEST_F(ProjectDocumentTest, CzechTextsAndTheConditionsPage) {
+    const std::string pdf = Document(ThreeRoomProject());
+    const std::vector<std::string> pages = Pages(pdf);
+    std::string text;
+    for (const std::string& p : pages)
+        text += p;
+    for (const char* part :
+         {"Tepelná zátěž klimatizovaných prostorů", "Přehled místností", "rozhodující měsíc",
+          "Výpočtové podmínky", "50° severní šířky", "Venkovní teplota ve výšce 200 m n. m.",
+          // June, July and August at 200 m: the method's table 0.7 K warmer than at 300 m
+          "29.1", "22.4", "30.7", "23.7", "30.2", "23.3", "= 62.0 W", "Použité konstrukce",
+          "Pravidla výpočtu", "Okna: sluneční záření", "Zasklení / podlaha"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    // The conditions follow the title page.
+    EXPECT_NE(pages.at(1).find("Výpočtové podmínky"), std::string::npos) << pages.at(1);
+    if (HaveTool("pdffonts")) {
+        WriteFile(dir.File("f.pdf"), pdf);
+        const std::vector<std::string> lines =
+            TrimmedLines(RunCommand("pdffonts " + dir.File("f.pdf")).out);
+        ASSERT_GT(lines.size(), 2u);
+        // The column "emb" of the header says for each font whether it is embedded.
+        const std::size_t emb = lines[0].find("emb");
+        ASSERT_NE(emb, std::string::npos) << lines[0];
+        for (std::size_t i = 2; i < lines.size(); ++i)
+            if (!lines[i].empty()) {
+                EXPECT_EQ(lines[i].substr(emb, 3), "yes") << lines[i];
+            }
+    }
+}
+
+// Each room's data, tables, loads at the design hour and chart on one page of its own.
+TEST_F(ProjectDocumentTest, EachRoomOfTheFixtureTakesOnePage) {
+    const std::vector<std::string> pages = Pages(Document(ThreeRoomProject()));
+    for (const std::string room :
+         {"1.01 Kancelář vedoucí", "1.02 Zasedací sál", "1.03 Sekretariát"}) {
+        const auto with = std::count_if(pages.begin(), pages.end(), [&](const std::string& p) {
+            return p.find("Místnost " + room) != std::string::npos;
+        });
+        EXPECT_EQ(with, 1) << room;
+    }
 }

@@ -3,8 +3,11 @@
 #include "reports/LoadChart.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -75,6 +78,68 @@ inline std::vector<std::string> TrimmedLines(const std::string& text) {
         start = end + 1;
     }
     return lines;
+}
+
+// A word as poppler places it, in points from the page's top left corner.
+struct PlacedWord {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+// The words of every page of the PDF (written to path) from `pdftotext -bbox`.
+inline std::vector<std::vector<PlacedWord>> PlacedWords(const std::string& path,
+                                                        const std::string& pdf) {
+    WriteFile(path, pdf);
+    const std::string html = RunCommand("pdftotext -bbox " + path + " -").out;
+    std::vector<std::vector<PlacedWord>> pages;
+    std::size_t at = 0;
+    while ((at = html.find('<', at)) != std::string::npos) {
+        if (html.compare(at, 6, "<page ") == 0) {
+            pages.emplace_back();
+        } else if (html.compare(at, 6, "<word ") == 0 && !pages.empty()) {
+            PlacedWord w{};
+            const auto number = [&](const char* key) {
+                const std::size_t k = html.find(key, at);
+                return std::stod(html.substr(k + std::strlen(key)));
+            };
+            w.xMin = number("xMin=\"");
+            w.yMin = number("yMin=\"");
+            w.xMax = number("xMax=\"");
+            w.yMax = number("yMax=\"");
+            const std::size_t open = html.find('>', at) + 1;
+            w.text = html.substr(open, html.find("</word>", open) - open);
+            pages.back().push_back(w);
+        }
+        ++at;
+    }
+    return pages;
+}
+
+constexpr double kDocumentPageWidth = 595.276;
+constexpr double kDocumentPageHeight = 841.89;
+constexpr double kDocumentMargin = 48.0;
+constexpr double kBoxSlack = 0.5; // pt: rounding of poppler's boxes
+
+// Every word of every page within the margins and clear of every other word on its line.
+inline void ExpectLaidOutClean(const std::vector<std::vector<PlacedWord>>& pages) {
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<PlacedWord>& words = pages[p];
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const PlacedWord& a = words[i];
+            EXPECT_GE(a.xMin, kDocumentMargin - kBoxSlack) << "page " << p + 1 << ": " << a.text;
+            EXPECT_LE(a.xMax, kDocumentPageWidth - kDocumentMargin + kBoxSlack)
+                << "page " << p + 1 << ": " << a.text;
+            EXPECT_GE(a.yMin, 0.0) << a.text;
+            EXPECT_LE(a.yMax, kDocumentPageHeight - 20.0) << "page " << p + 1 << ": " << a.text;
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const PlacedWord& b = words[j];
+                const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+                const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+                EXPECT_FALSE(across > kBoxSlack && down > 2.0)
+                    << "page " << p + 1 << ": \"" << a.text << "\" over \"" << b.text << "\"";
+            }
+        }
+    }
 }
 
 } // namespace dvor::test

@@ -1,0 +1,122 @@
+#include "reports/RoomSheet.h"
+
+#include "calc/DesignValue.h"
+#include "calc/FacadeCalculation.h"
+#include "calc/ProjectCalculation.h"
+#include "calc/WindowGain.h"
+#include "model/RoomTurn.h"
+#include "reports/DocumentText.h"
+
+#include <algorithm>
+
+namespace dvor {
+
+namespace {
+
+// The calculation hour of a clock hour: within the room's hours, else anywhere in the table
+// (a room without sun has its design hour at the table's start).
+std::size_t CalcHourOf(const CalcState& c, int clockHour) {
+    for (int hour = FirstHour(c); hour <= LastHour(c); ++hour)
+        if (ClockHour(c, static_cast<std::uint8_t>(hour)) == clockHour)
+            return static_cast<std::size_t>(hour);
+    for (std::uint8_t hour = 0; hour <= 24; ++hour)
+        if (ClockHour(c, hour) == clockHour) return hour;
+    return 0;
+}
+
+// The loads at calculation hour h by kind. The walls' and roofs' conduction comes from each
+// outer element's table, the inner walls' from theirs; the sun through the glass is cut to
+// what the room's mass leaves of its peak when the accumulation applies.
+std::vector<BreakdownLine> LoadsAt(const ProjectRoom& room, const RoomResult& result,
+                                   std::size_t h) {
+    const CalcState& c = result.calc;
+    double walls = 0.0, roofs = 0.0, inner = 0.0;
+    const std::vector<TFacadeListEntry>& list = result.facades.FacadeList;
+    for (std::size_t i = 0; i < list.size() && i < room.Elements.size(); ++i) {
+        const double qsk = list[i].Qsk[h]; // W, conduction through the wall at the hour
+        if (!room.Elements[i].IsFacade())
+            inner += qsk;
+        else if (IsRoof(room.Elements[i]))
+            roofs += qsk;
+        else
+            walls += qsk;
+    }
+    const double sun = c.RoomQor[h]; // W, the sun through the glass
+    std::vector<BreakdownLine> lines = {{"Stěny", walls},
+                                        {"Střechy", roofs},
+                                        {"Vnitřní stěny", inner},
+                                        {"Okna: sluneční záření", sun}};
+    // The mass stores what of the sun rises above the radiation peak less the reduction, W.
+    if (c.AccumulationOn)
+        lines.push_back(
+            {"Okna: snížení akumulací", CutRadiation(c, static_cast<CalcHour>(h)) - sun});
+    lines.push_back({"Okna: prostup tepla", c.RoomQok[h]});
+    const bool internal = result.input.Parameters.ComputeInternalLoads();
+    lines.push_back({"Osoby", internal ? double(c.PersonsQ[h]) : 0.0});
+    lines.push_back({"Osvětlení", internal ? double(c.LightQ[h]) : 0.0});
+    lines.push_back({"Technologie", internal ? double(c.TechQ[h]) : 0.0});
+    lines.push_back({"Jiná zátěž", internal ? double(c.OtherQ[h]) : 0.0});
+    return lines;
+}
+
+} // namespace
+
+bool IsRoof(const RoomElement& element) {
+    return element.IsFacade() && element.Facade.Slope < kRoofSlopeBelow;
+}
+
+RoomAreas AreasOf(const ProjectRoom& room) {
+    RoomAreas a;
+    for (const RoomElement& e : room.Elements) {
+        if (!e.IsFacade()) {
+            a.innerWalls += e.Inner.WallWidth * e.Inner.WallHeight; // m2
+            continue;
+        }
+        // m2, the wall less its window openings with their frames
+        const double net = e.Wall.WallWidth * e.Wall.WallHeight - WindowOpeningArea(e.Window);
+        (IsRoof(e) ? a.roofs : a.outerWalls) += net;
+        a.glass += WindowGlassOf(e.Window).GlassArea;
+    }
+    a.floor = room.FloorArea;
+    if (room.FloorArea && *room.FloorArea > 0.0) a.glassToFloor = a.glass / *room.FloorArea;
+    return a;
+}
+
+RoomSheet MakeRoomSheet(const ProjectRoom& room, const RoomResult& result) {
+    const CalcState& c = result.calc;
+    RoomSheet s;
+    s.month = result.input.Room.Month;
+    s.internalLoads = result.input.Parameters.ComputeInternalLoads();
+    for (int hour = FirstHour(c); hour <= LastHour(c); ++hour) {
+        const auto h = static_cast<std::size_t>(hour);
+        s.hours.push_back({ClockHour(c, static_cast<std::uint8_t>(hour)), c.RoomQor[h],
+                           c.RoomQok[h], c.RoomQsk[h], c.RoomQvnitr[h], c.RoomQcelk[h]});
+    }
+    s.maxLoad = c.RoomMaxLoad;
+    s.maxHour = c.RoomMaxHour;
+    s.accumulation = c.AccumulationOn;
+    s.reduction = c.AccumReduction;
+    const DesignPoint design = RoomDesignValue(c);
+    s.designValue = design.value;
+    s.designHour = design.hour;
+    s.designLoadDiffers = c.AccumulationOn && c.AccumReduction != 0.0 &&
+                          (design.value != c.DesignLoad || design.hour != c.DesignHour);
+    s.designLoad = c.DesignLoad;
+    s.designLoadHour = c.DesignHour;
+    s.loadPerArea = LoadPerArea(s.designValue, room.FloorArea);
+    s.breakdown.clockHour = s.designHour;
+    s.breakdown.lines = LoadsAt(room, result, CalcHourOf(c, s.designHour));
+    s.areas = AreasOf(room);
+    s.chart = DocumentChart(RoomHourChart(result.input, c));
+    return s;
+}
+
+std::optional<RoomSheet> GoverningRoomSheet(const ProjectRoom& room, const TParameters& parameters,
+                                            const std::vector<RoomMonth>& months) {
+    if (months.empty()) return std::nullopt;
+    const int governing = months[GoverningMonth(months)].month;
+    return MakeRoomSheet(room,
+                         CalculateRoomForMonth(room, parameters, governing, KeepElements::No));
+}
+
+} // namespace dvor
