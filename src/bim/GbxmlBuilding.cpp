@@ -62,9 +62,7 @@ class Reader {
 
     void UnknownUnit(std::string_view what, std::string_view unit) {
         std::string line = std::string(what) + " unit \"" + std::string(unit) + "\"";
-        if (std::find(out_.unknownUnits.begin(), out_.unknownUnits.end(), line) ==
-            out_.unknownUnits.end())
-            out_.unknownUnits.push_back(std::move(line));
+        if (unknownTold_.insert(line).second) out_.unknownUnits.push_back(std::move(line));
     }
 
     // A length in metres: its own unit, else the file's.
@@ -391,6 +389,7 @@ class Reader {
     double cubicMetres_ = 1.0;
     GbxmlBuilding& out_;
     Index index_;
+    std::unordered_set<std::string> unknownTold_; // the lines of out_.unknownUnits
 };
 
 } // namespace

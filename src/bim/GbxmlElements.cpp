@@ -6,8 +6,10 @@
 #include "text/ShortestNumber.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 namespace dvor {
@@ -207,13 +209,15 @@ void KeepDeepest(std::optional<ShadeCandidate>& kept, const ShadeCandidate& c,
 
 // The window's overhang and fins from the shades in front of it. The method casts a fin's
 // shadow whichever side the sun stands on, so its fin is a pair, one on each side, alike.
-void ShadeWindow(const GbxmlOpening& o, TWindowData& w, std::span<const GbxmlSurface* const> shades,
+void ShadeWindow(const GbxmlOpening& o, TWindowData& w, const ShadeIndex& shades,
                  SurfaceElements& out) {
     if (o.polygon.size() < 3) return;
+    const std::optional<WindowFrame> frame = FrameOf(o.polygon);
+    if (!frame) return; // no shade lies in front of a window of no area
     std::optional<ShadeCandidate> overhang, left, right;
     ShadesRefused refused;
-    for (const GbxmlSurface* shade : shades) {
-        const ShadeFit fit = FitShade(shade->polygon, o.polygon);
+    for (const GbxmlSurface* shade : shades.Near(*frame)) {
+        const ShadeFit fit = FitShade(shade->polygon, *frame);
         if (!fit.inFront) continue;
         if (!fit.role) {
             refused.emplace_back(shade, fit.reason);
@@ -271,6 +275,18 @@ struct WindowKind {
     TWindowData window;
 };
 
+// The fields by which SameWindows tells two windows apart, and the openingType; zero of
+// either sign is one value, as == takes it.
+using WindowKindKey = std::pair<std::string, std::array<double, 10>>;
+
+WindowKindKey KindKey(const std::string& type, const TWindowData& w) {
+    const auto value = [](double d) { return d == 0 ? 0.0 : d; };
+    return {type,
+            {value(w.ShadingCoef), value(w.WindowU), value(w.GlassWidth), value(w.GlassHeight),
+             value(w.ShadeDistH), value(w.ShadeDistV), value(w.ShadeDepthH), value(w.ShadeDepthV),
+             value(w.FrameWidthH), value(w.FrameWidthV)}};
+}
+
 bool Fits(FieldId id, double value) {
     return InRange(id, Real6(value));
 }
@@ -301,7 +317,7 @@ std::string FieldText(const std::string& text, int maxChars) {
 
 SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
                               const GbxmlOptions& options, DefaultsTold& told,
-                              std::span<const GbxmlSurface* const> shades) {
+                              const ShadeIndex* shades) {
     SurfaceElements out;
     const GeometryRead read = GeometryOf(surface, building.cadAzimuth);
     if (!read.geometry) {
@@ -320,6 +336,7 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
     // The windows, one kind for each size, type and glazing; doors are part of the wall, an
     // air opening is neither window nor wall.
     std::vector<WindowKind> kinds;
+    std::map<WindowKindKey, std::size_t> kindOf; // the newest kind of each key
     double airArea = 0;
     for (const GbxmlOpening& o : surface.openings) {
         const std::optional<ElementSize> size = OpeningSize(o);
@@ -354,15 +371,15 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
             continue;
         }
         GlazingOf(o, w, told);
-        ShadeWindow(o, w, shades, out);
-        const auto alike = std::find_if(kinds.begin(), kinds.end(), [&](const WindowKind& k) {
-            return k.type == o.type && SameWindows(k.window, w) &&
-                   Fits(FieldId::WindowCount, k.window.WindowCount + 1);
-        });
-        if (alike != kinds.end())
-            ++alike->window.WindowCount;
-        else
+        if (shades != nullptr) ShadeWindow(o, w, *shades, out);
+        // Only the newest kind of a key can have room: an older one filled before it was made.
+        const auto [alike, made] = kindOf.try_emplace(KindKey(o.type, w), kinds.size());
+        if (!made && Fits(FieldId::WindowCount, kinds[alike->second].window.WindowCount + 1)) {
+            ++kinds[alike->second].window.WindowCount;
+        } else {
+            alike->second = kinds.size();
             kinds.push_back({o.type, w});
+        }
     }
 
     // The first element carries the wall less the other elements' openings, so that the net
@@ -473,6 +490,37 @@ bool Alike(const RoomElement& a, const RoomElement& b) {
     return !windows || SameWindows(a.Window, b.Window);
 }
 
+// The fields Alike compares, the others zero: elements of one key are alike, and only they.
+// Merging changes none of them.
+using AlikeKey = std::array<double, 17>;
+
+AlikeKey AlikeKeyOf(const RoomElement& e) {
+    const auto value = [](double d) { return d == 0 ? 0.0 : d; };
+    AlikeKey key{};
+    key[0] = e.IsFacade() ? 1.0 : 2.0;
+    if (!e.IsFacade()) {
+        key[1] = value(e.Inner.WallU);
+        key[2] = value(e.Inner.TempBehind);
+        return key;
+    }
+    const TWallData& x = e.Wall;
+    const TWindowData& w = e.Window;
+    const bool windows = w.WindowCount != 0;
+    key[1] = value(e.Facade.Azimuth);
+    key[2] = value(e.Facade.Slope);
+    key[3] = value(x.Thickness);
+    key[4] = value(x.Absorptivity);
+    key[5] = value(x.WallU);
+    key[6] = windows ? 1.0 : 0.0;
+    if (!windows) return key;
+    const double fields[] = {w.ShadingCoef, w.WindowU,    w.GlassWidth,  w.GlassHeight,
+                             w.ShadeDistH,  w.ShadeDistV, w.ShadeDepthH, w.ShadeDepthV,
+                             w.FrameWidthH, w.FrameWidthV};
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        key[7 + i] = value(fields[i]);
+    return key;
+}
+
 // The merged wall is as high as the higher, as wide as keeps the two areas; the windows add.
 template <typename Wall>
 bool MergeWalls(Wall& into, const Wall& from, FieldId width, FieldId height) {
@@ -534,16 +582,22 @@ int MergeSmallAlike(std::vector<RoomElement>& elements) {
 
 int MergeAlike(std::vector<RoomElement>& elements) {
     std::vector<RoomElement> merged;
+    // Each element is tried against the alike ones alone, in the order they were kept.
+    std::map<AlikeKey, std::vector<std::size_t>> alike;
     int count = 0;
     for (const RoomElement& e : elements) {
+        std::vector<std::size_t>& group = alike[AlikeKeyOf(e)];
         bool done = false;
-        for (RoomElement& m : merged)
-            if (Alike(m, e) && Merge(m, e)) {
+        for (const std::size_t m : group)
+            if (Merge(merged[m], e)) {
                 done = true;
                 ++count;
                 break;
             }
-        if (!done) merged.push_back(e);
+        if (!done) {
+            group.push_back(merged.size());
+            merged.push_back(e);
+        }
     }
     elements = std::move(merged);
     return count;

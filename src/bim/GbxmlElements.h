@@ -2,6 +2,7 @@
 
 #include "bim/GbxmlBuilding.h"
 #include "bim/GbxmlImport.h"
+#include "bim/ShadeIndex.h"
 #include "model/Project.h"
 
 #include <optional>
@@ -39,10 +40,10 @@ struct SurfaceElements {
 
 // An outer wall, roof or exposed floor: a facade per kind of opening. Its windows take their
 // overhang and fin from the shades in front of them where the method's model holds them
-// exactly; windows of different shading are different kinds.
+// exactly; windows of different shading are different kinds. No shades: the windows bare.
 SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
                               const GbxmlOptions& options, DefaultsTold& told,
-                              std::span<const GbxmlSurface* const> shades);
+                              const ShadeIndex* shades);
 
 // A wall to an unconditioned space, or one with a single adjacent space.
 // `behind`: degrees Celsius in the space on its other side.

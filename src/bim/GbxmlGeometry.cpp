@@ -39,27 +39,6 @@ Point3 Scaled(const Point3& a, double f) {
     return {a.x * f, a.y * f, a.z * f};
 }
 
-// The window's frame of reference: its centre, normal, a horizontal axis along it and the
-// axis up it (for a skylight, the x axis and the one across it).
-struct PlaneAxes {
-    Point3 centre, normal, across, up;
-};
-
-std::optional<PlaneAxes> AxesOf(std::span<const Point3> window) {
-    const auto shape = ShapeOf(window);
-    if (!shape || shape->area <= 0) return std::nullopt;
-    PlaneAxes axes;
-    for (const Point3& p : window)
-        axes.centre = {axes.centre.x + p.x, axes.centre.y + p.y, axes.centre.z + p.z};
-    axes.centre = Scaled(axes.centre, 1.0 / static_cast<double>(window.size()));
-    axes.normal = shape->normal;
-    Point3 across = Cross({0, 0, 1}, axes.normal);
-    if (Length(across) < 1e-9) across = {1, 0, 0};
-    axes.across = Scaled(across, 1.0 / Length(across));
-    axes.up = Cross(axes.normal, axes.across);
-    return axes;
-}
-
 struct Range {
     double low = INFINITY, high = -INFINITY;
     void Add(double v) {
@@ -117,28 +96,30 @@ ElementSize SizeKeepingArea(const PolygonShape& shape) {
 
 namespace {
 
+Range AcrossOf(const WindowFrame& w) {
+    return {w.acrossLow, w.acrossHigh};
+}
+
+Range UpOf(const WindowFrame& w) {
+    return {w.upLow, w.upHigh};
+}
+
 // The shade and the window seen in the window's axes.
 struct ShadeView {
-    PlaneAxes axes;
     Range out, shadeAcross, shadeUp, windowAcross, windowUp;
 };
 
-std::optional<ShadeView> ViewOf(std::span<const Point3> shade, std::span<const Point3> window) {
-    const auto axes = AxesOf(window);
-    if (!axes || shade.empty()) return std::nullopt;
+std::optional<ShadeView> ViewOf(std::span<const Point3> shade, const WindowFrame& w) {
+    if (shade.empty()) return std::nullopt;
     ShadeView v;
-    v.axes = *axes;
     for (const Point3& p : shade) {
-        const Point3 d = Minus(p, axes->centre);
-        v.out.Add(Dot(d, axes->normal));
-        v.shadeAcross.Add(Dot(d, axes->across));
-        v.shadeUp.Add(Dot(d, axes->up));
+        const Point3 d = Minus(p, w.centre);
+        v.out.Add(Dot(d, w.normal));
+        v.shadeAcross.Add(Dot(d, w.across));
+        v.shadeUp.Add(Dot(d, w.up));
     }
-    for (const Point3& p : window) {
-        const Point3 d = Minus(p, axes->centre);
-        v.windowAcross.Add(Dot(d, axes->across));
-        v.windowUp.Add(Dot(d, axes->up));
-    }
+    v.windowAcross = AcrossOf(w);
+    v.windowUp = UpOf(w);
     return v;
 }
 
@@ -156,6 +137,11 @@ bool Covers(const Range& shade, const Range& window) {
 } // namespace
 
 ShadeFit FitShade(std::span<const Point3> shade, std::span<const Point3> window) {
+    const auto frame = FrameOf(window);
+    return frame ? FitShade(shade, *frame) : ShadeFit();
+}
+
+ShadeFit FitShade(std::span<const Point3> shade, const WindowFrame& window) {
     ShadeFit fit;
     const std::optional<ShadeView> view = ViewOf(shade, window);
     if (!view || !InFront(*view)) return fit;
@@ -166,12 +152,12 @@ ShadeFit FitShade(std::span<const Point3> shade, std::span<const Point3> window)
         fit.reason = "a shade of no area";
         return fit;
     }
-    if (std::abs(v.axes.normal.z) > kAcross) {
+    if (std::abs(window.normal.z) > kAcross) {
         fit.reason = "in front of a window that is not vertical";
         return fit;
     }
     const Point3& n = shape->normal;
-    const double facing = std::abs(Dot(n, v.axes.normal));
+    const double facing = std::abs(Dot(n, window.normal));
     fit.depth = v.out.high;
     if (std::abs(n.z) >= kAlong) {
         if (v.shadeUp.high <= v.windowUp.low + kCover) {
@@ -210,22 +196,56 @@ ShadeFit FitShade(std::span<const Point3> shade, std::span<const Point3> window)
 }
 
 bool LiesInFrontOf(std::span<const Point3> shade, std::span<const Point3> window) {
-    const auto axes = AxesOf(window);
-    if (!axes || shade.empty()) return false;
-    Range out, shadeAcross, shadeUp, windowAcross, windowUp;
-    for (const Point3& p : shade) {
-        const Point3 d = Minus(p, axes->centre);
-        out.Add(Dot(d, axes->normal));
-        shadeAcross.Add(Dot(d, axes->across));
-        shadeUp.Add(Dot(d, axes->up));
-    }
+    const auto frame = FrameOf(window);
+    return frame && LiesInFrontOf(shade, *frame);
+}
+
+bool LiesInFrontOf(std::span<const Point3> shade, const WindowFrame& window) {
+    const std::optional<ShadeView> view = ViewOf(shade, window);
+    return view && InFront(*view);
+}
+
+std::optional<WindowFrame> FrameOf(std::span<const Point3> window) {
+    const auto shape = ShapeOf(window);
+    if (!shape || shape->area <= 0) return std::nullopt;
+    WindowFrame w;
+    for (const Point3& p : window)
+        w.centre = {w.centre.x + p.x, w.centre.y + p.y, w.centre.z + p.z};
+    w.centre = Scaled(w.centre, 1.0 / static_cast<double>(window.size()));
+    w.normal = shape->normal;
+    Point3 across = Cross({0, 0, 1}, w.normal);
+    if (Length(across) < 1e-9) across = {1, 0, 0};
+    w.across = Scaled(across, 1.0 / Length(across));
+    w.up = Cross(w.normal, w.across);
+    Range alongAcross, alongUp;
     for (const Point3& p : window) {
-        const Point3 d = Minus(p, axes->centre);
-        windowAcross.Add(Dot(d, axes->across));
-        windowUp.Add(Dot(d, axes->up));
+        const Point3 d = Minus(p, w.centre);
+        alongAcross.Add(Dot(d, w.across));
+        alongUp.Add(Dot(d, w.up));
     }
-    if (out.low < -kBehindAllowed || out.high < kInFront || out.high > kFarthestShade) return false;
-    return shadeAcross.Overlaps(windowAcross, out.high) && shadeUp.Overlaps(windowUp, out.high);
+    w.acrossLow = alongAcross.low;
+    w.acrossHigh = alongAcross.high;
+    w.upLow = alongUp.low;
+    w.upHigh = alongUp.high;
+    return w;
+}
+
+Box3 ReachOf(const WindowFrame& w) {
+    // A shade in front reaches out at most kFarthestShade, so its ranges along the window's
+    // plane overlap the window's widened by at most as much.
+    const double across[2] = {w.acrossLow - kFarthestShade, w.acrossHigh + kFarthestShade};
+    const double up[2] = {w.upLow - kFarthestShade, w.upHigh + kFarthestShade};
+    const double out[2] = {-kBehindAllowed, kFarthestShade};
+    Box3 box;
+    for (const double a : across)
+        for (const double u : up)
+            for (const double o : out) {
+                const Point3 p = {w.centre.x + a * w.across.x + u * w.up.x + o * w.normal.x,
+                                  w.centre.y + a * w.across.y + u * w.up.y + o * w.normal.y,
+                                  w.centre.z + a * w.across.z + u * w.up.z + o * w.normal.z};
+                box.Add(p);
+            }
+    return box;
 }
 
 } // namespace dvor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,11 +39,37 @@ struct ElementSize {
 // 1 mm is taken as a square of its area.
 ElementSize SizeKeepingArea(const PolygonShape& shape);
 
+// A window's frame of reference, worked out once for all the shades tried against it: its
+// centre, normal, a horizontal axis along it and the axis up it (for a skylight, the x axis
+// and the one across it), and the window's extent along those two axes from its centre.
+struct WindowFrame {
+    Point3 centre, normal, across, up;
+    double acrossLow = 0, acrossHigh = 0, upLow = 0, upHigh = 0; // m
+};
+
+// Nothing for a window of fewer than three points or of no area.
+std::optional<WindowFrame> FrameOf(std::span<const Point3> window);
+
+// A box along the world's axes.
+struct Box3 {
+    Point3 low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
+    void Add(const Point3& p) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+};
+
+// The box around the region in front of the window where a shade in front of it must reach:
+// within the shade's own size of it lies some point of every such shade (ShadeIndex relies
+// on this to try only the shades near a window).
+Box3 ReachOf(const WindowFrame& window);
+
 // Whether a shading surface lies in front of a window: every point of it at most a few
 // centimetres behind the window's plane, some point in front of it but no more than 5 m, and
 // seen along the normal no farther to the side of, above or below the window than it reaches
 // out from the wall.
 bool LiesInFrontOf(std::span<const Point3> shade, std::span<const Point3> window);
+bool LiesInFrontOf(std::span<const Point3> shade, const WindowFrame& window);
 
 // What a shading surface in front of a window is to the method's model of it: an overhang, a
 // fin at one side of the window (the side across the window's horizontal axis, which points
@@ -60,5 +88,6 @@ struct ShadeFit {
 // A fin: a vertical plate perpendicular to the wall (within 5 degrees) beside the window,
 // starting at most 5 cm from the wall plane and covering at least the window's height.
 ShadeFit FitShade(std::span<const Point3> shade, std::span<const Point3> window);
+ShadeFit FitShade(std::span<const Point3> shade, const WindowFrame& window);
 
 } // namespace dvor

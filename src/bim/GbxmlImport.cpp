@@ -115,6 +115,7 @@ class Importer {
                                            "default taken");
         for (const GbxmlSurface& surface : building_.surfaces)
             if (RoleOf(surface.type) == SurfaceRole::Shade) shades_.push_back(&surface);
+        shadeIndex_.emplace(shades_);
         for (const GbxmlSurface& surface : building_.surfaces) {
             Place(surface, result.summary);
             if (options_.mass) AddMass(surface);
@@ -321,8 +322,7 @@ class Importer {
             outer_.push_back({&s, room});
             return Add(*room, s,
                        OuterElements(s, building_, options_, told_,
-                                     options_.shades ? std::span<const GbxmlSurface* const>(shades_)
-                                                     : std::span<const GbxmlSurface* const>()));
+                                     options_.shades ? &*shadeIndex_ : nullptr));
         }
         case SurfaceRole::Inner:
             return PlaceInner(s, summary);
@@ -391,9 +391,11 @@ class Importer {
         for (const auto& [surface, room] : outer_)
             for (const GbxmlOpening& o : surface->openings) {
                 if (o.kind != OpeningKind::Window || o.polygon.size() < 3) continue;
+                const std::optional<WindowFrame> frame = FrameOf(o.polygon);
+                if (!frame) continue; // no shade lies in front of a window of no area
                 std::vector<std::string> names;
-                for (const GbxmlSurface* shade : shades_)
-                    if (LiesInFrontOf(shade->polygon, o.polygon))
+                for (const GbxmlSurface* shade : shadeIndex_->Near(*frame))
+                    if (LiesInFrontOf(shade->polygon, *frame))
                         names.push_back(Named(shade->id, shade->name));
                 if (!names.empty())
                     room->summary.notes.push_back(
@@ -541,7 +543,8 @@ class Importer {
     std::unordered_map<std::string, std::size_t> roomOf_;
     std::vector<std::pair<const GbxmlSurface*, RoomBuild*>> outer_;
     std::vector<const GbxmlSurface*> shades_;
-    std::set<const GbxmlSurface*> used_; // the shades that became overhangs or fins
+    std::optional<ShadeIndex> shadeIndex_; // over shades_, once they are all known
+    std::set<const GbxmlSurface*> used_;   // the shades that became overhangs or fins
     DefaultsTold told_;
 };
 
