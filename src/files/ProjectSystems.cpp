@@ -1,5 +1,6 @@
 #include "files/ProjectSystems.h"
 
+#include "files/ProjectFaults.h"
 #include "model/FieldCheck.h"
 
 #include <nlohmann/json.hpp>
@@ -16,23 +17,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kRoot = "/systems";
 
-std::string Token(std::string_view key) {
-    std::string out;
-    for (const char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            out += '?';
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::string At(std::size_t system, std::string_view key) {
-    return std::string(kRoot) + "/" + std::to_string(system) + "/" + Token(key);
+    return std::string(kRoot) + "/" + std::to_string(system) + "/" + PointerToken(key);
 }
 
 // The checks that hold for systems however they were made: the names and the rooms.
