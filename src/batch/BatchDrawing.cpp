@@ -12,6 +12,7 @@
 #include "study/ProjectAir.h"
 #include "study/ProjectCharts.h"
 #include "study/ProjectDocumentRun.h"
+#include "study/ProjectMonths.h"
 #include "study/ReportPrint.h"
 
 #include <cstdlib>
@@ -121,7 +122,11 @@ DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const Proje
                 return BatchError{"NEPOVEDLO SE ZAPSAT!", kBatchOutputFailed};
             return ReportPdf(text, prepared.parameters.PageLength, {}, font);
         }
-        const ProjectCharts charts = MakeProjectCharts(prepared, run.months, run.threads);
+        // The charts show a course over the months: those asked, or all twelve.
+        const ProjectCharts charts = ChartsOfBuilding(
+            prepared.project, CalculateProjectMonths(prepared.project, prepared.parameters,
+                                                     {StudyMonths(run.months), run.threads})
+                                  .building);
         if (o.chart == BatchChartKind::None) {
             std::string text;
             if (!CollectReport([&](ReportFile& f) { return WriteProjectOutput(f, prepared, run); },

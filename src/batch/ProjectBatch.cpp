@@ -4,7 +4,6 @@
 
 #include "batch/Batch.h"
 #include "batch/BuildingOutput.h"
-#include "calc/RoomSchedule.h"
 #include "files/ProjectFile.h"
 #include "reports/AirReports.h"
 #include "reports/BuildingShard.h"
@@ -12,6 +11,7 @@
 #include "reports/ProjectFormats.h"
 #include "reports/ProjectReports.h"
 #include "reports/RoomReport.h"
+#include "reports/RoomSchedule.h"
 #include "study/ProjectMonths.h"
 #include "text/QuotedName.h"
 

@@ -3,6 +3,7 @@
 #include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/ProjectCalculation.h"
+#include "calc/RoomResult.h"
 #include "calc/WindowGain.h"
 #include "model/RoomTurn.h"
 #include "reports/DocumentText.h"
@@ -109,14 +110,6 @@ RoomSheet MakeRoomSheet(const ProjectRoom& room, const RoomResult& result) {
     s.areas = AreasOf(room);
     s.chart = DocumentChart(RoomHourChart(result.input, c));
     return s;
-}
-
-std::optional<RoomSheet> GoverningRoomSheet(const ProjectRoom& room, const TParameters& parameters,
-                                            const std::vector<RoomMonth>& months) {
-    if (months.empty()) return std::nullopt;
-    const int governing = months[GoverningMonth(months)].month;
-    return MakeRoomSheet(room,
-                         CalculateRoomForMonth(room, parameters, governing, KeepElements::No));
 }
 
 } // namespace dvor

@@ -1,7 +1,5 @@
 #include "study/ProjectRooms.h"
 
-#include "study/ProjectMonths.h"
-
 namespace dvor {
 
 ProjectRoom RoomOfInput(const Input& input, const std::vector<RoomElement>& elements) {
@@ -27,10 +25,6 @@ std::vector<RoomElement> OpenRoom(const ProjectRoom& room, Input& input) {
     }
     input.Facade.CalcNumber = number;
     return elements;
-}
-
-BuildingLoad BuildingMonths(const Project& project, const TParameters& parameters) {
-    return CalculateProjectMonths(project, parameters, {AllMonths()}).building;
 }
 
 } // namespace dvor

@@ -19,7 +19,4 @@ ProjectRoom RoomOfInput(const Input& input, const std::vector<RoomElement>& elem
 // facade and the running number that of its last element.
 std::vector<RoomElement> OpenRoom(const ProjectRoom& room, Input& input);
 
-// The building over the twelve months: every room of the project for each month.
-BuildingLoad BuildingMonths(const Project& project, const TParameters& parameters);
-
 } // namespace dvor

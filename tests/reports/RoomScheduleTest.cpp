@@ -1,5 +1,5 @@
+#include "reports/RoomSchedule.h"
 #include "calc/DesignValue.h"
-#include "calc/RoomSchedule.h"
 
 #include "support/ThreeRoomProject.h"
 
