@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/BuildingSums.h"
 #include "calc/ProjectCalculation.h"
 #include "model/Project.h"
 
@@ -35,10 +36,22 @@ class KeptProjectMonths {
         std::vector<RoomElement> elements;
     };
     static bool Same(const Calculated& kept, const ProjectRoom& room);
+    // The building's sums of block b's rooms added again, and the sums above it in the tree.
+    void SumBlock(std::size_t b);
+    void SumAbove(std::size_t b);
+
+    // The building's exact sums are kept for blocks of this many rooms in a row, and for pairs
+    // of blocks, pairs of pairs and so on up to the whole project: an edit adds up its block's
+    // rooms again and then a sum of two at each level, not every room.
+    static constexpr std::size_t kBlockRooms = 32;
 
     std::optional<TParameters> parameters_;
     std::vector<Calculated> rooms_;
     std::vector<std::vector<RoomMonth>> months_;
+    // The tree of sums: node 1 the whole project, node n the sum of nodes 2n and 2n + 1, the
+    // blocks from node leaves_ on.
+    std::size_t leaves_ = 0;
+    std::vector<BuildingSums> sums_;
     BuildingLoad building_;
     std::uint64_t generation_ = 0;
 };

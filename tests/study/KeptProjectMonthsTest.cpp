@@ -1,5 +1,7 @@
 #include "study/KeptProjectMonths.h"
 
+#include "study/ProjectMonths.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -136,4 +138,69 @@ TEST(KeptProjectMonths, TheGenerationChangesWithTheResultsAlone) {
     p.Rooms[3].Room.IndoorTemp = 24.0;
     kept.Follow(p, params);
     EXPECT_NE(kept.Generation(), opened);
+}
+
+// A project of many rooms, its building's sums kept in blocks of rooms: after each edit, in one
+// block or across several, and as the rooms grow and shrink past a block's and the tree's
+// size, the kept results are those of one run over the whole project.
+TEST(KeptProjectMonths, ManyRoomsFollowEditsInAnyBlock) {
+    Project p;
+    for (int r = 0; r < 70; ++r) {
+        ProjectRoom room = FiveRooms().Rooms[static_cast<std::size_t>(r % 5)];
+        room.Room.RoomName = "R" + std::to_string(r);
+        room.Room.OperTo = 14 + r % 9;
+        room.Elements[0].Facade.Azimuth = (r * 37) % 360;
+        p.Rooms.push_back(room);
+    }
+    const TParameters params;
+    KeptProjectMonths kept;
+    const std::vector<Edit> edits = {
+        {"70 rooms as they open", [](Project&, TParameters&) {}},
+        {"room 5", [](Project& q, TParameters&) { q.Rooms[5].Room.IndoorTemp = 24.0; }},
+        {"room 69, the last", [](Project& q, TParameters&) { q.Rooms[69].Loads.Persons = 12.0; }},
+        {"rooms 20 and 50",
+         [](Project& q, TParameters&) {
+             q.Rooms[20].Room.OperFrom = 5;
+             q.Rooms[50].Room.OperFrom = 5;
+         }},
+        {"a room added at 40",
+         [](Project& q, TParameters&) { q.Rooms.insert(q.Rooms.begin() + 40, q.Rooms[3]); }},
+        {"down to 64 rooms, two blocks",
+         [](Project& q, TParameters&) { q.Rooms.erase(q.Rooms.begin(), q.Rooms.begin() + 7); }},
+        {"up to 97 rooms, four blocks",
+         [](Project& q, TParameters&) {
+             for (int r = 0; r < 33; ++r)
+                 q.Rooms.push_back(q.Rooms[static_cast<std::size_t>(r)]);
+         }},
+        {"rooms 3 and 90 swapped",
+         [](Project& q, TParameters&) { std::swap(q.Rooms[3], q.Rooms[90]); }},
+        {"the last 30 taken away",
+         [](Project& q, TParameters&) { q.Rooms.resize(q.Rooms.size() - 30); }},
+    };
+    TParameters unused;
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.apply(p, unused);
+        kept.Follow(p, params);
+        const ProjectMonths whole =
+            CalculateProjectMonths(p, params, {StudyMonths(std::nullopt), 1});
+        ASSERT_EQ(kept.Rooms().size(), whole.rooms.size());
+        for (std::size_t r = 0; r < whole.rooms.size(); ++r)
+            for (std::size_t m = 0; m < 12; ++m)
+                ASSERT_EQ(kept.Rooms()[r][m].loadAtClock, whole.rooms[r][m].loadAtClock)
+                    << "room " << r << " month " << m + 1;
+        EXPECT_EQ(kept.Building().peakLoad, whole.building.peakLoad);
+        EXPECT_EQ(kept.Building().peakMonth, whole.building.peakMonth);
+        EXPECT_EQ(kept.Building().peakHour, whole.building.peakHour);
+        EXPECT_EQ(kept.Building().sumOfRoomMaxima, whole.building.sumOfRoomMaxima);
+        EXPECT_EQ(kept.Building().sumOfRoomDesignLoads, whole.building.sumOfRoomDesignLoads);
+        EXPECT_EQ(kept.Building().diversity, whole.building.diversity);
+        ASSERT_EQ(kept.Building().months.size(), whole.building.months.size());
+        for (std::size_t m = 0; m < whole.building.months.size(); ++m) {
+            EXPECT_EQ(kept.Building().months[m].load, whole.building.months[m].load) << m;
+            EXPECT_EQ(kept.Building().months[m].sumOfRoomMaxima,
+                      whole.building.months[m].sumOfRoomMaxima)
+                << m;
+        }
+    }
 }
