@@ -284,6 +284,31 @@ dat_lines = {
 }
 for i, files in enumerate(dat_rooms):
     dat_lines["random-dat-%d" % i] = files
+# The rooms of the fixtures and of the documented example by their files, so that their
+# reports run with --explain too: the first facade in the room's file, the other facades in
+# files of their own, the inner walls as --inner.
+for path in given:
+    doc_rooms = json.load(open(os.path.join(inputs, os.path.basename(path))))["rooms"]
+    for r, room in enumerate(doc_rooms):
+        room = dict(room)
+        room.pop("FloorArea", None)
+        elements = room.pop("Elements")
+        for key in [k for k in room if k not in dict((f[0], 0) for f in DAT_FIELDS)]:
+            room.pop(key)
+        key = "%s-%d" % (os.path.basename(path)[:-5], r)
+        files = []
+        for n, e in enumerate(elements):
+            if e["Kind"] == "inner":
+                first = elements[0]
+                files.append("--inner %s,%s,%s,%s" % (
+                    e.get("WallU", 1.8), e.get("TempBehind", 28),
+                    e.get("WallWidth", first.get("WallWidth", 2)),
+                    e.get("WallHeight", first.get("WallHeight", 3))))
+            else:
+                e = {k: v for k, v in e.items() if k != "Kind"}
+                files.append(write("%s-%d.DAT" % (key, n), dat_record(room if n == 0 else {}, e),
+                                   "wb"))
+        dat_lines["given-dat-" + key] = " ".join(files)
 for key, files in dat_lines.items():
     for report in ("room", "facades", "all"):
         for fmt in ("report", "json", "csv"):
@@ -514,6 +539,7 @@ if os.path.isdir(gbxml):
     xmls += [os.path.join(gbxml, f) for f in sorted(os.listdir(gbxml)) if f.endswith(".xml")]
 else:
     print("no %s: the gbXML imports are left out" % gbxml, file=sys.stderr)
+xmls.append(os.path.join(repo, "tests/files/data/gbxml/ThreeAndOneWindows.xml"))
 corpus = os.path.join(repo, "fuzz/corpus/gbxml_fuzz")
 xmls += [os.path.join(corpus, f) for f in sorted(os.listdir(corpus)) if f.endswith(".xml")]
 for x in xmls:
