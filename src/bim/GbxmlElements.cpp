@@ -442,7 +442,7 @@ SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& 
                                  Describe(FieldId::InnerFacadeName).maxLen);
     const std::string who = ConstructionName(surface, c);
     inner.WallU = ValueOr(UOf(surface, c, true, who, told), FieldId::InnerWallU, inner.WallU, who,
-                          "no U-value", told);
+                          "bez U-value", told);
     inner.TempBehind = behind;
     inner.WallHeight = Real6(g.height);
     inner.WallWidth = Real6(std::max(0.0, g.width * g.height - airArea) / g.height);
