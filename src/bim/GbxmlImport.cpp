@@ -4,6 +4,7 @@
 #include "bim/GbxmlDocument.h"
 #include "bim/GbxmlElements.h"
 #include "bim/GbxmlLayers.h"
+#include "bim/RoomNames.h"
 #include "bim/SpacesAbove.h"
 
 #include "calc/ProjectCalculation.h"
@@ -159,7 +160,7 @@ class Importer {
         for (const RoomBuild* room : kept)
             wanted.push_back(room->space->name.empty() ? room->space->id : room->space->name);
         const std::vector<std::string> names =
-            UniqueNames(wanted, Describe(FieldId::RoomName).maxLen);
+            UniqueRoomNames(wanted, Describe(FieldId::RoomName).maxLen);
 
         Project project;
         for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -177,39 +178,6 @@ class Importer {
             result.summary.notes.push_back(line + " neni znama: hodnota se nepouziva");
         result.project = std::move(project);
         return result;
-    }
-
-    // The room names: each space's name cut to the field; a name already given takes the
-    // suffix ~2, ~3, ..., the name cut shorter first so that the whole still fits.
-    static std::vector<std::string> UniqueNames(const std::vector<std::string>& wanted,
-                                                int maxChars) {
-        std::vector<std::string> cut;
-        cut.reserve(wanted.size());
-        for (const std::string& w : wanted)
-            cut.push_back(FieldText(w, maxChars));
-        const std::unordered_set<std::string> original(cut.begin(), cut.end());
-        std::unordered_set<std::string> used;
-        // The next suffix to try for each name, so that many spaces of one name take their
-        // suffixes in one pass instead of trying ~2, ~3, ... again for each.
-        std::unordered_map<std::string, int> next;
-        std::vector<std::string> names;
-        names.reserve(cut.size());
-        for (const std::string& name : cut) {
-            std::string chosen = name;
-            if (used.count(chosen) != 0) {
-                int& k = next.try_emplace(name, 2).first->second;
-                for (;; ++k) {
-                    const std::string suffix = "~" + std::to_string(k);
-                    chosen = CutText(name, maxChars - static_cast<int>(suffix.size())) + suffix;
-                    // A suffixed name that another space has as its own is passed over.
-                    if (original.count(chosen) == 0 && used.count(chosen) == 0) break;
-                }
-                ++k;
-            }
-            used.insert(chosen);
-            names.push_back(std::move(chosen));
-        }
-        return names;
     }
 
   private:
