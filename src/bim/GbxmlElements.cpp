@@ -260,11 +260,14 @@ void ShadeWindow(const GbxmlOpening& o, TWindowData& w, const ShadeIndex& shades
     }
     // One line for each reason, naming a few of its shades.
     std::vector<std::pair<std::string, std::vector<std::string>>> byReason;
-    for (const auto& [shade, reason] : refused) {
+    for (const auto& entry : refused) {
+        // Not a structured binding: a lambda cannot take one in every compiler the fuzz build
+        // uses.
+        const std::string& reason = entry.second;
         auto it = std::find_if(byReason.begin(), byReason.end(),
                                [&](const auto& r) { return r.first == reason; });
         if (it == byReason.end()) it = byReason.insert(byReason.end(), {reason, {}});
-        it->second.push_back(Named(shade->id, shade->name));
+        it->second.push_back(Named(entry.first->id, entry.first->name));
     }
     for (const auto& [reason, names] : byReason)
         out.notes.push_back(window +

@@ -188,7 +188,7 @@ class Importer {
         if (building_.latitude && std::abs(*building_.latitude - kSunLatitude) > 5.0) {
             char buffer[96];
             std::snprintf(buffer, sizeof buffer,
-                          "soubor lezi na %.1f%s %s; metoda pocita slunce na 50%s s. s.",
+                          "budova lezi na %.1f%s %s; metoda pocita slunce na 50%s s. s.",
                           std::abs(*building_.latitude), kDegreeSign,
                           *building_.latitude < 0 ? "j. s." : "s. s.", kDegreeSign);
             summary.notes.push_back(buffer);

@@ -211,7 +211,7 @@ TEST(GbxmlConstructions, ImplausibleValuesAndTheDefaultsTakenAreSaidOnce) {
             ++n;
         return n;
     };
-    EXPECT_EQ(count("soubor lezi na 4.7\xC2\xB0 j. s.; metoda pocita slunce na "
+    EXPECT_EQ(count("budova lezi na 4.7\xC2\xB0 j. s.; metoda pocita slunce na "
                     "50\xC2\xB0 s. s."),
               1u)
         << text;
