@@ -14,13 +14,14 @@ namespace dvor {
 // The floors and ceilings of a file's spaces seen in plan, to tell which spaces lie over a
 // roof or an outer wall. A horizontal surface (within 45 degrees of level) that names a space
 // lies over a surface when none of its points is lower than the surface's highest point less
-// 5 cm; the share of the surface's plan (its polygon projected on the level) that such
-// surfaces cover is the share under other spaces. The surfaces are found through a box tree,
-// so a file of n surfaces takes n log n.
+// 5 cm. Such surfaces whose lowest points lie within 5 cm of each other are one level; the
+// share of the surface's plan (its polygon projected on the level) that one level covers is
+// the share under other spaces, the largest of the levels'. The surfaces are found through a
+// box tree, so a file of n surfaces takes n log n.
 
 struct SpaceAbove {
     std::string space;  // the id of the space whose surfaces cover most of the plan
-    double covered = 0; // the share of the plan under any other space of the file, 0 to 1
+    double covered = 0; // the share of the plan under other spaces at one level, 0 to 1
 };
 
 class SpacesAbove {

@@ -52,7 +52,8 @@ struct GbxmlSummary {
     std::vector<GbxmlRoomSummary> rooms;
     // Surfaces that belong to no room (shading surfaces, those of unconditioned spaces).
     std::vector<GbxmlLeftOut> leftOut;
-    // The spaces not imported and why, the values taken from the defaults, unknown units.
+    // The spaces that are no rooms, named by reason; then the spaces refused, the values taken
+    // from the defaults, unknown units.
     std::vector<GbxmlNamedNote> namedNotes; // before the notes
     std::vector<std::string> notes;
 };
