@@ -361,7 +361,7 @@ class Importer {
         const std::string name = Named(s.id, s.name);
         const GbxmlSpace* above = covered ? SpaceFor(over->space) : nullptr;
         if (above == nullptr) {
-            room.summary.leftOut.push_back({name, "strop; prostor nad nim neni v souboru"});
+            room.summary.leftOut.push_back({name, "strop, prostor nad nim neni v souboru"});
             AddNamed(room.summary.namedNotes,
                      kind + ", prostor nad nim neni v souboru: vynechan; zadejte rucne, co je nad "
                             "nim",
