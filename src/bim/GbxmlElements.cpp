@@ -173,7 +173,7 @@ void GlazingOf(const GbxmlOpening& o, TWindowData& window, DefaultsTold& told) {
     std::optional<double> shading = o.shadingCoef;
     if (!shading && o.solarHeatGain) shading = *o.solarHeatGain / kClearGlassShgc;
     window.ShadingCoef = ValueOr(shading, FieldId::ShadingCoef, defaults.ShadingCoef, who,
-                                 "bez stiniciho soucinitele i SHGC", told);
+                                 "bez stiniciho soucinitele ani SHGC", told);
 }
 
 // The opening's area as the calculation takes it: the glass with its frames.

@@ -6,7 +6,6 @@
 #include "bim/GbxmlLayers.h"
 #include "bim/RoomNames.h"
 #include "bim/SpacesAbove.h"
-
 #include "calc/ProjectCalculation.h"
 #include "files/ProjectFile.h"
 #include "model/FieldTable.h"
