@@ -137,6 +137,32 @@ TEST(GbxmlCeilings, ARoofFacingDownOrUnderAnotherSpaceIsACeiling) {
     }
 }
 
+// The rule is of roofs and outer walls; a raised or exposed floor faces down by nature.
+TEST(GbxmlCeilings, AnOuterWallFacingDownIsACeilingAndAnExposedFloorIsNot) {
+    const struct {
+        const char* type;
+        bool facade;
+    } cases[] = {
+        {"ExteriorWall", false}, {"Roof", false}, {"RaisedFloor", true}, {"ExposedFloor", true}};
+    for (const auto& c : cases) {
+        const std::string spaces = GbxmlSpaceText("r", "Kancelar") + kUnconditioned;
+        const std::string wall = GbxmlSurfaceText(
+            "w", "ExteriorWall", "r", Planar({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}));
+        const std::string under = GbxmlSurfaceText("s", c.type, "r", Level(0, 4, 3, false));
+        const GbxmlImportResult r = ImportGbxml(
+            GbxmlDocumentText(GbxmlBuildingText(spaces) + wall + under + Floor("f", 0, 4, 3.5)),
+            {});
+        ASSERT_TRUE(r.project) << c.type << ": " << r.refusal;
+        const std::vector<RoomElement>& elements = r.project->Rooms[0].Elements;
+        ASSERT_EQ(elements.size(), 2u) << c.type;
+        EXPECT_EQ(elements[1].IsFacade(), c.facade) << c.type;
+        if (c.facade) {
+            EXPECT_EQ(elements[1].Facade.Slope, 180.0) << c.type;
+        }
+        EXPECT_EQ(r.summary.rooms[0].namedNotes.empty(), c.facade) << c.type;
+    }
+}
+
 // A wall stands under the room above it and is still a wall.
 TEST(GbxmlCeilings, AnOuterWallUnderAnotherSpaceStaysAWall) {
     const std::string spaces = GbxmlSpaceText("r", "Kancelar") + kUnconditioned;
