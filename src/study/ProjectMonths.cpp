@@ -109,6 +109,19 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, rooms.size()));
     ProjectMonths result;
     result.first = first;
+    // The months calculated already, as the project was read: only added up here.
+    if (run.known && run.known->size() == rooms.size() && run.air == AirWork::None &&
+        !hooks.month && !hooks.room && !hooks.monthPiece) {
+        result.rooms.resize(end - first);
+        for (std::size_t i = first; i < end; ++i) {
+            std::vector<RoomMonth>& months = (*run.known)[i];
+            if (run.buildingSums) result.sums.AddRoom(i, rooms[i].Room.RoomName, months);
+            result.rooms[i - first] = std::move(months);
+            if (hooks.write && !hooks.write(i, std::string())) break;
+        }
+        result.building = result.sums.Load();
+        return result;
+    }
     const std::size_t roomMonths = (end - first) * (run.months ? run.months->size() : 1);
     std::optional<SharedTables> own;
     if (!run.shared && roomMonths >= kSharedFromRoomMonths) own.emplace(roomMonths);

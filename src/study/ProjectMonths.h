@@ -69,6 +69,9 @@ struct ProjectMonthsRun {
     // The month tables and lagged days the rooms share; nothing: a run of many rooms keeps its
     // own, a small one none.
     SharedTables* shared = nullptr;
+    // Each room's months, already calculated for these months (as the project was read), for
+    // a run of the whole project without pieces or air: handed on, and moved from.
+    std::vector<std::vector<RoomMonth>>* known = nullptr;
 };
 
 struct ProjectMonths {
