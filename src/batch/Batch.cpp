@@ -116,7 +116,7 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
     const auto range = RoomsOfRun(run, std::get<PreparedProject>(prepared).project.Rooms.size());
     if (const auto* why = std::get_if<std::string>(&range)) return Tell({*why}, io);
     if (o.variants || o.advise) return RunProjectStudy(o, std::get<PreparedProject>(prepared), io);
-    std::optional<std::vector<std::vector<RoomMonth>>> known;
+    std::optional<KnownMonths> known;
     if (asRead) known = asRead->Take(std::get<PreparedProject>(prepared).project);
     ReportFile file;
     if (drawn && o.rooms) return Tell({"--rooms jen s --format report, json nebo csv"}, io);

@@ -295,7 +295,7 @@ BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run, ProjectRoomT
 }
 
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
-                              const ProjectRun& run, std::vector<std::vector<RoomMonth>>* known) {
+                              const ProjectRun& run, KnownMonths* known) {
     file.Write(Opening(run));
     // The caller has checked the range.
     const auto range = std::get<std::pair<std::size_t, std::size_t>>(

@@ -3,6 +3,7 @@
 #include "batch/BatchOptions.h"
 #include "batch/ProjectRun.h"
 #include "study/PreparedProject.h"
+#include "study/ProjectMonths.h"
 #include "files/FileResult.h"
 #include "reports/ReportFile.h"
 
@@ -10,7 +11,6 @@
 #include <string>
 #include <utility>
 #include <variant>
-#include <vector>
 
 namespace dvor {
 
@@ -29,6 +29,6 @@ BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run,
 // again (see ProjectMonthsRun::known).
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
                               const ProjectRun& run,
-                              std::vector<std::vector<RoomMonth>>* known = nullptr);
+                              KnownMonths* known = nullptr);
 
 } // namespace dvor

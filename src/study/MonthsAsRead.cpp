@@ -2,6 +2,7 @@
 
 #include "calc/OrderedParallel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dvor {
@@ -12,6 +13,9 @@ namespace {
 // the tables are taken at their largest, since how many rooms follow is not known yet.
 constexpr std::size_t kSharedFromRoomMonths = 480;
 constexpr std::size_t kSharedRoomMonths = 2048;
+// A room is read some twenty times faster than it is calculated: the rooms go to the pool a
+// few at a time, so that the reading thread and the workers meet less often over the lock.
+constexpr std::size_t kRoomsPerWake = 16;
 
 } // namespace
 
@@ -33,19 +37,17 @@ void MonthsAsRead::Room(std::size_t index, const ProjectRoom& room, const TParam
             return;
         }
     }
-    std::unique_lock lock(mutex_);
-    if (index != slots_.size()) { // not the next room: the run calculates them all
-        off_ = failed_ = true;
+    if (index != read_) { // not the next room: the run calculates them all
+        off_ = true;
+        failed_ = true;
         return;
     }
-    slots_.push_back({&room, {}});
+    ++read_;
+    pending_.push_back(&room);
     elementMonths_ += room.Elements.size() * months_.size();
-    if (!shared_ && slots_.size() * months_.size() >= kSharedFromRoomMonths)
-        shared_.emplace(kSharedRoomMonths);
+    if (pending_.size() >= kRoomsPerWake) Publish();
     // The reading thread calculates too, once the rooms are read; the pool takes the rest.
     const unsigned threads = threads_ == 0 ? ThreadsForWork(elementMonths_, most_) : threads_;
-    lock.unlock();
-    more_.notify_one();
     while (pool_.size() + 1 < threads) {
         try {
             pool_.emplace_back([this] { Work(); });
@@ -55,37 +57,57 @@ void MonthsAsRead::Room(std::size_t index, const ProjectRoom& room, const TParam
     }
 }
 
+void MonthsAsRead::Publish() {
+    std::unique_lock lock(mutex_);
+    for (const ProjectRoom* room : pending_)
+        slots_.push_back({room, {}});
+    if (!shared_ && slots_.size() * months_.size() >= kSharedFromRoomMonths)
+        shared_.emplace(kSharedRoomMonths);
+    const std::size_t wake = std::min<std::size_t>(waiting_, pending_.size());
+    pending_.clear();
+    lock.unlock();
+    for (std::size_t i = 0; i < wake; ++i)
+        more_.notify_one();
+}
+
 bool MonthsAsRead::CalculateWaiting(std::unique_lock<std::mutex>& lock) {
     while (next_ < slots_.size()) {
-        Slot& slot = slots_[next_++];
+        const std::size_t index = next_++;
+        // The slot stays where it is while others are added, and is this thread's alone.
+        Slot& slot = slots_[index];
         SharedTables* shared = shared_ ? &*shared_ : nullptr;
         lock.unlock();
-        std::vector<RoomMonth> months;
-        bool calculated = true;
         try {
+            std::vector<RoomMonth> months;
             months.reserve(months_.size());
             for (const int month : months_)
                 months.push_back(SummariseRoomMonth(CalculateRoomForMonth(
                     *slot.room, *parameters_, month, KeepElements::No, shared)));
+            {
+                const std::size_t stripe = index % kStripes;
+                std::lock_guard added(stripeLocks_[stripe]);
+                stripes_[stripe].AddRoom(index, slot.room->Room.RoomName, months);
+            }
+            slot.months = std::move(months);
         } catch (...) {
-            calculated = false; // the run calculates it again and tells what went wrong
+            failed_ = true; // the run calculates the rooms again and tells what went wrong
         }
         lock.lock();
-        if (calculated)
-            slot.months = std::move(months);
-        else
-            failed_ = true;
     }
     return finished_;
 }
 
 void MonthsAsRead::Work() {
     std::unique_lock lock(mutex_);
-    while (!CalculateWaiting(lock))
+    while (!CalculateWaiting(lock)) {
+        ++waiting_;
         more_.wait(lock, [&] { return finished_ || next_ < slots_.size(); });
+        --waiting_;
+    }
 }
 
 void MonthsAsRead::Finished() {
+    if (!off_) Publish();
     {
         std::unique_lock lock(mutex_);
         if (finished_) return;
@@ -96,19 +118,22 @@ void MonthsAsRead::Finished() {
     pool_.clear(); // joins
 }
 
-std::optional<std::vector<std::vector<RoomMonth>>> MonthsAsRead::Take(const Project& project) {
+std::optional<KnownMonths> MonthsAsRead::Take(const Project& project) {
     Finished();
     // Calculated with the configuration's parameters, of a project that turned out to have
     // its own (after its rooms), or the other way round: the run calculates them again.
     if (off_ || failed_ || !parameters_ || ownParameters_ != project.Parameters.has_value() ||
         slots_.size() != project.Rooms.size())
         return std::nullopt;
-    std::vector<std::vector<RoomMonth>> rooms;
-    rooms.reserve(slots_.size());
+    KnownMonths known;
+    known.rooms.reserve(slots_.size());
     for (Slot& slot : slots_)
-        rooms.push_back(std::move(slot.months));
+        known.rooms.push_back(std::move(slot.months));
     slots_.clear();
-    return rooms;
+    known.sums = std::move(stripes_[0]);
+    for (std::size_t s = 1; s < kStripes; ++s)
+        known.sums.Add(stripes_[s]);
+    return known;
 }
 
 } // namespace dvor

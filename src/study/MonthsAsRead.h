@@ -4,7 +4,10 @@
 #include "calc/SharedTables.h"
 #include "files/ProjectFile.h"
 #include "model/Project.h"
+#include "study/ProjectMonths.h"
 
+#include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -36,9 +39,9 @@ class MonthsAsRead final : public ProjectRoomTaker {
     void Room(std::size_t index, const ProjectRoom& room, const TParameters* parameters) override;
     void Finished() override;
 
-    // Each room's months in the project's order, when all were calculated with the parameters
-    // the project is calculated with; moved out.
-    std::optional<std::vector<std::vector<RoomMonth>>> Take(const Project& project);
+    // Each room's months in the project's order and the building's sums of them, when all
+    // were calculated with the parameters the project is calculated with; moved out.
+    std::optional<KnownMonths> Take(const Project& project);
 
   private:
     struct Slot {
@@ -46,8 +49,11 @@ class MonthsAsRead final : public ProjectRoomTaker {
         std::vector<RoomMonth> months;
     };
 
+    // Hands the rooms read since the last time to the pool.
+    void Publish();
     void Work();
-    // Calculates rooms until none is left; false when there may be more to come.
+    // Calculates rooms until none is left, adding them to the building; false when there may
+    // be more to come.
     bool CalculateWaiting(std::unique_lock<std::mutex>& lock);
 
     std::vector<int> months_;
@@ -57,8 +63,11 @@ class MonthsAsRead final : public ProjectRoomTaker {
     // The parameters of the first room, and whether they were the document's own.
     std::optional<TParameters> parameters_;
     bool ownParameters_ = false;
-    bool off_ = false;    // the configuration could not be read: nothing is calculated
-    bool failed_ = false; // a room could not be calculated here: the run calculates all
+    bool off_ = false; // the configuration could not be read: nothing is calculated
+    // A room could not be calculated here: the run calculates all.
+    std::atomic<bool> failed_ = false;
+    std::size_t read_ = 0;                    // the rooms taken from the reader
+    std::vector<const ProjectRoom*> pending_; // those not yet handed to the pool
     std::size_t elementMonths_ = 0;
     std::optional<SharedTables> shared_;
 
@@ -67,6 +76,13 @@ class MonthsAsRead final : public ProjectRoomTaker {
     std::deque<Slot> slots_; // a room's slot stays where it is while others are added
     std::size_t next_ = 0;   // the first slot not yet taken
     bool finished_ = false;  // every room was read
+    unsigned waiting_ = 0;   // workers waiting for rooms
+    // The building's sums of the rooms calculated, in two stripes each with its lock: exact, so
+    // added up in any order. The two are added in a fraction of a millisecond at the end; one
+    // for each thread would take milliseconds, more than the reading beside gains.
+    static constexpr std::size_t kStripes = 2;
+    std::array<BuildingSums, kStripes> stripes_;
+    std::array<std::mutex, kStripes> stripeLocks_;
     std::vector<std::jthread> pool_;
 };
 

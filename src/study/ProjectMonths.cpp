@@ -109,16 +109,13 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, rooms.size()));
     ProjectMonths result;
     result.first = first;
-    // The months calculated already, as the project was read: only added up here.
-    if (run.known && run.known->size() == rooms.size() && run.air == AirWork::None &&
-        !hooks.month && !hooks.room && !hooks.monthPiece) {
-        result.rooms.resize(end - first);
-        for (std::size_t i = first; i < end; ++i) {
-            std::vector<RoomMonth>& months = (*run.known)[i];
-            if (run.buildingSums) result.sums.AddRoom(i, rooms[i].Room.RoomName, months);
-            result.rooms[i - first] = std::move(months);
-            if (hooks.write && !hooks.write(i, std::string())) break;
-        }
+    // The months and sums worked out already, as the project was read: only handed on.
+    if (run.known && first == 0 && end == rooms.size() && run.known->rooms.size() == end &&
+        run.air == AirWork::None && !hooks.month && !hooks.room && !hooks.monthPiece) {
+        result.rooms = std::move(run.known->rooms);
+        if (run.buildingSums) result.sums = std::move(run.known->sums);
+        for (std::size_t i = 0; i < end && hooks.write; ++i)
+            if (!hooks.write(i, std::string())) break;
         result.building = result.sums.Load();
         return result;
     }

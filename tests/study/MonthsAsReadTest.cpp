@@ -125,7 +125,7 @@ TEST(MonthsAsRead, EqualTheRoomsCalculatedOneByOne) {
         ASSERT_TRUE(read.project) << what;
         const auto months = asRead.Take(*read.project);
         ASSERT_TRUE(months) << what;
-        ExpectSameMonths(*months,
+        ExpectSameMonths(months->rooms,
                          OneByOne(rooms, *c.months, c.ownParameters ? Own() : Configured()), what);
     }
 }
@@ -149,22 +149,28 @@ TEST(MonthsAsRead, HandsOnNothingCalculatedWithOtherParameters) {
     }
 }
 
-// The building's months added from rooms calculated as they were read are those the run
-// calculates itself.
+// The building added up from the rooms as each thread calculated them is the run's own, on
+// any number of threads.
 TEST(MonthsAsRead, TheBuildingOfTheKnownMonthsIsTheRunsOwn) {
-    const Project rooms = Rooms(30);
-    MonthsAsRead asRead(AllMonths(), 0, [] { return Configured(); });
-    const ProjectReadResult read = ParseProject(ProjectJson(rooms), &asRead);
-    ASSERT_TRUE(read.project);
-    auto known = asRead.Take(*read.project);
-    ASSERT_TRUE(known);
-    ProjectMonthsRun withKnown{AllMonths(), 2};
-    withKnown.known = &*known;
-    const ProjectMonths a = CalculateProjectMonths(*read.project, Configured(), withKnown);
-    const ProjectMonths b = CalculateProjectMonths(*read.project, Configured(), {AllMonths(), 2});
-    ExpectSameMonths(a.rooms, b.rooms, "the rooms");
-    EXPECT_EQ(a.building.peakLoad, b.building.peakLoad);
-    EXPECT_EQ(a.building.peakMonth, b.building.peakMonth);
-    EXPECT_EQ(a.building.peakHour, b.building.peakHour);
-    EXPECT_EQ(a.building.sumOfRoomDesignLoads, b.building.sumOfRoomDesignLoads);
+    const Project rooms = Rooms(60);
+    const ProjectMonths reference = CalculateProjectMonths(rooms, Configured(), {AllMonths(), 1});
+    for (const unsigned threads : {0u, 1u, 2u, 5u}) {
+        MonthsAsRead asRead(AllMonths(), threads, [] { return Configured(); });
+        const ProjectReadResult read = ParseProject(ProjectJson(rooms), &asRead);
+        ASSERT_TRUE(read.project);
+        auto known = asRead.Take(*read.project);
+        ASSERT_TRUE(known);
+        ProjectMonthsRun run{AllMonths(), 2};
+        run.known = &*known;
+        const ProjectMonths a = CalculateProjectMonths(*read.project, Configured(), run);
+        const std::string what = std::to_string(threads) + " threads";
+        ExpectSameMonths(a.rooms, reference.rooms, what);
+        EXPECT_EQ(a.building.peakLoad, reference.building.peakLoad) << what;
+        EXPECT_EQ(a.building.peakMonth, reference.building.peakMonth) << what;
+        EXPECT_EQ(a.building.peakHour, reference.building.peakHour) << what;
+        EXPECT_EQ(a.building.sumOfRoomMaxima, reference.building.sumOfRoomMaxima) << what;
+        EXPECT_EQ(a.building.sumOfRoomDesignLoads, reference.building.sumOfRoomDesignLoads) << what;
+        ASSERT_EQ(a.building.months.size(), reference.building.months.size()) << what;
+        EXPECT_EQ(a.sums.RoomCount(), rooms.Rooms.size()) << what;
+    }
 }
