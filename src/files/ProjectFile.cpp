@@ -394,17 +394,18 @@ class PartReader : public ProjectParts {
         const Where rooms = top.Member("rooms");
         const Where where = rooms.Element(index);
         if (auto room = ReadRoom(tape, where, faults); room && roomFaults_.Count() == 0) {
+            if (taker_ == nullptr) return project_.Rooms.push_back(std::move(*room));
             rooms_.push_back(std::move(*room));
-            if (taker_ != nullptr)
-                taker_->Room(rooms_.size() - 1, rooms_.back(),
-                             project_.Parameters ? &*project_.Parameters : nullptr);
+            taker_->Room(rooms_.size() - 1, rooms_.back(),
+                         project_.Parameters ? &*project_.Parameters : nullptr);
         }
     }
 
     // The rooms into the project once all are read: until then they stay where they are, for
-    // the taker.
+    // the taker. Without one they went into the project as they came.
     void RoomsRead() {
-        if (taker_ != nullptr) taker_->Finished();
+        if (taker_ == nullptr) return;
+        taker_->Finished();
         taker_ = nullptr;
         project_.Rooms.reserve(rooms_.size());
         for (ProjectRoom& room : rooms_)
@@ -425,7 +426,7 @@ class PartReader : public ProjectParts {
 
   private:
     ProjectRoomTaker* taker_;
-    std::deque<ProjectRoom> rooms_;
+    std::deque<ProjectRoom> rooms_; // with a taker: the rooms read, each where it stays
     Project project_;
     FaultList parameterFaults_{kMaxProjectFaults};
     FaultList roomFaults_{kMaxProjectFaults};
