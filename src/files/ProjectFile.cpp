@@ -513,12 +513,6 @@ ProjectReadResult ParseDocument(std::string_view bytes, ProjectRoomTaker* taker)
 
 } // namespace
 
-std::string WindowsBeyondWallFault(const WindowsBeyondWall& areas) {
-    const int decimals = DecimalsTellingApart(areas.windows, areas.wall, 1);
-    return "the windows (" + FixedText(areas.windows, decimals) +
-           " m2) are larger than the wall (" + FixedText(areas.wall, decimals) + " m2)";
-}
-
 ProjectReadResult ParseProject(std::string_view bytes, ProjectRoomTaker* taker) {
     try {
         return ParseDocument(bytes, taker);

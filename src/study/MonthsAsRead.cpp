@@ -16,6 +16,7 @@ constexpr std::size_t kSharedRoomMonths = 2048;
 // A room is read some twenty times faster than it is calculated: the rooms go to the pool a
 // few at a time, so that the reading thread and the workers meet less often over the lock.
 constexpr std::size_t kRoomsPerWake = 16;
+constexpr std::size_t kMostThreads = 1024; // as the run's pool
 
 } // namespace
 
@@ -47,12 +48,17 @@ void MonthsAsRead::Room(std::size_t index, const ProjectRoom& room, const TParam
     elementMonths_ += room.Elements.size() * months_.size();
     if (pending_.size() >= kRoomsPerWake) Publish();
     // The reading thread calculates too, once the rooms are read; the pool takes the rest.
-    const unsigned threads = threads_ == 0 ? ThreadsForWork(elementMonths_, most_) : threads_;
+    // Asked for: no more threads than rooms so far, as the run would start.
+    const std::size_t threads = std::min<std::size_t>(
+        {threads_ == 0 ? ThreadsForWork(elementMonths_, most_) : threads_, read_, kMostThreads});
     while (pool_.size() + 1 < threads) {
         try {
             pool_.emplace_back([this] { Work(); });
         } catch (...) {
-            break; // out of threads: those running and the reading thread do the rest
+            // Out of threads: the run starts its own and tells the failure as it does.
+            off_ = true;
+            failed_ = true;
+            return;
         }
     }
 }
