@@ -2,6 +2,7 @@
 
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
+#include "model/RoomRecords.h"
 
 #include <optional>
 #include <utility>
@@ -29,20 +30,16 @@ void CalculateElement(RoomResult& r, const RoomElement& e, const MonthTables& mo
     IncludeFacadeInRoomSums(r.facades, r.input, r.calc, e.Kind);
 }
 
-// An outer facade takes the facade's name and orientation, its window and its wall; the
-// calculation number goes on from the element before.
-void TakeFacade(Input& input, const RoomElement& e) {
-    input.Facade.FacadeName = e.Facade.FacadeName;
-    input.Facade.Azimuth = e.Facade.Azimuth;
-    input.Facade.Slope = e.Facade.Slope;
-    input.Window = e.Window;
-    input.Wall = e.Wall;
-}
-
-// An inner wall takes the next number; the window and wall of the facade before stay.
-void TakeInnerWall(Input& input, const RoomElement& e) {
-    input.InnerWall = e.Inner;
-    input.InnerWall.CalcNumber = input.Facade.CalcNumber + 1;
+// The element's records into the input, numbered on from the element before: an outer facade
+// takes its name, orientation, window and wall; an inner wall its own record, the window and
+// wall of the facade before staying.
+void TakeElement(Input& input, const RoomElement& e) {
+    const std::int32_t before = input.Facade.CalcNumber;
+    ApplyElement(input, e);
+    if (e.IsFacade())
+        input.Facade.CalcNumber = before; // NumberFacade counts on from it
+    else
+        input.InnerWall.CalcNumber = before + 1;
 }
 
 } // namespace
@@ -84,10 +81,7 @@ RoomResult CalculateRoom(const ProjectRoom& room, const TParameters& parameters,
     if (!sharedTables) own = MonthTablesOf(input, r.calc.inputs);
     const MonthTables& tables = sharedTables ? *sharedTables : *own;
     for (const RoomElement& e : room.Elements) {
-        if (e.IsFacade())
-            TakeFacade(input, e);
-        else
-            TakeInnerWall(input, e);
+        TakeElement(input, e);
         CalculateElement(r, e, tables, calculated, shared);
     }
     if (!room.Elements.empty()) CalcRoomResults(r.input, r.calc); // once, after the last element

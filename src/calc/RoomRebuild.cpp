@@ -1,40 +1,10 @@
-#include "study/RoomMemory.h"
+#include "calc/RoomRebuild.h"
 
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
+#include "model/RoomRecords.h"
 
 namespace dvor {
-
-RoomElement CaptureElement(const Input& input, ElementKind kind) {
-    RoomElement e;
-    e.Kind = kind;
-    if (kind == ElementKind::Facade) {
-        e.Facade = input.Facade;
-        e.Window = input.Window;
-        e.Wall = input.Wall;
-    } else {
-        e.Inner = input.InnerWall;
-    }
-    return e;
-}
-
-std::int32_t ElementNumber(const RoomElement& e) {
-    return e.IsFacade() ? e.Facade.CalcNumber : e.Inner.CalcNumber;
-}
-
-const std::string& ElementName(const RoomElement& e) {
-    return e.IsFacade() ? e.Facade.FacadeName : e.Inner.FacadeName;
-}
-
-void ApplyElement(Input& input, const RoomElement& e) {
-    if (e.IsFacade()) {
-        input.Facade = e.Facade;
-        input.Window = e.Window;
-        input.Wall = e.Wall;
-    } else {
-        input.InnerWall = e.Inner;
-    }
-}
 
 namespace {
 
