@@ -65,10 +65,10 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
     for (const int month : months) {
         if (hooks.monthPiece) {
             const std::unique_ptr<MonthPiece> taker = hooks.monthPiece(index);
-            const RoomResult result = CalculateRoomForMonth(
+            const RoomResult result = CalculateRoom(
                 room, parameters, month,
-                [&](const Input& input, const CalcState& calc, ElementKind kind) {
-                    taker->Element(input, calc, kind);
+                [&](const Input& input, const RoomInputs& inputs, const ElementResult& element) {
+                    taker->Element(input, inputs, element);
                 },
                 shared);
             piece.months.push_back(SummariseRoomMonth(result));
@@ -76,7 +76,7 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
             taker->Done(piece.text, result);
             continue;
         }
-        const RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep, shared);
+        const RoomResult result = CalculateRoom(room, parameters, month, run.keep, shared);
         piece.months.push_back(SummariseRoomMonth(result));
         addAir(result);
         if (hooks.month) hooks.month(piece.text, index, result);

@@ -26,7 +26,9 @@ namespace dvor {
 class MonthPiece {
   public:
     virtual ~MonthPiece() = default;
-    virtual void Element(const Input& input, const CalcState& calc, ElementKind kind) = 0;
+    // input holds the element's records, room the room's inputs.
+    virtual void Element(const Input& input, const RoomInputs& room,
+                         const ElementResult& element) = 0;
     virtual void Done(std::string& piece, const RoomResult& month) = 0;
 };
 

@@ -10,7 +10,7 @@ std::vector<RoomMonth> MonthsOfRoom(const ProjectRoom& room, const TParameters& 
     out.reserve(months.size());
     for (const int m : months)
         out.push_back(
-            SummariseRoomMonth(CalculateRoomForMonth(room, parameters, m, KeepElements::No, shared)));
+            SummariseRoomMonth(CalculateRoom(room, parameters, m, KeepElements::No, shared)));
     return out;
 }
 

@@ -80,8 +80,8 @@ inline Project ThreeRoomProject() {
 inline std::vector<std::vector<RoomMonth>> OwnMonths(const Project& p, const TParameters& params) {
     std::vector<std::vector<RoomMonth>> months;
     for (const ProjectRoom& room : p.Rooms)
-        months.push_back({SummariseRoomMonth(
-            CalculateRoomForMonth(room, params, room.Room.Month, KeepElements::No))});
+        months.push_back(
+            {SummariseRoomMonth(CalculateRoom(room, params, room.Room.Month, KeepElements::No))});
     return months;
 }
 
