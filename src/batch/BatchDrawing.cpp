@@ -3,6 +3,7 @@
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
 #include "calc/ProjectCalculation.h"
+#include "model/RoomRecords.h"
 #include "render/ChartFile.h"
 #include "render/MonoFont.h"
 #include "render/PdfDocument.h"
@@ -29,8 +30,9 @@ BatchOr<LoadChart> SelectChart(const BatchOptions& o, const BatchRoom& room) {
     case BatchChartKind::Facade: {
         if (static_cast<std::size_t>(o.chartElement) > room.elements.size())
             return BatchError{"NENI TAKOVY PRVEK " + std::to_string(o.chartElement)};
-        const BatchElement& e = room.elements[static_cast<std::size_t>(o.chartElement) - 1];
-        return FacadeHourChart(e.input, e.calc);
+        const ElementResult& e = room.elements[static_cast<std::size_t>(o.chartElement) - 1];
+        return FacadeHourChart(InputOfElement(room.input, e.element, e.number), room.calc.inputs,
+                               e.values);
     }
     case BatchChartKind::Months: {
         auto read = ReadDatRoom(o);
@@ -38,8 +40,8 @@ BatchOr<LoadChart> SelectChart(const BatchOptions& o, const BatchRoom& room) {
         const DatRoom& dat = std::get<DatRoom>(read);
         std::vector<ChartMonth> months;
         for (int m = 1; m <= 12; ++m)
-            months.push_back(ChartMonthOf(
-                m, CalculateRoomForMonth(dat.room, dat.parameters, m, KeepElements::No).calc));
+            months.push_back(
+                ChartMonthOf(m, CalculateRoom(dat.room, dat.parameters, m, KeepElements::No).calc));
         return MonthMaxChart(room.input, months);
     }
     case BatchChartKind::Building:

@@ -71,7 +71,7 @@ void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report,
         [&](ReportFile& file) {
             if (report != ReportKind::Room)
                 for (const ElementResult& e : r.elements)
-                    (void)WriteFacadeReport(file, e.input, e.calc, e.kind);
+                    (void)WriteFacadeReport(file, r, e);
             if (report == ReportKind::Facades) return file.Result();
             return WriteRoomReport(file, r.input, r.calc, r.facades, Explain::No, floorArea);
         },
@@ -83,8 +83,9 @@ class JsonMonthPiece : public MonthPiece {
   public:
     explicit JsonMonthPiece(const ProjectRoom& room)
         : facades_(room.Elements.size(), Explain::No), floorArea_(room.FloorArea) {}
-    void Element(const Input& input, const CalcState& calc, ElementKind kind) override {
-        facades_.Add(input, calc, kind);
+    void Element(const Input& input, const RoomInputs& room,
+                 const ElementResult& element) override {
+        facades_.Add(input, room, element);
     }
     void Done(std::string& piece, const RoomResult& month) override {
         AppendJsonMonth(piece, month, floorArea_, facades_);
@@ -278,8 +279,8 @@ RoomsOfRun(const ProjectRun& run, std::size_t count) {
     return std::make_pair(run.rooms->first - 1, run.rooms->second);
 }
 
-BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
-    auto prepared = PrepareProject(run.projectFile, run.config, run.configNamed);
+BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run, ProjectRoomTaker* taker) {
+    auto prepared = PrepareProject(run.projectFile, run.config, run.configNamed, taker);
     if (auto* project = std::get_if<PreparedProject>(&prepared)) {
         // An empty project is a project, but a run has nothing to calculate in it.
         if (project->project.Rooms.empty())
@@ -295,7 +296,7 @@ BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
 }
 
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
-                              const ProjectRun& run) {
+                              const ProjectRun& run, KnownMonths* known) {
     file.Write(Opening(run));
     // The caller has checked the range.
     const auto range = std::get<std::pair<std::size_t, std::size_t>>(
@@ -308,6 +309,7 @@ FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
     ProjectMonthsRun monthsRun{MonthsOfRun(run), run.threads,
                                KeepsElements(run) ? KeepElements::Yes : KeepElements::No};
     monthsRun.rooms = range;
+    monthsRun.known = known;
     // A room's text can be a megabyte; its months alone are a few kilobytes.
     monthsRun.ahead =
         run.report == ReportKind::Building || run.report == ReportKind::Systems ? 64 : 4;

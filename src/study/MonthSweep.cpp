@@ -1,7 +1,7 @@
 #include "study/MonthSweep.h"
 
 #include "study/ProjectMonths.h"
-#include "study/ProjectRooms.h"
+#include "model/RoomRecords.h"
 
 #include <cstddef>
 

@@ -84,7 +84,7 @@ struct AirOfRooms {
     StripedSystemSums* systems = nullptr;
 };
 
-RoomPiece CalculateRoom(const ProjectRoom& room, std::size_t index, const TParameters& parameters,
+RoomPiece CalculateRoomPiece(const ProjectRoom& room, std::size_t index, const TParameters& parameters,
                         const ProjectMonthsRun& run, const RoomPieceHooks& hooks,
                         SharedTables* shared, const AirOfRooms* airOf, std::size_t system) {
     RoomPiece piece;
@@ -100,10 +100,10 @@ RoomPiece CalculateRoom(const ProjectRoom& room, std::size_t index, const TParam
     for (const int month : months) {
         if (hooks.monthPiece) {
             const std::unique_ptr<MonthPiece> taker = hooks.monthPiece(index);
-            RoomResult result = CalculateRoomForMonth(
+            RoomResult result = CalculateRoom(
                 room, parameters, month,
-                [&](const Input& input, const CalcState& calc, ElementKind kind) {
-                    taker->Element(input, calc, kind);
+                [&](const Input& input, const RoomInputs& inputs, const ElementResult& element) {
+                    taker->Element(input, inputs, element);
                 },
                 shared);
             piece.months.push_back(SummariseRoomMonth(result));
@@ -112,7 +112,7 @@ RoomPiece CalculateRoom(const ProjectRoom& room, std::size_t index, const TParam
             governing.Keep(std::move(result));
             continue;
         }
-        RoomResult result = CalculateRoomForMonth(room, parameters, month, run.keep, shared);
+        RoomResult result = CalculateRoom(room, parameters, month, run.keep, shared);
         piece.months.push_back(SummariseRoomMonth(result));
         addAir(result);
         if (hooks.month) hooks.month(piece.text, index, result);
@@ -135,6 +135,16 @@ ProjectMonths RunRooms(const RoomSource& source, const Project* project,
     const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, source.Count()));
     ProjectMonths result;
     result.first = first;
+    // The months and sums worked out already, as the project was read: only handed on.
+    if (run.known && first == 0 && end == rooms.size() && run.known->rooms.size() == end &&
+        run.air == AirWork::None && !hooks.month && !hooks.room && !hooks.monthPiece) {
+        result.rooms = std::move(run.known->rooms);
+        if (run.buildingSums) result.sums = std::move(run.known->sums);
+        for (std::size_t i = 0; i < end && hooks.write; ++i)
+            if (!hooks.write(i, std::string())) break;
+        result.building = result.sums.Load();
+        return result;
+    }
     const std::size_t roomMonths = (end - first) * (run.months ? run.months->size() : 1);
     std::optional<SharedTables> own;
     if (!run.shared && roomMonths >= kSharedFromRoomMonths) own.emplace(roomMonths);
@@ -164,7 +174,7 @@ ProjectMonths RunRooms(const RoomSource& source, const Project* project,
     OrderedParallel(
         end - first, threads,
         [&](std::size_t k) {
-            return CalculateRoom(source.Room(first + k), first + k, parameters, roomRun, hooks,
+            return CalculateRoomPiece(source.Room(first + k), first + k, parameters, roomRun, hooks,
                                  shared, airOf ? &*airOf : nullptr, air ? systemOf[first + k] : 0);
         },
         [&](std::size_t k, RoomPiece&& piece) {

@@ -260,7 +260,7 @@ TEST_F(ProjectDocumentTest, TheAirSectionShowsTheRoomsAndTheSystems) {
     const std::vector<std::size_t> of = SystemOfRooms(p);
     for (std::size_t r = 0; r < p.Rooms.size(); ++r) {
         const RoomResult result =
-            CalculateRoomForMonth(p.Rooms[r], params, p.Rooms[r].Room.Month, KeepElements::No);
+            CalculateRoom(p.Rooms[r], params, p.Rooms[r].Room.Month, KeepElements::No);
         air[r].push_back(CalculateRoomAir(result, p.Rooms[r].Air, p.AirParameters,
                                           p.Rooms[r].FloorArea));
         sums.AddRoom(of[r], air[r]);

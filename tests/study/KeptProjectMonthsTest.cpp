@@ -43,7 +43,7 @@ std::vector<std::vector<RoomMonth>> EachRoomAlone(const Project& p, const TParam
         rooms.emplace_back();
         for (int m = 1; m <= 12; ++m)
             rooms.back().push_back(
-                SummariseRoomMonth(CalculateRoomForMonth(room, params, m, KeepElements::No)));
+                SummariseRoomMonth(CalculateRoom(room, params, m, KeepElements::No)));
     }
     return rooms;
 }

@@ -37,8 +37,8 @@ std::vector<std::vector<RoomMonth>> OneByOne(const Project& p, const std::vector
     for (const ProjectRoom& room : p.Rooms) {
         rooms.emplace_back();
         for (const int m : months ? *months : std::vector<int>{room.Room.Month})
-            rooms.back().push_back(SummariseRoomMonth(
-                CalculateRoomForMonth(room, TParameters{}, m, KeepElements::No)));
+            rooms.back().push_back(
+                SummariseRoomMonth(CalculateRoom(room, TParameters{}, m, KeepElements::No)));
     }
     return rooms;
 }

@@ -82,8 +82,8 @@ inline Project ThreeRoomProject() {
 inline std::vector<std::vector<RoomMonth>> OwnMonths(const Project& p, const TParameters& params) {
     std::vector<std::vector<RoomMonth>> months;
     for (const ProjectRoom& room : p.Rooms)
-        months.push_back({SummariseRoomMonth(
-            CalculateRoomForMonth(room, params, room.Room.Month, KeepElements::No))});
+        months.push_back(
+            {SummariseRoomMonth(CalculateRoom(room, params, room.Room.Month, KeepElements::No))});
     return months;
 }
 
@@ -92,7 +92,7 @@ inline std::optional<RoomSheet> GoverningSheet(const ProjectRoom& room, const TP
                                                const std::vector<RoomMonth>& months) {
     if (months.empty()) return std::nullopt;
     const int governing = months[GoverningMonth(months)].month;
-    return MakeRoomSheet(room, CalculateRoomForMonth(room, params, governing, KeepElements::No));
+    return MakeRoomSheet(room, CalculateRoom(room, params, governing, KeepElements::No));
 }
 
 } // namespace dvor::test
