@@ -136,8 +136,9 @@ ProjectMonths RunRooms(const RoomSource& source, const Project* project,
     ProjectMonths result;
     result.first = first;
     // The months and sums worked out already, as the project was read: only handed on.
-    if (run.known && first == 0 && end == rooms.size() && run.known->rooms.size() == end &&
-        run.air == AirWork::None && !hooks.month && !hooks.room && !hooks.monthPiece) {
+    if (run.known && first == 0 && end == source.Count() && run.known->rooms.size() == end &&
+        run.air == AirWork::None && !hooks.month && !hooks.room && !hooks.monthPiece &&
+        !hooks.governing) {
         result.rooms = std::move(run.known->rooms);
         if (run.buildingSums) result.sums = std::move(run.known->sums);
         for (std::size_t i = 0; i < end && hooks.write; ++i)

@@ -127,7 +127,7 @@ TEST(ProjectMonths, HandsOnEachRoomsGoverningMonth) {
     const std::vector<int> list{1, 4, 7, 10, 12};
     const std::vector<std::vector<RoomMonth>> alone = OneByOne(p, &list);
     struct Counting : MonthPiece {
-        void Element(const Input&, const CalcState&, ElementKind) override {}
+        void Element(const Input&, const RoomInputs&, const ElementResult&) override {}
         void Done(std::string&, const RoomResult&) override {}
     };
     for (const bool pieces : {false, true})
