@@ -1,10 +1,16 @@
 #include "TmuxSession.h"
 
+#include "support/GbxmlText.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <thread>
 
 using namespace dvor;
 
@@ -96,6 +102,53 @@ TEST(GbxmlE2e, SavingAReimportAsksBeforeItReplacesTheEditedProject) {
     std::ifstream in(dir / "TwoStoryOffice_Trane.JSON", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), edited);
     EXPECT_FALSE(std::filesystem::exists(dir / "TwoStoryOffice_Trane.BAK"));
+    std::filesystem::remove_all(dir);
+}
+
+// A large building imported over an open project: the box says what the import is doing
+// while it works, Esc stops it, and the project stays as it was, unchanged and unwritten.
+TEST(GbxmlE2e, EscStopsALargeImportAndLeavesTheOpenProject) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
+    const std::filesystem::path dir = ::mkdtemp(pattern.data());
+    const std::string fixture = std::string(DVOR_SOURCE_DIR) + "/tests/files/data/gbxml/ThreeAndOneWindows.xml";
+    ASSERT_EQ(std::system((kProgram + " --batch --import-gbxml '" + fixture + "' -o '" +
+                           (dir / "doc.json").string() + "' 2>/dev/null")
+                              .c_str()),
+              0);
+    std::ofstream(dir / "budova.xml", std::ios::binary) << GbxmlManyRoomsText(60000);
+
+    {
+        TmuxSession tmux(kProgram + " doc.json", dir.string(), "xterm-256color", 100, 32);
+        ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
+        ASSERT_TRUE(tmux.WaitFor("Kancelar 1.01")) << tmux.Screen();
+        tmux.Keys("M-j");
+        ASSERT_TRUE(tmux.WaitFor("Importovat gbXML...")) << tmux.Screen();
+        tmux.Keys("i");
+        ASSERT_TRUE(tmux.WaitFor("*.XML")) << tmux.Screen();
+        tmux.Keys("budova.xml", true);
+        tmux.Keys("Enter");
+        ASSERT_TRUE(tmux.WaitFor("Importuji gbXML budova.xml", 30)) << tmux.Screen();
+        EXPECT_TRUE(tmux.WaitFor("Esc - necekat")) << tmux.Screen();
+        tmux.Keys("Escape");
+        // The box goes once the import has stopped.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::string screen = tmux.Screen();
+        while (std::chrono::steady_clock::now() < end &&
+               screen.find("Esc - necekat") != std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            screen = tmux.Screen();
+        }
+        EXPECT_EQ(screen.find("Esc - necekat"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find("Vysledek importu"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find("NELZE IMPORTOVAT"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("Kancelar 1.01"), std::string::npos) << screen;
+        // The project is the one opened, unchanged: the end asks nothing.
+        tmux.Keys("M-x");
+        ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+        EXPECT_EQ(tmux.Screen().find("PROJEKT NENI ULOZEN"), std::string::npos) << tmux.Screen();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_NE(entry.path().extension(), ".JSON") << entry.path();
     std::filesystem::remove_all(dir);
 }
 
