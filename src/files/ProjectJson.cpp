@@ -138,6 +138,8 @@ bool WriteDocument(const Project& project, const DocumentAround& doc, Layout lay
     // Open at the end of the head's last member.
     piece.erase(piece.size() - (indented ? 2 : 1));
     piece += indented ? ",\n  \"rooms\": [" : ",\"rooms\":[";
+    if (!write(piece)) return false;
+    piece.clear();
     for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
         if (i > 0) piece += ',';
         const std::string room = dump(RoomJson(project.Rooms[i]));
