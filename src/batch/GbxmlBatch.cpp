@@ -119,9 +119,8 @@ bool WriteProjectOutput(const Project& project, ReportFile& file, bool toFile) {
     ProjectSizeLimit limit;
     if (!toFile) {
         // Bytes that went out on a descriptor cannot be taken back: counted first.
-        if (!WriteProjectJson(project, [&limit](std::string_view piece) {
-                return limit.Take(piece);
-            }))
+        if (!WriteProjectJson(project,
+                              [&limit](std::string_view piece) { return limit.Take(piece); }))
             return false;
         limit = ProjectSizeLimit{};
     }

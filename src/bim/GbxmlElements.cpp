@@ -149,9 +149,9 @@ TWallData OuterWallOf(const GbxmlSurface& s, const GbxmlBuilding& building,
     // nothing to calculate: they count as giving no thickness.
     const bool tooThin = thickness && *thickness > 0 && Real6(*thickness) == 0.0;
     if (thickness && (*thickness <= 0 || tooThin)) thickness.reset();
-    wall.Thickness = ValueOr(thickness, FieldId::Thickness, Real6(options.thickness), who,
-                             tooThin ? "layers' thickness too small to hold" : "no layers' thickness",
-                             told);
+    wall.Thickness =
+        ValueOr(thickness, FieldId::Thickness, Real6(options.thickness), who,
+                tooThin ? "layers' thickness too small to hold" : "no layers' thickness", told);
     wall.Absorptivity = ValueOr(c ? c->absorptivity : std::nullopt, FieldId::Absorptivity,
                                 defaults.Absorptivity, who, "no solar absorptance", told);
     return wall;

@@ -74,8 +74,7 @@ std::optional<StoringRule> StoringRuleOf(const GbxmlSurface& s, SurfaceRole role
 
 class Importer {
   public:
-    Importer(const GbxmlBuilding& building, const GbxmlOptions& options,
-             GbxmlProgress* progress)
+    Importer(const GbxmlBuilding& building, const GbxmlOptions& options, GbxmlProgress* progress)
         : building_(building), options_(options), progress_(progress) {}
 
     GbxmlImportResult Run() {

@@ -158,8 +158,8 @@ TEST(GbxmlSummaryFile, TheProjectIsWrittenWhenTheProcessEndsAfterItsOutput) {
     const std::string out = (dir.Path() / "p.json").string();
     const std::string summary = (dir.Path() / "souhrn.txt").string();
     const auto run = [&] {
-        std::vector<const char*> args{"dvor35", "--batch", "--import-gbxml", kFixture.c_str(),
-                                      "-o",     out.c_str(), "--summary",   summary.c_str()};
+        std::vector<const char*> args{"dvor35", "--batch",   "--import-gbxml", kFixture.c_str(),
+                                      "-o",     out.c_str(), "--summary",      summary.c_str()};
         std::ostringstream err;
         BatchIo io{STDOUT_FILENO, err};
         io.endProcessWhenDone = true;

@@ -110,7 +110,8 @@ TEST(GbxmlE2e, SavingAReimportAsksBeforeItReplacesTheEditedProject) {
 TEST(GbxmlE2e, EscStopsALargeImportAndLeavesTheOpenProject) {
     std::string pattern = (std::filesystem::temp_directory_path() / "dvor35-e2e-XXXXXX").string();
     const std::filesystem::path dir = ::mkdtemp(pattern.data());
-    const std::string fixture = std::string(DVOR_SOURCE_DIR) + "/tests/files/data/gbxml/ThreeAndOneWindows.xml";
+    const std::string fixture =
+        std::string(DVOR_SOURCE_DIR) + "/tests/files/data/gbxml/ThreeAndOneWindows.xml";
     ASSERT_EQ(std::system((kProgram + " --batch --import-gbxml '" + fixture + "' -o '" +
                            (dir / "doc.json").string() + "' 2>/dev/null")
                               .c_str()),

@@ -61,9 +61,9 @@ inline std::string GbxmlManyRoomsText(int spaces) {
     for (int i = 0; i < spaces; ++i) {
         const std::string n = std::to_string(i);
         rooms += GbxmlSpaceText("s" + n, "Kancelar " + n, "conditionType=\"HeatedAndCooled\"");
-        walls += GbxmlSurfaceText("w" + n, "ExteriorWall", "s" + n,
-                                  GbxmlRectangleText(180, 90, 5, 3),
-                                  GbxmlWindowText("o" + n, 2, 1.5));
+        walls +=
+            GbxmlSurfaceText("w" + n, "ExteriorWall", "s" + n, GbxmlRectangleText(180, 90, 5, 3),
+                             GbxmlWindowText("o" + n, 2, 1.5));
     }
     return GbxmlDocumentText(GbxmlBuildingText(rooms) + walls);
 }
