@@ -60,10 +60,7 @@ bool AirParametersChanged(const TAirParameters& air) {
     return !changed.empty();
 }
 
-} // namespace
-
-namespace {
-
+// A room's object: its records' fields, the air where it differs, FloorArea, its elements.
 Json RoomJson(const ProjectRoom& room) {
     Input in;
     in.Job = room.Job;
