@@ -105,12 +105,12 @@ TEST(GbxmlReadBack, EachValueOfARealExportMadeHostileReadsBack) {
     };
     const std::vector<Case> cases = {
         // Layers thinner than a record holds give a wall of no thickness: the default taken.
-        {"Thickness", "1e-320", "layers' thickness too small to hold: Thickness 0.3"},
-        {"Thickness", "1e20", "Thickness 2e+20 outside 0 to 9: 9"}, // two layers of 1e20 m
+        {"Thickness", "1e-320", "vrstvy prilis tenke pro zaznam: Thickness 0.3"},
+        {"Thickness", "1e20", "Thickness 2e+20 mimo 0 az 9: 9"}, // two layers of 1e20 m
         {"Coordinate", "1e308", ""},
         {"Coordinate", "1e-320", ""},
-        {"Area", "1e400", "no Area"}, // no number a double holds: as if not given
-        {"Area", "1e6", "Area beyond FloorArea's 100000 m2: the field's limit taken"},
+        {"Area", "1e400", "bez Area"}, // no number a double holds: as if not given
+        {"Area", "1e6", "Area nad 100000 m2 pole FloorArea: vzata mez pole"},
         {"Conductivity", "1e-320", ""},
         {"Density", "1e308", ""},
         {"U-value", "-5", ""},
