@@ -97,19 +97,60 @@ std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, Gbxml
     return std::nullopt;
 }
 
+namespace {
+
+// Counts the bytes of the project as they pass: false once they are more than a project file
+// may hold, which the program would then refuse to read.
+class ProjectSizeLimit {
+  public:
+    bool Take(std::string_view piece) {
+        bytes_ += piece.size();
+        return bytes_ <= kMaxProjectBytes;
+    }
+    bool Passed() const { return bytes_ > kMaxProjectBytes; }
+
+  private:
+    std::uintmax_t bytes_ = 0;
+};
+
+// The project into the output as it forms: a file's temporary, which a refusal abandons, or
+// standard output once the whole project is known to fit. False when the project would be
+// larger than a project file may be; nothing of it is then written.
+bool WriteProjectOutput(const Project& project, ReportFile& file, bool toFile) {
+    ProjectSizeLimit limit;
+    if (!toFile) {
+        // Bytes that went out on a descriptor cannot be taken back: counted first.
+        if (!WriteProjectJson(project,
+                              [&limit](std::string_view piece) { return limit.Take(piece); }))
+            return false;
+        limit = ProjectSizeLimit{};
+    }
+    WriteProjectJson(project, [&](std::string_view piece) {
+        if (!limit.Take(piece)) return false;
+        file.Write(piece);
+        return file.Result().Ok();
+    });
+    return !limit.Passed();
+}
+
+} // namespace
+
 int RunGbxmlImport(const BatchOptions& o, const BatchIo& io) {
-    const GbxmlImportResult imported = ImportGbxmlFile(o.gbxmlFile, o.gbxml);
+    GbxmlImportResult imported = ImportGbxmlFile(o.gbxmlFile, o.gbxml);
     if (!imported.project) {
         io.err << QuotedName(o.gbxmlFile) << ": " << imported.refusal << '\n';
         return kBatchInputError;
     }
-    std::string json = ProjectJson(*imported.project);
-    // A project the program would then refuse to read is not written at all.
-    if (json.size() > kMaxProjectBytes) {
+    ReportFile file;
+    OpenOutput(file, o, io);
+    // A project the program would then refuse to read is not written at all: a file's
+    // temporary goes with the stream never closed.
+    if (!WriteProjectOutput(*imported.project, file, !o.outFile.empty())) {
         io.err << QuotedName(o.gbxmlFile) << ": the project would be larger than "
                << (kMaxProjectBytes >> 30) << " GB, more than a project file may be\n";
         return kBatchInputError;
     }
+    imported.project.reset();
     const SummaryDetail detail =
         o.gbxmlSummaryDetail ? SummaryDetail::Surfaces : SummaryDetail::Counts;
     std::string summary = o.format == OutputFormat::Json
@@ -124,11 +165,12 @@ int RunGbxmlImport(const BatchOptions& o, const BatchIo& io) {
     } else {
         ReportFile summaryFile;
         summaryFile.OpenFile(o.gbxmlSummaryFile);
-        told = FinishOutput(summaryFile, WriteText(summaryFile, std::move(summary)), io);
+        // The process may end only once the project is closed too.
+        BatchIo staying = io;
+        staying.endProcessWhenDone = false;
+        told = FinishOutput(summaryFile, WriteText(summaryFile, std::move(summary)), staying);
     }
-    ReportFile file;
-    OpenOutput(file, o, io);
-    const int written = FinishOutput(file, WriteText(file, std::move(json)), io);
+    const int written = FinishOutput(file, file.Result(), io);
     return told != kBatchOk ? told : written;
 }
 

@@ -154,9 +154,13 @@ TWallData OuterWallOf(const GbxmlSurface& s, const GbxmlBuilding& building,
     wall.WallU = ValueOr(UOf(s, c, false, who, told), FieldId::WallU, defaults.WallU, who,
                          "bez U-value", told);
     std::optional<double> thickness = c ? c->thickness : std::nullopt;
-    if (thickness && *thickness <= 0) thickness.reset();
-    wall.Thickness = ValueOr(thickness, FieldId::Thickness, Real6(options.thickness), who,
-                             "bez tloustek vrstev", told);
+    // Layers so thin that the record holds them as 0 m would leave a wall without windows
+    // nothing to calculate: they count as giving no thickness.
+    const bool tooThin = thickness && *thickness > 0 && Real6(*thickness) == 0.0;
+    if (thickness && (*thickness <= 0 || tooThin)) thickness.reset();
+    wall.Thickness =
+        ValueOr(thickness, FieldId::Thickness, Real6(options.thickness), who,
+                tooThin ? "vrstvy prilis tenke pro zaznam" : "bez tloustek vrstev", told);
     wall.Absorptivity =
         ValueOr(c ? c->absorptivity : std::nullopt, FieldId::Absorptivity, defaults.Absorptivity,
                 who, "bez pohltivosti slunecniho zareni", told);

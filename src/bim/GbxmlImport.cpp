@@ -85,8 +85,8 @@ std::optional<StoringRule> StoringRuleOf(const GbxmlSurface& s, SurfaceRole role
 
 class Importer {
   public:
-    Importer(const GbxmlBuilding& building, const GbxmlOptions& options)
-        : building_(building), options_(options) {}
+    Importer(const GbxmlBuilding& building, const GbxmlOptions& options, GbxmlProgress* progress)
+        : building_(building), options_(options), progress_(progress) {}
 
     GbxmlImportResult Run() {
         GbxmlImportResult result;
@@ -133,7 +133,9 @@ class Importer {
         for (const GbxmlSurface& surface : building_.surfaces)
             if (RoleOf(surface.type) == SurfaceRole::Shade) shades_.push_back(&surface);
         shadeIndex_.emplace(shades_);
+        Begin(GbxmlStage::Surfaces, building_.surfaces.size());
         for (const GbxmlSurface& surface : building_.surfaces) {
+            if (Stopped(result)) return result;
             Place(surface, result.summary);
             if (options_.mass) AddMass(surface);
         }
@@ -149,8 +151,11 @@ class Importer {
         }
 
         std::vector<RoomBuild*> kept;
-        for (RoomBuild& room : rooms_)
+        Begin(GbxmlStage::Rooms, rooms_.size());
+        for (RoomBuild& room : rooms_) {
+            if (Stopped(result)) return result;
             if (Finish(room, result.summary)) kept.push_back(&room);
+        }
         if (kept.empty()) {
             result.refusal = "no space to import: every space was refused";
             return result;
@@ -170,7 +175,10 @@ class Importer {
             project.Rooms.push_back(RoomOf(room, result.summary.job, names[i]));
             result.summary.rooms.push_back(std::move(room.summary));
         }
-        NotePlausibility(project, result.summary);
+        if (!NotePlausibility(project, result.summary)) {
+            Stopped(result);
+            return result;
+        }
         for (const std::string& line : told_.Lines())
             result.summary.notes.push_back(line);
         for (const std::string& line : building_.unknownUnits)
@@ -180,10 +188,32 @@ class Importer {
     }
 
   private:
+    void Begin(GbxmlStage stage, std::size_t total) {
+        if (progress_ == nullptr) return;
+        progress_->total = total;
+        progress_->done = 0;
+        progress_->stage = stage;
+    }
+
+    // Counts one step of the stage; true when the import was asked to stop before it.
+    bool StopAsked() {
+        if (progress_ == nullptr) return false;
+        if (progress_->stop) return true;
+        progress_->done.fetch_add(1, std::memory_order_relaxed);
+        return false;
+    }
+
+    bool Stopped(GbxmlImportResult& result) {
+        if (!StopAsked()) return false;
+        result.refusal = kGbxmlImportStopped;
+        return true;
+    }
+
     // What a designer would question, said once per file: a site far from the latitude of
     // the method's sun, the altitude taken from the default, and each room's design value over
-    // the months when it is implausibly high per m2 of floor or below zero.
-    void NotePlausibility(const Project& project, GbxmlSummary& summary) const {
+    // the months when it is implausibly high per m2 of floor or below zero. False when the
+    // import was asked to stop.
+    bool NotePlausibility(const Project& project, GbxmlSummary& summary) {
         if (building_.latitude && std::abs(*building_.latitude - kSunLatitude) > 5.0) {
             char buffer[96];
             std::snprintf(buffer, sizeof buffer,
@@ -199,9 +229,11 @@ class Importer {
         if (project.Rooms.size() > kCheckedRooms) {
             summary.notes.push_back("vice nez " + std::to_string(kCheckedRooms) +
                                     " mistnosti: jejich navrhove hodnoty se zde nekontroluji");
-            return;
+            return true;
         }
+        Begin(GbxmlStage::Checking, project.Rooms.size());
         for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+            if (StopAsked()) return false;
             const ProjectRoom& room = project.Rooms[i];
             GbxmlRoomSummary& told = summary.rooms[i];
             for (int month = 1; month <= 12; ++month) {
@@ -228,6 +260,7 @@ class Importer {
                 told.implausible = true;
             }
         }
+        return true;
     }
 
     // The outer walls' area without their openings (glass and frame, as the calculation takes
@@ -558,6 +591,7 @@ class Importer {
 
     const GbxmlBuilding& building_;
     const GbxmlOptions& options_;
+    GbxmlProgress* progress_; // none: nobody watches
     std::unordered_map<std::string, const GbxmlSpace*> spaces_;
     std::vector<RoomBuild> rooms_;
     std::unordered_map<std::string, std::size_t> roomOf_;
@@ -569,7 +603,8 @@ class Importer {
     DefaultsTold told_;
 };
 
-GbxmlImportResult Imported(const GbxmlLoad& load, const GbxmlOptions& options) {
+GbxmlImportResult Imported(const GbxmlLoad& load, const GbxmlOptions& options,
+                           GbxmlProgress* progress) {
     GbxmlImportResult result;
     if (!load.document) {
         result.refusal = load.refusal;
@@ -580,17 +615,23 @@ GbxmlImportResult Imported(const GbxmlLoad& load, const GbxmlOptions& options) {
         result.refusal = read.fault;
         return result;
     }
-    return Importer(*read.building, options).Run();
+    if (progress != nullptr && progress->stop) {
+        result.refusal = kGbxmlImportStopped;
+        return result;
+    }
+    return Importer(*read.building, options, progress).Run();
 }
 
 } // namespace
 
-GbxmlImportResult ImportGbxml(std::string_view bytes, const GbxmlOptions& options) {
-    return Imported(LoadGbxml(bytes), options);
+GbxmlImportResult ImportGbxml(std::string_view bytes, const GbxmlOptions& options,
+                              GbxmlProgress* progress) {
+    return Imported(LoadGbxml(bytes), options, progress);
 }
 
-GbxmlImportResult ImportGbxmlFile(const std::string& path, const GbxmlOptions& options) {
-    return Imported(LoadGbxmlFile(path), options);
+GbxmlImportResult ImportGbxmlFile(const std::string& path, const GbxmlOptions& options,
+                                  GbxmlProgress* progress) {
+    return Imported(LoadGbxmlFile(path), options, progress);
 }
 
 } // namespace dvor

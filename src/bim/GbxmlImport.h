@@ -3,6 +3,8 @@
 #include "model/Project.h"
 #include "reports/GbxmlSummary.h"
 
+#include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,9 +40,25 @@ struct GbxmlImportResult {
     std::string refusal;
 };
 
-GbxmlImportResult ImportGbxml(std::string_view bytes, const GbxmlOptions& options);
+// What an import has done so far, read by another thread while it works, and that thread's
+// request to stop, which the import answers at its next step with no project and the refusal
+// kGbxmlImportStopped. The file's reading itself is one step.
+enum class GbxmlStage { Reading, Surfaces, Rooms, Checking };
+
+struct GbxmlProgress {
+    std::atomic<GbxmlStage> stage{GbxmlStage::Reading};
+    std::atomic<std::size_t> done{0};  // surfaces placed, rooms made or rooms checked
+    std::atomic<std::size_t> total{0}; // of the stage
+    std::atomic<bool> stop{false};
+};
+
+inline constexpr std::string_view kGbxmlImportStopped = "the import was stopped";
+
+GbxmlImportResult ImportGbxml(std::string_view bytes, const GbxmlOptions& options,
+                              GbxmlProgress* progress = nullptr);
 
 // The file checked for its size before it is read.
-GbxmlImportResult ImportGbxmlFile(const std::string& path, const GbxmlOptions& options);
+GbxmlImportResult ImportGbxmlFile(const std::string& path, const GbxmlOptions& options,
+                                  GbxmlProgress* progress = nullptr);
 
 } // namespace dvor

@@ -5,6 +5,7 @@
 #include "model/Project.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +81,12 @@ std::optional<std::string> CutSaveBackup(const std::string& path);
 // after its fields, the Author last in the parameters, each only when known); ends with a line
 // feed. Indented up to 4 MB, compact above. ParseProject reads it back to an equal project.
 std::string ProjectJson(const Project& project);
+
+// The same document written as it forms, never held whole: the members before the rooms, then
+// a piece for each room, then the rest, each handed to write, which answers false to stop the
+// writing there. A document that is written indented (at most 4 MB) is handed on whole. False
+// when write stopped it.
+bool WriteProjectJson(const Project& project, const std::function<bool(std::string_view)>& write);
 
 // Writes the document, replacing the file atomically.
 FileResult WriteProjectFile(const std::string& path, const Project& project);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string_view>
 
 namespace dvor {
@@ -59,12 +60,45 @@ bool AirParametersChanged(const TAirParameters& air) {
     return !changed.empty();
 }
 
-} // namespace
+// A room's object: its records' fields, the air where it differs, FloorArea, its elements.
+Json RoomJson(const ProjectRoom& room) {
+    Input in;
+    in.Job = room.Job;
+    in.Room = room.Room;
+    in.Loads = room.Loads;
+    in.Air = room.Air;
+    Json r = Json::object();
+    WriteFields(r, {RecordKind::Job, RecordKind::Room, RecordKind::Loads}, in);
+    WriteChangedFields(r, RecordKind::Air, in);
+    if (room.FloorArea) r[kFloorAreaKey] = *room.FloorArea;
+    Json elements = Json::array();
+    for (const RoomElement& e : room.Elements) {
+        Json element = Json::object();
+        element["Kind"] = e.IsFacade() ? "facade" : "inner";
+        in.Facade = e.Facade;
+        in.Window = e.Window;
+        in.Wall = e.Wall;
+        in.InnerWall = e.Inner;
+        if (e.IsFacade())
+            WriteFields(element, {RecordKind::Facade, RecordKind::Window, RecordKind::Wall}, in);
+        else
+            WriteFields(element, {RecordKind::InnerWall}, in);
+        elements.push_back(std::move(element));
+    }
+    r["Elements"] = std::move(elements);
+    return r;
+}
 
-std::string ProjectJson(const Project& project) {
-    Json doc = Json::object();
-    doc["format"] = kProjectFormat;
-    doc["version"] = kProjectVersion;
+// The members before the rooms and those after them, each as a document of its own.
+struct DocumentAround {
+    Json head = Json::object(); // format, version, parameters
+    Json tail = Json::object(); // variants, systems
+};
+
+DocumentAround AroundTheRooms(const Project& project) {
+    DocumentAround doc;
+    doc.head["format"] = kProjectFormat;
+    doc.head["version"] = kProjectVersion;
     const bool air = AirParametersChanged(project.AirParameters);
     if (project.Parameters || !project.Author.empty() || air) {
         Json parameters = Json::object();
@@ -76,49 +110,81 @@ std::string ProjectJson(const Project& project) {
         in.AirParameters = project.AirParameters;
         WriteChangedFields(parameters, RecordKind::AirParameters, in);
         if (!project.Author.empty()) parameters[kAuthorKey] = project.Author;
-        doc["parameters"] = std::move(parameters);
+        doc.head["parameters"] = std::move(parameters);
     }
-    Json rooms = Json::array();
-    for (const ProjectRoom& room : project.Rooms) {
-        Input in;
-        in.Job = room.Job;
-        in.Room = room.Room;
-        in.Loads = room.Loads;
-        in.Air = room.Air;
-        Json r = Json::object();
-        WriteFields(r, {RecordKind::Job, RecordKind::Room, RecordKind::Loads}, in);
-        WriteChangedFields(r, RecordKind::Air, in);
-        if (room.FloorArea) r[kFloorAreaKey] = *room.FloorArea;
-        Json elements = Json::array();
-        for (const RoomElement& e : room.Elements) {
-            Json element = Json::object();
-            element["Kind"] = e.IsFacade() ? "facade" : "inner";
-            in.Facade = e.Facade;
-            in.Window = e.Window;
-            in.Wall = e.Wall;
-            in.InnerWall = e.Inner;
-            if (e.IsFacade())
-                WriteFields(element, {RecordKind::Facade, RecordKind::Window, RecordKind::Wall},
-                            in);
-            else
-                WriteFields(element, {RecordKind::InnerWall}, in);
-            elements.push_back(std::move(element));
-        }
-        r["Elements"] = std::move(elements);
-        rooms.push_back(std::move(r));
-    }
-    doc["rooms"] = std::move(rooms);
     if (!project.Variants.empty()) {
         std::string variants;
         AppendVariantsJson(variants, project.Variants);
-        doc["variants"] = Json::parse(variants);
+        doc.tail["variants"] = Json::parse(variants);
     }
-    if (!project.Systems.empty()) doc["systems"] = Json::parse(SystemsJson(project.Systems));
-    // Indented for a person to read; a large project compact, as a person would not read it.
-    std::string compact = doc.dump() + "\n";
-    if (compact.size() > kLargestIndentedProject) return compact;
-    std::string indented = doc.dump(2) + "\n";
-    return indented.size() > kLargestIndentedProject ? compact : indented;
+    if (!project.Systems.empty()) doc.tail["systems"] = Json::parse(SystemsJson(project.Systems));
+    return doc;
+}
+
+enum class Layout { Indented, Compact };
+
+// The document in pieces, as one dump of the whole would write it: the members before the
+// rooms, each room, the members after them. A room stands two levels deep, so its indented
+// lines move four spaces in; no text holds a raw line feed, so every line feed starts a line.
+// Stops at the first piece that `write` refuses; false then.
+bool WriteDocument(const Project& project, const DocumentAround& doc, Layout layout,
+                   const std::function<bool(std::string_view)>& write) {
+    const bool indented = layout == Layout::Indented;
+    const auto dump = [indented](const Json& j) { return indented ? j.dump(2) : j.dump(); };
+    std::string piece = dump(doc.head);
+    // Open at the end of the head's last member.
+    piece.erase(piece.size() - (indented ? 2 : 1));
+    piece += indented ? ",\n  \"rooms\": [" : ",\"rooms\":[";
+    if (!write(piece)) return false;
+    piece.clear();
+    for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+        if (i > 0) piece += ',';
+        const std::string room = dump(RoomJson(project.Rooms[i]));
+        if (indented) {
+            piece += "\n    ";
+            for (const char c : room) {
+                piece += c;
+                if (c == '\n') piece += "    ";
+            }
+        } else {
+            piece += room;
+        }
+        if (!write(piece)) return false;
+        piece.clear();
+    }
+    if (indented && !project.Rooms.empty()) piece += "\n  ";
+    piece += ']';
+    if (!doc.tail.empty())
+        piece += ',' + dump(doc.tail).substr(1);
+    else
+        piece += indented ? "\n}" : "}";
+    piece += '\n';
+    return write(piece);
+}
+
+} // namespace
+
+bool WriteProjectJson(const Project& project, const std::function<bool(std::string_view)>& write) {
+    const DocumentAround doc = AroundTheRooms(project);
+    // Indented for a person to read, when it is small enough to be read; that is known only
+    // once it is formed, so it is held up to that size and written compact past it.
+    std::string indented;
+    const bool small = WriteDocument(project, doc, Layout::Indented, [&](std::string_view piece) {
+        indented.append(piece);
+        return indented.size() <= kLargestIndentedProject;
+    });
+    if (small) return write(indented);
+    std::string().swap(indented);
+    return WriteDocument(project, doc, Layout::Compact, write);
+}
+
+std::string ProjectJson(const Project& project) {
+    std::string json;
+    WriteProjectJson(project, [&json](std::string_view piece) {
+        json.append(piece);
+        return true;
+    });
+    return json;
 }
 
 FileResult WriteProjectFile(const std::string& path, const Project& project) {

@@ -27,6 +27,7 @@
 #include <future>
 #include <new>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <variant>
 
@@ -123,6 +124,63 @@ std::optional<ProjectReadResult> ParseWatched(CommandUi& ui, std::string bytes) 
     while (parsed.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
         if (ui.WaitCancelled()) return std::nullopt;
     return parsed.get();
+}
+
+// What the wait box says while a gbXML file is imported: the file, and the stage with its
+// count so far.
+std::string ImportingText(const std::string& name, const GbxmlProgress& progress) {
+    const std::string counted =
+        std::to_string(progress.done.load()) + " z " + std::to_string(progress.total.load());
+    std::string stage;
+    switch (progress.stage.load()) {
+    case GbxmlStage::Reading:
+        stage = "ctu soubor";
+        break;
+    case GbxmlStage::Surfaces:
+        stage = "plochy " + counted;
+        break;
+    case GbxmlStage::Rooms:
+        stage = "mistnosti " + counted;
+        break;
+    case GbxmlStage::Checking:
+        stage = "kontrola mistnosti " + counted;
+        break;
+    }
+    return "Importuji gbXML " + name + "\r" + stage;
+}
+
+// Looks at the terminal this often while an import works.
+constexpr auto kImportLook = std::chrono::milliseconds(100);
+
+// The import on a thread of its own while the terminal is watched, what it is doing in the
+// wait box: nothing when Esc or a signal gave it up. It then stops at its next step, and is
+// waited for, so that what it made is gone before the screen goes on.
+std::optional<GbxmlImportResult> ImportWatched(CommandUi& ui, const std::string& path) {
+    GbxmlProgress progress;
+    std::future<GbxmlImportResult> imported;
+    try {
+        imported = std::async(std::launch::async, [&progress, path] {
+            return dvor::ImportGbxmlFile(path, GbxmlOptions{}, &progress);
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: imported here, unwatched.
+        return dvor::ImportGbxmlFile(path, GbxmlOptions{});
+    }
+    const std::string name = NameOf(path);
+    std::string shown;
+    // A small file is imported before the first look, without a box.
+    while (imported.wait_for(kImportLook) != std::future_status::ready) {
+        const std::string text = ImportingText(name, progress);
+        if (text != shown) ui.BeginWait(text);
+        shown = text;
+        if (ui.WaitCancelled()) {
+            progress.stop = true;
+            ui.BeginWait("Import gbXML " + name + " se zastavuje");
+            imported.wait();
+            return std::nullopt;
+        }
+    }
+    return imported.get();
 }
 
 // The backup a save in place keeps beside the file (NAME.BAK), when it holds a project and was
@@ -409,9 +467,14 @@ std::optional<GbxmlSummary> ProjectCommands::ImportGbxml() {
 std::optional<GbxmlSummary> ProjectCommands::ImportGbxmlFile(const std::string& path) {
     GbxmlImportResult imported;
     try {
-        imported = dvor::ImportGbxmlFile(path, GbxmlOptions{});
+        std::optional<GbxmlImportResult> watched = ImportWatched(ui_, path);
+        ui_.EndWait();
+        // Given up: the project held stays as it was.
+        if (!watched) return std::nullopt;
+        imported = std::move(*watched);
     } catch (const std::bad_alloc&) {
         // The project held stays as it was.
+        ui_.EndWait();
         imported.project.reset();
         imported.refusal = "not enough memory to import it";
     }

@@ -2,14 +2,18 @@
 
 #include "files/ProjectFile.h"
 #include "support/CapturedBatch.h"
+#include "support/GbxmlText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 using namespace dvor;
 
@@ -93,6 +97,39 @@ TEST(GbxmlBatch, AnOutputThatCannotBeWrittenExitsWithOne) {
         RunBatchCaptured({"--batch", "--import-gbxml", kFixture.c_str(), "-o", kFixture.c_str()});
     EXPECT_EQ(same.status, 2);
     EXPECT_NE(same.err.find("VYSTUP BY PREPSAL VSTUPNI SOUBOR"), std::string::npos);
+}
+
+// The project goes to its temporary a room at a time; a write refused midway (here the size
+// limit of the process's files, with its signal ignored as the program ignores it) leaves
+// neither the project nor the temporary.
+TEST(GbxmlBatch, AWriteRefusedMidwayLeavesNeitherTheProjectNorATemporary) {
+    TempDir dir;
+    const std::string xml = (dir.Path() / "budova.xml").string();
+    std::ofstream(xml, std::ios::binary) << GbxmlManyRoomsText(6000);
+    std::filesystem::create_directory(dir.Path() / "out");
+    const std::string out = (dir.Path() / "out" / "p.json").string();
+    const auto run = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1 << 20, 1 << 20}; // bytes: a quarter of the project
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const CapturedBatch r =
+            RunBatchCaptured({"--batch", "--import-gbxml", xml.c_str(), "-o", out.c_str()});
+        const bool told = r.err.find("NEPOVEDLO SE ZAPSAT!") != std::string::npos;
+        std::_Exit(told ? r.status : 99);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "out"));
+
+    // Without the limit the same project is written whole, compact as large ones are.
+    const CapturedBatch r =
+        RunBatchCaptured({"--batch", "--import-gbxml", xml.c_str(), "-o", out.c_str()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string written = ReadAll(out);
+    EXPECT_GT(written.size(), std::size_t{4} << 20);
+    const ProjectReadResult project = ParseProject(written);
+    ASSERT_TRUE(project.project);
+    EXPECT_EQ(project.project->Rooms.size(), 6000u);
+    EXPECT_EQ(project.project->Rooms.back().Room.RoomName, "Kancelar 5999");
 }
 
 TEST(GbxmlBatch, TheImportOptionsFillTheRooms) {

@@ -2,6 +2,7 @@
 // enough for a real export, and the surfaces left out one a line only when asked for.
 
 #include "batch/Batch.h"
+#include "files/ProjectFile.h"
 
 #include "support/CapturedBatch.h"
 #include "support/TempDir.h"
@@ -9,11 +10,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace dvor;
@@ -146,6 +149,28 @@ TEST(GbxmlSummaryFile, TwoStoryOfficeFitsInAHundredLinesAndJsonKeepsEverySurface
         EXPECT_NE(detailed.err.find(" " + id + ": "), std::string::npos) << id;
     }
     EXPECT_EQ(r.err.find("Vynechane plochy jednotlive:"), std::string::npos);
+}
+
+// The program's own process ends once its output is done, without freeing what it holds; the
+// summary's file is finished before the project's, which must still be written.
+TEST(GbxmlSummaryFile, TheProjectIsWrittenWhenTheProcessEndsAfterItsOutput) {
+    TempDir dir;
+    const std::string out = (dir.Path() / "p.json").string();
+    const std::string summary = (dir.Path() / "souhrn.txt").string();
+    const auto run = [&] {
+        std::vector<const char*> args{"dvor35", "--batch",   "--import-gbxml", kFixture.c_str(),
+                                      "-o",     out.c_str(), "--summary",      summary.c_str()};
+        std::ostringstream err;
+        BatchIo io{STDOUT_FILENO, err};
+        io.endProcessWhenDone = true;
+        RunBatchCommandLine(static_cast<int>(args.size()), args.data(), io);
+        std::_Exit(3); // the run ended the process before, or went back to its caller
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(std::filesystem::exists(summary));
+    const ProjectReadResult project = ParseProject(ReadAll(out));
+    ASSERT_TRUE(project.project) << (project.faults.empty() ? "" : project.faults.front());
+    EXPECT_EQ(project.project->Rooms.size(), 1u);
 }
 
 } // namespace

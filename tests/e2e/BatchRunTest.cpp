@@ -2,6 +2,7 @@
 // standard error as a script sees them.
 #include "files/FileAccess.h"
 #include "files/InputFile.h"
+#include "files/ProjectFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -284,12 +285,20 @@ TEST(BatchRun, AnImportOutOfMemoryIsToldWithStatusOne) {
     const std::optional<std::string> program = LimitedProgram(dir, 600 * 1024, why);
     if (!program) GTEST_SKIP() << why;
     // The XML read, then the project's document built: there the library's destructors took
-    // memory while the first shortage unwound, and the program aborted.
+    // memory while the first shortage unwound, and the program aborted. Written as it forms,
+    // the project may fit in the larger limits: it is then written whole.
     for (const long mb : {200, 460, 540}) {
         SCOPED_TRACE(mb);
         const int status =
             RunLimited(dir, mb * 1024, *program + " --batch --import-gbxml big.xml -o out.json");
         const std::string err = ReadAll(dir.File("stderr"));
+        if (status == 0 && mb > 200) {
+            const ProjectReadResult written = ReadProjectFile(dir.File("out.json"));
+            ASSERT_TRUE(written.project);
+            EXPECT_EQ(written.project->Rooms.size(), 150000u);
+            std::filesystem::remove(dir.File("out.json"));
+            continue;
+        }
         ASSERT_EQ(status, 1) << err.substr(err.size() > 300 ? err.size() - 300 : 0);
         EXPECT_NE(err.find("NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)\n"),
                   std::string::npos);

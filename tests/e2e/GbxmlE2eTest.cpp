@@ -2,9 +2,15 @@
 #include "TmuxSession.h"
 #include "support/TempDir.h"
 
+#include "support/GbxmlText.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <thread>
 
 using namespace dvor;
 
@@ -74,4 +80,51 @@ TEST_F(GbxmlE2e, SavingAReimportAsksBeforeItReplacesTheEditedProject) {
     }
     EXPECT_EQ(TempDir::Read(dir_.File("TwoStoryOffice_Trane.JSON")), edited);
     EXPECT_FALSE(std::filesystem::exists(dir_.File("TwoStoryOffice_Trane.BAK")));
+}
+
+// A large building imported over an open project: the box says what the import is doing
+// while it works, Esc stops it, and the project stays as it was, unchanged and unwritten.
+TEST(GbxmlLargeE2e, EscStopsALargeImportAndLeavesTheOpenProject) {
+    TempDir temp{"dvor35-e2e-"};
+    const std::filesystem::path dir = temp.Path();
+    const std::string fixture =
+        std::string(DVOR_SOURCE_DIR) + "/tests/files/data/gbxml/ThreeAndOneWindows.xml";
+    ASSERT_EQ(std::system((kProgram + " --batch --import-gbxml '" + fixture + "' -o '" +
+                           (dir / "doc.json").string() + "' 2>/dev/null")
+                              .c_str()),
+              0);
+    TempDir::Write(temp.File("budova.xml"), GbxmlManyRoomsText(60000));
+
+    {
+        TmuxSession tmux(kProgram + " doc.json", dir.string(), "xterm-256color", 100, 32);
+        ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
+        ASSERT_TRUE(tmux.WaitFor("Kancelar 1.01")) << tmux.Screen();
+        tmux.Keys("M-j");
+        ASSERT_TRUE(tmux.WaitFor("Importovat gbXML...")) << tmux.Screen();
+        tmux.Keys("i");
+        ASSERT_TRUE(tmux.WaitFor("*.XML")) << tmux.Screen();
+        tmux.Keys("budova.xml", true);
+        tmux.Keys("Enter");
+        ASSERT_TRUE(tmux.WaitFor("Importuji gbXML budova.xml", 30)) << tmux.Screen();
+        EXPECT_TRUE(tmux.WaitFor("Esc - necekat")) << tmux.Screen();
+        tmux.Keys("Escape");
+        // The box goes once the import has stopped.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::string screen = tmux.Screen();
+        while (std::chrono::steady_clock::now() < end &&
+               screen.find("Esc - necekat") != std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            screen = tmux.Screen();
+        }
+        EXPECT_EQ(screen.find("Esc - necekat"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find("Vysledek importu"), std::string::npos) << screen;
+        EXPECT_EQ(screen.find("NELZE IMPORTOVAT"), std::string::npos) << screen;
+        EXPECT_NE(screen.find("Kancelar 1.01"), std::string::npos) << screen;
+        // The project is the one opened, unchanged: the end asks nothing.
+        tmux.Keys("M-x");
+        ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+        EXPECT_EQ(tmux.Screen().find("PROJEKT NENI ULOZEN"), std::string::npos) << tmux.Screen();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_NE(entry.path().extension(), ".JSON") << entry.path();
 }

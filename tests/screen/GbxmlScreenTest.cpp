@@ -2,6 +2,9 @@
 #include "screen/ProjectWindows.h"
 #include "screen/Workflow.h"
 
+#include "files/ProjectFile.h"
+
+#include "support/GbxmlText.h"
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
 
@@ -9,6 +12,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace dvor;
 
@@ -82,6 +87,57 @@ TEST_F(GbxmlScreen, ACopiedRoomStandsAfterItsOriginalTurnedAsAsked) {
     // Zrus copies nothing.
     EXPECT_FALSE(project.CopyProjectRoom(0));
     EXPECT_EQ(rooms.size(), 2u);
+}
+
+// The screen's box while a large file is imported, and Esc at the first look at the terminal.
+class GivingUpUi : public ScriptedUi {
+  public:
+    using ScriptedUi::ScriptedUi;
+    void BeginWait(const std::string& text) override { waits.push_back(text); }
+    void EndWait() override { waits.push_back("end"); }
+    bool WaitCancelled() override { return ++looks > looksBeforeEsc; }
+
+    std::vector<std::string> waits;
+    int looks = 0;
+    int looksBeforeEsc = 0;
+};
+
+TEST(GbxmlScreenWatched, EscStopsALargeImportAndTheProjectStaysAsItWas) {
+    Session s;
+    GivingUpUi ui{s.input};
+    Workflow flow{s.input, s.calc, s.room, s.flow, ui};
+    RoomEditing editing{s.input, s.calc, s.room, s.flow, ui, s.memory};
+    ProjectCommands project{s, ui, editing};
+    ASSERT_TRUE(project.ImportGbxmlFile(kFixture));
+    s.project.changed = false;
+    const std::string before = ProjectJson(s.project.project);
+    ui.waits.clear();
+
+    TempDir dir;
+    const std::string large = (dir.Path() / "budova.xml").string();
+    std::ofstream(large, std::ios::binary) << GbxmlManyRoomsText(20000);
+    ui.looksBeforeEsc = 2;
+    EXPECT_FALSE(project.ImportGbxmlFile(large));
+    EXPECT_EQ(ProjectJson(s.project.project), before);
+    EXPECT_FALSE(s.project.changed);
+    EXPECT_EQ(std::filesystem::path(s.project.fileName).filename(), "ThreeAndOneWindows.JSON");
+    ASSERT_GE(ui.waits.size(), 3u);
+    EXPECT_EQ(ui.waits.front().rfind("Importuji gbXML budova.xml\r", 0), 0u) << ui.waits.front();
+    EXPECT_EQ(ui.waits[ui.waits.size() - 2], "Import gbXML budova.xml se zastavuje");
+    EXPECT_EQ(ui.waits.back(), "end");
+    // No box is left up and no error shown: the import was only given up.
+    EXPECT_EQ(ui.log, std::vector<std::string>{});
+
+    // Unwatched to its end, the same file becomes the project, its stages counted in the box.
+    ui.looksBeforeEsc = 1 << 30;
+    ui.waits.clear();
+    ASSERT_TRUE(project.ImportGbxmlFile(large));
+    EXPECT_EQ(s.project.project.Rooms.size(), 20000u);
+    EXPECT_EQ(ui.waits.back(), "end");
+    bool counted = false;
+    for (const std::string& text : ui.waits)
+        counted = counted || text.find(" z 20000") != std::string::npos;
+    EXPECT_TRUE(counted) << ui.waits.front();
 }
 
 } // namespace

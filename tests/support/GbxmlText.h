@@ -54,4 +54,18 @@ inline std::string GbxmlWindowText(const std::string& id, double width, double h
            "</Height></RectangularGeometry></Opening>";
 }
 
+// A large building: `spaces` rooms "Kancelar N", each with a south wall of 5 x 3 m and a
+// window of 2 x 1.5 m, for the imports that take a while.
+inline std::string GbxmlManyRoomsText(int spaces) {
+    std::string rooms, walls;
+    for (int i = 0; i < spaces; ++i) {
+        const std::string n = std::to_string(i);
+        rooms += GbxmlSpaceText("s" + n, "Kancelar " + n, "conditionType=\"HeatedAndCooled\"");
+        walls +=
+            GbxmlSurfaceText("w" + n, "ExteriorWall", "s" + n, GbxmlRectangleText(180, 90, 5, 3),
+                             GbxmlWindowText("o" + n, 2, 1.5));
+    }
+    return GbxmlDocumentText(GbxmlBuildingText(rooms) + walls);
+}
+
 } // namespace dvor
