@@ -1,5 +1,6 @@
 #include "screen/ProjectCommands.h"
 
+#include "files/FaultMessages.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 #include "model/FieldTable.h"
@@ -205,7 +206,7 @@ bool ProjectCommands::OpenProjectFile(const std::string& path) {
         try {
             parsed = ParseWatched(ui_, std::move(bytes));
         } catch (const std::bad_alloc&) {
-            parsed = ProjectReadResult{std::nullopt, {"not enough memory to read it"}};
+            parsed = ProjectReadResult{std::nullopt, {MakeFault(FaultKind::NoMemoryToRead)}};
         }
     }
     ui_.EndWait();
@@ -229,13 +230,12 @@ bool ProjectCommands::TakeProject(const std::string& path, ProjectReadResult rea
     return true;
 }
 
-void ProjectCommands::ShowFaults(const std::string& path, const std::vector<std::string>& faults) {
-    std::vector<std::string> lines = faults;
+void ProjectCommands::ShowFaults(const std::string& path, const std::vector<Fault>& faults) {
+    std::vector<std::string> lines = FaultLines(faults);
     // The reader of the file may have said so already.
-    if (const std::optional<std::string> backup = BackupOfCutSave(path)) {
-        const std::string note = ProjectIncompleteText(NameOf(*backup));
-        if (lines.empty() || lines.front() != note) lines.insert(lines.begin(), note);
-    }
+    const bool told = !faults.empty() && faults.front().kind == FaultKind::ProjectIncomplete;
+    if (const std::optional<std::string> backup = BackupOfCutSave(path); backup && !told)
+        lines.insert(lines.begin(), ProjectIncompleteText(NameOf(*backup)));
     // The name alone, so that the faults' lines fit the window.
     ui_.ShowFaults(ProjectFaultsTitle(NameOf(path)), lines);
 }

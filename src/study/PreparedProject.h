@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/ProjectCalculation.h"
+#include "model/Fault.h"
 #include "model/Project.h"
 
 #include <string>
@@ -16,9 +17,8 @@ struct PreparedProject {
 };
 
 // The project file read and its parameters found, from the configuration `config` (a named
-// one when `configNamed`) when the project has none; or the lines for standard error, one per
-// fault.
-std::variant<PreparedProject, std::vector<std::string>>
+// one when `configNamed`) when the project has none; or the faults.
+std::variant<PreparedProject, std::vector<Fault>>
 PrepareProject(const std::string& projectFile, const std::string& config, bool configNamed);
 
 } // namespace dvor

@@ -1,4 +1,5 @@
 #include "bim/GbxmlImport.h"
+#include "files/FaultMessages.h"
 
 #include "calc/ProjectCalculation.h"
 #include "files/ProjectFile.h"
@@ -419,7 +420,7 @@ TEST(GbxmlImport, AreasBeyondTheFloorAreaFieldStillReadBack) {
         ASSERT_TRUE(r.project) << r.refusal;
         EXPECT_EQ(r.project->Rooms[0].FloorArea, c.floor) << c.area;
         const ProjectReadResult again = ParseProject(ProjectJson(*r.project));
-        EXPECT_TRUE(again.project) << c.area << ": " << again.faults.front();
+        EXPECT_TRUE(again.project) << c.area << ": " << FaultText(again.faults.front());
     }
 }
 

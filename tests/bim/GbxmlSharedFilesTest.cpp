@@ -3,6 +3,7 @@
 // conditioned spaces' outer walls and roofs.
 #include "bim/GbxmlImport.h"
 #include "bim/GbxmlUnits.h"
+#include "files/FaultMessages.h"
 
 #include "calc/ProjectCalculation.h"
 #include "files/ProjectFile.h"
@@ -54,7 +55,7 @@ TEST(GbxmlSharedFiles, EveryFileImportsToAProjectTheReaderAcceptsAndCalculates) 
         ASSERT_TRUE(r.project) << file << ": " << r.refusal;
         EXPECT_FALSE(r.project->Rooms.empty()) << file;
         const ProjectReadResult again = ParseProject(ProjectJson(*r.project));
-        ASSERT_TRUE(again.project) << file << ": " << again.faults.front();
+        ASSERT_TRUE(again.project) << file << ": " << FaultText(again.faults.front());
         for (const ProjectRoom& room : again.project->Rooms) {
             const RoomResult result =
                 CalculateRoomForMonth(room, TParameters{}, 7, KeepElements::No);
