@@ -2,6 +2,7 @@
 // project reader accepts as it is written, with a summary of one line per entry, or the one
 // line that refuses the file.
 #include "bim/GbxmlImport.h"
+#include "files/FaultMessages.h"
 #include "files/ProjectFile.h"
 
 #include <cstdlib>
@@ -13,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const GbxmlImportResult imported = ImportGbxml(bytes, {});
     if (!imported.project) {
-        if (imported.refusal.empty() || imported.refusal.find('\n') != std::string::npos)
+        if (FaultWhat(imported.refusal).empty() ||
+            FaultWhat(imported.refusal).find('\n') != std::string::npos)
             std::abort();
         return 0;
     }

@@ -99,8 +99,9 @@ std::optional<BatchError> ApplyGbxmlArguments(const GbxmlArguments& typed, Gbxml
 int RunGbxmlImport(const BatchOptions& o, const BatchIo& io) {
     const GbxmlImportResult imported = ImportGbxmlFile(o.gbxmlFile, o.gbxml);
     if (!imported.project) {
-        io.err << QuotedName(o.gbxmlFile) << ": " << imported.refusal << '\n';
-        return kBatchInputError;
+        Fault refusal = imported.refusal.value_or(MakeFault(FaultKind::CannotBeRead));
+        refusal.file = o.gbxmlFile;
+        return Tell(FaultsError({std::move(refusal)}), io);
     }
     std::string json = ProjectJson(*imported.project);
     // A project the program would then refuse to read is not written at all.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Fault.h"
 #include "model/Project.h"
 #include "reports/GbxmlSummary.h"
 
@@ -34,8 +35,8 @@ struct GbxmlOptions {
 struct GbxmlImportResult {
     std::optional<Project> project;
     GbxmlSummary summary;
-    // When there is no project: the one line that says why (not XML, not gbXML, no space).
-    std::string refusal;
+    // When there is no project: the one fault that says why (not XML, not gbXML, no space).
+    std::optional<Fault> refusal;
 };
 
 GbxmlImportResult ImportGbxml(std::string_view bytes, const GbxmlOptions& options);

@@ -46,6 +46,21 @@ constexpr auto kFaultWords = std::to_array<FaultWords>({
     {FaultKind::CommaBeforeClose, "a comma before '{}'"},
     {FaultKind::FoundWhereExpected, "{} where {} was expected"},
     {FaultKind::GivenTwice, "given twice"},
+    {FaultKind::NotXml, "not XML: {} at byte {}"},
+    {FaultKind::XmlWithDoctype, "XML with a DOCTYPE (entities are neither expanded nor fetched)"},
+    {FaultKind::NestedElements, "nested deeper than {} elements"},
+    {FaultKind::NotGbxml, "not gbXML: the document element is not gbXML"},
+    {FaultKind::EncodingNotRead,
+     "the encoding \"{}\" is not read: only UTF-8, UTF-16, UTF-32 and ISO-8859-1 (Latin-1)"},
+    {FaultKind::LargerThanMegabytes, "larger than {} MB"},
+    {FaultKind::CannotBeRead, "cannot be read"},
+    {FaultKind::UnknownLengthUnit, "unknown lengthUnit \"{}\""},
+    {FaultKind::UnknownAreaUnit, "unknown areaUnit \"{}\""},
+    {FaultKind::UnknownTemperatureUnit, "unknown temperatureUnit \"{}\""},
+    {FaultKind::NoSpaceToImport, "no space to import"},
+    {FaultKind::NoConditionedSpace, "no conditioned space to import"},
+    {FaultKind::EverySpaceRefused, "no space to import: every space was refused"},
+    {FaultKind::NoMemoryToImport, "not enough memory to import it"},
     {FaultKind::Missing, "missing"},
     {FaultKind::UnknownField, "unknown field"},
     {FaultKind::UnknownFieldDidYouMean, "unknown field, did you mean {}?"},
@@ -188,6 +203,10 @@ std::string FaultText(const Fault& fault) {
 
 std::string FaultTextQuoted(const Fault& fault) {
     return Line(fault, QuotedName(fault.file.value_or("")));
+}
+
+std::string FaultWhat(const std::optional<Fault>& fault) {
+    return fault ? FaultWhat(*fault) : std::string();
 }
 
 std::vector<std::string> FaultLines(const std::vector<Fault>& faults) {

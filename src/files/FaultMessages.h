@@ -2,6 +2,7 @@
 
 #include "model/Fault.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ namespace dvor {
 
 // What is wrong, without the place: "12 is outside 0 to 10".
 std::string FaultWhat(const Fault& fault);
+
+// The words of a fault that may be none: nothing when there is none.
+std::string FaultWhat(const std::optional<Fault>& fault);
 
 // The fault's line: "JSON pointer (room, element): what is wrong", "line 3, column 5: ...",
 // "FILE: ..." or the words alone. The file is named as given.

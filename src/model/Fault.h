@@ -42,6 +42,21 @@ enum class FaultKind : std::uint8_t {
     CommaBeforeClose,   // the bracket
     FoundWhereExpected, // what was found, what was expected
     GivenTwice,
+    // A gbXML file refused as a whole.
+    NotXml, // the parser's description, the byte offset
+    XmlWithDoctype,
+    NestedElements, // the deepest nesting read
+    NotGbxml,
+    EncodingNotRead,     // the encoding named, shown
+    LargerThanMegabytes, // the most, MB
+    CannotBeRead,
+    UnknownLengthUnit,      // the unit
+    UnknownAreaUnit,        // the unit
+    UnknownTemperatureUnit, // the unit
+    NoSpaceToImport,
+    NoConditionedSpace,
+    EverySpaceRefused,
+    NoMemoryToImport, // the screen's, when the import does not fit
     // The values of the records and of the members of the project.
     Missing,
     UnknownField,

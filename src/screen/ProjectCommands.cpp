@@ -411,11 +411,11 @@ std::optional<GbxmlSummary> ProjectCommands::ImportGbxmlFile(const std::string& 
     } catch (const std::bad_alloc&) {
         // The project held stays as it was.
         imported.project.reset();
-        imported.refusal = "not enough memory to import it";
+        imported.refusal = MakeFault(FaultKind::NoMemoryToImport);
     }
     if (!imported.project) {
         ui_.Show(Error("SOUBOR gbXML " + std::filesystem::path(path).filename().string() +
-                       " NELZE IMPORTOVAT\r" + imported.refusal));
+                       " NELZE IMPORTOVAT\r" + FaultWhat(imported.refusal)));
         return std::nullopt;
     }
     ScreenProject& p = Of(s_);

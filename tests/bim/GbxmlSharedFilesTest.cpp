@@ -52,7 +52,7 @@ TEST(GbxmlSharedFiles, EveryFileImportsToAProjectTheReaderAcceptsAndCalculates) 
     SKIP_WITHOUT_SHARED_FILES();
     for (const char* file : kFiles) {
         const GbxmlImportResult r = ImportGbxmlFile(Path(file), {});
-        ASSERT_TRUE(r.project) << file << ": " << r.refusal;
+        ASSERT_TRUE(r.project) << file << ": " << FaultWhat(r.refusal);
         EXPECT_FALSE(r.project->Rooms.empty()) << file;
         const ProjectReadResult again = ParseProject(ProjectJson(*r.project));
         ASSERT_TRUE(again.project) << file << ": " << FaultText(again.faults.front());
@@ -69,7 +69,7 @@ TEST(GbxmlSharedFiles, AFileOfSchedulesAloneIsRefused) {
     SKIP_WITHOUT_SHARED_FILES();
     const GbxmlImportResult r = ImportGbxmlFile(Path("TestSchedules.xml"), {});
     EXPECT_FALSE(r.project);
-    EXPECT_EQ(r.refusal, "no space to import");
+    EXPECT_EQ(FaultWhat(r.refusal), "no space to import");
 }
 
 TEST(GbxmlSharedFiles, TheFileInYardsGivesLengthsOfAYardToTheMetreAndEqualAreas) {

@@ -44,8 +44,8 @@ struct Told {
 };
 
 // The lines as the project reader, the variants, the systems and the batch mode told them
-// before their faults were kept as data: taken from docs/project.md, the refusal tests and the
-// README, one row per kind.
+// before their faults were kept as data: taken from docs/project.md, docs/gbxml.md and the
+// refusal tests, one row per kind.
 const std::vector<Told>& Lines() {
     static const std::vector<Told> lines = {
         // The file as a whole.
@@ -101,6 +101,26 @@ const std::vector<Told>& Lines() {
          "line 4, column 3: the text \"rooms\" where ',' or '}' was expected"},
         {InRoom(At("/rooms/0/Elements/1/Azimuth", FaultKind::GivenTwice), 0, "1.05", 1),
          "/rooms/0/Elements/1/Azimuth (room \"1.05\", element 2): given twice"},
+        // A gbXML file refused as a whole, as the batch mode names the file.
+        {OfFile("a.xml", FaultKind::NotXml, {"Start-end tags mismatch", "120"}),
+         "a.xml: not XML: Start-end tags mismatch at byte 120"},
+        {MakeFault(FaultKind::XmlWithDoctype),
+         "XML with a DOCTYPE (entities are neither expanded nor fetched)"},
+        {MakeFault(FaultKind::NestedElements, {"256"}), "nested deeper than 256 elements"},
+        {MakeFault(FaultKind::NotGbxml), "not gbXML: the document element is not gbXML"},
+        {MakeFault(FaultKind::EncodingNotRead, {"windows-1250"}),
+         "the encoding \"windows-1250\" is not read: only UTF-8, UTF-16, UTF-32 and ISO-8859-1 "
+         "(Latin-1)"},
+        {MakeFault(FaultKind::LargerThanMegabytes, {"256"}), "larger than 256 MB"},
+        {OfFile("b.xml", FaultKind::CannotBeRead), "b.xml: cannot be read"},
+        {MakeFault(FaultKind::UnknownLengthUnit, {"Furlongs"}), "unknown lengthUnit \"Furlongs\""},
+        {MakeFault(FaultKind::UnknownAreaUnit, {"Acres"}), "unknown areaUnit \"Acres\""},
+        {MakeFault(FaultKind::UnknownTemperatureUnit, {"Reaumur"}),
+         "unknown temperatureUnit \"Reaumur\""},
+        {MakeFault(FaultKind::NoSpaceToImport), "no space to import"},
+        {MakeFault(FaultKind::NoConditionedSpace), "no conditioned space to import"},
+        {MakeFault(FaultKind::EverySpaceRefused), "no space to import: every space was refused"},
+        {MakeFault(FaultKind::NoMemoryToImport), "not enough memory to import it"},
         // The records and the members of the project.
         {At("/format", FaultKind::Missing), "/format: missing"},
         {InRoom(At("/rooms/1/Colour", FaultKind::UnknownField), 1, "1.06"),

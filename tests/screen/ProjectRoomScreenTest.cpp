@@ -366,7 +366,7 @@ TEST_F(ProjectRoomScreen, TheDialogsOfARealImportChangeNoByte) {
     if (!std::filesystem::exists(xml))
         GTEST_SKIP() << xml << " is missing: the shared gbXML exports lie beside the checkout";
     GbxmlImportResult imported = ImportGbxmlFile(xml, GbxmlOptions{});
-    ASSERT_TRUE(imported.project) << imported.refusal;
+    ASSERT_TRUE(imported.project) << FaultWhat(imported.refusal);
     imported.project->Parameters = TParameters{};
     const std::string original = ProjectJson(*imported.project);
     Start(original.c_str());
