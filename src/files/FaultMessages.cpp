@@ -83,6 +83,8 @@ constexpr auto kFaultWords = std::to_array<FaultWords>({
     {FaultKind::ElementKindExpected, "\"facade\" or \"inner\" expected"},
     {FaultKind::NothingToCalculate, "nothing to calculate: WindowCount and Thickness are 0"},
     {FaultKind::WindowsBeyondWall, "the windows ({} m2) are larger than the wall ({} m2)"},
+    {FaultKind::WindowsBeyondWallIn,
+     "the windows ({} m2) are larger than the wall ({} m2) in \"{}\""},
     {FaultKind::NoElements, "no elements"},
     {FaultKind::TooManyElements, "{} elements, at most {}"},
     {FaultKind::FirstNotFacade, "the first element must be an outer facade"},

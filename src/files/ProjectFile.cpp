@@ -489,12 +489,6 @@ ProjectReadResult ParseDocument(std::string_view bytes) {
 
 } // namespace
 
-Fault WindowsBeyondWallFault(const WindowsBeyondWall& areas) {
-    const int decimals = DecimalsTellingApart(areas.windows, areas.wall, 1);
-    return MakeFault(FaultKind::WindowsBeyondWall,
-                     {FixedText(areas.windows, decimals), FixedText(areas.wall, decimals)});
-}
-
 ProjectReadResult ParseProject(std::string_view bytes) {
     try {
         return ParseDocument(bytes);

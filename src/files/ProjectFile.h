@@ -34,10 +34,6 @@ inline constexpr int kMaxAuthorChars = 60;
 // program writes. Whoever reads a project file itself refuses a larger one as the reader does.
 inline constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{1} << 30;
 
-// The fault of a facade whose windows are larger than its wall, the areas written with the
-// decimals that tell them apart: "the windows (12.0 m2) are larger than the wall (10.0 m2)".
-Fault WindowsBeyondWallFault(const WindowsBeyondWall& areas);
-
 // A project read from bytes: the project when it is sound, else its faults, each at its JSON
 // pointer, in the order of the document. A project that did not fit in memory has the one
 // fault of kind OutOfMemory.

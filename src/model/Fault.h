@@ -79,7 +79,8 @@ enum class FaultKind : std::uint8_t {
     SmallerThanField, // the field it follows
     ElementKindExpected,
     NothingToCalculate,
-    WindowsBeyondWall, // the windows' area, the wall's, both m2 as written
+    WindowsBeyondWall,   // the windows' area, the wall's, both m2 as written
+    WindowsBeyondWallIn, // the same, and the facade's name
     NoElements,
     TooManyElements, // how many, the most
     FirstNotFacade,

@@ -166,6 +166,10 @@ const std::vector<Told>& Lines() {
                 "1.05", 0),
          "/rooms/0/Elements/0 (room \"1.05\", element 1): the windows (12.0 m2) are larger than "
          "the wall (10.0 m2)"},
+        {NamingRoom(At("/variants/0", FaultKind::WindowsBeyondWallIn, {"6.7", "6.0", "Jih"}),
+                    "1.01"),
+         "/variants/0: the windows (6.7 m2) are larger than the wall (6.0 m2) in \"Jih\" (room "
+         "\"1.01\")"},
         {InRoom(At("/rooms/0/Elements", FaultKind::NoElements), 0, "1.05"),
          "/rooms/0/Elements (room \"1.05\"): no elements"},
         {InRoom(At("/rooms/0/Elements", FaultKind::TooManyElements, {"51", "50"}), 0, "1.05"),
