@@ -278,8 +278,8 @@ RoomsOfRun(const ProjectRun& run, std::size_t count) {
     return std::make_pair(run.rooms->first - 1, run.rooms->second);
 }
 
-BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
-    auto prepared = PrepareProject(run.projectFile, run.config, run.configNamed);
+BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run, ProjectRoomTaker* taker) {
+    auto prepared = PrepareProject(run.projectFile, run.config, run.configNamed, taker);
     if (auto* project = std::get_if<PreparedProject>(&prepared)) {
         // An empty project is a project, but a run has nothing to calculate in it.
         if (project->project.Rooms.empty())
@@ -292,7 +292,7 @@ BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
 }
 
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
-                              const ProjectRun& run) {
+                              const ProjectRun& run, KnownMonths* known) {
     file.Write(Opening(run));
     // The caller has checked the range.
     const auto range = std::get<std::pair<std::size_t, std::size_t>>(
@@ -305,6 +305,7 @@ FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
     ProjectMonthsRun monthsRun{MonthsOfRun(run), run.threads,
                                KeepsElements(run) ? KeepElements::Yes : KeepElements::No};
     monthsRun.rooms = range;
+    monthsRun.known = known;
     // A room's text can be a megabyte; its months alone are a few kilobytes.
     monthsRun.ahead =
         run.report == ReportKind::Building || run.report == ReportKind::Systems ? 64 : 4;

@@ -1,29 +1,42 @@
 #include "reports/RoomFormats.h"
 
-#include "reports/ExplainJson.h"
-#include "reports/JsonWriter.h"
 #include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
+#include "reports/ExplainJson.h"
+#include "reports/JsonWriter.h"
 #include "reports/ReportFile.h"
 #include "text/NumberFormat.h"
 
 #include <array>
 #include <charconv>
+#include <string_view>
 
 namespace dvor {
 
 namespace {
 
-// The array of the clock hours, the same for the room and each of its elements.
-std::string ClockHoursJson(const CalcState& calc) {
-    std::array<double, 25> hours{};
-    std::size_t count = 0;
-    for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
-        hours[count++] = ClockHour(calc, static_cast<std::uint8_t>(h)); // written as integers
-    std::string text;
-    JsonWriter(text).Numbers(hours.data(), count);
-    return text;
-}
+// The array of the clock hours, the same for the room and each of its elements: at most 25
+// hours of at most two digits, held where it is formed rather than on the heap.
+class ClockHoursJson {
+  public:
+    explicit ClockHoursJson(const CalcState& calc) {
+        char* p = text_.data();
+        *p++ = '[';
+        for (int h = FirstHour(calc); h <= LastHour(calc); ++h) {
+            if (h > FirstHour(calc)) *p++ = ',';
+            p = std::to_chars(p, text_.data() + text_.size(),
+                              int{ClockHour(calc, static_cast<std::uint8_t>(h))})
+                    .ptr;
+        }
+        *p++ = ']';
+        size_ = static_cast<std::size_t>(p - text_.data());
+    }
+    std::string_view Text() const { return {text_.data(), size_}; }
+
+  private:
+    std::array<char, 2 + 25 * 4> text_{}; // a clock hour has at most three digits and its comma
+    std::size_t size_ = 0;
+};
 
 void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTable& table) {
     std::array<double, 25> values{};
@@ -33,13 +46,13 @@ void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTab
     w.Key(key).Numbers(values.data(), count);
 }
 
-void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours,
+void RoomObject(JsonWriter& w, const BatchRoom& room, const ClockHoursJson& hours,
                 Explain explain) {
     const CalcState& c = room.calc;
     w.Key("room").Begin('{');
     w.Key("month").Integer(room.input.Room.Month);
     w.Key("summer_time").Bool(c.SummerTime);
-    w.Key("hours").Raw(hours);
+    w.Key("hours").Raw(hours.Text());
     Table(w, "Qor", c, c.RoomQor);
     Table(w, "Qok", c, c.RoomQok);
     Table(w, "Qsk", c, c.RoomQsk);
@@ -84,12 +97,12 @@ ElementJson ElementJsonOf(const Input& input, const CalcState& c, ElementKind ki
 
 // The element's object; room holds the calculation hours.
 void ElementObject(JsonWriter& w, const ElementJson& e, const CalcState& room,
-                   const std::string& hours) {
+                   const ClockHoursJson& hours) {
     w.Begin('{');
     w.Key("number").Integer(e.number);
     w.Key("name").String(e.name); // UTF-8 already
     w.Key("kind").String(e.kind == ElementKind::Facade ? "outer" : "inner");
-    w.Key("hours").Raw(hours);
+    w.Key("hours").Raw(hours.Text());
     Table(w, "Qor", room, e.Qor);
     Table(w, "Qok", room, e.Qok);
     Table(w, "Qsk", room, e.Qsk);
@@ -123,7 +136,7 @@ void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, Explain expl
 }
 
 void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room, Explain explain) {
-    const std::string hours = ClockHoursJson(room.calc);
+    const ClockHoursJson hours(room.calc);
     RoomObject(w, room, hours, explain);
     w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
@@ -140,7 +153,7 @@ void FacadesJson::Add(const Input& input, const CalcState& calc, ElementKind kin
 }
 
 void FacadesJson::WriteMembers(JsonWriter& w, const BatchRoom& room) const {
-    const std::string hours = ClockHoursJson(room.calc);
+    const ClockHoursJson hours(room.calc);
     RoomObject(w, room, hours, explain_);
     w.Key("facades").Begin('[');
     for (const ElementJson& e : elements_)
@@ -149,16 +162,17 @@ void FacadesJson::WriteMembers(JsonWriter& w, const BatchRoom& room) const {
 }
 
 FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
-    const std::string hours = ClockHoursJson(room.calc);
+    const ClockHoursJson hours(room.calc);
+    // The room and then the elements through the same piece of memory, some at a time: a few
+    // writes of the whole, and no copy of it. The piece is taken once, before the room's
+    // object, which is more than a kilobyte, so it never grows and moves.
+    constexpr std::size_t kPiece = 16 * 1024;
     std::string piece;
+    piece.reserve(kPiece + 4096);
     JsonWriter head(piece);
     head.Begin('{');
     RoomObject(head, room, hours, explain_);
     head.Key("facades").Begin('[');
-    // The elements through the same piece of memory, some at a time: a few writes of the
-    // whole, and no copy of it.
-    constexpr std::size_t kPiece = 16 * 1024;
-    piece.reserve(kPiece + 4096);
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         JsonWriter w(piece, i > 0 ? JsonPlace::AfterValue : JsonPlace::First);
         ElementObject(w, elements_[i], room.calc, hours);

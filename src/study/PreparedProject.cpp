@@ -5,9 +5,11 @@
 
 namespace dvor {
 
-std::variant<PreparedProject, std::vector<Fault>>
-PrepareProject(const std::string& projectFile, const std::string& config, bool configNamed) {
-    ProjectReadResult read = ReadProjectFile(projectFile);
+std::variant<PreparedProject, std::vector<Fault>> PrepareProject(const std::string& projectFile,
+                                                                 const std::string& config,
+                                                                 bool configNamed,
+                                                                 ProjectRoomTaker* taker) {
+    ProjectReadResult read = ReadProjectFile(projectFile, taker);
     if (!read.project) return std::move(read.faults);
     PreparedProject prepared{std::move(*read.project), {}};
     if (prepared.project.Parameters) {

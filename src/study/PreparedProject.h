@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/ProjectCalculation.h"
+#include "files/ProjectFile.h"
 #include "model/Fault.h"
 #include "model/Project.h"
 
@@ -17,8 +18,11 @@ struct PreparedProject {
 };
 
 // The project file read and its parameters found, from the configuration `config` (a named
-// one when `configNamed`) when the project has none; or the faults.
-std::variant<PreparedProject, std::vector<Fault>>
-PrepareProject(const std::string& projectFile, const std::string& config, bool configNamed);
+// one when `configNamed`) when the project has none; or the faults. Each sound room is handed to
+// `taker` too as it is read, when there is one.
+std::variant<PreparedProject, std::vector<Fault>> PrepareProject(const std::string& projectFile,
+                                                                 const std::string& config,
+                                                                 bool configNamed,
+                                                                 ProjectRoomTaker* taker = nullptr);
 
 } // namespace dvor

@@ -109,6 +109,16 @@ ProjectMonths CalculateProjectMonths(const Project& project, const TParameters& 
     const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, rooms.size()));
     ProjectMonths result;
     result.first = first;
+    // The months and sums worked out already, as the project was read: only handed on.
+    if (run.known && first == 0 && end == rooms.size() && run.known->rooms.size() == end &&
+        run.air == AirWork::None && !hooks.month && !hooks.room && !hooks.monthPiece) {
+        result.rooms = std::move(run.known->rooms);
+        if (run.buildingSums) result.sums = std::move(run.known->sums);
+        for (std::size_t i = 0; i < end && hooks.write; ++i)
+            if (!hooks.write(i, std::string())) break;
+        result.building = result.sums.Load();
+        return result;
+    }
     const std::size_t roomMonths = (end - first) * (run.months ? run.months->size() : 1);
     std::optional<SharedTables> own;
     if (!run.shared && roomMonths >= kSharedFromRoomMonths) own.emplace(roomMonths);

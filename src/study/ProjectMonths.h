@@ -54,6 +54,12 @@ struct RoomPieceHooks {
 // for the systems' sums alone, or keeping each room's months too.
 enum class AirWork { None, Sums, Kept };
 
+// Each room's months, in the project's order, and the building's exact sums of them.
+struct KnownMonths {
+    std::vector<std::vector<RoomMonth>> rooms;
+    BuildingSums sums;
+};
+
 struct ProjectMonthsRun {
     std::optional<std::vector<int>> months; // nothing: each room for its own month
     unsigned threads = 0;                   // 0: all cores
@@ -69,6 +75,10 @@ struct ProjectMonthsRun {
     // The month tables and lagged days the rooms share; nothing: a run of many rooms keeps its
     // own, a small one none.
     SharedTables* shared = nullptr;
+    // The rooms' months and the building's sums, already worked out for these months (as the
+    // project was read), for a run of the whole project without pieces or air: handed on, and
+    // moved from.
+    KnownMonths* known = nullptr;
 };
 
 struct ProjectMonths {
