@@ -199,7 +199,7 @@ BENCHMARK(BM_ProjectJson)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRea
 void BM_SmallProjectMonths(benchmark::State& state) {
     const Project project = bench::GeneratedProject(static_cast<int>(state.range(0)));
     const TParameters parameters;
-    ProjectMonthsRun run{AllMonths(), static_cast<unsigned>(state.range(1))};
+    ProjectMonthsRun run{StudyMonths(std::nullopt), static_cast<unsigned>(state.range(1))};
     for (auto _ : state) {
         ProjectMonths months = CalculateProjectMonths(project, parameters, run);
         benchmark::DoNotOptimize(months);

@@ -4,7 +4,6 @@
 
 #include "batch/Batch.h"
 #include "batch/BuildingOutput.h"
-#include "calc/RoomSchedule.h"
 #include "files/ProjectFile.h"
 #include "reports/AirReports.h"
 #include "reports/BuildingShard.h"
@@ -12,6 +11,7 @@
 #include "reports/ProjectFormats.h"
 #include "reports/ProjectReports.h"
 #include "reports/RoomReport.h"
+#include "reports/RoomSchedule.h"
 #include "study/ProjectMonths.h"
 #include "text/QuotedName.h"
 
@@ -71,7 +71,7 @@ void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report,
         [&](ReportFile& file) {
             if (report != ReportKind::Room)
                 for (const ElementResult& e : r.elements)
-                    (void)WriteFacadeReport(file, e.input, e.calc, e.kind);
+                    (void)WriteFacadeReport(file, r, e);
             if (report == ReportKind::Facades) return file.Result();
             return WriteRoomReport(file, r.input, r.calc, r.facades, Explain::No, floorArea);
         },
@@ -83,8 +83,9 @@ class JsonMonthPiece : public MonthPiece {
   public:
     explicit JsonMonthPiece(const ProjectRoom& room)
         : facades_(room.Elements.size(), Explain::No), floorArea_(room.FloorArea) {}
-    void Element(const Input& input, const CalcState& calc, ElementKind kind) override {
-        facades_.Add(input, calc, kind);
+    void Element(const Input& input, const RoomInputs& room,
+                 const ElementResult& element) override {
+        facades_.Add(input, room, element);
     }
     void Done(std::string& piece, const RoomResult& month) override {
         AppendJsonMonth(piece, month, floorArea_, facades_);

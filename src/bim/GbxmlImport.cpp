@@ -205,8 +205,8 @@ class Importer {
             const ProjectRoom& room = project.Rooms[i];
             GbxmlRoomSummary& told = summary.rooms[i];
             for (int month = 1; month <= 12; ++month) {
-                const RoomMonth m = SummariseRoomMonth(
-                    CalculateRoomForMonth(room, TParameters{}, month, KeepElements::No));
+                const RoomMonth m =
+                    SummariseRoomMonth(CalculateRoom(room, TParameters{}, month, KeepElements::No));
                 if (told.designMonth == 0 || m.designValue > told.designValue) {
                     told.designValue = m.designValue;
                     told.designMonth = month;

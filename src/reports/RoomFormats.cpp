@@ -2,6 +2,7 @@
 
 #include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
+#include "model/RoomRecords.h"
 #include "reports/ExplainJson.h"
 #include "reports/JsonWriter.h"
 #include "reports/ReportFile.h"
@@ -51,21 +52,21 @@ void RoomObject(JsonWriter& w, const BatchRoom& room, const ClockHoursJson& hour
     const CalcState& c = room.calc;
     w.Key("room").Begin('{');
     w.Key("month").Integer(room.input.Room.Month);
-    w.Key("summer_time").Bool(c.SummerTime);
+    w.Key("summer_time").Bool(c.inputs.summerTime);
     w.Key("hours").Raw(hours.Text());
-    Table(w, "Qor", c, c.RoomQor);
-    Table(w, "Qok", c, c.RoomQok);
-    Table(w, "Qsk", c, c.RoomQsk);
-    Table(w, "Qvnitr", c, c.RoomQvnitr);
-    Table(w, "Qcelk", c, c.RoomQcelk);
-    w.Key("max_load").Number(c.RoomMaxLoad);
-    w.Key("max_hour").Integer(c.RoomMaxHour);
-    w.Key("accumulation").Bool(c.AccumulationOn);
+    Table(w, "Qor", c, c.room.qor);
+    Table(w, "Qok", c, c.room.qok);
+    Table(w, "Qsk", c, c.room.qsk);
+    Table(w, "Qvnitr", c, c.room.qvnitr);
+    Table(w, "Qcelk", c, c.room.qcelk);
+    w.Key("max_load").Number(c.room.maxLoad);
+    w.Key("max_hour").Integer(c.room.maxHour);
+    w.Key("accumulation").Bool(c.room.accumulationOn);
     // Without accumulation these hold values of an earlier room.
-    if (c.AccumulationOn) {
-        w.Key("accum_reduction").Number(c.AccumReduction);
-        w.Key("design_load").Number(c.DesignLoad);
-        w.Key("design_hour").Integer(c.DesignHour);
+    if (c.room.accumulationOn) {
+        w.Key("accum_reduction").Number(c.room.accumReduction);
+        w.Key("design_load").Number(c.room.designLoad);
+        w.Key("design_hour").Integer(c.room.designHour);
     } else {
         w.Key("accum_reduction").Null();
         w.Key("design_load").Null();
@@ -79,19 +80,20 @@ void RoomObject(JsonWriter& w, const BatchRoom& room, const ClockHoursJson& hour
     w.End('}');
 }
 
-ElementJson ElementJsonOf(const Input& input, const CalcState& c, ElementKind kind,
+ElementJson ElementJsonOf(const Input& input, const RoomInputs& room, const ElementResult& element,
                           Explain explain) {
+    const ElementValues& v = element.values;
     ElementJson e{input.Facade.CalcNumber,
                   input.Facade.FacadeName,
-                  kind,
-                  c.FacadeQor,
-                  c.FacadeQok,
-                  c.FacadeQsk,
-                  c.FacadeQcelk,
-                  c.FacadeMaxLoad,
-                  c.FacadeMaxHour,
+                  element.Kind(),
+                  v.qor,
+                  v.qok,
+                  v.qsk,
+                  v.qcelk,
+                  v.maxLoad,
+                  v.maxHour,
                   {}};
-    if (explain == Explain::Yes) e.explain = ExplainJson(ExplainElement(input, c));
+    if (explain == Explain::Yes) e.explain = ExplainJson(ExplainElement(input, room, v));
     return e;
 }
 
@@ -115,10 +117,11 @@ void ElementObject(JsonWriter& w, const ElementJson& e, const CalcState& room,
 
 } // namespace
 
-std::vector<TExplanation> ExplainElement(const Input& input, const CalcState& calc) {
+std::vector<TExplanation> ExplainElement(const Input& input, const RoomInputs& room,
+                                         const ElementValues& element) {
     std::vector<TExplanation> hours;
-    for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
-        hours.push_back(ExplainElementHour(input, calc, static_cast<CalcHour>(h)));
+    for (int h = FirstHour(room); h <= LastHour(room); ++h)
+        hours.push_back(ExplainElementHour(input, room, element, static_cast<CalcHour>(h)));
     return hours;
 }
 
@@ -139,8 +142,11 @@ void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room, Explain explain)
     const ClockHoursJson hours(room.calc);
     RoomObject(w, room, hours, explain);
     w.Key("facades").Begin('[');
-    for (const BatchElement& e : room.elements)
-        ElementObject(w, ElementJsonOf(e.input, e.calc, e.kind, explain), room.calc, hours);
+    for (const ElementResult& e : room.elements)
+        ElementObject(w,
+                      ElementJsonOf(InputOfElement(room.input, e.element, e.number),
+                                    room.calc.inputs, e, explain),
+                      room.calc, hours);
     w.End(']');
 }
 
@@ -148,8 +154,8 @@ FacadesJson::FacadesJson(std::size_t elements, Explain explain) : explain_(expla
     elements_.reserve(elements);
 }
 
-void FacadesJson::Add(const Input& input, const CalcState& calc, ElementKind kind) {
-    elements_.push_back(ElementJsonOf(input, calc, kind, explain_));
+void FacadesJson::Add(const Input& input, const RoomInputs& room, const ElementResult& element) {
+    elements_.push_back(ElementJsonOf(input, room, element, explain_));
 }
 
 void FacadesJson::WriteMembers(JsonWriter& w, const BatchRoom& room) const {
@@ -196,7 +202,7 @@ std::string BatchCsv(const BatchRoom& room) {
         const auto h = static_cast<std::size_t>(hour);
         out += std::to_string(ClockHour(c, static_cast<std::uint8_t>(hour)));
         for (const THourTable* t :
-             {&c.RoomQor, &c.RoomQok, &c.RoomQsk, &c.RoomQvnitr, &c.RoomQcelk})
+             {&c.room.qor, &c.room.qok, &c.room.qsk, &c.room.qvnitr, &c.room.qcelk})
             out += "," + FixedText((*t)[h], 3);
         out += "\n";
     }

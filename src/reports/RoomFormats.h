@@ -16,12 +16,12 @@ class ReportFile;
 // The results of a batch run, and the machine-readable forms of them.
 
 // A batch run's room and its elements, as the calculation returns them.
-using BatchElement = ElementResult;
 using BatchRoom = RoomResult;
 
-// The chain of an element (its records and the state its calculation left), and of the room,
-// at each calculation hour in order.
-std::vector<TExplanation> ExplainElement(const Input& input, const CalcState& calc);
+// The chain of an element (its records, the inputs of its room and its values), and of the
+// room, at each calculation hour in order.
+std::vector<TExplanation> ExplainElement(const Input& input, const RoomInputs& room,
+                                         const ElementValues& element);
 std::vector<TExplanation> ExplainRoom(const BatchRoom& room);
 
 // The JSON form of a room: the members "room", with the room's hourly tables and results, and
@@ -56,7 +56,8 @@ class FacadesJson {
   public:
     FacadesJson(std::size_t elements, Explain explain);
 
-    void Add(const Input& input, const CalcState& calc, ElementKind kind);
+    // An element as it is done: input holds its records, room the room's inputs.
+    void Add(const Input& input, const RoomInputs& room, const ElementResult& element);
     FileResult Write(ReportFile& file, const BatchRoom& room) const;
     // The room's members with these elements, as WriteRoomJsonMembers gives them for the room
     // with its elements kept.

@@ -87,7 +87,7 @@ bool MonthsAsRead::CalculateWaiting(std::unique_lock<std::mutex>& lock) {
             std::vector<RoomMonth> months;
             months.reserve(months_.size());
             for (const int month : months_)
-                months.push_back(SummariseRoomMonth(CalculateRoomForMonth(
+                months.push_back(SummariseRoomMonth(CalculateRoom(
                     *slot.room, *parameters_, month, KeepElements::No, shared)));
             {
                 const std::size_t stripe = index % kStripes;

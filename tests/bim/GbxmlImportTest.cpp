@@ -154,13 +154,13 @@ TEST(GbxmlImport, TheImportedRoomLoadsAsTheRoomTypedByHand) {
     EXPECT_EQ(imported.Loads.PersonsTo, 17);
     EXPECT_EQ(imported.Loads.TechFrom, 8); // no such schedule: the operating hours
     EXPECT_EQ(imported.Loads.TechTo, 18);
-    const RoomResult a = CalculateRoomForMonth(imported, TParameters{}, 7, KeepElements::No);
-    const RoomResult b = CalculateRoomForMonth(typed, TParameters{}, 7, KeepElements::No);
-    for (std::size_t h = 0; h < a.calc.RoomQcelk.size(); ++h) {
-        EXPECT_DOUBLE_EQ(a.calc.RoomQcelk[h], b.calc.RoomQcelk[h]) << "hour " << h;
-        EXPECT_DOUBLE_EQ(a.calc.RoomQvnitr[h], b.calc.RoomQvnitr[h]) << "hour " << h;
+    const RoomResult a = CalculateRoom(imported, TParameters{}, 7, KeepElements::No);
+    const RoomResult b = CalculateRoom(typed, TParameters{}, 7, KeepElements::No);
+    for (std::size_t h = 0; h < a.calc.room.qcelk.size(); ++h) {
+        EXPECT_DOUBLE_EQ(a.calc.room.qcelk[h], b.calc.room.qcelk[h]) << "hour " << h;
+        EXPECT_DOUBLE_EQ(a.calc.room.qvnitr[h], b.calc.room.qvnitr[h]) << "hour " << h;
     }
-    EXPECT_GT(*std::max_element(a.calc.RoomQcelk.begin(), a.calc.RoomQcelk.end()), 0.0);
+    EXPECT_GT(*std::max_element(a.calc.room.qcelk.begin(), a.calc.room.qcelk.end()), 0.0);
 }
 
 TEST(GbxmlImport, TheOptionsFillTheirFields) {

@@ -171,11 +171,10 @@ TEST(GbxmlShades, AGeneratedOfficeWithShadesAndLayersLoadsAsTheOfficeTypedByHand
         EXPECT_EQ(imported.Elements[e].Wall.WallU, typed.Elements[e].Wall.WallU) << e;
     }
     for (const int month : {4, 7, 9}) {
-        const RoomResult a =
-            CalculateRoomForMonth(imported, TParameters{}, month, KeepElements::No);
-        const RoomResult b = CalculateRoomForMonth(typed, TParameters{}, month, KeepElements::No);
-        for (std::size_t h = 0; h < a.calc.RoomQcelk.size(); ++h)
-            EXPECT_EQ(a.calc.RoomQcelk[h], b.calc.RoomQcelk[h]) << month << " hour " << h;
+        const RoomResult a = CalculateRoom(imported, TParameters{}, month, KeepElements::No);
+        const RoomResult b = CalculateRoom(typed, TParameters{}, month, KeepElements::No);
+        for (std::size_t h = 0; h < a.calc.room.qcelk.size(); ++h)
+            EXPECT_EQ(a.calc.room.qcelk[h], b.calc.room.qcelk[h]) << month << " hour " << h;
     }
     // The shades were used: none of them is left out.
     EXPECT_TRUE(r.summary.leftOut.empty());

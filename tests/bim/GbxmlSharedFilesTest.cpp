@@ -57,9 +57,8 @@ TEST(GbxmlSharedFiles, EveryFileImportsToAProjectTheReaderAcceptsAndCalculates) 
         const ProjectReadResult again = ParseProject(ProjectJson(*r.project));
         ASSERT_TRUE(again.project) << file << ": " << FaultText(again.faults.front());
         for (const ProjectRoom& room : again.project->Rooms) {
-            const RoomResult result =
-                CalculateRoomForMonth(room, TParameters{}, 7, KeepElements::No);
-            for (double q : result.calc.RoomQcelk)
+            const RoomResult result = CalculateRoom(room, TParameters{}, 7, KeepElements::No);
+            for (double q : result.calc.room.qcelk)
                 ASSERT_TRUE(std::isfinite(q)) << file << " " << room.Room.RoomName;
         }
     }

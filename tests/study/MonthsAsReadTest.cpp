@@ -43,7 +43,7 @@ std::vector<std::vector<RoomMonth>> OneByOne(const Project& p, const std::vector
         rooms.emplace_back();
         for (const int m : months)
             rooms.back().push_back(
-                SummariseRoomMonth(CalculateRoomForMonth(room, parameters, m, KeepElements::No)));
+                SummariseRoomMonth(CalculateRoom(room, parameters, m, KeepElements::No)));
     }
     return rooms;
 }
@@ -100,7 +100,7 @@ std::string WithParameters(const Project& rooms, bool first) {
 // parameters for a project without its own, or with the document's when they precede the
 // rooms.
 TEST(MonthsAsRead, EqualTheRoomsCalculatedOneByOne) {
-    const std::vector<int> year = AllMonths();
+    const std::vector<int> year = StudyMonths(std::nullopt);
     const std::vector<int> july{7};
     struct Case {
         int rooms;
@@ -153,14 +153,14 @@ TEST(MonthsAsRead, HandsOnNothingCalculatedWithOtherParameters) {
 // any number of threads.
 TEST(MonthsAsRead, TheBuildingOfTheKnownMonthsIsTheRunsOwn) {
     const Project rooms = Rooms(60);
-    const ProjectMonths reference = CalculateProjectMonths(rooms, Configured(), {AllMonths(), 1});
+    const ProjectMonths reference = CalculateProjectMonths(rooms, Configured(), {StudyMonths(std::nullopt), 1});
     for (const unsigned threads : {0u, 1u, 2u, 5u}) {
-        MonthsAsRead asRead(AllMonths(), threads, [] { return Configured(); });
+        MonthsAsRead asRead(StudyMonths(std::nullopt), threads, [] { return Configured(); });
         const ProjectReadResult read = ParseProject(ProjectJson(rooms), &asRead);
         ASSERT_TRUE(read.project);
         auto known = asRead.Take(*read.project);
         ASSERT_TRUE(known);
-        ProjectMonthsRun run{AllMonths(), 2};
+        ProjectMonthsRun run{StudyMonths(std::nullopt), 2};
         run.known = &*known;
         const ProjectMonths a = CalculateProjectMonths(*read.project, Configured(), run);
         const std::string what = std::to_string(threads) + " threads";
