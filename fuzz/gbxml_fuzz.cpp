@@ -4,6 +4,7 @@
 // floors of other spaces, whose polygons may cross themselves or hold points not finite) are
 // placed without a fault either.
 #include "bim/GbxmlImport.h"
+#include "files/FaultMessages.h"
 #include "files/ProjectFile.h"
 
 #include <cstdlib>
@@ -15,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const GbxmlImportResult imported = ImportGbxml(bytes, {});
     if (!imported.project) {
-        if (imported.refusal.empty() || imported.refusal.find('\n') != std::string::npos)
+        if (FaultWhat(imported.refusal).empty() ||
+            FaultWhat(imported.refusal).find('\n') != std::string::npos)
             std::abort();
         return 0;
     }

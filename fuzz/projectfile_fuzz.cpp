@@ -1,6 +1,7 @@
 // Any bytes given as a project file are read without a fault: the reader answers either a
 // project or between one and the most fault lines, each on one line; a project it accepts
 // writes a document that reads back to the same document.
+#include "files/FaultMessages.h"
 #include "files/ProjectFile.h"
 
 #include <cstdlib>
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ProjectReadResult read = ParseProject(bytes);
     if (!read.project) {
         if (read.faults.empty() || read.faults.size() > kMaxProjectFaults + 1) std::abort();
-        for (const std::string& fault : read.faults)
+        for (const std::string& fault : FaultLines(read.faults))
             if (fault.empty() || fault.find('\n') != std::string::npos) std::abort();
         return 0;
     }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "batch/Batch.h"
-#include "files/Configuration.h"
-#include "bim/GbxmlImport.h"
-#include "render/ChartFile.h"
 #include "batch/OutputChoice.h"
+#include "bim/GbxmlImport.h"
+#include "files/Configuration.h"
+#include "model/Fault.h"
+#include "render/ChartFile.h"
 #include "sys/Printer.h"
 
 #include <optional>
@@ -65,10 +66,17 @@ struct BatchOptions {
 // An error of the run, whatever it comes from (the command line, a file read, a project's
 // faults, a failed write or drawing): its line for standard error (a refused command line's
 // reason and then its usage line, a project's faults one line per fault) and the exit status.
+// A run ended by faults of what it read (a project, its variants, a shard) carries them as they
+// are; their lines are made when the error is told.
 struct BatchError {
     std::string line;
     int status = kBatchInputError;
+    std::vector<Fault> faults = {}; // told after the line, one line each
 };
+
+// The error of faults read: an input error, but a project that did not fit in memory, which
+// ends the run as a failed output does.
+BatchError FaultsError(std::vector<Fault> faults);
 
 // A step's value, or the error that ends the run.
 template <class T> using BatchOr = std::variant<T, BatchError>;

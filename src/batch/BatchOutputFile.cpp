@@ -1,5 +1,6 @@
 #include "batch/BatchOutputFile.h"
 
+#include "files/FaultMessages.h"
 #include "reports/CzechCsv.h"
 #include "reports/ReportFile.h"
 #include "text/QuotedName.h"
@@ -27,8 +28,16 @@ void OpenOutput(ReportFile& file, const BatchOptions& o, const BatchIo& io) {
         });
 }
 
+BatchError FaultsError(std::vector<Fault> faults) {
+    const bool memory = faults.size() == 1 && faults.front().kind == FaultKind::OutOfMemory;
+    return BatchError{{}, memory ? kBatchOutputFailed : kBatchInputError, std::move(faults)};
+}
+
 int Tell(const BatchError& error, const BatchIo& io) {
-    io.err << error.line << '\n';
+    if (error.faults.empty() || !error.line.empty()) io.err << error.line << '\n';
+    // The file is named as standard error names files: quoted when its name needs it.
+    for (const Fault& fault : error.faults)
+        io.err << FaultTextQuoted(fault) << '\n';
     return error.status;
 }
 

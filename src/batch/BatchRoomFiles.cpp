@@ -1,12 +1,13 @@
 #include "batch/BatchRoomFiles.h"
 
-#include "study/WorkflowMessages.h"
 #include "calc/ProjectCalculation.h"
 #include "calc/RoomFacades.h"
 #include "calc/WallGain.h"
+#include "files/FaultMessages.h"
 #include "files/InputFile.h"
 #include "files/ProjectFile.h"
 #include "model/Input.h"
+#include "study/WorkflowMessages.h"
 #include "text/QuotedName.h"
 
 #include <string>
@@ -31,7 +32,7 @@ BatchError ReadError(const std::string& name) {
 // were always calculated, so it is only told.
 void NoteWindowsBeyondWall(const Input& input, const std::string& file, DatRoom& dat) {
     if (const std::optional<WindowsBeyondWall> areas = WindowsBeyondWallOf(input))
-        dat.warnings.push_back(QuotedName(file) + ": " + WindowsBeyondWallFault(*areas));
+        dat.warnings.push_back(QuotedName(file) + ": " + FaultWhat(WindowsBeyondWallFault(*areas)));
 }
 
 } // namespace

@@ -138,8 +138,9 @@ bool WriteProjectOutput(const Project& project, ReportFile& file, bool toFile) {
 int RunGbxmlImport(const BatchOptions& o, const BatchIo& io) {
     GbxmlImportResult imported = ImportGbxmlFile(o.gbxmlFile, o.gbxml);
     if (!imported.project) {
-        io.err << QuotedName(o.gbxmlFile) << ": " << imported.refusal << '\n';
-        return kBatchInputError;
+        Fault refusal = imported.refusal.value_or(MakeFault(FaultKind::CannotBeRead));
+        refusal.file = o.gbxmlFile;
+        return Tell(FaultsError({std::move(refusal)}), io);
     }
     ReportFile file;
     OpenOutput(file, o, io);

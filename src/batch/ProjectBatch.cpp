@@ -287,12 +287,9 @@ BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run, ProjectRoomT
             return BatchError{QuotedName(run.projectFile) + ": the project has no rooms"};
         return std::move(*project);
     }
-    const auto& faults = std::get<std::vector<std::string>>(prepared);
-    std::string lines;
-    for (std::size_t i = 0; i < faults.size() && i < kMaxProjectFaults; ++i)
-        lines += (i > 0 ? "\n" : "") + faults[i];
-    const bool memory = faults.size() == 1 && faults.front().ends_with(kProjectOutOfMemory);
-    return BatchError{lines, memory ? kBatchOutputFailed : kBatchInputError};
+    auto& faults = std::get<std::vector<Fault>>(prepared);
+    if (faults.size() > kMaxProjectFaults) faults.resize(kMaxProjectFaults);
+    return FaultsError(std::move(faults));
 }
 
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,

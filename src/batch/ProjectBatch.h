@@ -2,10 +2,10 @@
 
 #include "batch/BatchOptions.h"
 #include "batch/ProjectRun.h"
-#include "study/PreparedProject.h"
-#include "study/ProjectMonths.h"
 #include "files/FileResult.h"
 #include "reports/ReportFile.h"
+#include "study/PreparedProject.h"
+#include "study/ProjectMonths.h"
 
 #include <cstddef>
 #include <string>
@@ -28,7 +28,6 @@ BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run,
 // write, or success. The rooms' months already calculated, when known, are not calculated
 // again (see ProjectMonthsRun::known).
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
-                              const ProjectRun& run,
-                              KnownMonths* known = nullptr);
+                              const ProjectRun& run, KnownMonths* known = nullptr);
 
 } // namespace dvor

@@ -21,12 +21,6 @@ namespace dvor {
 
 namespace {
 
-int Refuse(const std::vector<std::string>& lines, const BatchIo& io) {
-    for (const std::string& line : lines)
-        io.err << line << '\n';
-    return kBatchInputError;
-}
-
 int WriteAdvice(const BatchOptions& o, const Advice& advice, int pageLength, const BatchIo& io) {
     ReportFile file;
     OpenOutput(file, o, io);
@@ -51,8 +45,8 @@ int RunProjectStudy(const BatchOptions& o, const PreparedProject& prepared, cons
 
     auto compared =
         CompareVariants(prepared.project, prepared.parameters, *o.variants, o.months, o.threads);
-    if (const auto* faults = std::get_if<std::vector<std::string>>(&compared))
-        return Refuse(*faults, io);
+    if (auto* faults = std::get_if<std::vector<Fault>>(&compared))
+        return Tell(FaultsError(std::move(*faults)), io);
     const VariantComparison& c = std::get<VariantComparison>(compared);
     ReportFile file;
     if (o.format == OutputFormat::Pdf) {

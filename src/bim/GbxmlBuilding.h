@@ -94,10 +94,10 @@ struct GbxmlBuilding {
     std::vector<std::string> unknownUnits;
 };
 
-// The building of a loaded document, or the line that says why the file cannot be read.
+// The building of a loaded document, or the fault that says why the file cannot be read.
 struct GbxmlBuildingRead {
     std::optional<GbxmlBuilding> building;
-    std::string fault;
+    std::optional<Fault> fault;
 };
 
 GbxmlBuildingRead ReadGbxmlBuilding(const GbxmlDocument& document);

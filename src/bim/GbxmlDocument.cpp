@@ -47,9 +47,9 @@ bool DeeperThan(const pugi::xml_document& xml, int limit) {
     return false;
 }
 
-GbxmlLoad Refused(std::string why) {
+GbxmlLoad Refused(FaultKind why, std::vector<std::string> args = {}) {
     GbxmlLoad load;
-    load.refusal = std::move(why);
+    load.refusal = MakeFault(why, std::move(args));
     return load;
 }
 
@@ -61,8 +61,8 @@ namespace {
 // entity of it and never fetches anything.
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_doctype;
 
-std::string TooLarge() {
-    return "larger than " + std::to_string(kMaxGbxmlBytes >> 20) + " MB";
+GbxmlLoad TooLarge() {
+    return Refused(FaultKind::LargerThanMegabytes, {std::to_string(kMaxGbxmlBytes >> 20)});
 }
 
 // The parsed document checked: its DOCTYPE, its depth and its document element.
@@ -71,15 +71,13 @@ GbxmlLoad Checked(std::unique_ptr<pugi::xml_document> xml, const pugi::xml_parse
     // The memory that ran out is no fault of the file: told as any other shortage.
     if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!parsed)
-        return Refused("not XML: " + std::string(parsed.description()) + " at byte " +
-                       std::to_string(parsed.offset));
+        return Refused(FaultKind::NotXml, {parsed.description(), std::to_string(parsed.offset)});
     for (pugi::xml_node node : xml->children())
-        if (node.type() == pugi::node_doctype)
-            return Refused("XML with a DOCTYPE (entities are neither expanded nor fetched)");
+        if (node.type() == pugi::node_doctype) return Refused(FaultKind::XmlWithDoctype);
     if (DeeperThan(*xml, kMaxGbxmlDepth))
-        return Refused("nested deeper than " + std::to_string(kMaxGbxmlDepth) + " elements");
+        return Refused(FaultKind::NestedElements, {std::to_string(kMaxGbxmlDepth)});
     const pugi::xml_node root = xml->document_element();
-    if (!IsNamed(root, "gbXML")) return Refused("not gbXML: the document element is not gbXML");
+    if (!IsNamed(root, "gbXML")) return Refused(FaultKind::NotGbxml);
     GbxmlLoad load;
     load.document = GbxmlDocument{std::move(buffer), std::move(xml), root};
     return load;
@@ -117,14 +115,13 @@ std::optional<GbxmlLoad> RefusedEncoding(std::string_view bytes) {
     std::string shown;
     for (const char c : encoding.substr(0, 40))
         shown += c >= 0x20 && c < 0x7F ? c : '?';
-    return Refused("the encoding \"" + shown +
-                   "\" is not read: only UTF-8, UTF-16, UTF-32 and ISO-8859-1 (Latin-1)");
+    return Refused(FaultKind::EncodingNotRead, {shown});
 }
 
 } // namespace
 
 GbxmlLoad LoadGbxml(std::string_view bytes) {
-    if (bytes.size() > kMaxGbxmlBytes) return Refused(TooLarge());
+    if (bytes.size() > kMaxGbxmlBytes) return TooLarge();
     if (auto refused = RefusedEncoding(bytes)) return std::move(*refused);
     auto xml = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result parsed =
@@ -134,11 +131,11 @@ GbxmlLoad LoadGbxml(std::string_view bytes) {
 
 GbxmlLoad LoadGbxmlFile(const std::string& path) {
     const auto size = FileSize(path);
-    if (!size) return Refused("cannot be read");
-    if (*size > kMaxGbxmlBytes) return Refused(TooLarge());
+    if (!size) return Refused(FaultKind::CannotBeRead);
+    if (*size > kMaxGbxmlBytes) return TooLarge();
     auto bytes = ReadFilePrefix(path, kMaxGbxmlBytes + 1);
-    if (!bytes) return Refused("cannot be read");
-    if (bytes->size() > kMaxGbxmlBytes) return Refused(TooLarge()); // it grew meanwhile
+    if (!bytes) return Refused(FaultKind::CannotBeRead);
+    if (bytes->size() > kMaxGbxmlBytes) return TooLarge(); // it grew meanwhile
     if (auto refused = RefusedEncoding(
             std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size())))
         return std::move(*refused);

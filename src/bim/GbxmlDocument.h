@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Fault.h"
+
 #include <pugixml.hpp>
 
 #include <cstdint>
@@ -25,10 +27,10 @@ struct GbxmlDocument {
     pugi::xml_node root; // the gbXML element
 };
 
-// The document of the bytes, or the one line that says why it is refused.
+// The document of the bytes, or the one fault that says why it is refused.
 struct GbxmlLoad {
     std::optional<GbxmlDocument> document;
-    std::string refusal;
+    std::optional<Fault> refusal;
 };
 
 GbxmlLoad LoadGbxml(std::string_view bytes);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bim/ElementMerge.h"
 #include "bim/GbxmlBuilding.h"
 #include "bim/GbxmlImport.h"
-#include "bim/ElementMerge.h"
 #include "bim/ShadeIndex.h"
 #include "model/Project.h"
 

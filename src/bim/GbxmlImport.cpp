@@ -93,7 +93,7 @@ class Importer {
         result.summary.spaces = static_cast<int>(building_.spaces.size());
         result.summary.job = FieldText(building_.jobName, Describe(FieldId::JobName).maxLen);
         if (building_.spaces.empty()) {
-            result.refusal = "no space to import";
+            result.refusal = MakeFault(FaultKind::NoSpaceToImport);
             return result;
         }
         for (const GbxmlSpace& space : building_.spaces) {
@@ -118,7 +118,7 @@ class Importer {
                          Named(space.id, space.name));
         }
         if (rooms_.empty()) {
-            result.refusal = "no conditioned space to import";
+            result.refusal = MakeFault(FaultKind::NoConditionedSpace);
             return result;
         }
         for (std::size_t i = 0; i < rooms_.size(); ++i)
@@ -157,7 +157,7 @@ class Importer {
             if (Finish(room, result.summary)) kept.push_back(&room);
         }
         if (kept.empty()) {
-            result.refusal = "no space to import: every space was refused";
+            result.refusal = MakeFault(FaultKind::EverySpaceRefused);
             return result;
         }
         std::vector<std::string> wanted;

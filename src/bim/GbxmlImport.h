@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Fault.h"
 #include "model/Project.h"
 #include "reports/GbxmlSummary.h"
 
@@ -36,8 +37,8 @@ struct GbxmlOptions {
 struct GbxmlImportResult {
     std::optional<Project> project;
     GbxmlSummary summary;
-    // When there is no project: the one line that says why (not XML, not gbXML, no space).
-    std::string refusal;
+    // When there is no project: the one fault that says why (not XML, not gbXML, no space).
+    std::optional<Fault> refusal;
 };
 
 // What an import has done so far, read by another thread while it works, and that thread's

@@ -103,7 +103,7 @@ GbxmlUnitsRead ReadUnits(std::string_view lengthUnit, std::string_view areaUnit,
     if (!lengthUnit.empty()) {
         const auto metres = MetresPer(lengthUnit);
         if (!metres) {
-            read.fault = "unknown lengthUnit \"" + std::string(lengthUnit) + "\"";
+            read.fault = MakeFault(FaultKind::UnknownLengthUnit, {std::string(lengthUnit)});
             return read;
         }
         units.metres = *metres;
@@ -111,14 +111,15 @@ GbxmlUnitsRead ReadUnits(std::string_view lengthUnit, std::string_view areaUnit,
     if (!areaUnit.empty()) {
         const auto squareMetres = SquareMetresPer(areaUnit);
         if (!squareMetres) {
-            read.fault = "unknown areaUnit \"" + std::string(areaUnit) + "\"";
+            read.fault = MakeFault(FaultKind::UnknownAreaUnit, {std::string(areaUnit)});
             return read;
         }
         units.squareMetres = *squareMetres;
     }
     if (!temperatureUnit.empty()) {
         if (!Celsius(0.0, temperatureUnit)) {
-            read.fault = "unknown temperatureUnit \"" + std::string(temperatureUnit) + "\"";
+            read.fault =
+                MakeFault(FaultKind::UnknownTemperatureUnit, {std::string(temperatureUnit)});
             return read;
         }
         units.temperature = std::string(temperatureUnit);

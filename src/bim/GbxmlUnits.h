@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Fault.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +43,7 @@ struct GbxmlUnits {
 // The file's units, or the line that names the unit it does not know.
 struct GbxmlUnitsRead {
     std::optional<GbxmlUnits> units;
-    std::string fault;
+    std::optional<Fault> fault;
 };
 GbxmlUnitsRead ReadUnits(std::string_view lengthUnit, std::string_view areaUnit,
                          std::string_view temperatureUnit);

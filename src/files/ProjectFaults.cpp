@@ -1,7 +1,5 @@
 #include "files/ProjectFaults.h"
 
-#include "text/CodePage.h"
-
 #include <cstdio>
 
 namespace dvor {
@@ -33,16 +31,6 @@ std::string PointerOf(const Where& where) {
 
 namespace {
 
-// A room name fit to stand in a message line: no control characters, as the field allows.
-bool Printable(std::string_view name) {
-    if (name.empty() || name.size() > 80) return false;
-    for (std::size_t pos = 0; pos < name.size();) {
-        const char32_t ch = CodePage::DecodeUtf8(name, pos);
-        if (ch < 0x20 || ch == 0x7F) return false;
-    }
-    return true;
-}
-
 // One edit: a character added, left out or changed, or two neighbours swapped.
 bool OneEditApart(std::string_view a, std::string_view b) {
     if (a.size() > b.size()) std::swap(a, b);
@@ -61,27 +49,22 @@ bool OneEditApart(std::string_view a, std::string_view b) {
 
 } // namespace
 
-std::string FaultLine(const std::string& pointer, const FaultPlace& place, std::string_view what) {
-    std::string line = pointer;
-    if (place.room) {
-        line += Printable(place.roomName) ? " (room \"" + place.roomName + "\""
-                                          : " (room " + std::to_string(*place.room + 1);
-        if (place.element) line += ", element " + std::to_string(*place.element + 1);
-        line += ")";
-    }
-    line += ": ";
-    line += what;
-    return line;
-}
-
-std::string DidYouMean(std::string_view key, std::span<const std::string_view> names) {
+std::optional<std::string_view> DidYouMean(std::string_view key,
+                                           std::span<const std::string_view> names) {
     std::string_view found;
     for (const std::string_view name : names)
         if (OneEditApart(key, name)) {
-            if (!found.empty() && found != name) return "";
+            if (!found.empty() && found != name) return std::nullopt;
             found = name;
         }
-    return found.empty() ? "" : ", did you mean " + std::string(found) + "?";
+    if (found.empty()) return std::nullopt;
+    return found;
+}
+
+Fault UnknownField(std::string_view key, std::span<const std::string_view> names) {
+    if (const auto meant = DidYouMean(key, names))
+        return MakeFault(FaultKind::UnknownFieldDidYouMean, {std::string(*meant)});
+    return MakeFault(FaultKind::UnknownField);
 }
 
 std::string WrittenNumber(std::string_view text) {

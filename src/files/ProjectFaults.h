@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Fault.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -9,7 +11,7 @@
 
 namespace dvor {
 
-// The fault lines of a project file: "JSON pointer (room, element): what is wrong".
+// The places of the faults of a project file, and their list.
 
 // Where a value stands in the document, as a chain up to the document itself, so that a JSON
 // pointer is made only for the faults that are told.
@@ -28,36 +30,31 @@ struct Where {
 std::string PointerToken(std::string_view key);
 std::string PointerOf(const Where& where);
 
-// The room (from 0) and its element (from 0) a fault lies in; the room is named by its
-// RoomName when it has a printable one, else by its number.
-struct FaultPlace {
-    std::optional<std::size_t> room;
-    std::string roomName;
-    std::optional<std::size_t> element;
-};
-std::string FaultLine(const std::string& pointer, const FaultPlace& place, std::string_view what);
-
-// ", did you mean Azimuth?" when the key is one edit (a letter added, left out, changed or two
+// The name meant ("Azimuth") when the key is one edit (a letter added, left out, changed or two
 // neighbours swapped) away from exactly one of the names; else nothing.
-std::string DidYouMean(std::string_view key, std::span<const std::string_view> names);
+std::optional<std::string_view> DidYouMean(std::string_view key,
+                                           std::span<const std::string_view> names);
+
+// "unknown field", with the name meant when there is one.
+Fault UnknownField(std::string_view key, std::span<const std::string_view> names);
 
 // A number as the file writes it, cut when it is very long.
 std::string WrittenNumber(std::string_view text);
 
-// Collects fault lines up to a limit.
+// Collects faults up to a limit.
 class FaultList {
   public:
     explicit FaultList(std::size_t limit) : limit_(limit) {}
-    bool Full() const { return lines_.size() >= limit_; }
-    std::size_t Count() const { return lines_.size(); }
-    void Add(std::string line) {
-        if (!Full()) lines_.push_back(std::move(line));
+    bool Full() const { return faults_.size() >= limit_; }
+    std::size_t Count() const { return faults_.size(); }
+    void Add(Fault fault) {
+        if (!Full()) faults_.push_back(std::move(fault));
     }
-    std::vector<std::string>& Lines() { return lines_; }
+    std::vector<Fault>& Faults() { return faults_; }
 
   private:
     std::size_t limit_;
-    std::vector<std::string> lines_;
+    std::vector<Fault> faults_;
 };
 
 } // namespace dvor

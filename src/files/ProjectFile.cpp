@@ -99,14 +99,20 @@ struct Faults {
     FaultList& list;
     FaultPlace place;
 
-    void Add(const Where& where, std::string_view what) {
-        if (!list.Full()) list.Add(FaultLine(PointerOf(where), place, what));
+    void Add(const Where& where, Fault fault) {
+        if (list.Full()) return;
+        fault.pointer = PointerOf(where);
+        fault.place = place;
+        list.Add(std::move(fault));
+    }
+    void Add(const Where& where, FaultKind kind, std::vector<std::string> args = {}) {
+        if (!list.Full()) Add(where, MakeFault(kind, std::move(args)));
     }
     std::size_t Count() const { return list.Count(); }
 };
 
-const char* TypeWanted(FieldKind kind) {
-    return kind == FieldKind::Text ? "a text expected" : "a number expected";
+FaultKind TypeWanted(FieldKind kind) {
+    return kind == FieldKind::Text ? FaultKind::TextExpected : FaultKind::NumberExpected;
 }
 
 // One value into its field of the scratch input. A number is checked against the field's
@@ -123,10 +129,10 @@ void SetValue(const JsonNode& value, FieldId id, int index, Input& scratch, cons
     if (value.type != JsonType::Number) return faults.Add(where, TypeWanted(d.kind));
     const double number = NumberOf(value.text);
     if (d.kind != FieldKind::Real && number != std::floor(number))
-        return faults.Add(where, WrittenNumber(value.text) + " is not a whole number");
+        return faults.Add(where, FaultKind::NotWhole, {WrittenNumber(value.text)});
     if (!(number >= d.min && number <= d.max))
-        return faults.Add(where, WrittenNumber(value.text) + " is outside " + NumberText(d.min) +
-                                     " to " + NumberText(d.max));
+        return faults.Add(where, FaultKind::Outside,
+                          {WrittenNumber(value.text), NumberText(d.min), NumberText(d.max)});
     switch (d.kind) {
     case FieldKind::Real:
         *d.storage.real(scratch, index) = Real6(number);
@@ -148,10 +154,10 @@ void SetValues(const JsonTape& tape, std::uint32_t at, FieldId id, Input& scratc
     const int count = Describe(id).count;
     const JsonNode& value = tape[at];
     if (value.type != JsonType::Array)
-        return faults.Add(where, "an array of " + std::to_string(count) + " numbers expected");
+        return faults.Add(where, FaultKind::NumbersExpected, {std::to_string(count)});
     if (value.size != static_cast<std::uint32_t>(count))
-        return faults.Add(where, std::to_string(value.size) + " values, " + std::to_string(count) +
-                                     " expected");
+        return faults.Add(where, FaultKind::ValuesNotCount,
+                          {std::to_string(value.size), std::to_string(count)});
     int i = 0;
     ForEachChild(tape, at, [&](std::uint32_t, const JsonNode& item) {
         SetValue(item, id, i, scratch, where.Element(static_cast<std::size_t>(i)), faults);
@@ -177,8 +183,7 @@ Given ReadFields(const JsonTape& tape, std::uint32_t object, const Where& where,
         if (!id) {
             const auto others = names.Names();
             if (std::find(others.begin(), others.end(), member.key) == others.end())
-                faults.Add(where.Member(member.key),
-                           "unknown field" + DidYouMean(member.key, others));
+                faults.Add(where.Member(member.key), UnknownField(member.key, others));
             return;
         }
         const Where here = where.Member(member.key);
@@ -193,8 +198,8 @@ Given ReadFields(const JsonTape& tape, std::uint32_t object, const Where& where,
 
 void CheckOrder(const Input& in, FieldId from, FieldId to, const Where& where, Faults& faults) {
     if (NumberOf(in, to) < NumberOf(in, from))
-        faults.Add(where.Member(Describe(to).name),
-                   std::string("smaller than ") + Describe(from).name);
+        faults.Add(where.Member(Describe(to).name), FaultKind::SmallerThanField,
+                   {Describe(from).name});
 }
 
 constexpr std::array<std::array<FieldId, 2>, 4> kLoadPeriods = {{
@@ -208,18 +213,18 @@ std::optional<RoomElement> ReadElement(const JsonTape& tape, std::uint32_t at, c
                                        const RoomElement* firstFacade, Faults& faults) {
     const std::size_t before = faults.Count();
     if (tape[at].type != JsonType::Object) {
-        faults.Add(where, "an object expected");
+        faults.Add(where, FaultKind::ObjectExpected);
         return std::nullopt;
     }
     const std::uint32_t kind = FindMember(tape, at, "Kind");
     if (kind == 0) {
-        faults.Add(where.Member("Kind"), "missing");
+        faults.Add(where.Member("Kind"), FaultKind::Missing);
         return std::nullopt;
     }
     const bool text = tape[kind].type == JsonType::Text;
     const bool facade = text && tape[kind].text == "facade";
     if (!facade && !(text && tape[kind].text == "inner")) {
-        faults.Add(where.Member("Kind"), "\"facade\" or \"inner\" expected");
+        faults.Add(where.Member("Kind"), FaultKind::ElementKindExpected);
         return std::nullopt;
     }
 
@@ -229,7 +234,7 @@ std::optional<RoomElement> ReadElement(const JsonTape& tape, std::uint32_t at, c
         ReadFields(tape, at, where, FacadeFields(), scratch, faults);
         element = FacadeElement(scratch.Facade, scratch.Window, scratch.Wall);
         if (faults.Count() == before && NothingToCalculate(scratch))
-            faults.Add(where, "nothing to calculate: WindowCount and Thickness are 0");
+            faults.Add(where, FaultKind::NothingToCalculate);
         if (faults.Count() == before)
             if (const std::optional<WindowsBeyondWall> areas = WindowsBeyondWallOf(scratch))
                 faults.Add(where, WindowsBeyondWallFault(*areas));
@@ -251,12 +256,12 @@ std::optional<RoomElement> ReadElement(const JsonTape& tape, std::uint32_t at, c
 void ReadElements(const JsonTape& tape, const Where& room, ProjectRoom& out, Faults& faults) {
     const std::uint32_t elements = FindMember(tape, 0, "Elements");
     const Where here = room.Member("Elements");
-    if (elements == 0) return faults.Add(here, "missing");
-    if (tape[elements].type != JsonType::Array) return faults.Add(here, "an array expected");
-    if (tape[elements].size == 0) return faults.Add(here, "no elements");
+    if (elements == 0) return faults.Add(here, FaultKind::Missing);
+    if (tape[elements].type != JsonType::Array) return faults.Add(here, FaultKind::ArrayExpected);
+    if (tape[elements].size == 0) return faults.Add(here, FaultKind::NoElements);
     if (tape[elements].size > static_cast<std::uint32_t>(MaxRoomElements))
-        return faults.Add(here, std::to_string(tape[elements].size) + " elements, at most " +
-                                    std::to_string(MaxRoomElements));
+        return faults.Add(here, FaultKind::TooManyElements,
+                          {std::to_string(tape[elements].size), std::to_string(MaxRoomElements)});
     out.Elements.reserve(tape[elements].size);
     std::size_t i = 0;
     bool stop = false;
@@ -267,7 +272,7 @@ void ReadElements(const JsonTape& tape, const Where& room, ProjectRoom& out, Fau
         const RoomElement* first = out.Elements.empty() ? nullptr : &out.Elements.front();
         std::optional<RoomElement> e = ReadElement(tape, at, where, first, faults);
         if (i == 0 && e && !e->IsFacade()) {
-            faults.Add(where.Member("Kind"), "the first element must be an outer facade");
+            faults.Add(where.Member("Kind"), FaultKind::FirstNotFacade);
             stop = true;
         } else if (!e) {
             stop = i == 0; // the others would take their size from it
@@ -283,11 +288,12 @@ void ReadFloorArea(const JsonTape& tape, const Where& room, ProjectRoom& out, Fa
     const std::uint32_t at = FindMember(tape, 0, kFloorArea);
     if (at == 0) return;
     const Where here = room.Member(kFloorArea);
-    if (tape[at].type != JsonType::Number) return faults.Add(here, "a number expected");
+    if (tape[at].type != JsonType::Number) return faults.Add(here, FaultKind::NumberExpected);
     const double area = NumberOf(tape[at].text);
     if (!(area > 0.0 && area <= kMaxFloorArea))
-        return faults.Add(here, WrittenNumber(tape[at].text) + " m2 is not above 0 and at most " +
-                                    std::to_string(static_cast<int>(kMaxFloorArea)));
+        return faults.Add(
+            here, FaultKind::FloorAreaOutside,
+            {WrittenNumber(tape[at].text), std::to_string(static_cast<int>(kMaxFloorArea))});
     out.FloorArea = area;
 }
 
@@ -304,7 +310,7 @@ std::string RoomNameOf(const JsonTape& tape) {
 
 std::optional<ProjectRoom> ReadRoom(const JsonTape& tape, const Where& where, Faults& faults) {
     if (tape[0].type != JsonType::Object) {
-        faults.Add(where, "an object expected");
+        faults.Add(where, FaultKind::ObjectExpected);
         return std::nullopt;
     }
     faults.place.roomName = RoomNameOf(tape);
@@ -364,7 +370,7 @@ class PartReader : public ProjectParts {
         Faults faults{parameterFaults_, {}};
         const Where top;
         const Where where = top.Member("parameters");
-        if (tape[0].type != JsonType::Object) return faults.Add(where, "an object expected");
+        if (tape[0].type != JsonType::Object) return faults.Add(where, FaultKind::ObjectExpected);
         Input scratch;
         ReadFields(tape, 0, where, ParameterFields(), scratch, faults);
         // An object that gives the author or the air alone leaves the parameters to the
@@ -379,7 +385,7 @@ class PartReader : public ProjectParts {
         if (const std::uint32_t at = FindMember(tape, 0, kAuthor); at != 0) {
             const Where here = where.Member(kAuthor);
             if (tape[at].type != JsonType::Text)
-                faults.Add(here, "a text expected");
+                faults.Add(here, FaultKind::TextExpected);
             else if (const auto fault = TextFault(tape[at].text, kMaxAuthorChars))
                 faults.Add(here, *fault);
             else
@@ -438,24 +444,22 @@ void ReadHeader(const ProjectDocument& doc, FaultList& list) {
     Faults faults{list, {}};
     const Where top;
     if (!doc.format)
-        faults.Add(top.Member("format"), "missing");
+        faults.Add(top.Member("format"), FaultKind::Missing);
     else if (doc.format->type != JsonType::Text || doc.format->text != kProjectFormat)
-        faults.Add(top.Member("format"), std::string("\"") + kProjectFormat + "\" expected");
+        faults.Add(top.Member("format"), FaultKind::FormatExpected, {kProjectFormat});
     const std::string wanted = std::to_string(kProjectVersion);
     if (!doc.version)
-        faults.Add(top.Member("version"), "missing");
+        faults.Add(top.Member("version"), FaultKind::Missing);
     else if (doc.version->type != JsonType::Number)
-        faults.Add(top.Member("version"), std::string("a number expected, not ") +
-                                              TypeName(doc.version->type) +
-                                              " (this program reads version " + wanted + ")");
+        faults.Add(top.Member("version"), FaultKind::NumberExpectedNotType,
+                   {TypeName(doc.version->type), wanted});
     else if (NumberOf(doc.version->text) != kProjectVersion)
-        faults.Add(top.Member("version"), WrittenNumber(doc.version->text) +
-                                              " is not a version this program reads (" + wanted +
-                                              ")");
+        faults.Add(top.Member("version"), FaultKind::VersionNotRead,
+                   {WrittenNumber(doc.version->text), wanted});
     static constexpr std::array<std::string_view, 6> kTopKeys = {
         "format", "version", "parameters", "rooms", "variants", "systems"};
     for (const std::string& key : doc.unknownKeys)
-        faults.Add(top.Member(key), "unknown field" + DidYouMean(key, kTopKeys));
+        faults.Add(top.Member(key), UnknownField(key, kTopKeys));
 }
 
 ProjectReadResult ParseDocument(std::string_view bytes, ProjectRoomTaker* taker) {
@@ -475,39 +479,39 @@ ProjectReadResult ParseDocument(std::string_view bytes, ProjectRoomTaker* taker)
     }
     FaultList faults(kMaxProjectFaults);
     if (doc.root != JsonType::Object) {
-        faults.Add(": an object expected");
-        result.faults = std::move(faults.Lines());
+        faults.Add(MakeFault(FaultKind::ObjectExpected).At(""));
+        result.faults = std::move(faults.Faults());
         return result;
     }
     ReadHeader(doc, faults);
-    for (std::string& line : reader.ParameterFaults().Lines())
-        faults.Add(std::move(line));
+    for (Fault& fault : reader.ParameterFaults().Faults())
+        faults.Add(std::move(fault));
     if (!doc.rooms)
-        faults.Add("/rooms: missing");
+        faults.Add(MakeFault(FaultKind::Missing).At("/rooms"));
     else if (*doc.rooms != JsonType::Array)
-        faults.Add("/rooms: an array expected");
-    for (std::string& line : reader.RoomFaults().Lines())
-        faults.Add(std::move(line));
+        faults.Add(MakeFault(FaultKind::ArrayExpected).At("/rooms"));
+    for (Fault& fault : reader.RoomFaults().Faults())
+        faults.Add(std::move(fault));
     // The variants are checked against sound rooms only.
     if (faults.Count() == 0 && reader.PendingVariants()) {
         VariantsRead read =
             CheckVariants(std::move(*reader.PendingVariants()), reader.Result().Rooms);
-        for (const VariantFault& f : read.faults)
-            faults.Add(f.pointer + ": " + f.what);
+        for (Fault& f : read.faults)
+            faults.Add(std::move(f));
         reader.Result().Variants = std::move(read.variants);
     }
     // The systems likewise: their shape as they were read, then their rooms.
     if (faults.Count() == 0 && reader.PendingSystems()) {
         SystemsRead& read = *reader.PendingSystems();
         if (read.faults.empty()) read.faults = SystemsFaults(read.systems, reader.Result().Rooms);
-        for (std::string& f : read.faults)
-            faults.Add(std::move(f));
+        for (Fault& f : read.faults)
+            faults.Add(f);
         if (read.faults.empty()) reader.Result().Systems = std::move(read.systems);
     }
     if (faults.Count() == 0)
         result.project = std::move(reader.Result());
     else
-        result.faults = std::move(faults.Lines());
+        result.faults = std::move(faults.Faults());
     return result;
 }
 
@@ -519,7 +523,7 @@ ProjectReadResult ParseProject(std::string_view bytes, ProjectRoomTaker* taker) 
     } catch (const std::bad_alloc&) {
         ProjectReadResult result;
         result.outOfMemory = true;
-        result.faults = {std::string(kProjectOutOfMemory)};
+        result.faults = {MakeFault(FaultKind::OutOfMemory)};
         return result;
     }
 }
@@ -535,6 +539,17 @@ std::string FileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A fault of the file as a whole, naming it.
+ProjectReadResult FileFault(const std::string& path, FaultKind kind,
+                            std::vector<std::string> args = {}) {
+    Fault fault = MakeFault(kind, std::move(args));
+    fault.file = path;
+    ProjectReadResult result;
+    result.faults = {std::move(fault)};
+    result.outOfMemory = kind == FaultKind::OutOfMemory;
+    return result;
+}
+
 } // namespace
 
 ProjectReadResult ReadProjectFile(const std::string& path, ProjectRoomTaker* taker) {
@@ -542,30 +557,27 @@ ProjectReadResult ReadProjectFile(const std::string& path, ProjectRoomTaker* tak
     try {
         file = ReadWholeFile(path, kMaxProjectBytes);
     } catch (const std::bad_alloc&) {
-        return {std::nullopt, {path + ": " + std::string(kProjectOutOfMemory)}, false, true};
+        return FileFault(path, FaultKind::OutOfMemory);
     }
     switch (file.fault) {
     case WholeFile::Fault::None:
         break;
     case WholeFile::Fault::Missing:
-        return {std::nullopt, {path + ": cannot be read: there is no such file"}};
+        return FileFault(path, FaultKind::NoSuchFile);
     case WholeFile::Fault::Directory:
-        return {std::nullopt, {path + ": cannot be read: it is a directory"}};
+        return FileFault(path, FaultKind::FileIsDirectory);
     case WholeFile::Fault::NotRegular:
-        return {std::nullopt, {path + ": cannot be read: it is not a regular file"}};
+        return FileFault(path, FaultKind::FileNotRegular);
     case WholeFile::Fault::TooLarge:
-        return {std::nullopt,
-                {path + ": " + std::to_string(file.size) +
-                 " bytes, larger than the 1 GB a project file may be"}};
+        return FileFault(path, FaultKind::FileTooLarge, {std::to_string(file.size)});
     case WholeFile::Fault::Unreadable:
-        return {std::nullopt,
-                {path + ": cannot be read: " + FileResultText({FileStep::Read, file.error})}};
+        return FileFault(path, FaultKind::FileUnreadable, {std::to_string(file.error)});
     }
     ProjectReadResult read = ParseProject(file.Bytes(), taker);
     if (read.notJson)
         if (const auto backup = CutSaveBackup(path))
-            read.faults.insert(read.faults.begin(), "PROJEKT JE NEUPLNY, PUVODNI OBSAH JE V " +
-                                                        QuotedName(FileName(*backup)));
+            read.faults.insert(read.faults.begin(),
+                               MakeFault(FaultKind::ProjectIncomplete, {FileName(*backup)}));
     return read;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/WallGain.h"
 #include "files/FileResult.h"
+#include "model/Fault.h"
 #include "model/Project.h"
 
 #include <cstdint>
@@ -34,15 +35,12 @@ inline constexpr int kMaxAuthorChars = 60;
 // program writes. Whoever reads a project file itself refuses a larger one as the reader does.
 inline constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{1} << 30;
 
-// The fault of a project that did not fit in memory, which the batch mode tells by its exit.
-inline constexpr std::string_view kProjectOutOfMemory =
-    "out of memory: the project is too large for the memory available";
-
-// A project read from bytes: the project when it is sound, else one line per fault, each
-// "JSON pointer: what is wrong", in the order of the document.
+// A project read from bytes: the project when it is sound, else its faults, each at its JSON
+// pointer, in the order of the document. A project that did not fit in memory has the one
+// fault of kind OutOfMemory.
 struct ProjectReadResult {
     std::optional<Project> project;
-    std::vector<std::string> faults;
+    std::vector<Fault> faults;
     bool notJson = false;     // the bytes are no JSON document (the first fault says why)
     bool outOfMemory = false; // the memory ran out while the project was read
 };

@@ -21,8 +21,8 @@ namespace json = boost::json;
 
 constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
 
-// "line 12, column 5" of a byte offset; the column counts characters.
-std::string Position(std::string_view bytes, std::size_t offset) {
+// The line and column of a byte offset; the column counts characters.
+FilePosition Position(std::string_view bytes, std::size_t offset) {
     offset = std::min(offset, bytes.size());
     const std::string_view before = bytes.substr(0, offset);
     const std::size_t line =
@@ -30,7 +30,13 @@ std::string Position(std::string_view bytes, std::size_t offset) {
     const std::size_t lastBreak = before.rfind('\n');
     const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
     const std::size_t column = CodePage::Length(before.substr(lineStart)) + 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return {line, column};
+}
+
+Fault FaultAt(FilePosition position, FaultKind kind, std::vector<std::string> args = {}) {
+    Fault fault = MakeFault(kind, std::move(args));
+    fault.position = position;
+    return fault;
 }
 
 bool IsSpace(char c) {
@@ -178,8 +184,8 @@ class Events {
         const std::string_view text = Whole(s);
         // The parser's own double is close; only a value near the largest is checked exactly.
         if ((!std::isfinite(d) || std::fabs(d) > 1e307) && TooLarge(text)) {
-            fault_ = Position(bytes_, OffsetOf(text)) + ": " + WrittenNumber(text) +
-                     " is too large a number";
+            fault_ = FaultAt(Position(bytes_, OffsetOf(text)), FaultKind::WrittenNumberTooLarge,
+                             {WrittenNumber(text)});
             ec = json::error::exponent_overflow;
             return false;
         }
@@ -196,10 +202,10 @@ class Events {
     bool on_comment(json::string_view, json::error_code&) { return true; }
 
     // The fault the events themselves found, if any.
-    const std::optional<std::string>& Fault() const { return fault_; }
+    const std::optional<dvor::Fault>& TheFault() const { return fault_; }
 
     // What was found and what was expected where the parser stopped.
-    std::string SyntaxFault(json::error_code ec, std::size_t at) const;
+    dvor::Fault SyntaxFault(json::error_code ec, std::size_t at) const;
 
   private:
     bool InDocument(const char* p) const {
@@ -398,7 +404,9 @@ class Events {
                 levels_[4].object)
                 place.element = levels_[3].count - 1;
         }
-        pending_.push_back({std::move(pointer), place});
+        Fault fault = MakeFault(FaultKind::GivenTwice).At(std::move(pointer));
+        fault.place = std::move(place);
+        pending_.push_back(std::move(fault));
         out_.duplicates.emplace_back();
         if (!inRoom) Settle();
     }
@@ -414,16 +422,15 @@ class Events {
             });
             if (given != 1) name.clear();
         }
-        for (auto& [pointer, place] : pending_)
-            place.roomName = name;
+        for (Fault& fault : pending_)
+            fault.place.roomName = name;
         Settle();
     }
 
     void Settle() {
         const std::size_t first = out_.duplicates.size() - pending_.size();
         for (std::size_t i = 0; i < pending_.size(); ++i)
-            out_.duplicates[first + i] =
-                FaultLine(pending_[i].first, pending_[i].second, "given twice");
+            out_.duplicates[first + i] = std::move(pending_[i]);
         pending_.clear();
     }
 
@@ -452,33 +459,32 @@ class Events {
     std::size_t copiesMark_ = 0;
     std::string pieces_;
 
-    std::vector<std::pair<std::string, FaultPlace>> pending_;
-    std::optional<std::string> fault_;
+    std::vector<dvor::Fault> pending_;
+    std::optional<dvor::Fault> fault_;
 };
 
-std::string Events::SyntaxFault(json::error_code ec, std::size_t at) const {
-    const std::string where = Position(bytes_, at) + ": ";
+Fault Events::SyntaxFault(json::error_code ec, std::size_t at) const {
+    const FilePosition where = Position(bytes_, at);
     if (ec == json::error::too_deep)
-        return where + "nested deeper than " + std::to_string(kMaxProjectDepth) + " levels";
-    if (ec == json::error::exponent_overflow) return where + "a number too large";
+        return FaultAt(where, FaultKind::NestedTooDeep, {std::to_string(kMaxProjectDepth)});
+    if (ec == json::error::exponent_overflow) return FaultAt(where, FaultKind::NumberTooLarge);
     if (ec == json::error::expected_hex_digit || ec == json::error::expected_utf16_escape ||
         ec == json::error::illegal_leading_surrogate ||
         ec == json::error::illegal_trailing_surrogate)
-        return where + "a \\u escape that is no character";
+        return FaultAt(where, FaultKind::EscapeNoCharacter);
     if (ec == json::error::extra_data)
-        return where + Found(bytes_, at) + " after the end of the document";
+        return FaultAt(where, FaultKind::AfterDocument, {Found(bytes_, at)});
 
     const std::string found = Found(bytes_, at);
     if (InsideText(bytes_, at)) {
-        if (at >= bytes_.size()) return where + "the end of the file inside a text";
+        if (at >= bytes_.size()) return FaultAt(where, FaultKind::EndInsideText);
         const auto c = static_cast<unsigned char>(bytes_[at]);
         if (at > 0 && bytes_[at - 1] == '\\')
-            return where + "'\\" +
-                   (c > 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c)) : "?") +
-                   "' is no escape of JSON";
-        if (c < 0x20) return where + found + " inside a text (a line break is written \\n)";
-        if (c >= 0x80) return where + "a byte that is not UTF-8 inside a text";
-        return where + found + " inside a text";
+            return FaultAt(where, FaultKind::NoEscape,
+                           {c > 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c)) : "?"});
+        if (c < 0x20) return FaultAt(where, FaultKind::LineBreakInText, {found});
+        if (c >= 0x80) return FaultAt(where, FaultKind::NotUtf8InText);
+        return FaultAt(where, FaultKind::InsideText, {found});
     }
     // A number cut short or run on: the whole token is named.
     if (at < bytes_.size() && IsTokenChar(bytes_[at]) && at > 0 && IsTokenChar(bytes_[at - 1])) {
@@ -489,9 +495,10 @@ std::string Events::SyntaxFault(json::error_code ec, std::size_t at) const {
         while (end < bytes_.size() && IsTokenChar(bytes_[end]))
             ++end;
         const std::string_view token = bytes_.substr(start, end - start);
-        if (IsDigit(token[0]) || token[0] == '-')
-            return Position(bytes_, start) + ": " + Quoted(token) + " is not a number";
-        return Position(bytes_, start) + ": " + Quoted(token) + " is not a value of JSON";
+        return FaultAt(Position(bytes_, start),
+                       IsDigit(token[0]) || token[0] == '-' ? FaultKind::NotANumber
+                                                            : FaultKind::NotAValue,
+                       {Quoted(token)});
     }
     std::size_t prev = at;
     while (prev > 0 && IsSpace(bytes_[prev - 1]))
@@ -501,15 +508,15 @@ std::string Events::SyntaxFault(json::error_code ec, std::size_t at) const {
         const bool blank = std::all_of(bytes_.begin(), bytes_.begin() + static_cast<long>(at),
                                        [](char c) { return IsSpace(c); });
         if (step_ == Step::Nothing)
-            return where + (blank && at >= bytes_.size()
-                                ? std::string("no JSON document")
-                                : found + " where a JSON value was expected");
-        return where + found + " after the end of the document";
+            return blank && at >= bytes_.size()
+                       ? FaultAt(where, FaultKind::NoDocument)
+                       : FaultAt(where, FaultKind::ValueExpectedAt, {found});
+        return FaultAt(where, FaultKind::AfterDocument, {found});
     }
     const bool object = levels_[depth_ - 1].object;
     const char close = object ? '}' : ']';
     if (before == ',' && at < bytes_.size() && bytes_[at] == close)
-        return where + "a comma before '" + close + "'";
+        return FaultAt(where, FaultKind::CommaBeforeClose, {std::string(1, close)});
     // "1,2": a decimal comma splits a whole number from the digits after it.
     if (object && at >= 2 && at < bytes_.size() && bytes_[at - 1] == ',' && IsDigit(bytes_[at]) &&
         IsDigit(bytes_[at - 2])) {
@@ -521,8 +528,8 @@ std::string Events::SyntaxFault(json::error_code ec, std::size_t at) const {
         while (end < bytes_.size() && IsDigit(bytes_[end]))
             ++end;
         if (start == 0 || !IsTokenChar(bytes_[start - 1]))
-            return where + Quoted(bytes_.substr(start, end - start)) +
-                   " is not a number (the decimal point is '.')";
+            return FaultAt(where, FaultKind::DecimalComma,
+                           {Quoted(bytes_.substr(start, end - start))});
     }
     std::string expected;
     if (object) {
@@ -538,7 +545,7 @@ std::string Events::SyntaxFault(json::error_code ec, std::size_t at) const {
         else
             expected = before == ',' ? "a value" : "',' or ']'";
     }
-    return where + found + " where " + expected + " was expected";
+    return FaultAt(where, FaultKind::FoundWhereExpected, {found, expected});
 }
 
 } // namespace
@@ -556,8 +563,8 @@ ProjectDocument ReadProjectDocument(std::string_view bytes, ProjectParts& parts,
         parser.write_some(false, bytes.data() + skipped, bytes.size() - skipped, ec);
     Events& events = parser.handler();
     events.Finish();
-    if (events.Fault())
-        out.syntax = *events.Fault();
+    if (events.TheFault())
+        out.syntax = *events.TheFault();
     else if (ec)
         out.syntax = events.SyntaxFault(ec, skipped + used);
     else if (skipped + used < bytes.size())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/JsonTape.h"
+#include "model/Fault.h"
 
 #include <cstddef>
 #include <optional>
@@ -40,11 +41,11 @@ struct TopValue {
 };
 
 struct ProjectDocument {
-    // The one fault of a document that is no JSON, or nested too deep: "line 3, column 5:
-    // what was found, what was expected". Told alone.
-    std::optional<std::string> syntax;
+    // The one fault of a document that is no JSON, or nested too deep, at its line and column:
+    // what was found, what was expected. Told alone.
+    std::optional<Fault> syntax;
     // The keys given twice, with their places, at most `faultLimit`. Told alone.
-    std::vector<std::string> duplicates;
+    std::vector<Fault> duplicates;
     // The top level.
     JsonType root = JsonType::Null;
     std::optional<TopValue> format;

@@ -34,29 +34,29 @@ class SystemsCheck {
         shown_[i] = name;
         const std::string at = At(i, "name");
         if (const auto fault = TextFault(name, kMaxSystemNameChars)) return Add(at, *fault);
-        if (name.empty()) return Add(at, "an empty name");
-        if (name == kRoomsInNoSystem) return Add(at, "the name of the rooms in no system");
-        if (!names_.insert(name).second) Add(at, "the name of an earlier system");
+        if (name.empty()) return Add(at, MakeFault(FaultKind::EmptyName));
+        if (name == kRoomsInNoSystem) return Add(at, MakeFault(FaultKind::NameOfRoomsInNoSystem));
+        if (!names_.insert(name).second) Add(at, MakeFault(FaultKind::EarlierSystemName));
     }
     void AllRooms(std::size_t i) {
-        if (all_) Add(At(i, "rooms"), "an earlier system takes the other rooms (\"*\")");
+        if (all_) Add(At(i, "rooms"), MakeFault(FaultKind::EarlierTakesOtherRooms));
         all_ = true;
     }
     void Room(std::size_t i, std::size_t k, const std::string& room) {
         const std::string at = At(i, "rooms") + "/" + std::to_string(k);
-        if (!rooms_.contains(room)) return Add(at, "no room \"" + room + "\" in the project");
+        if (!rooms_.contains(room)) return Add(at, MakeFault(FaultKind::NoRoomInProject, {room}));
         const auto [found, fresh] = taken_.try_emplace(room, i);
         if (fresh) return;
-        if (found->second == i) return Add(at, "\"" + room + "\" named twice");
+        if (found->second == i) return Add(at, MakeFault(FaultKind::RoomNamedTwice, {room}));
         const std::size_t other = found->second;
         const std::string system = other < shown_.size() && !shown_[other].empty()
                                        ? "\"" + shown_[other] + "\""
                                        : std::to_string(other);
-        Add(at, "\"" + room + "\" is in system " + system + " already");
+        Add(at, MakeFault(FaultKind::RoomInOtherSystem, {room, system}));
     }
-    void Add(const std::string& at, const std::string& what) { faults.push_back(at + ": " + what); }
+    void Add(const std::string& at, Fault fault) { faults.push_back(std::move(fault).At(at)); }
 
-    std::vector<std::string> faults;
+    std::vector<Fault> faults;
 
   private:
     std::set<std::string> rooms_;
@@ -70,44 +70,44 @@ class SystemsCheck {
 
 SystemsRead ReadSystemsValue(const JsonTape& tape) {
     SystemsRead result;
-    const auto fault = [&](const std::string& at, const std::string& what) {
-        result.faults.push_back(at + ": " + what);
+    const auto fault = [&](const std::string& at, FaultKind kind) {
+        result.faults.push_back(MakeFault(kind).At(at));
     };
     if (tape.empty() || tape[0].type != JsonType::Array) {
-        fault(kRoot, "an array expected");
+        fault(kRoot, FaultKind::ArrayExpected);
         return result;
     }
     std::size_t i = 0;
     ForEachChild(tape, 0, [&](std::uint32_t at, const JsonNode& object) {
         const std::size_t index = i++;
         if (object.type != JsonType::Object) {
-            fault(std::string(kRoot) + "/" + std::to_string(index), "an object expected");
+            fault(std::string(kRoot) + "/" + std::to_string(index), FaultKind::ObjectExpected);
             return;
         }
         AirSystem system;
         ForEachChild(tape, at, [&](std::uint32_t, const JsonNode& member) {
             if (member.key != "name" && member.key != "rooms")
-                fault(At(index, member.key), "unknown field");
+                fault(At(index, member.key), FaultKind::UnknownField);
         });
         const std::uint32_t name = FindMember(tape, at, "name");
         if (name == 0)
-            fault(At(index, "name"), "missing");
+            fault(At(index, "name"), FaultKind::Missing);
         else if (tape[name].type != JsonType::Text)
-            fault(At(index, "name"), "a text expected");
+            fault(At(index, "name"), FaultKind::TextExpected);
         else
             system.Name = std::string(tape[name].text);
         const std::uint32_t rooms = FindMember(tape, at, "rooms");
         if (rooms == 0) {
-            fault(At(index, "rooms"), "missing");
+            fault(At(index, "rooms"), FaultKind::Missing);
         } else if (tape[rooms].type == JsonType::Text && tape[rooms].text == "*") {
             system.AllRooms = true;
         } else if (tape[rooms].type != JsonType::Array) {
-            fault(At(index, "rooms"), "\"*\" or an array of room names expected");
+            fault(At(index, "rooms"), FaultKind::SystemRoomsExpected);
         } else {
             std::size_t k = 0;
             ForEachChild(tape, rooms, [&](std::uint32_t, const JsonNode& room) {
                 if (room.type != JsonType::Text)
-                    fault(At(index, "rooms") + "/" + std::to_string(k), "a text expected");
+                    fault(At(index, "rooms") + "/" + std::to_string(k), FaultKind::TextExpected);
                 else
                     system.Rooms.emplace_back(room.text);
                 ++k;
@@ -126,8 +126,8 @@ SystemsRead ReadSystems(const JsonTape& tape, const std::vector<ProjectRoom>& ro
     return result;
 }
 
-std::vector<std::string> SystemsFaults(const std::vector<AirSystem>& systems,
-                                       const std::vector<ProjectRoom>& rooms) {
+std::vector<Fault> SystemsFaults(const std::vector<AirSystem>& systems,
+                                 const std::vector<ProjectRoom>& rooms) {
     SystemsCheck check(rooms);
     for (std::size_t i = 0; i < systems.size(); ++i) {
         check.Name(i, systems[i].Name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/JsonTape.h"
+#include "model/Fault.h"
 #include "model/Project.h"
 
 #include <string>
@@ -17,8 +18,8 @@ inline constexpr int kMaxSystemNameChars = 20;
 
 struct SystemsRead {
     std::vector<AirSystem> systems;
-    // Each "JSON pointer: what is wrong", in the order of the text.
-    std::vector<std::string> faults;
+    // Each at its JSON pointer, in the order of the text.
+    std::vector<Fault> faults;
 };
 
 // The systems as the member's value gives them (at tape[0]), with the faults of its shape:
@@ -30,8 +31,8 @@ SystemsRead ReadSystemsValue(const JsonTape& tape);
 SystemsRead ReadSystems(const JsonTape& tape, const std::vector<ProjectRoom>& rooms);
 
 // The faults of systems kept in memory against the rooms, as ReadSystems finds them.
-std::vector<std::string> SystemsFaults(const std::vector<AirSystem>& systems,
-                                       const std::vector<ProjectRoom>& rooms);
+std::vector<Fault> SystemsFaults(const std::vector<AirSystem>& systems,
+                                 const std::vector<ProjectRoom>& rooms);
 
 // The value of the member "systems", on one line; ReadSystems reads it back.
 std::string SystemsJson(const std::vector<AirSystem>& systems);

@@ -54,30 +54,33 @@ class Reader {
   public:
     explicit Reader(const JsonTape& tape) : tape_(tape) {}
 
-    std::vector<VariantFault> faults;
+    std::vector<Fault> faults;
 
-    void Add(const std::string& pointer, const std::string& what) {
-        faults.push_back({pointer, what});
+    void Add(const std::string& pointer, Fault fault) {
+        faults.push_back(std::move(fault).At(pointer));
+    }
+    void Add(const std::string& pointer, FaultKind kind, std::vector<std::string> args = {}) {
+        Add(pointer, MakeFault(kind, std::move(args)));
     }
 
     std::optional<Variant> ReadVariant(std::uint32_t object, const std::string& at) {
         const std::size_t before = faults.size();
         if (tape_[object].type != JsonType::Object) {
-            Add(at, "an object expected");
+            Add(at, FaultKind::ObjectExpected);
             return std::nullopt;
         }
         Variant v;
         ForEachChild(tape_, object, [&](std::uint32_t, const JsonNode& member) {
             if (member.key != "name" && member.key != "changes")
-                Add(Child(at, member.key), "unknown field");
+                Add(Child(at, member.key), FaultKind::UnknownField);
         });
         const std::uint32_t name = FindMember(tape_, object, "name");
         if (name == 0)
-            Add(Child(at, "name"), "missing");
+            Add(Child(at, "name"), FaultKind::Missing);
         else if (tape_[name].type != JsonType::Text)
-            Add(Child(at, "name"), "a text expected");
+            Add(Child(at, "name"), FaultKind::TextExpected);
         else if (tape_[name].text.empty())
-            Add(Child(at, "name"), "empty");
+            Add(Child(at, "name"), FaultKind::Empty);
         else if (auto fault = TextFault(tape_[name].text, kVariantNameLength))
             Add(Child(at, "name"), *fault);
         else
@@ -86,11 +89,11 @@ class Reader {
         const std::uint32_t changes = FindMember(tape_, object, "changes");
         const std::string here = Child(at, "changes");
         if (changes == 0)
-            Add(here, "missing");
+            Add(here, FaultKind::Missing);
         else if (tape_[changes].type != JsonType::Array)
-            Add(here, "an array expected");
+            Add(here, FaultKind::ArrayExpected);
         else if (tape_[changes].size == 0)
-            Add(here, "no changes");
+            Add(here, FaultKind::NoChanges);
         else {
             std::size_t i = 0;
             ForEachChild(tape_, changes, [&](std::uint32_t change, const JsonNode&) {
@@ -106,7 +109,7 @@ class Reader {
     std::optional<VariantChange> ReadChange(std::uint32_t object, const std::string& at) {
         const std::size_t before = faults.size();
         if (tape_[object].type != JsonType::Object) {
-            Add(at, "an object expected");
+            Add(at, FaultKind::ObjectExpected);
             return std::nullopt;
         }
         VariantChange c;
@@ -114,13 +117,13 @@ class Reader {
             "rooms", "kind", "azimuth", "slope", "elements", "set", "scale", "add"};
         ForEachChild(tape_, object, [&](std::uint32_t, const JsonNode& member) {
             if (std::find(kKeys.begin(), kKeys.end(), member.key) == kKeys.end())
-                Add(Child(at, member.key), "unknown field");
+                Add(Child(at, member.key), FaultKind::UnknownField);
         });
 
         ReadRooms(object, at, c);
         const std::uint32_t kind = FindMember(tape_, object, "kind");
         if (kind == 0) {
-            Add(Child(at, "kind"), "missing");
+            Add(Child(at, "kind"), FaultKind::Missing);
             return std::nullopt;
         }
         if (IsText(tape_[kind], "facade"))
@@ -130,7 +133,7 @@ class Reader {
         else if (IsText(tape_[kind], "room"))
             c.target = ChangeTarget::Room;
         else {
-            Add(Child(at, "kind"), "\"facade\", \"inner\" or \"room\" expected");
+            Add(Child(at, "kind"), FaultKind::ChangeKindExpected);
             return std::nullopt;
         }
         c.azimuth = ReadRange(object, at, "azimuth", FieldId::Azimuth, c.target, true);
@@ -139,7 +142,7 @@ class Reader {
         for (ChangeOperation op :
              {ChangeOperation::Set, ChangeOperation::Scale, ChangeOperation::Add})
             ReadFields(object, at, op, c);
-        if (faults.size() == before && c.fields.empty()) Add(at, "nothing to change");
+        if (faults.size() == before && c.fields.empty()) Add(at, FaultKind::NothingToChange);
         if (faults.size() != before) return std::nullopt;
         return c;
     }
@@ -147,19 +150,18 @@ class Reader {
     void ReadRooms(std::uint32_t object, const std::string& at, VariantChange& c) {
         const std::uint32_t rooms = FindMember(tape_, object, "rooms");
         const std::string here = Child(at, "rooms");
-        if (rooms == 0) return Add(here, "missing");
+        if (rooms == 0) return Add(here, FaultKind::Missing);
         if (tape_[rooms].type == JsonType::Text) {
-            if (tape_[rooms].text != "*") Add(here, "\"*\" or a list of room names expected");
+            if (tape_[rooms].text != "*") Add(here, FaultKind::RoomsExpected);
             return;
         }
-        if (tape_[rooms].type != JsonType::Array)
-            return Add(here, "\"*\" or a list of room names expected");
-        if (tape_[rooms].size == 0) return Add(here, "no rooms");
+        if (tape_[rooms].type != JsonType::Array) return Add(here, FaultKind::RoomsExpected);
+        if (tape_[rooms].size == 0) return Add(here, FaultKind::NoRooms);
         c.allRooms = false;
         std::size_t i = 0;
         ForEachChild(tape_, rooms, [&](std::uint32_t, const JsonNode& name) {
             const std::string pointer = Child(here, i++);
-            if (name.type != JsonType::Text) return Add(pointer, "a text expected");
+            if (name.type != JsonType::Text) return Add(pointer, FaultKind::TextExpected);
             const std::string text(name.text);
             if (auto fault = TextFault(FieldId::RoomName, text))
                 Add(pointer, *fault);
@@ -177,11 +179,11 @@ class Reader {
         if (range == 0) return std::nullopt;
         const std::string here = Child(at, key);
         if (target != ChangeTarget::Facade) {
-            Add(here, "only for \"facade\"");
+            Add(here, FaultKind::OnlyForFacade);
             return std::nullopt;
         }
         if (tape_[range].type != JsonType::Array || tape_[range].size != 2) {
-            Add(here, "an array of 2 numbers expected");
+            Add(here, FaultKind::TwoNumbersExpected);
             return std::nullopt;
         }
         std::array<double, 2> v{};
@@ -190,7 +192,7 @@ class Reader {
         ForEachChild(tape_, range, [&](std::uint32_t, const JsonNode& n) {
             const std::size_t k = i++;
             if (!IsNumber(n)) {
-                Add(Child(here, k), "a number expected");
+                Add(Child(here, k), FaultKind::NumberExpected);
                 sound = false;
             } else if (auto fault = NumberFault(field, JsonNumber(n.text))) {
                 Add(Child(here, k), *fault);
@@ -201,7 +203,7 @@ class Reader {
         });
         if (!sound) return std::nullopt;
         if (!wraps && v[1] < v[0]) {
-            Add(Child(here, 1), "smaller than the start");
+            Add(Child(here, 1), FaultKind::SmallerThanStart);
             return std::nullopt;
         }
         return DegreeRange{v[0], v[1]};
@@ -212,23 +214,23 @@ class Reader {
         const std::uint32_t elements = FindMember(tape_, object, "elements");
         if (elements == 0) return;
         const std::string here = Child(at, "elements");
-        if (c.target == ChangeTarget::Room) return Add(here, "only for \"facade\" or \"inner\"");
+        if (c.target == ChangeTarget::Room) return Add(here, FaultKind::OnlyForElements);
         if (tape_[elements].type != JsonType::Array)
-            return Add(here, "an array of element numbers expected");
-        if (tape_[elements].size == 0) return Add(here, "no elements");
+            return Add(here, FaultKind::ElementNumbersExpected);
+        if (tape_[elements].size == 0) return Add(here, FaultKind::NoElements);
         std::size_t i = 0;
         ForEachChild(tape_, elements, [&](std::uint32_t, const JsonNode& n) {
             const std::string pointer = Child(here, i++);
-            if (!IsNumber(n)) return Add(pointer, "a number expected");
+            if (!IsNumber(n)) return Add(pointer, FaultKind::NumberExpected);
             const double number = JsonNumber(n.text);
             if (number != std::floor(number))
-                return Add(pointer, FaultNumber(number) + " is not a whole number");
+                return Add(pointer, FaultKind::NotWhole, {FaultNumber(number)});
             if (!(number >= 1 && number <= MaxRoomElements))
-                return Add(pointer, FaultNumber(number) + " is outside 1 to " +
-                                        std::to_string(MaxRoomElements));
+                return Add(pointer, FaultKind::Outside,
+                           {FaultNumber(number), "1", std::to_string(MaxRoomElements)});
             if (std::find(c.elements.begin(), c.elements.end(), static_cast<int>(number)) !=
                 c.elements.end())
-                return Add(pointer, "given twice");
+                return Add(pointer, FaultKind::GivenTwice);
             c.elements.push_back(static_cast<int>(number));
         });
     }
@@ -238,7 +240,7 @@ class Reader {
         const std::uint32_t fields = FindMember(tape_, object, OperationKey(op));
         if (fields == 0) return;
         const std::string here = Child(at, OperationKey(op));
-        if (tape_[fields].type != JsonType::Object) return Add(here, "an object expected");
+        if (tape_[fields].type != JsonType::Object) return Add(here, FaultKind::ObjectExpected);
         ForEachChild(tape_, fields, [&](std::uint32_t value, const JsonNode& member) {
             if (auto f = ReadField(value, Child(here, member.key), op, c.target))
                 c.fields.push_back(std::move(*f));
@@ -250,18 +252,18 @@ class Reader {
         const JsonNode& value = tape_[at];
         const std::optional<FieldId> id = FieldOfTarget(target, value.key);
         if (!id || Describe(*id).count > 1) {
-            Add(pointer, std::string("not a field of \"") + TargetKey(target) + "\"");
+            Add(pointer, FaultKind::NotAFieldOf, {TargetKey(target)});
             return std::nullopt;
         }
         const FieldDesc& d = Describe(*id);
         FieldChange f{op, *id, 0.0, {}, {}, {}};
         if (d.kind == FieldKind::Text) {
             if (op != ChangeOperation::Set) {
-                Add(pointer, std::string("a text cannot be given to ") + OperationKey(op));
+                Add(pointer, FaultKind::TextNotGivenTo, {OperationKey(op)});
                 return std::nullopt;
             }
             if (value.type != JsonType::Text) {
-                Add(pointer, "a text expected");
+                Add(pointer, FaultKind::TextExpected);
                 return std::nullopt;
             }
             f.text = value.text;
@@ -273,7 +275,7 @@ class Reader {
         }
         if (op == ChangeOperation::Set) {
             if (!IsNumber(value)) {
-                Add(pointer, "a number expected");
+                Add(pointer, FaultKind::NumberExpected);
                 return std::nullopt;
             }
             const double number = JsonNumber(value.text);
@@ -291,28 +293,28 @@ class Reader {
             const std::size_t before = faults.size();
             ForEachChild(tape_, at, [&](std::uint32_t, const JsonNode& member) {
                 if (member.key != "by" && member.key != "min" && member.key != "max")
-                    Add(Child(pointer, member.key), "unknown field");
+                    Add(Child(pointer, member.key), FaultKind::UnknownField);
             });
             step = FindMember(tape_, at, "by");
             stepPointer = Child(pointer, "by");
-            if (step == 0) Add(stepPointer, "missing");
+            if (step == 0) Add(stepPointer, FaultKind::Missing);
             f.min = ReadLimit(at, pointer, "min", *id);
             f.max = ReadLimit(at, pointer, "max", *id);
             if (faults.size() == before && f.min && f.max && *f.max < *f.min)
-                Add(Child(pointer, "max"), "smaller than the minimum");
+                Add(Child(pointer, "max"), FaultKind::SmallerThanMinimum);
             if (faults.size() != before) return std::nullopt;
         }
         if (!IsNumber(tape_[step])) {
-            Add(stepPointer, "a number expected");
+            Add(stepPointer, FaultKind::NumberExpected);
             return std::nullopt;
         }
         const double number = JsonNumber(tape_[step].text);
         if (!std::isfinite(number)) {
-            Add(stepPointer, "not a finite number");
+            Add(stepPointer, FaultKind::NotFinite);
             return std::nullopt;
         }
         if (op == ChangeOperation::Scale && number < 0) {
-            Add(stepPointer, FaultNumber(number) + " is a negative factor");
+            Add(stepPointer, FaultKind::NegativeFactor, {FaultNumber(number)});
             return std::nullopt;
         }
         f.number = number;
@@ -325,7 +327,7 @@ class Reader {
         const std::uint32_t limit = FindMember(tape_, object, key);
         if (limit == 0) return std::nullopt;
         if (!IsNumber(tape_[limit])) {
-            Add(Child(pointer, key), "a number expected");
+            Add(Child(pointer, key), FaultKind::NumberExpected);
             return std::nullopt;
         }
         const double number = JsonNumber(tape_[limit].text);
@@ -344,7 +346,7 @@ class Reader {
 VariantsValue ReadVariantsValue(const JsonTape& tape) {
     VariantsValue out;
     if (tape.empty() || tape[0].type != JsonType::Array) {
-        out.fault = VariantFault{kRoot, "an array expected"};
+        out.fault = MakeFault(FaultKind::ArrayExpected).At(kRoot);
         return out;
     }
     Reader reader(tape);
@@ -370,16 +372,18 @@ VariantsRead CheckVariants(VariantsValue&& value, const std::vector<ProjectRoom>
     std::unordered_set<std::string> names;
     for (std::size_t i = 0; i < value.entries.size(); ++i) {
         VariantEntry& entry = value.entries[i];
-        for (VariantFault& f : entry.faults)
+        for (Fault& f : entry.faults)
             result.faults.push_back(std::move(f));
         if (!entry.variant) continue;
         const std::string at = Child(kRoot, i);
         if (!names.insert(entry.variant->name).second) {
-            result.faults.push_back({Child(at, "name"), "the name of an earlier variant"});
+            result.faults.push_back(MakeFault(FaultKind::EarlierVariantName).At(Child(at, "name")));
             continue;
         }
-        for (VariantFault& f : ApplyVariantChanges(base, *entry.variant).faults)
-            result.faults.push_back({at + f.pointer, std::move(f.what)});
+        for (Fault& f : ApplyVariantChanges(base, *entry.variant).faults) {
+            const std::string pointer = at + f.pointer.value_or("");
+            result.faults.push_back(std::move(f).At(pointer));
+        }
         result.variants.push_back(std::move(*entry.variant));
     }
     if (!result.faults.empty()) result.variants.clear();

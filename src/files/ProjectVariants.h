@@ -19,14 +19,14 @@ namespace dvor {
 // One element of the member's value: the variant, or the faults of its own text.
 struct VariantEntry {
     std::optional<Variant> variant;
-    std::vector<VariantFault> faults; // with their JSON pointers from the document's root
+    std::vector<Fault> faults; // with their JSON pointers from the document's root
 };
 
 // The member's value read on its own: the faults of a value that is no array, or each
 // element checked as the reader checks a value (types, ranges, whole numbers, texts, the
 // names of the fields).
 struct VariantsValue {
-    std::optional<VariantFault> fault;
+    std::optional<Fault> fault;
     std::vector<VariantEntry> entries;
 };
 VariantsValue ReadVariantsValue(const JsonTape& tape);
@@ -35,7 +35,7 @@ struct VariantsRead {
     std::vector<Variant> variants; // none when there is a fault
     // The faults in the order of the text, each with its JSON pointer from the document's
     // root ("/variants/0/changes/1/rooms").
-    std::vector<VariantFault> faults;
+    std::vector<Fault> faults;
 };
 
 // The variants read, each applied to the rooms read, so that a name of an earlier variant, a

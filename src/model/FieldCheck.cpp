@@ -13,37 +13,36 @@ std::string FaultNumber(double value) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-std::optional<std::string> NumberFault(FieldId id, double number) {
+std::optional<Fault> NumberFault(FieldId id, double number) {
     const FieldDesc& d = Describe(id);
-    if (d.kind == FieldKind::Text) return std::string("a text expected");
-    if (!std::isfinite(number)) return std::string("not a finite number");
+    if (d.kind == FieldKind::Text) return MakeFault(FaultKind::TextExpected);
+    if (!std::isfinite(number)) return MakeFault(FaultKind::NotFinite);
     if (d.kind != FieldKind::Real && number != std::floor(number))
-        return FaultNumber(number) + " is not a whole number";
+        return MakeFault(FaultKind::NotWhole, {FaultNumber(number)});
     if (!InRange(id, number))
-        return FaultNumber(number) + " is outside " + FaultNumber(d.min) + " to " +
-               FaultNumber(d.max);
+        return MakeFault(FaultKind::Outside,
+                         {FaultNumber(number), FaultNumber(d.min), FaultNumber(d.max)});
     return std::nullopt;
 }
 
-std::optional<std::string> TextFault(FieldId id, const std::string& text) {
+std::optional<Fault> TextFault(FieldId id, const std::string& text) {
     const FieldDesc& d = Describe(id);
-    if (d.kind != FieldKind::Text) return std::string("a number expected");
+    if (d.kind != FieldKind::Text) return MakeFault(FaultKind::NumberExpected);
     return TextFault(text, d.maxLen);
 }
 
 // No control characters and no character the page lacks, as a typed text; the common
 // character costs no formatting, as the project reader checks every text of a file with it.
-std::optional<std::string> TextFault(std::string_view text, int maxChars) {
+std::optional<Fault> TextFault(std::string_view text, int maxChars) {
     if (CodePage::Length(text) > static_cast<std::size_t>(maxChars))
-        return "longer than " + std::to_string(maxChars) + " characters";
+        return MakeFault(FaultKind::LongerThan, {std::to_string(maxChars)});
     for (std::size_t pos = 0; pos < text.size();) {
         const char32_t ch = CodePage::DecodeUtf8(text, pos);
         const bool control = ch < 0x20 || ch == 0x7F;
         if (!control && CodePage::Holds(ch)) continue;
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-        if (control) return std::string("control character ") + code;
-        return std::string("character ") + code + " is not in the code page of the files";
+        return MakeFault(control ? FaultKind::ControlCharacter : FaultKind::NotInCodePage, {code});
     }
     return std::nullopt;
 }

@@ -21,8 +21,10 @@ std::string FieldPointer(std::size_t change, const FieldChange& f) {
     return ChangePointer(change) + "/" + OperationKey(f.operation) + "/" + Describe(f.field).name;
 }
 
-std::string InRoom(const ProjectRoom& room) {
-    return " (room \"" + room.Room.RoomName + "\")";
+// The fault of a change, naming the room where it arises.
+Fault InRoom(Fault fault, const ProjectRoom& room) {
+    fault.inRoom = room.Room.RoomName;
+    return fault;
 }
 
 // The records the change edits, put into a scratch input and back.
@@ -53,10 +55,10 @@ void Store(const Input& in, ProjectRoom& room, RoomElement* element) {
 }
 
 // One field of the scratch input changed; the fault when the result may not stand.
-std::optional<std::string> ChangeField(Input& in, const FieldChange& f) {
+std::optional<Fault> ChangeField(Input& in, const FieldChange& f) {
     const FieldRef ref = Field(in, f.field);
     if (auto text = std::get_if<std::string*>(&ref)) {
-        if (f.operation != ChangeOperation::Set) return std::string("a text cannot be changed so");
+        if (f.operation != ChangeOperation::Set) return MakeFault(FaultKind::TextCannotChange);
         if (auto fault = TextFault(f.field, f.text)) return fault;
         **text = f.text;
         return std::nullopt;
@@ -81,19 +83,18 @@ std::optional<std::string> ChangeField(Input& in, const FieldChange& f) {
 // nothing to calculate, or one whose windows the changes made larger than its wall. (A room
 // of the files keeps windows larger than its wall, which its run warns of; a variant does not
 // make it a fault.)
-std::optional<std::string> RoomFault(const ProjectRoom& room, const ProjectRoom& before) {
-    if (OperatingTimeReversed(room.Room)) return std::string("OperTo smaller than OperFrom");
-    if (LoadHoursReversed(room.Loads)) return std::string("a load period ends before it starts");
+std::optional<Fault> RoomFault(const ProjectRoom& room, const ProjectRoom& before) {
+    if (OperatingTimeReversed(room.Room)) return MakeFault(FaultKind::OperToBeforeOperFrom);
+    if (LoadHoursReversed(room.Loads)) return MakeFault(FaultKind::LoadPeriodReversed);
     for (std::size_t i = 0; i < room.Elements.size(); ++i) {
         const RoomElement& e = room.Elements[i];
         if (!e.IsFacade()) continue;
         if (e.Window.WindowCount == 0 && e.Wall.Thickness == 0.0)
-            return "nothing to calculate in \"" + e.Facade.FacadeName +
-                   "\": WindowCount and Thickness are 0";
+            return MakeFault(FaultKind::NothingToCalculateIn, {e.Facade.FacadeName});
         const RoomElement& was = before.Elements[i];
         if (const std::optional<WindowsBeyondWall> areas = WindowsBeyondWallOf(e.Window, e.Wall);
             areas && !WindowsBeyondWallOf(was.Window, was.Wall))
-            return WindowsBeyondWallFault(*areas) + " in \"" + e.Facade.FacadeName + "\"";
+            return WindowsBeyondWallFault(*areas, e.Facade.FacadeName);
     }
     return std::nullopt;
 }
@@ -109,20 +110,20 @@ std::string ValueText(Input& in, FieldId id) {
 // The element numbers of the change that the room lacks or holds of another kind; one fault
 // per number, naming the first room where it arises.
 void ElementFaults(const VariantChange& change, std::size_t c, const ProjectRoom& room,
-                   std::vector<bool>& faulted, std::vector<VariantFault>& faults) {
+                   std::vector<bool>& faulted, std::vector<Fault>& faults) {
     for (std::size_t k = 0; k < change.elements.size(); ++k) {
         if (faulted[k]) continue;
         const auto number = static_cast<std::size_t>(change.elements[k]);
-        const char* fault = nullptr;
+        std::optional<FaultKind> fault;
         if (number < 1 || number > room.Elements.size())
-            fault = "no element of this number";
+            fault = FaultKind::NoElementOfNumber;
         else if (room.Elements[number - 1].IsFacade() != (change.target == ChangeTarget::Facade))
-            fault =
-                change.target == ChangeTarget::Facade ? "not an outer facade" : "not an inner wall";
-        if (fault == nullptr) continue;
+            fault = change.target == ChangeTarget::Facade ? FaultKind::NotOuterFacade
+                                                          : FaultKind::NotInnerWall;
+        if (!fault) continue;
         faulted[k] = true;
-        faults.push_back(
-            {ChangePointer(c) + "/elements/" + std::to_string(k), fault + InRoom(room)});
+        faults.push_back(InRoom(MakeFault(*fault), room)
+                             .At(ChangePointer(c) + "/elements/" + std::to_string(k)));
     }
 }
 
@@ -208,8 +209,9 @@ EditedProject ApplyVariantChanges(const Project& base, const Variant& variant) {
                     });
                 // A name two rooms share would change both.
                 if (named != 1)
-                    out.faults.push_back({ChangePointer(c) + "/rooms/" + std::to_string(n),
-                                          named == 0 ? "no room of this name" : "names two rooms"});
+                    out.faults.push_back(
+                        MakeFault(named == 0 ? FaultKind::NoRoomOfName : FaultKind::NamesTwoRooms)
+                            .At(ChangePointer(c) + "/rooms/" + std::to_string(n)));
             }
         std::vector<bool> badElement(change.elements.size(), false);
         std::vector<bool> faulted(change.fields.size(), false);
@@ -222,7 +224,7 @@ EditedProject ApplyVariantChanges(const Project& base, const Variant& variant) {
                 if (auto fault = ChangeField(in, change.fields[f]); fault && !faulted[f]) {
                     faulted[f] = true;
                     out.faults.push_back(
-                        {FieldPointer(c, change.fields[f]), *fault + InRoom(room)});
+                        InRoom(std::move(*fault), room).At(FieldPointer(c, change.fields[f])));
                 }
             Store(in, room, element);
         };
@@ -237,11 +239,12 @@ EditedProject ApplyVariantChanges(const Project& base, const Variant& variant) {
                 if (SelectsElement(change, room.Elements[i], static_cast<int>(i + 1)))
                     edit(room, &room.Elements[i]);
         }
-        if (selected == 0) out.faults.push_back({ChangePointer(c), "selects nothing"});
+        if (selected == 0)
+            out.faults.push_back(MakeFault(FaultKind::SelectsNothing).At(ChangePointer(c)));
     }
     for (std::size_t r = 0; r < out.project.Rooms.size(); ++r)
         if (auto fault = RoomFault(out.project.Rooms[r], base.Rooms[r])) {
-            out.faults.push_back({"", *fault + InRoom(out.project.Rooms[r])});
+            out.faults.push_back(InRoom(std::move(*fault), out.project.Rooms[r]).At(""));
             break;
         }
     return out;

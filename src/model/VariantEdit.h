@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Fault.h"
 #include "model/Project.h"
 #include "model/Variants.h"
 
@@ -12,16 +13,11 @@ namespace dvor {
 // every changed value checked as the project file's reader checks a value. The project
 // given stays as it is.
 
-// A fault of a variant: the JSON pointer of what is wrong, relative to the variant's object
-// ("/changes/0/scale/LightPower"), and what is wrong.
-struct VariantFault {
-    std::string pointer;
-    std::string what;
-};
-
 struct EditedProject {
     Project project; // the variants of the copy are dropped
-    std::vector<VariantFault> faults;
+    // Each with the JSON pointer of what is wrong, relative to the variant's object
+    // ("/changes/0/scale/LightPower"); a fault of the room as a whole has the empty pointer.
+    std::vector<Fault> faults;
 };
 
 // The project with the variant's changes, in their order. A change that selects no element

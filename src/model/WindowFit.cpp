@@ -26,10 +26,17 @@ std::optional<WindowsBeyondWall> WindowsBeyondWallOf(const Input& input) {
     return WindowsBeyondWallOf(input.Window, input.Wall);
 }
 
-std::string WindowsBeyondWallFault(const WindowsBeyondWall& areas) {
+Fault WindowsBeyondWallFault(const WindowsBeyondWall& areas) {
     const int decimals = DecimalsTellingApart(areas.windows, areas.wall, 1);
-    return "the windows (" + FixedText(areas.windows, decimals) +
-           " m2) are larger than the wall (" + FixedText(areas.wall, decimals) + " m2)";
+    return MakeFault(FaultKind::WindowsBeyondWall,
+                     {FixedText(areas.windows, decimals), FixedText(areas.wall, decimals)});
+}
+
+Fault WindowsBeyondWallFault(const WindowsBeyondWall& areas, const std::string& facadeName) {
+    Fault fault = WindowsBeyondWallFault(areas);
+    fault.kind = FaultKind::WindowsBeyondWallIn;
+    fault.args.push_back(facadeName);
+    return fault;
 }
 
 } // namespace dvor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Fault.h"
 #include "model/Input.h"
 
 #include <optional>
@@ -26,7 +27,9 @@ std::optional<WindowsBeyondWall> WindowsBeyondWallOf(const TWindowData& window,
 std::optional<WindowsBeyondWall> WindowsBeyondWallOf(const Input& input);
 
 // The fault of a facade whose windows are larger than its wall: "the windows (12.0 m2) are
-// larger than the wall (10.0 m2)", with as many decimals as tell the two apart.
-std::string WindowsBeyondWallFault(const WindowsBeyondWall& areas);
+// larger than the wall (10.0 m2)", with as many decimals as tell the two apart; with the
+// facade's name, "... in "Jih"", for a facade a variant changed.
+Fault WindowsBeyondWallFault(const WindowsBeyondWall& areas);
+Fault WindowsBeyondWallFault(const WindowsBeyondWall& areas, const std::string& facadeName);
 
 } // namespace dvor

@@ -1,5 +1,6 @@
 #include "reports/BuildingShard.h"
 
+#include "files/FaultMessages.h"
 #include "files/ProjectSystems.h"
 #include "model/FieldCheck.h"
 #include "reports/JsonWriter.h"
@@ -188,8 +189,8 @@ std::array<bool, 25> FlagsAt(const Json& value) {
 std::string TextAt(const Json& value, FieldId field, const char* key) {
     if (!value.is_string()) throw Bad{std::string(key) + ": a text expected"};
     std::string text = value.get<std::string>();
-    if (const std::optional<std::string> fault = TextFault(field, text))
-        throw Bad{std::string(key) + ": " + *fault};
+    if (const std::optional<Fault> fault = TextFault(field, text))
+        throw Bad{std::string(key) + ": " + FaultWhat(*fault)};
     return text;
 }
 
@@ -340,8 +341,8 @@ std::array<ExactSum, 25> HourSumsAt(const Json& value) {
 // A number as the field takes it: finite and within the field's range.
 double FieldNumberAt(const Json& value, FieldId field, const char* key) {
     const double n = NumberAt(value);
-    if (const std::optional<std::string> fault = NumberFault(field, n))
-        throw Bad{std::string(key) + ": " + *fault};
+    if (const std::optional<Fault> fault = NumberFault(field, n))
+        throw Bad{std::string(key) + ": " + FaultWhat(*fault)};
     return n;
 }
 
@@ -365,9 +366,9 @@ SystemsShard SystemsShardAt(const Json& s, std::size_t roomCount,
     for (const Json& item : list) {
         const Json& name = At(item, "name");
         if (!name.is_string()) throw Bad{"systems: name: a text expected"};
-        if (const std::optional<std::string> fault =
+        if (const std::optional<Fault> fault =
                 TextFault(name.get<std::string>(), kMaxSystemNameChars))
-            throw Bad{"systems: name: " + *fault};
+            throw Bad{"systems: name: " + FaultWhat(*fault)};
         shard.names.push_back(name.get<std::string>());
         const Json& names = At(item, "rooms");
         if (!names.is_array()) throw Bad{"systems: rooms expected"};

@@ -2,6 +2,7 @@
 #include "screen/ProjectCommands.h"
 
 #include "calc/SystemSums.h"
+#include "files/FaultMessages.h"
 #include "files/ProjectSystems.h"
 #include "model/FieldCheck.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // What is wrong with a system's name typed for the systems as they are; nothing when sound.
 std::optional<std::string> SystemNameFault(const std::string& name) {
-    if (const auto fault = TextFault(name, kMaxSystemNameChars)) return fault;
+    if (const auto fault = TextFault(name, kMaxSystemNameChars)) return FaultWhat(*fault);
     if (name == kRoomsInNoSystem) return std::string("\"ostatni\" jsou mistnosti bez systemu");
     return std::nullopt;
 }

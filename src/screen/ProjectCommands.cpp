@@ -1,5 +1,6 @@
 #include "screen/ProjectCommands.h"
 
+#include "files/FaultMessages.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 #include "model/FieldTable.h"
@@ -265,7 +266,7 @@ bool ProjectCommands::OpenProjectFile(const std::string& path) {
         try {
             parsed = ParseWatched(ui_, std::move(bytes));
         } catch (const std::bad_alloc&) {
-            parsed = ProjectReadResult{std::nullopt, {"not enough memory to read it"}};
+            parsed = ProjectReadResult{std::nullopt, {MakeFault(FaultKind::NoMemoryToRead)}};
         }
     }
     ui_.EndWait();
@@ -289,13 +290,12 @@ bool ProjectCommands::TakeProject(const std::string& path, ProjectReadResult rea
     return true;
 }
 
-void ProjectCommands::ShowFaults(const std::string& path, const std::vector<std::string>& faults) {
-    std::vector<std::string> lines = faults;
+void ProjectCommands::ShowFaults(const std::string& path, const std::vector<Fault>& faults) {
+    std::vector<std::string> lines = FaultLines(faults);
     // The reader of the file may have said so already.
-    if (const std::optional<std::string> backup = BackupOfCutSave(path)) {
-        const std::string note = ProjectIncompleteText(NameOf(*backup));
-        if (lines.empty() || lines.front() != note) lines.insert(lines.begin(), note);
-    }
+    const bool told = !faults.empty() && faults.front().kind == FaultKind::ProjectIncomplete;
+    if (const std::optional<std::string> backup = BackupOfCutSave(path); backup && !told)
+        lines.insert(lines.begin(), ProjectIncompleteText(NameOf(*backup)));
     // The name alone, so that the faults' lines fit the window.
     ui_.ShowFaults(ProjectFaultsTitle(NameOf(path)), lines);
 }
@@ -476,11 +476,11 @@ std::optional<GbxmlSummary> ProjectCommands::ImportGbxmlFile(const std::string& 
         // The project held stays as it was.
         ui_.EndWait();
         imported.project.reset();
-        imported.refusal = "not enough memory to import it";
+        imported.refusal = MakeFault(FaultKind::NoMemoryToImport);
     }
     if (!imported.project) {
         ui_.Show(Error("SOUBOR gbXML " + std::filesystem::path(path).filename().string() +
-                       " NELZE IMPORTOVAT\r" + imported.refusal));
+                       " NELZE IMPORTOVAT\r" + FaultWhat(imported.refusal)));
         return std::nullopt;
     }
     ScreenProject& p = Of(s_);

@@ -86,7 +86,7 @@ class ProjectCommands {
     // True, after telling the user, when a room of the project other than the one at except
     // has the name.
     bool NameTaken(const std::string& name, std::optional<std::size_t> except);
-    void ShowFaults(const std::string& path, const std::vector<std::string>& faults);
+    void ShowFaults(const std::string& path, const std::vector<Fault>& faults);
 
     Session& s_;
     CommandUi& ui_;

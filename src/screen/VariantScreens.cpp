@@ -1,6 +1,7 @@
 #include "screen/VariantScreens.h"
 
 #include "dialogs/VariantDialog.h"
+#include "files/FaultMessages.h"
 #include "help/HelpContexts.h"
 #include "model/FieldCheck.h"
 #include "model/VariantEdit.h"
@@ -185,7 +186,7 @@ std::optional<Variant> VariantOfForm(const VariantForm& form, const Project& p,
         return std::nullopt;
     }
     if (const auto bad = TextFault(v.name, kVariantNameLength)) {
-        fault = "NAZEV VARIANTY: " + *bad;
+        fault = "NAZEV VARIANTY: " + FaultWhat(*bad);
         return std::nullopt;
     }
     if (std::any_of(p.Variants.begin(), p.Variants.end(),
@@ -276,7 +277,7 @@ TListContent VariantScreens::Content() {
         base.base.building = kept.Building();
         content = VariantsContent(base);
         if (!p.Variants.empty())
-            content.footer = " " + std::get<std::vector<std::string>>(compared).front();
+            content.footer = " " + FaultText(std::get<std::vector<Fault>>(compared).front());
     }
     compared_ = Compared{kept.Generation(), p.Variants, content};
     return content;
@@ -317,8 +318,8 @@ void VariantScreens::OpenComparison(std::size_t row) {
     if (row == 0 || row > p.Variants.size()) return; // the base row has nothing to compare
     auto compared =
         CompareVariants(p, s_.input.Parameters, {p.Variants[row - 1].name}, std::nullopt, 0);
-    if (auto* faults = std::get_if<std::vector<std::string>>(&compared)) {
-        Say(faults->front());
+    if (auto* faults = std::get_if<std::vector<Fault>>(&compared)) {
+        Say(FaultText(faults->front()));
         return;
     }
     const VariantComparison& c = std::get<VariantComparison>(compared);
@@ -348,7 +349,7 @@ void VariantScreens::AddVariant() {
                 OpenVariants();
                 return;
             }
-            fault = edited.faults.front().pointer + ": " + edited.faults.front().what;
+            fault = FaultText(edited.faults.front());
         }
         Say(fault);
     }

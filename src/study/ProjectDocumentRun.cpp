@@ -1,5 +1,6 @@
 #include "study/ProjectDocumentRun.h"
 
+#include "files/FaultMessages.h"
 #include "render/ProjectDocument.h"
 #include "reports/DesignConditions.h"
 #include "reports/DocumentText.h"
@@ -56,7 +57,7 @@ std::string ProjectReportDocument(const PreparedProject& prepared,
             variants = std::move(*c);
             input.variants = &*variants;
         } else {
-            input.variantFaults = std::get<std::vector<std::string>>(std::move(compared));
+            input.variantFaults = FaultLines(std::get<std::vector<Fault>>(compared));
         }
     }
     const DocumentFonts fonts;

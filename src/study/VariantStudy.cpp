@@ -11,24 +11,26 @@ AppliedVariant ApplyVariant(const Project& project, std::size_t variant) {
     AppliedVariant out;
     EditedProject edited = ApplyVariantChanges(project, project.Variants.at(variant));
     const std::string at = "/variants/" + std::to_string(variant);
-    for (const VariantFault& f : edited.faults)
-        out.faults.push_back(at + f.pointer + ": " + f.what);
+    for (Fault& f : edited.faults) {
+        const std::string pointer = at + f.pointer.value_or("");
+        out.faults.push_back(std::move(f).At(pointer));
+    }
     if (out.faults.empty()) out.project = std::move(edited.project);
     return out;
 }
 
-std::variant<VariantComparison, std::vector<std::string>>
+std::variant<VariantComparison, std::vector<Fault>>
 CompareVariants(const Project& project, const TParameters& parameters,
                 const std::vector<std::string>& names,
                 const std::optional<std::vector<int>>& months, unsigned threads,
                 const std::vector<std::vector<RoomMonth>>* base) {
-    if (project.Variants.empty()) return std::vector<std::string>{"PROJEKT NEMA ZADNE VARIANTY"};
+    if (project.Variants.empty()) return std::vector<Fault>{MakeFault(FaultKind::NoVariants)};
     std::vector<std::size_t> chosen;
     for (const std::string& name : names) {
         const auto v = std::find_if(project.Variants.begin(), project.Variants.end(),
                                     [&](const Variant& x) { return x.name == name; });
         if (v == project.Variants.end())
-            return std::vector<std::string>{"NEZNAMA VARIANTA \"" + name + "\""};
+            return std::vector<Fault>{MakeFault(FaultKind::UnknownVariant, {name})};
         chosen.push_back(static_cast<std::size_t>(v - project.Variants.begin()));
     }
     if (names.empty())

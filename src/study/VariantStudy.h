@@ -19,16 +19,16 @@ namespace dvor {
 // by its place in the project ("/variants/2/changes/0: selects nothing").
 struct AppliedVariant {
     std::optional<Project> project;
-    std::vector<std::string> faults;
+    std::vector<Fault> faults;
 };
 AppliedVariant ApplyVariant(const Project& project, std::size_t variant);
 
 // The base and the variants named (all of them when names is empty), over the months asked
-// (all twelve when none); or the lines for the user: an unknown name, a project without
+// (all twelve when none); or the faults for the user: an unknown name, a project without
 // variants, a variant that cannot be applied. threads 0: all cores. base: the project's rooms
 // over those months when the caller has them already, each room's months in project order;
 // else they are calculated.
-std::variant<VariantComparison, std::vector<std::string>>
+std::variant<VariantComparison, std::vector<Fault>>
 CompareVariants(const Project& project, const TParameters& parameters,
                 const std::vector<std::string>& names,
                 const std::optional<std::vector<int>>& months, unsigned threads,

@@ -1,4 +1,5 @@
 #include "batch/Batch.h"
+#include "files/FaultMessages.h"
 
 #include "files/ProjectFile.h"
 #include "support/CapturedBatch.h"
@@ -49,7 +50,7 @@ TEST(GbxmlBatch, TheProjectGoesToTheFileAndTheSummaryToStandardError) {
     row >> floor >> wall >> glass >> elements;
     EXPECT_EQ(elements, 2) << r.err;
     const ProjectReadResult project = ParseProject(ReadAll(out));
-    ASSERT_TRUE(project.project) << project.faults.front();
+    ASSERT_TRUE(project.project) << FaultText(project.faults.front());
     EXPECT_EQ(project.project->Rooms.at(0).Elements.size(), 2u);
 
     // The written project is an ordinary one: the batch mode calculates it.

@@ -2,6 +2,7 @@
 // file. Each case is a room with one outer wall and a roof of 4 x 5 m at 3 m, and what stands
 // over the roof; the figures are worked by hand from the polygons.
 #include "bim/GbxmlImport.h"
+#include "files/FaultMessages.h"
 
 #include "support/GbxmlText.h"
 
@@ -90,7 +91,7 @@ TEST(GbxmlCeilings, ARoofFacingDownOrUnderAnotherSpaceIsACeiling) {
         options.plenumTemperature = 33;
         const GbxmlImportResult r = ImportGbxml(
             GbxmlDocumentText(GbxmlBuildingText(spaces) + wall + roof + c.overFloors), options);
-        ASSERT_TRUE(r.project) << c.name << ": " << r.refusal;
+        ASSERT_TRUE(r.project) << c.name << ": " << FaultWhat(r.refusal);
         const ProjectRoom& room = r.project->Rooms.at(0);
         const GbxmlRoomSummary& told = r.summary.rooms.at(0);
         ASSERT_GE(room.Elements.size(), 1u) << c.name;
@@ -152,7 +153,7 @@ TEST(GbxmlCeilings, AnOuterWallFacingDownIsACeilingAndAnExposedFloorIsNot) {
         const GbxmlImportResult r = ImportGbxml(
             GbxmlDocumentText(GbxmlBuildingText(spaces) + wall + under + Floor("f", 0, 4, 3.5)),
             {});
-        ASSERT_TRUE(r.project) << c.type << ": " << r.refusal;
+        ASSERT_TRUE(r.project) << c.type << ": " << FaultWhat(r.refusal);
         const std::vector<RoomElement>& elements = r.project->Rooms[0].Elements;
         ASSERT_EQ(elements.size(), 2u) << c.type;
         EXPECT_EQ(elements[1].IsFacade(), c.facade) << c.type;
@@ -170,7 +171,7 @@ TEST(GbxmlCeilings, AnOuterWallUnderAnotherSpaceStaysAWall) {
                                               Planar({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}));
     const GbxmlImportResult r = ImportGbxml(
         GbxmlDocumentText(GbxmlBuildingText(spaces) + wall + Floor("f", -1, 5, 3.0)), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     ASSERT_EQ(r.project->Rooms[0].Elements.size(), 1u);
     EXPECT_EQ(r.project->Rooms[0].Elements[0].Facade.Slope, 90.0);
     EXPECT_TRUE(r.summary.rooms[0].namedNotes.empty());

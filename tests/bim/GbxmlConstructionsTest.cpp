@@ -1,6 +1,7 @@
 // The constructions' layers as the import uses them: the rooms' storing mass and the U-values
 // of constructions that give no U-value of their own.
 #include "bim/GbxmlImport.h"
+#include "files/FaultMessages.h"
 
 #include "support/GbxmlText.h"
 
@@ -72,7 +73,7 @@ const ProjectRoom& RoomNamed(const Project& p, const std::string& name) {
 
 TEST(GbxmlConstructions, TheRoomsStoringMassComesFromTheLayersOnTheirSide) {
     const GbxmlImportResult r = ImportGbxml(Building(), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     // The wall's 10 m2 net of the door. Room "a" is its first adjacent space and touches the
     // plaster: 0.0125 x 800 + 0.0175 x 2000 = 45 kg/m2; room "b" the concrete, 0.08 x 2000.
     // The floor's first space is the store, so "a" touches the last layer: half of 0.2 m of
@@ -96,7 +97,7 @@ TEST(GbxmlConstructions, WithoutMassTheRoomsStoreNothingAndTheOvershootIsTheOpti
     options.mass = false;
     options.overshoot = 4;
     const GbxmlImportResult r = ImportGbxml(Building(), options);
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     for (const ProjectRoom& room : r.project->Rooms) {
         EXPECT_EQ(room.Room.SurroundMass, 0.0);
         EXPECT_EQ(room.Room.Overshoot, 4);
@@ -107,7 +108,7 @@ TEST(GbxmlConstructions, AConstructionWithoutALayerOfKnownMassIsNamed) {
     const std::string airWall =
         GbxmlSurfaceText("bb", "InteriorWall", "b,s", GbxmlRectangleText(0, 90, 2, 3), "", "airy");
     const GbxmlImportResult r = ImportGbxml(Building(airWall), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     EXPECT_NEAR(RoomNamed(*r.project, "Kancelar B").Room.SurroundMass, 10 * 160.0, 1e-6);
     EXPECT_NE(
         GbxmlSummaryText(r.summary).find("konstrukce \"airy\": zadna vrstva se znamou hmotou"),
@@ -117,7 +118,7 @@ TEST(GbxmlConstructions, AConstructionWithoutALayerOfKnownMassIsNamed) {
 
 TEST(GbxmlConstructions, AConstructionWithoutUValueTakesItFromItsLayers) {
     const GbxmlImportResult r = ImportGbxml(Building(), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     // The layers' resistance: 0.15 / 2 + 0.05 / 0.04 + 0.0125 / 0.5 m2K/W.
     const double layers = 0.075 + 1.25 + 0.025;
     const ProjectRoom& a = RoomNamed(*r.project, "Kancelar A");
@@ -166,7 +167,7 @@ TEST(GbxmlConstructions, APlenumWithoutAConditionTypeStandsAboveTheRoomsAtItsTem
         GbxmlOptions options;
         options.plenumTemperature = 33.0;
         const GbxmlImportResult r = ImportGbxml(doc, options);
-        ASSERT_TRUE(r.project) << r.refusal;
+        ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
         ASSERT_EQ(r.project->Rooms.size(), c.plenum ? 1u : 2u) << id;
         if (!c.plenum) continue;
         const ProjectRoom& room = r.project->Rooms[0];
@@ -202,7 +203,7 @@ TEST(GbxmlConstructions, ImplausibleValuesAndTheDefaultsTakenAreSaidOnce) {
                                                   GbxmlBuildingText(spaces) + surfaces,
                                               zone);
     const GbxmlImportResult r = ImportGbxml(doc, {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const std::string text = GbxmlSummaryText(r.summary);
     const auto count = [&](const std::string& line) {
         std::size_t n = 0;
@@ -248,7 +249,7 @@ TEST(GbxmlConstructions, ElementsUnderOneSquareMetreMergeIntoAlikeOnes) {
     const std::string doc =
         GbxmlDocumentText(GbxmlBuildingText(GbxmlSpaceText("o", "Kancelar")) + surfaces);
     const GbxmlImportResult merged = ImportGbxml(doc, {});
-    ASSERT_TRUE(merged.project) << merged.refusal;
+    ASSERT_TRUE(merged.project) << FaultWhat(merged.refusal);
     const auto& elements = merged.project->Rooms[0].Elements;
     ASSERT_EQ(elements.size(), 2u);
     // 12 + 0.5 + 0.9 m2 on the south, as high as the highest.
@@ -272,7 +273,7 @@ TEST(GbxmlConstructions, ElementsUnderOneSquareMetreMergeIntoAlikeOnes) {
     GbxmlOptions keep;
     keep.keepSmall = true;
     const GbxmlImportResult kept = ImportGbxml(doc, keep);
-    ASSERT_TRUE(kept.project) << kept.refusal;
+    ASSERT_TRUE(kept.project) << FaultWhat(kept.refusal);
     EXPECT_EQ(kept.project->Rooms[0].Elements.size(), 4u);
     EXPECT_EQ(kept.summary.rooms[0].merged, 0);
 }

@@ -1,5 +1,6 @@
 #include "bim/GbxmlDocument.h"
 #include "bim/GbxmlImport.h"
+#include "files/FaultMessages.h"
 
 #include "support/GbxmlText.h"
 #include "support/TempDir.h"
@@ -18,8 +19,8 @@ namespace {
 
 std::string RefusalOf(const std::string& bytes) {
     const GbxmlLoad load = LoadGbxml(bytes);
-    EXPECT_NE(load.document.has_value(), !load.refusal.empty());
-    return load.refusal;
+    EXPECT_NE(load.document.has_value(), load.refusal.has_value());
+    return FaultWhat(load.refusal);
 }
 
 const std::string kOneRoom = GbxmlDocumentText(
@@ -71,12 +72,13 @@ TEST(GbxmlDocument, AnExternalEntityNamingALocalFileIsNeitherReadNorShown) {
         "</Name></Space></Building></Campus></gbXML>\n";
     const GbxmlImportResult r = ImportGbxml(doc, {});
     EXPECT_FALSE(r.project);
-    EXPECT_EQ(r.refusal, "XML with a DOCTYPE (entities are neither expanded nor fetched)");
+    EXPECT_EQ(FaultWhat(r.refusal),
+              "XML with a DOCTYPE (entities are neither expanded nor fetched)");
     // Without a DOCTYPE an entity is never declared: the reference stays as it was written.
     const std::string bare = "<gbXML><Campus><Building id=\"b\"><Space id=\"s\"><Name>&xxe;"
                              "</Name></Space></Building></Campus></gbXML>";
     const GbxmlImportResult kept = ImportGbxml(bare, {});
-    ASSERT_TRUE(kept.project) << kept.refusal;
+    ASSERT_TRUE(kept.project) << FaultWhat(kept.refusal);
     EXPECT_EQ(kept.project->Rooms[0].Room.RoomName, "&xxe;");
 }
 
@@ -92,7 +94,7 @@ TEST(GbxmlDocument, AFileOverTheLimitIsRefusedBeforeItIsRead) {
     ::close(fd);
     const GbxmlImportResult r = ImportGbxmlFile(path, {});
     EXPECT_FALSE(r.project);
-    EXPECT_EQ(r.refusal, "larger than 256 MB");
+    EXPECT_EQ(FaultWhat(r.refusal), "larger than 256 MB");
 }
 
 TEST(GbxmlDocument, NestingDeeperThanTheLimitIsRefused) {
@@ -129,8 +131,8 @@ TEST(GbxmlDocument, Utf16IsReadAsUtf8) {
     }
     const GbxmlImportResult a = ImportGbxml(utf8, {});
     const GbxmlImportResult b = ImportGbxml(utf16, {});
-    ASSERT_TRUE(a.project) << a.refusal;
-    ASSERT_TRUE(b.project) << b.refusal;
+    ASSERT_TRUE(a.project) << FaultWhat(a.refusal);
+    ASSERT_TRUE(b.project) << FaultWhat(b.refusal);
     EXPECT_EQ(b.project->Rooms[0].Room.RoomName, "Kancel\xC3\xA1\xC5\x99");
     EXPECT_EQ(b.project->Rooms[0].Elements[0].Wall.WallWidth,
               a.project->Rooms[0].Elements[0].Wall.WallWidth);
@@ -147,7 +149,7 @@ TEST(GbxmlDocument, ElementsAreFoundByTheirLocalNames) {
             prefixed.replace(at, name.size() + 2, "</gb:" + name), at += 5;
     }
     const GbxmlImportResult r = ImportGbxml(prefixed, {});
-    ASSERT_TRUE(r.project) << r.refusal << prefixed;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal) << prefixed;
     EXPECT_EQ(r.project->Rooms[0].Elements[0].Wall.WallWidth, Real6(4.0));
 }
 
@@ -196,7 +198,7 @@ TEST(GbxmlDocument, Latin1AndTheUnicodeNamesOfTheirEncodingsAreRead) {
     };
     for (const auto& c : cases) {
         const GbxmlImportResult r = ImportGbxml(Declared(c.encoding, c.name), {});
-        ASSERT_TRUE(r.project) << c.encoding << ": " << r.refusal;
+        ASSERT_TRUE(r.project) << c.encoding << ": " << FaultWhat(r.refusal);
         EXPECT_EQ(r.project->Rooms[0].Room.RoomName, c.room) << c.encoding;
     }
 }

@@ -1,4 +1,5 @@
 #include "bim/GbxmlImport.h"
+#include "files/FaultMessages.h"
 
 #include "calc/ProjectCalculation.h"
 #include "files/ProjectFile.h"
@@ -113,7 +114,7 @@ ProjectRoom TypedOffice() {
 
 TEST(GbxmlImport, AWallOfThreeAlikeWindowsAndOneOtherBecomesTwoElements) {
     const GbxmlImportResult r = ImportGbxml(Fixture("ThreeAndOneWindows.xml"), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     ASSERT_EQ(r.project->Rooms.size(), 1u);
     const ProjectRoom& room = r.project->Rooms[0];
     ASSERT_EQ(room.Elements.size(), 2u);
@@ -141,7 +142,7 @@ TEST(GbxmlImport, AWallOfThreeAlikeWindowsAndOneOtherBecomesTwoElements) {
 
 TEST(GbxmlImport, TheImportedRoomLoadsAsTheRoomTypedByHand) {
     const GbxmlImportResult r = ImportGbxml(Fixture("ThreeAndOneWindows.xml"), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const ProjectRoom& imported = r.project->Rooms.at(0);
     const ProjectRoom typed = TypedOffice();
     EXPECT_EQ(imported.Job.JobName, typed.Job.JobName);
@@ -168,7 +169,7 @@ TEST(GbxmlImport, TheOptionsFillTheirFields) {
     options.hours = {{7, 16}};
     options.frame = 0.1;
     const GbxmlImportResult r = ImportGbxml(Fixture("ThreeAndOneWindows.xml"), options);
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const ProjectRoom& room = r.project->Rooms.at(0);
     EXPECT_EQ(room.Room.Month, 8);
     EXPECT_EQ(room.Room.OperFrom, 7);
@@ -188,7 +189,7 @@ TEST(GbxmlImport, NarrowOpeningsKeepAQuarterOfTheirSideAsFrame) {
         GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(90, 90, 6, 3),
                          GbxmlWindowText("slit", 2.0, 0.034));
     const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const TWindowData& w = r.project->Rooms[0].Elements[0].Window;
     EXPECT_EQ(w.FrameWidthH, Real6(0.0085));
     EXPECT_EQ(w.GlassHeight, Real6(0.017));
@@ -202,7 +203,7 @@ TEST(GbxmlImport, TheCadAzimuthTurnsTheFacadesAndTheRoofsSlopeStays) {
         GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(340, 90, 4, 3)) +
         GbxmlSurfaceText("r", "Roof", "o", GbxmlRectangleText(0, 0, 4, 5));
     const GbxmlImportResult r = ImportGbxml(GbxmlDocumentText(campus), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const auto& e = r.project->Rooms[0].Elements;
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(e[0].Facade.Azimuth, Real6(10.0));
@@ -225,7 +226,7 @@ TEST(GbxmlImport, AFlatRoofFromItsPolygonIsASquareOfItsArea) {
         "Coordinate></CartesianPoint>"
         "</PolyLoop></PlanarGeometry></Surface>";
     const GbxmlImportResult r = ImportGbxml(OfficeWith(roof), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const RoomElement& e = r.project->Rooms[0].Elements.at(0);
     EXPECT_EQ(e.Facade.Slope, Real6(0.0));
     EXPECT_EQ(e.Wall.WallHeight, Real6(std::sqrt(24.0)));
@@ -251,7 +252,7 @@ TEST(GbxmlImport, InnerWallsStandOnlyBetweenAConditionedSpaceAndAnother) {
     GbxmlOptions options;
     options.behind = 24.0;
     const GbxmlImportResult r = ImportGbxml(OfficeWith(surfaces, spaces), options);
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     ASSERT_EQ(r.project->Rooms.size(), 2u);
     const ProjectRoom& office = r.project->Rooms[0];
     // No outer surface: a facade of no size first, then the wall to the store and the ceiling
@@ -284,7 +285,7 @@ TEST(GbxmlImport, NamesAreCutToTheFieldAndEqualOnesTakeASuffix) {
                                GbxmlSpaceText("6", "Sklad~2") + GbxmlSpaceText("bez-jmena", "") +
                                GbxmlSpaceText("8", "B\xC3\xBCro \xE2\x82\xAC");
     const GbxmlImportResult r = ImportGbxml(GbxmlDocumentText(GbxmlBuildingText(spaces)), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     std::vector<std::string> names;
     for (const ProjectRoom& room : r.project->Rooms)
         names.push_back(room.Room.RoomName);
@@ -312,7 +313,7 @@ TEST(GbxmlImport, ASpaceOfMoreElementsThanARoomHoldsMergesTheAlikeOnes) {
                                      GbxmlWindowText("w" + std::to_string(i), 1.0, 1.0));
     }
     const GbxmlImportResult r = ImportGbxml(OfficeWith(surfaces), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const auto& e = r.project->Rooms[0].Elements;
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(r.summary.rooms[0].merged, 58);
@@ -331,7 +332,7 @@ TEST(GbxmlImport, ASpaceThatStillHasTooManyElementsIsRefusedAndTheRestImported) 
     surfaces += GbxmlSurfaceText("other", "ExteriorWall", "b", GbxmlRectangleText(0, 90, 2, 3));
     const GbxmlImportResult r =
         ImportGbxml(OfficeWith(surfaces, GbxmlSpaceText("b", "Kancelar 2")), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     ASSERT_EQ(r.project->Rooms.size(), 1u);
     EXPECT_EQ(r.project->Rooms[0].Room.RoomName, "Kancelar 2");
     EXPECT_TRUE(Mentions(r.summary.notes, "prostor \"o\" (Kancelar) odmitnut: 51 prvku"));
@@ -339,14 +340,14 @@ TEST(GbxmlImport, ASpaceThatStillHasTooManyElementsIsRefusedAndTheRestImported) 
     // With no other space there is nothing to import.
     const GbxmlImportResult alone = ImportGbxml(OfficeWith(surfaces), {});
     EXPECT_FALSE(alone.project);
-    EXPECT_NE(alone.refusal.find("no space to import"), std::string::npos);
+    EXPECT_NE(FaultWhat(alone.refusal).find("no space to import"), std::string::npos);
 }
 
 TEST(GbxmlImport, AFileWithoutAConditionedSpaceIsRefused) {
     const std::string store = GbxmlSpaceText("s", "Sklad", "conditionType=\"Unconditioned\"");
-    EXPECT_EQ(ImportGbxml(GbxmlDocumentText(GbxmlBuildingText(store)), {}).refusal,
+    EXPECT_EQ(FaultWhat(ImportGbxml(GbxmlDocumentText(GbxmlBuildingText(store)), {}).refusal),
               "no conditioned space to import");
-    EXPECT_EQ(ImportGbxml(GbxmlDocumentText(""), {}).refusal, "no space to import");
+    EXPECT_EQ(FaultWhat(ImportGbxml(GbxmlDocumentText(""), {}).refusal), "no space to import");
 }
 
 TEST(GbxmlImport, APolygonOfTwoPointsIsLeftOutWithItsName) {
@@ -358,7 +359,7 @@ TEST(GbxmlImport, APolygonOfTwoPointsIsLeftOutWithItsName) {
                              "Coordinate><Coordinate>0</Coordinate></CartesianPoint>"
                              "</PolyLoop></PlanarGeometry></Surface>";
     const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     EXPECT_TRUE(LeftOut(r.summary.rooms[0].leftOut, "\"bad\" (Spatna)", "vadna geometrie"));
     const std::string text = GbxmlSummaryText(r.summary, SummaryDetail::Surfaces);
     EXPECT_NE(text.find(" \"bad\" (Spatna): vadna geometrie"), std::string::npos) << text;
@@ -366,7 +367,7 @@ TEST(GbxmlImport, APolygonOfTwoPointsIsLeftOutWithItsName) {
 
 TEST(GbxmlImport, TheSummaryAsJsonHoldsTheSameCounts) {
     const GbxmlImportResult r = ImportGbxml(Fixture("ThreeAndOneWindows.xml"), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const std::string json = GbxmlSummaryJson(r.summary);
     EXPECT_NE(json.find("\"room\": \"Kancelar 1.01\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"elements\": 2"), std::string::npos) << json;
@@ -381,7 +382,7 @@ TEST(GbxmlImport, OpeningsLargerThanTheirSurfaceLeaveItNoWall) {
         GbxmlSurfaceText("w", "ExteriorWall", "o", GbxmlRectangleText(180, 90, 2, 2),
                          GbxmlWindowText("big", 3.0, 2.0));
     const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const ProjectRoom& room = r.project->Rooms[0];
     EXPECT_NEAR(AreasOf(room).netWall, 0.0, 1e-9);
     EXPECT_EQ(room.Elements[0].Window.WindowCount, 1);
@@ -401,7 +402,7 @@ TEST(GbxmlImport, TheSummaryCountsTheOpeningsLeftOutApartFromTheSurfaces) {
                              GbxmlWindowText("a2", 1.0, 1.0, "Air")) +
         GbxmlSurfaceText("c", "FreestandingColumn", "o", GbxmlRectangleText(0, 90, 0.3, 3));
     const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const std::string text = GbxmlSummaryText(r.summary);
     EXPECT_EQ(
         text.substr(0, text.find('\n')),
@@ -427,10 +428,10 @@ TEST(GbxmlImport, AreasBeyondTheFloorAreaFieldStillReadBack) {
         const std::string doc = GbxmlDocumentText(GbxmlBuildingText(
             "<Space id=\"o\"><Name>Hala</Name>" + std::string(c.area) + "</Space>"));
         const GbxmlImportResult r = ImportGbxml(doc, {});
-        ASSERT_TRUE(r.project) << r.refusal;
+        ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
         EXPECT_EQ(r.project->Rooms[0].FloorArea, c.floor) << c.area;
         const ProjectReadResult again = ParseProject(ProjectJson(*r.project));
-        EXPECT_TRUE(again.project) << c.area << ": " << again.faults.front();
+        EXPECT_TRUE(again.project) << c.area << ": " << FaultText(again.faults.front());
     }
 }
 
@@ -442,7 +443,7 @@ TEST(GbxmlImport, ManySpacesOfOneNameTakeTheirSuffixesInOrder) {
         spaces += GbxmlSpaceText("s" + std::to_string(i), "Kancelar");
     spaces += GbxmlSpaceText("x", "Kancelar~3");
     const GbxmlImportResult r = ImportGbxml(GbxmlDocumentText(GbxmlBuildingText(spaces)), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     ASSERT_EQ(r.project->Rooms.size(), 2001u);
     EXPECT_EQ(r.project->Rooms[0].Room.RoomName, "Kancelar");
     EXPECT_EQ(r.project->Rooms[1].Room.RoomName, "Kancelar~2");

@@ -2,6 +2,7 @@
 // kinds, the walls of a room merged when it has more than a room holds, and the units not
 // known told once each, all in the order the file first gives them.
 #include "bim/GbxmlImport.h"
+#include "files/FaultMessages.h"
 
 #include "support/GbxmlText.h"
 
@@ -36,7 +37,7 @@ TEST(GbxmlManyAlike, InterleavedWindowsOfThreeSizesMakeThreeKindsInTheOrderFirst
     for (int i = 0; i < 600; ++i)
         widths.push_back(i % 3 == 0 ? 1.2 : i % 3 == 1 ? 0.9 : 1.5);
     const GbxmlImportResult r = ImportGbxml(WallOfWindows(widths), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     EXPECT_EQ(WindowCounts(r), (std::vector<int>{200, 200, 200}));
     const auto& elements = r.project->Rooms.at(0).Elements;
     EXPECT_EQ(elements[0].Window.GlassWidth, Real6(1.1)); // less the frames of 5 cm
@@ -49,7 +50,7 @@ TEST(GbxmlManyAlike, AlikeWindowsBeyondAWindowCountStartAnotherKind) {
     std::vector<double> widths(2100, 1.0);
     widths[1500] = 1.3;
     const GbxmlImportResult r = ImportGbxml(WallOfWindows(widths), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     EXPECT_EQ(WindowCounts(r), (std::vector<int>{999, 999, 1, 101}));
 }
 
@@ -61,7 +62,7 @@ TEST(GbxmlManyAlike, MoreWallsThanARoomHoldsMergeIntoTheFirstAlikeOfEachOrientat
                                   GbxmlRectangleText(i % 3 == 1 ? 90 : 180, 90, 3, 3));
     const GbxmlImportResult r =
         ImportGbxml(GbxmlDocumentText(GbxmlBuildingText(GbxmlSpaceText("s", "Hala")) + walls), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const auto& elements = r.project->Rooms.at(0).Elements;
     ASSERT_EQ(elements.size(), 2u);
     EXPECT_EQ(elements[0].Facade.Azimuth, Real6(180.0));
@@ -78,7 +79,7 @@ TEST(GbxmlManyAlike, EachUnitNotKnownIsToldOnceInTheOrderFirstMet) {
         spaces += "<Space id=\"s" + std::to_string(i) + "\"><Area unit=\"" + units[i] +
                   "\">10</Area></Space>\n";
     const GbxmlImportResult r = ImportGbxml(GbxmlDocumentText(GbxmlBuildingText(spaces)), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     std::vector<std::string> told;
     for (const std::string& note : r.summary.notes)
         if (note.find("neni znama") != std::string::npos) told.push_back(note);

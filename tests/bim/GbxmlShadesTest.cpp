@@ -2,6 +2,7 @@
 // and a generated building with them and a layered wall loading as the room typed by hand.
 #include "bim/GbxmlGeometry.h"
 #include "bim/GbxmlImport.h"
+#include "files/FaultMessages.h"
 
 #include "calc/ProjectCalculation.h"
 #include "support/GbxmlText.h"
@@ -156,7 +157,7 @@ ProjectRoom TypedOffice() {
 
 TEST(GbxmlShades, AGeneratedOfficeWithShadesAndLayersLoadsAsTheOfficeTypedByHand) {
     const GbxmlImportResult r = ImportGbxml(GeneratedOffice(), {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const ProjectRoom& imported = r.project->Rooms.at(0);
     const ProjectRoom typed = TypedOffice();
     ASSERT_EQ(imported.Elements.size(), 2u); // the windows differ by their shading alone
@@ -183,7 +184,7 @@ TEST(GbxmlShades, WithoutShadesTheWindowsAreOneElementAndTheShadesAreNamed) {
     GbxmlOptions options;
     options.shades = false;
     const GbxmlImportResult r = ImportGbxml(GeneratedOffice(), options);
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const ProjectRoom& room = r.project->Rooms.at(0);
     ASSERT_EQ(room.Elements.size(), 1u);
     EXPECT_EQ(room.Elements[0].Window.WindowCount, 2);
@@ -197,7 +198,7 @@ TEST(GbxmlShades, AFinOnOneSideAloneIsLeftOutWithItsReason) {
                text.find("</Surface>", text.find("<Surface id=\"right\"")) + 10 -
                    text.find("<Surface id=\"right\""));
     const GbxmlImportResult r = ImportGbxml(text, {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     EXPECT_EQ(r.project->Rooms[0].Elements[0].Window.ShadeDepthV, 0.0);
     EXPECT_EQ(r.project->Rooms[0].Elements[0].Window.ShadeDepthH, Real6(1.2));
     EXPECT_NE(GbxmlSummaryText(r.summary).find(
@@ -211,7 +212,7 @@ TEST(GbxmlShades, SebsOverhangShadesTheWindowUnderItAndNotTheOneItPasses) {
     if (!std::filesystem::exists(shared))
         GTEST_SKIP() << shared << " is missing: the shared gbXML exports lie beside the checkout";
     const GbxmlImportResult r = ImportGbxmlFile(shared, {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const std::string text = GbxmlSummaryText(r.summary);
     EXPECT_NE(text.find("okno \"Sub_Surface_4\": vodorovne stineni \"Sub_Surface_4_-_Overhang\", "
                         "hloubka 1.16 m"),
@@ -242,7 +243,7 @@ TEST(GbxmlShades, ANoteNamesAtMostFiveShadesAndCountsTheRest) {
         sills += ShadeText("sill" + std::to_string(i), Plate(0.9 - 0.01 * i, 0, -0.4, 0.5, 3.5));
     text.insert(text.find("<Surface id=\"over\""), sills);
     const GbxmlImportResult r = ImportGbxml(text, {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     const std::string summary = GbxmlSummaryText(r.summary);
     EXPECT_NE(
         summary.find("okno \"w1\": stinici plochy \"sill0\", \"sill1\", \"sill2\", \"sill3\", "

@@ -3,6 +3,7 @@
 // conditioned spaces' outer walls and roofs.
 #include "bim/GbxmlImport.h"
 #include "bim/GbxmlUnits.h"
+#include "files/FaultMessages.h"
 
 #include "calc/ProjectCalculation.h"
 #include "files/ProjectFile.h"
@@ -51,10 +52,10 @@ TEST(GbxmlSharedFiles, EveryFileImportsToAProjectTheReaderAcceptsAndCalculates) 
     SKIP_WITHOUT_SHARED_FILES();
     for (const char* file : kFiles) {
         const GbxmlImportResult r = ImportGbxmlFile(Path(file), {});
-        ASSERT_TRUE(r.project) << file << ": " << r.refusal;
+        ASSERT_TRUE(r.project) << file << ": " << FaultWhat(r.refusal);
         EXPECT_FALSE(r.project->Rooms.empty()) << file;
         const ProjectReadResult again = ParseProject(ProjectJson(*r.project));
-        ASSERT_TRUE(again.project) << file << ": " << again.faults.front();
+        ASSERT_TRUE(again.project) << file << ": " << FaultText(again.faults.front());
         for (const ProjectRoom& room : again.project->Rooms) {
             const RoomResult result = CalculateRoom(room, TParameters{}, 7, KeepElements::No);
             for (double q : result.calc.room.qcelk)
@@ -67,7 +68,7 @@ TEST(GbxmlSharedFiles, AFileOfSchedulesAloneIsRefused) {
     SKIP_WITHOUT_SHARED_FILES();
     const GbxmlImportResult r = ImportGbxmlFile(Path("TestSchedules.xml"), {});
     EXPECT_FALSE(r.project);
-    EXPECT_EQ(r.refusal, "no space to import");
+    EXPECT_EQ(FaultWhat(r.refusal), "no space to import");
 }
 
 TEST(GbxmlSharedFiles, TheFileInYardsGivesLengthsOfAYardToTheMetreAndEqualAreas) {

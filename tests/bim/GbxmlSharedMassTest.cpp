@@ -5,6 +5,7 @@
 #include "bim/GbxmlDocument.h"
 #include "bim/GbxmlImport.h"
 #include "bim/GbxmlLayers.h"
+#include "files/FaultMessages.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -153,7 +154,7 @@ TEST(GbxmlSharedMass, EveryRoomsMassIsTheSumOfItsLayersWithinOnePercent) {
     for (const char* file : kFiles) {
         const std::string path = kShared + "/" + file;
         const GbxmlImportResult r = ImportGbxmlFile(path, {});
-        ASSERT_TRUE(r.project) << file << ": " << r.refusal;
+        ASSERT_TRUE(r.project) << file << ": " << FaultWhat(r.refusal);
         const std::map<std::string, double> expected = FileMasses(path);
         double got = 0, sum = 0, worst = 0;
         int massed = 0;
@@ -180,7 +181,7 @@ TEST(GbxmlSharedMass, SebsWallAndRoofTakeTheirUValuesFromTheLayers) {
     if (!std::filesystem::is_directory(kShared))
         GTEST_SKIP() << kShared << " is missing: the shared gbXML exports lie beside the checkout";
     const GbxmlImportResult r = ImportGbxmlFile(kShared + "/seb.xml", {});
-    ASSERT_TRUE(r.project) << r.refusal;
+    ASSERT_TRUE(r.project) << FaultWhat(r.refusal);
     std::set<double> walls;
     for (const ProjectRoom& room : r.project->Rooms)
         for (const RoomElement& e : room.Elements)
@@ -191,9 +192,9 @@ TEST(GbxmlSharedMass, SebsWallAndRoofTakeTheirUValuesFromTheLayers) {
     // The roof of 10 in of mineral fibre batts belongs to the ceiling plenum, which is no room:
     // its construction as the import reads it, with the upward resistances.
     const GbxmlLoad load = LoadGbxmlFile(kShared + "/seb.xml");
-    ASSERT_TRUE(load.document) << load.refusal;
+    ASSERT_TRUE(load.document) << FaultWhat(load.refusal);
     const GbxmlBuildingRead read = ReadGbxmlBuilding(*load.document);
-    ASSERT_TRUE(read.building) << read.fault;
+    ASSERT_TRUE(read.building) << FaultWhat(read.fault);
     const std::optional<double> roof =
         LayersU(read.building->constructions.at("EXTERIOR-ROOF"), HeatFlow::Upward, false);
     ASSERT_TRUE(roof);

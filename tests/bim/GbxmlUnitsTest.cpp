@@ -1,4 +1,5 @@
 #include "bim/GbxmlUnits.h"
+#include "files/FaultMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,9 @@ TEST(GbxmlUnits, TheFileUnitsDefaultToMetresAndDegreesCelsius) {
     ASSERT_TRUE(yards.units);
     EXPECT_EQ(yards.units->metres, 0.9144);
     EXPECT_EQ(yards.units->squareMetres, 1.0);
-    EXPECT_EQ(ReadUnits("Furlongs", "", "").fault, "unknown lengthUnit \"Furlongs\"");
-    EXPECT_EQ(ReadUnits("", "Acres", "").fault, "unknown areaUnit \"Acres\"");
-    EXPECT_EQ(ReadUnits("", "", "Reaumur").fault, "unknown temperatureUnit \"Reaumur\"");
+    EXPECT_EQ(FaultWhat(ReadUnits("Furlongs", "", "").fault), "unknown lengthUnit \"Furlongs\"");
+    EXPECT_EQ(FaultWhat(ReadUnits("", "Acres", "").fault), "unknown areaUnit \"Acres\"");
+    EXPECT_EQ(FaultWhat(ReadUnits("", "", "Reaumur").fault), "unknown temperatureUnit \"Reaumur\"");
 }
 
 } // namespace

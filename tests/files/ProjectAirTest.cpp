@@ -1,4 +1,5 @@
 // The project's outdoor air, moisture and systems of rooms: read, checked and written back.
+#include "files/FaultMessages.h"
 #include "files/ProjectFile.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST(ProjectAir, TheAirAndTheSystemsReadBackEqual) {
         R"("OutdoorAirPerPerson":36,"OutdoorAirPerArea":1.5,"OutdoorAirMin":40,)"
         R"("Infiltration":12.5,"IndoorRH":55,"LatentPerPerson":60,"MoistureLoad":120,)");
     const ProjectReadResult r = ParseProject(bytes);
-    ASSERT_TRUE(r.project) << r.faults.front();
+    ASSERT_TRUE(r.project) << FaultText(r.faults.front());
     const Project& p = *r.project;
     // The air alone leaves the calculation parameters to the configuration.
     EXPECT_FALSE(p.Parameters);
@@ -64,7 +65,7 @@ TEST(ProjectAir, TheAirAndTheSystemsReadBackEqual) {
     EXPECT_EQ(p.Systems[1], (AirSystem{"VZT 2", true, {}}));
 
     const ProjectReadResult again = ParseProject(ProjectJson(p));
-    ASSERT_TRUE(again.project) << again.faults.front();
+    ASSERT_TRUE(again.project) << FaultText(again.faults.front());
     EXPECT_EQ(ProjectJson(*again.project), ProjectJson(p));
     EXPECT_EQ(again.project->Systems, p.Systems);
     EXPECT_EQ(again.project->Rooms[1].Air.LatentPerPerson, 60.0);
@@ -103,7 +104,7 @@ TEST(ProjectAir, BadAirAndSystemsAreToldWithTheirPointers) {
         const ProjectReadResult r = ParseProject(c.bytes);
         EXPECT_FALSE(r.project) << c.fault;
         ASSERT_FALSE(r.faults.empty()) << c.fault;
-        EXPECT_EQ(r.faults.front(), c.fault);
+        EXPECT_EQ(FaultText(r.faults.front()), c.fault);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "files/FaultMessages.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 
@@ -30,7 +31,7 @@ std::string OneRoom(const std::string& roomMembers, const std::string& elements 
 std::vector<std::string> Faults(const std::string& bytes) {
     const ProjectReadResult r = ParseProject(bytes);
     EXPECT_EQ(r.project.has_value(), r.faults.empty());
-    return r.faults;
+    return FaultLines(r.faults);
 }
 
 struct Case {
@@ -121,7 +122,7 @@ TEST(ProjectFileFaults, FloorAreaAndAuthorAreReadAndWritten) {
     const ProjectReadResult r = ParseProject(
         kHead + R"("parameters":{"PageLength":70,"Author":"Ing. Řehoř"},)" +
         R"("rooms":[{"RoomName":"1.01","FloorArea":24.35,"Elements":[)" + kFacade + "]}]}");
-    ASSERT_TRUE(r.project) << r.faults.front();
+    ASSERT_TRUE(r.project) << FaultText(r.faults.front());
     EXPECT_EQ(r.project->Author, "Ing. Řehoř");
     ASSERT_TRUE(r.project->Parameters);
     EXPECT_EQ(r.project->Parameters->PageLength, 70);
@@ -208,18 +209,18 @@ TEST(ProjectFileFaults, LargeProjectsAreWrittenCompactAndReadBack) {
 TEST(ProjectFileFaults, AFileIsReadAtItsOwnSizeAndRefusedAbove1GB) {
     TempDir dir;
     EXPECT_EQ(
-        ReadProjectFile(dir.Path().string()).faults,
+        FaultLines(ReadProjectFile(dir.Path().string()).faults),
         std::vector<std::string>{dir.Path().string() + ": cannot be read: it is a directory"});
     ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
     EXPECT_EQ(
-        ReadProjectFile(dir.File("fifo")).faults,
+        FaultLines(ReadProjectFile(dir.File("fifo")).faults),
         std::vector<std::string>{dir.File("fifo") + ": cannot be read: it is not a regular file"});
     // A sparse file: refused by its size, before a byte is read.
     const int fd = ::open(dir.File("huge.json").c_str(), O_CREAT | O_WRONLY, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, (off_t{1} << 30) + 1), 0);
     ::close(fd);
-    EXPECT_EQ(ReadProjectFile(dir.File("huge.json")).faults,
+    EXPECT_EQ(FaultLines(ReadProjectFile(dir.File("huge.json")).faults),
               std::vector<std::string>{dir.File("huge.json") +
                                        ": 1073741825 bytes, larger than the 1 GB a project file "
                                        "may be"});
@@ -246,7 +247,7 @@ TEST(ProjectFileFaults, AProjectCutShortBesideItsBackupSaysWhereTheOldContentIs)
     ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(whole.size() / 2)), 0);
     const ProjectReadResult cut = ReadProjectFile(file);
     ASSERT_EQ(cut.faults.size(), 2u);
-    EXPECT_EQ(cut.faults[0], "PROJEKT JE NEUPLNY, PUVODNI OBSAH JE V T.BAK");
+    EXPECT_EQ(FaultText(cut.faults[0]), "PROJEKT JE NEUPLNY, PUVODNI OBSAH JE V T.BAK");
 
     // A backup of an older save says nothing about a file spoilt later.
     const struct timespec old[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};

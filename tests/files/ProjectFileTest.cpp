@@ -1,4 +1,5 @@
 #include "files/ProjectFile.h"
+#include "files/FaultMessages.h"
 
 #include "support/TempDir.h"
 
@@ -23,7 +24,7 @@ const std::string kFacade = R"({"Kind":"facade","FacadeName":"Jih"})";
 std::vector<std::string> Faults(const std::string& bytes) {
     const ProjectReadResult r = ParseProject(bytes);
     EXPECT_EQ(r.project.has_value(), r.faults.empty());
-    return r.faults;
+    return FaultLines(r.faults);
 }
 
 TEST(ProjectFile, OmittedFieldsTakeTheDefaults) {
@@ -31,7 +32,7 @@ TEST(ProjectFile, OmittedFieldsTakeTheDefaults) {
         ParseProject(Document(R"("OperFrom":9,"OperTo":17,"PersonsTo":12)",
                               R"({"Kind":"facade","WallWidth":4.5,"WallHeight":2.8},)"
                               R"({"Kind":"inner","FacadeName":"Chodba","WallHeight":3.1})"));
-    ASSERT_TRUE(r.project) << r.faults.front();
+    ASSERT_TRUE(r.project) << FaultText(r.faults.front());
     EXPECT_FALSE(r.project->Parameters);
     const ProjectRoom& room = r.project->Rooms.at(0);
     EXPECT_EQ(room.Room.Month, 6);
@@ -84,7 +85,7 @@ TEST(ProjectFile, WrittenProjectReadsBackEqual) {
 
     const std::string json = ProjectJson(p);
     const ProjectReadResult r = ParseProject(json);
-    ASSERT_TRUE(r.project) << r.faults.front();
+    ASSERT_TRUE(r.project) << FaultText(r.faults.front());
     EXPECT_EQ(ProjectJson(*r.project), json);
     EXPECT_EQ(r.project->Parameters->Pollution[6], Real6(5.5));
     EXPECT_EQ(r.project->Rooms[1].Room.Month, 11);
@@ -99,7 +100,7 @@ TEST(ProjectFile, NumbersAreWrittenAsTyped) {
         "Elements":[{"Kind":"facade","GlassWidth":1.8,"ShadingCoef":0.6,"Azimuth":123.456789,
         "WindowCount":1}]}]})";
     const ProjectReadResult r = ParseProject(typed);
-    ASSERT_TRUE(r.project) << r.faults.front();
+    ASSERT_TRUE(r.project) << FaultText(r.faults.front());
     const std::string json = ProjectJson(*r.project);
     for (const char* text : {"\"CleanCorr\": 0.85,", "\"GlassWidth\": 1.8,",
                              "\"ShadingCoef\": 0.6,", "\"Azimuth\": 123.456789,"})
@@ -119,8 +120,9 @@ TEST(ProjectFile, ProjectSavedToAFileReadsBack) {
     const ProjectReadResult r = ReadProjectFile(dir.File("p.json"));
     ASSERT_TRUE(r.project);
     EXPECT_EQ(r.project->Rooms.size(), 1u);
-    EXPECT_EQ(ReadProjectFile(dir.File("missing.json")).faults,
-              std::vector<std::string>{dir.File("missing.json") + ": cannot be read: there is no such file"});
+    EXPECT_EQ(FaultLines(ReadProjectFile(dir.File("missing.json")).faults),
+              std::vector<std::string>{dir.File("missing.json") +
+                                       ": cannot be read: there is no such file"});
 }
 
 struct BadProject {
@@ -212,7 +214,7 @@ TEST(ProjectFile, WindowsThatFitTheWallAreRead) {
           R"({"Kind":"facade","Thickness":0,"WallWidth":1,"WallHeight":1,"WindowCount":3,)"
           R"("GlassWidth":2,"GlassHeight":2})"}) {
         const ProjectReadResult r = ParseProject(Document("", element));
-        EXPECT_TRUE(r.project) << (r.faults.empty() ? element : r.faults.front());
+        EXPECT_TRUE(r.project) << (r.faults.empty() ? element : FaultText(r.faults.front()));
     }
 }
 

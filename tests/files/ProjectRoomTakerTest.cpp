@@ -1,3 +1,4 @@
+#include "files/FaultMessages.h"
 #include "files/ProjectFile.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,8 @@ TEST(ProjectRoomTaker, TakesEachSoundRoomAsItIsRead) {
                 EXPECT_EQ(read.project->Rooms[i].Room.RoomName, c.handed[i]) << c.what;
             EXPECT_EQ(ParseProject(c.document).project->Rooms.size(), c.handed.size()) << c.what;
         } else {
-            EXPECT_EQ(read.faults, ParseProject(c.document).faults) << c.what;
+            EXPECT_EQ(FaultLines(read.faults), FaultLines(ParseProject(c.document).faults))
+                << c.what;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "files/ProjectVariants.h"
+#include "files/FaultMessages.h"
 #include "files/ProjectFile.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST(ProjectVariants, FaultsNameTheirPointer) {
         const ProjectReadResult r = ParseProject(WithVariants(c.variants));
         EXPECT_FALSE(r.project) << c.variants;
         ASSERT_FALSE(r.faults.empty()) << c.variants;
-        EXPECT_EQ(r.faults.front(), c.fault) << c.variants;
+        EXPECT_EQ(FaultText(r.faults.front()), c.fault) << c.variants;
     }
 }
 
@@ -157,12 +158,12 @@ TEST(ProjectVariants, WindowsPushedPastTheirWallAreRefused) {
         const ProjectReadResult r = ParseProject(WithVariants(c.variants));
         if (*c.fault == '\0') {
             EXPECT_TRUE(r.project) << c.variants;
-            EXPECT_TRUE(r.faults.empty()) << c.variants << r.faults.front();
+            EXPECT_TRUE(r.faults.empty()) << c.variants << FaultText(r.faults.front());
             continue;
         }
         EXPECT_FALSE(r.project) << c.variants;
         ASSERT_FALSE(r.faults.empty()) << c.variants;
-        EXPECT_EQ(r.faults.front(), c.fault) << c.variants;
+        EXPECT_EQ(FaultText(r.faults.front()), c.fault) << c.variants;
     }
 }
 
@@ -198,7 +199,7 @@ TEST(ProjectVariants, ANameOfTwoRoomsIsRefusedInAVariantOnly) {
         }
         EXPECT_FALSE(r.project) << c.variants;
         ASSERT_FALSE(r.faults.empty()) << c.variants;
-        EXPECT_EQ(r.faults.front(), c.fault) << c.variants;
+        EXPECT_EQ(FaultText(r.faults.front()), c.fault) << c.variants;
     }
 }
 
@@ -214,7 +215,7 @@ TEST(ProjectVariants, WrittenVariantsReadBack) {
         "add":{"ShadeDepthH":0.5}}]},
       {"name":"Stineni","changes":[{"rooms":["1.01"],"kind":"facade","elements":[2,1],
         "add":{"ShadingCoef":{"by":-0.1,"min":0.1}},"scale":{"WindowU":{"by":1.5,"max":2}}}]}])"));
-    ASSERT_TRUE(r.project) << r.faults.front();
+    ASSERT_TRUE(r.project) << FaultText(r.faults.front());
     const Project& p = *r.project;
     ASSERT_EQ(p.Variants.size(), 4u);
     const VariantChange& limited = p.Variants[3].changes[0];
@@ -236,7 +237,7 @@ TEST(ProjectVariants, WrittenVariantsReadBack) {
 
     const std::string written = ProjectJson(p);
     const ProjectReadResult again = ParseProject(written);
-    ASSERT_TRUE(again.project) << again.faults.front();
+    ASSERT_TRUE(again.project) << FaultText(again.faults.front());
     EXPECT_EQ(ProjectJson(*again.project), written);
 }
 
@@ -249,7 +250,7 @@ TEST(ProjectVariants, ANameOfTwoRoomsIsRefused) {
       "variants":[{"name":"A","changes":[{"rooms":["102","101"],"kind":"room",
         "set":{"Persons":2}}]}]})");
     ASSERT_EQ(r.faults.size(), 1u);
-    EXPECT_EQ(r.faults[0], "/variants/0/changes/0/rooms/1: names two rooms");
+    EXPECT_EQ(FaultText(r.faults[0]), "/variants/0/changes/0/rooms/1: names two rooms");
     // The rooms alone are read as they are.
     const ProjectReadResult all = ParseProject(R"({"format":"dvor35-project","version":1,
       "rooms":[{"RoomName":"101","Elements":[{"Kind":"facade"}]},
@@ -264,11 +265,11 @@ TEST(ProjectVariants, ANameOfTwoRoomsIsRefused) {
 TEST(ProjectVariants, ReadInTheDocumentsOnePass) {
     const ProjectReadResult cut = ParseProject(WithVariants("[{\"name\":\n  x}]"));
     ASSERT_EQ(cut.faults.size(), 1u);
-    EXPECT_EQ(cut.faults[0], "line 8, column 3: 'x' where a value was expected");
+    EXPECT_EQ(FaultText(cut.faults[0]), "line 8, column 3: 'x' where a value was expected");
     const ProjectReadResult twice =
         ParseProject(WithVariants(R"([{"name":"A","name":"B","changes":[]}])"));
     ASSERT_FALSE(twice.faults.empty());
-    EXPECT_EQ(twice.faults[0], "/variants/0/name: given twice");
+    EXPECT_EQ(FaultText(twice.faults[0]), "/variants/0/name: given twice");
 
     const std::string first =
         "\xEF\xBB\xBF{\"a\": \"}]\\\"{\", \"vari\\u0061nts\": [{\"name\": \"}]\\\"\", "
@@ -278,14 +279,14 @@ TEST(ProjectVariants, ReadInTheDocumentsOnePass) {
     const ProjectReadResult r = ParseProject(first);
     // The unknown "a" and "Note" are faults of the document; the variants are read all the same.
     ASSERT_FALSE(r.project);
-    EXPECT_EQ(r.faults.front(), "/a: unknown field");
+    EXPECT_EQ(FaultText(r.faults.front()), "/a: unknown field");
     const std::string sound = "{\"vari\\u0061nts\": [{\"name\": \"}]\\\"\", \"changes\": "
                               "[{\"rooms\": [\"1.01\"], \"kind\": \"room\", \"set\": "
                               "{\"Persons\": 3}}]}], \"format\": \"dvor35-project\", "
                               "\"version\": 1, \"rooms\": [{\"RoomName\": \"1.01\", "
                               "\"Elements\": [{\"Kind\": \"facade\"}]}]}";
     const ProjectReadResult read = ParseProject(sound);
-    ASSERT_TRUE(read.project) << read.faults.front();
+    ASSERT_TRUE(read.project) << FaultText(read.faults.front());
     ASSERT_EQ(read.project->Variants.size(), 1u);
     EXPECT_EQ(read.project->Variants[0].name, "}]\"");
     EXPECT_EQ(read.project->Variants[0].changes[0].fields[0].number, 3);

@@ -34,30 +34,33 @@ Variant Change(double azimuthFrom, double azimuthTo, ChangeOperation operation, 
 } // namespace
 
 // A variant is refused where it makes a facade's windows larger than its wall; a facade whose
-// windows were larger already, and that the variant leaves so, is the room's as it was.
+// windows were larger already, and that the variant leaves so, is the room's as it was. The
+// fault names the two areas (m2, with the decimals that tell them apart), the facade and the
+// room: "the windows (6.1 m2) are larger than the wall (6.0 m2) in "Jih" (room "1.01")".
 TEST(VariantEdit, AVariantIsRefusedWhereItPushesWindowsPastTheirWall) {
     const struct {
         Variant variant;
-        const char* fault; // "" for none
+        std::vector<std::string> fault; // the windows, the wall, the facade; none for no fault
     } cases[] = {
-        {Change(170, 190, ChangeOperation::Add, FieldId::WindowCount, 4),
-         "the windows (6.1 m2) are larger than the wall (6.0 m2) in \"Jih\" (room \"1.01\")"},
-        {Change(170, 190, ChangeOperation::Set, FieldId::WallWidth, 0.4),
-         "the windows (1.21 m2) are larger than the wall (1.20 m2) in \"Jih\" (room \"1.01\")"},
-        {Change(170, 190, ChangeOperation::Add, FieldId::WindowCount, 3), ""},
-        {Change(0, 10, ChangeOperation::Set, FieldId::ShadingCoef, 0.3), ""},
-        {Change(0, 10, ChangeOperation::Add, FieldId::WindowCount, 1), ""},
-        {Change(0, 360, ChangeOperation::Set, FieldId::Thickness, 0), ""},
+        {Change(170, 190, ChangeOperation::Add, FieldId::WindowCount, 4), {"6.1", "6.0", "Jih"}},
+        {Change(170, 190, ChangeOperation::Set, FieldId::WallWidth, 0.4), {"1.21", "1.20", "Jih"}},
+        {Change(170, 190, ChangeOperation::Add, FieldId::WindowCount, 3), {}},
+        {Change(0, 10, ChangeOperation::Set, FieldId::ShadingCoef, 0.3), {}},
+        {Change(0, 10, ChangeOperation::Add, FieldId::WindowCount, 1), {}},
+        {Change(0, 360, ChangeOperation::Set, FieldId::Thickness, 0), {}},
     };
     const Project base = TwoFacades();
     for (const auto& c : cases) {
         const EditedProject edited = ApplyVariantChanges(base, c.variant);
-        if (*c.fault == '\0') {
-            EXPECT_TRUE(edited.faults.empty()) << edited.faults.front().what;
+        if (c.fault.empty()) {
+            EXPECT_TRUE(edited.faults.empty()) << static_cast<int>(edited.faults.front().kind);
             continue;
         }
-        ASSERT_EQ(edited.faults.size(), 1u) << c.fault;
-        EXPECT_EQ(edited.faults.front().pointer, "");
-        EXPECT_EQ(edited.faults.front().what, c.fault);
+        ASSERT_EQ(edited.faults.size(), 1u) << c.fault[0];
+        const Fault& fault = edited.faults.front();
+        EXPECT_EQ(fault.kind, FaultKind::WindowsBeyondWallIn) << c.fault[0];
+        EXPECT_EQ(fault.args, c.fault);
+        EXPECT_EQ(fault.inRoom.value_or(""), "1.01");
+        EXPECT_EQ(fault.pointer.value_or("?"), "");
     }
 }

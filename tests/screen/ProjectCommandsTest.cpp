@@ -1,5 +1,6 @@
-#include "files/ProjectFile.h"
 #include "screen/ProjectCommands.h"
+#include "files/FaultMessages.h"
+#include "files/ProjectFile.h"
 #include "screen/Workflow.h"
 #include "model/RoomRecords.h"
 #include "study/MonthSweep.h"
@@ -243,7 +244,7 @@ TEST_F(ProjectFixture, ARoomsAirAndSystemStayWithItAndFollowItsName) {
     ASSERT_TRUE(project.DeleteProjectRoom(1));
     EXPECT_EQ(p.Systems[0].Rooms, std::vector<std::string>{"1.01a"});
     const ProjectReadResult back = ParseProject(ProjectJson(p));
-    ASSERT_TRUE(back.project) << back.faults.front();
+    ASSERT_TRUE(back.project) << FaultText(back.faults.front());
     EXPECT_EQ(back.project->Systems, p.Systems);
     EXPECT_EQ(back.project->Rooms[0].Air.MoistureLoad, 200.0);
 
@@ -564,12 +565,12 @@ TEST_F(ProjectFileFixture, AFileLargerThanAProjectMayBeIsRefusedByItsSize) {
     ASSERT_EQ(::truncate("BIG.JSON", static_cast<off_t>(kMaxProjectBytes + 1)), 0);
     const ProjectReadResult read = ReadProjectFile("BIG.JSON");
     ASSERT_EQ(read.faults.size(), 1u);
-    EXPECT_EQ(read.faults[0],
+    EXPECT_EQ(FaultText(read.faults[0]),
               "BIG.JSON: 1073741825 bytes, larger than the 1 GB a project file may be");
 
     EXPECT_FALSE(project.OpenProjectFile("BIG.JSON"));
     ASSERT_EQ(ui.log.size(), 1u);
-    EXPECT_EQ(ui.log[0], "faults CHYBA V PROJEKTU BIG.JSON\r" + read.faults[0]);
+    EXPECT_EQ(ui.log[0], "faults CHYBA V PROJEKTU BIG.JSON\r" + FaultText(read.faults[0]));
     EXPECT_TRUE(s.project.fileName.empty());
 }
 

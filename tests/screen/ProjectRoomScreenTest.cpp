@@ -1,6 +1,7 @@
 // A room of a project opened on the real screen and changed there: what reaches the project
 // file on every way out, the numbers its elements keep, and the months looked at.
 #include "bim/GbxmlImport.h"
+#include "files/FaultMessages.h"
 #include "files/InputFile.h"
 #include "files/ProjectFile.h"
 #include "screen/LoadApp.h"
@@ -86,7 +87,7 @@ class ProjectRoomScreen : public ::testing::Test {
     // The first room of the project file as it now stands.
     ProjectRoom Saved() const {
         const ProjectReadResult read = ReadProjectFile("doc.json");
-        EXPECT_TRUE(read.project) << (read.faults.empty() ? "" : read.faults.front());
+        EXPECT_TRUE(read.project) << (read.faults.empty() ? "" : FaultText(read.faults.front()));
         if (!read.project || read.project->Rooms.empty()) return {};
         return read.project->Rooms.front();
     }
@@ -365,7 +366,7 @@ TEST_F(ProjectRoomScreen, TheDialogsOfARealImportChangeNoByte) {
     if (!std::filesystem::exists(xml))
         GTEST_SKIP() << xml << " is missing: the shared gbXML exports lie beside the checkout";
     GbxmlImportResult imported = ImportGbxmlFile(xml, GbxmlOptions{});
-    ASSERT_TRUE(imported.project) << imported.refusal;
+    ASSERT_TRUE(imported.project) << FaultWhat(imported.refusal);
     imported.project->Parameters = TParameters{};
     const std::string original = ProjectJson(*imported.project);
     Start(original.c_str());

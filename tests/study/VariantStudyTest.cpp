@@ -1,4 +1,5 @@
 #include "study/VariantStudy.h"
+#include "files/FaultMessages.h"
 #include "study/Advisor.h"
 
 #include "files/ProjectFile.h"
@@ -81,7 +82,7 @@ TEST(VariantStudy, ThreadCountChangesNoOutput) {
 TEST(VariantStudy, SelectionAndUntouchedRooms) {
     const Project p = Offices(8);
     const AppliedVariant north = ApplyVariant(p, 2);
-    ASSERT_TRUE(north.project) << north.faults.front();
+    ASSERT_TRUE(north.project) << FaultText(north.faults.front());
     for (std::size_t r = 0; r < p.Rooms.size(); ++r)
         for (std::size_t e = 0; e < p.Rooms[r].Elements.size(); ++e) {
             const double azimuth = p.Rooms[r].Elements[e].Facade.Azimuth;
@@ -237,7 +238,7 @@ TEST(Advisor, RoomLeverAsVariantIsTheLever) {
             else
                 ASSERT_TRUE(PullRoomLever(pulled.Rooms[r], e.lever));
             const EditedProject edited = ApplyVariantChanges(p, *v);
-            ASSERT_TRUE(edited.faults.empty()) << what << ": " << edited.faults[0].what;
+            ASSERT_TRUE(edited.faults.empty()) << what << ": " << FaultWhat(edited.faults[0]);
             EXPECT_EQ(RoomsJson(edited.project.Rooms), RoomsJson(pulled.Rooms)) << what;
             const VariantComparison c = Compared(p, *v);
             const double after = GoverningOf(c.variants[0].outcome.rooms[r]).designValue;
@@ -263,7 +264,8 @@ TEST(Advisor, BuildingLeverAsVariantIsTheLever) {
         for (ProjectRoom& r : pulled.Rooms)
             PullLeverEverywhere(r, e.lever);
         const EditedProject edited = ApplyVariantChanges(p, *v);
-        ASSERT_TRUE(edited.faults.empty()) << LeverKey(e.lever) << ": " << edited.faults[0].what;
+        ASSERT_TRUE(edited.faults.empty())
+            << LeverKey(e.lever) << ": " << FaultWhat(edited.faults[0]);
         EXPECT_EQ(RoomsJson(edited.project.Rooms), RoomsJson(pulled.Rooms)) << LeverKey(e.lever);
         const VariantComparison c = Compared(p, *v);
         const double reduction = c.base.building.peakLoad - c.variants[0].outcome.building.peakLoad;
