@@ -205,7 +205,7 @@ class Importer {
 
     bool Stopped(GbxmlImportResult& result) {
         if (!StopAsked()) return false;
-        result.refusal = kGbxmlImportStopped;
+        result.refusal = MakeFault(FaultKind::ImportStopped);
         return true;
     }
 
@@ -616,7 +616,7 @@ GbxmlImportResult Imported(const GbxmlLoad& load, const GbxmlOptions& options,
         return result;
     }
     if (progress != nullptr && progress->stop) {
-        result.refusal = kGbxmlImportStopped;
+        result.refusal = MakeFault(FaultKind::ImportStopped);
         return result;
     }
     return Importer(*read.building, options, progress).Run();

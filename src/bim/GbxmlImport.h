@@ -43,7 +43,7 @@ struct GbxmlImportResult {
 
 // What an import has done so far, read by another thread while it works, and that thread's
 // request to stop, which the import answers at its next step with no project and the refusal
-// kGbxmlImportStopped. The file's reading itself is one step.
+// FaultKind::ImportStopped. The file's reading itself is one step.
 enum class GbxmlStage { Reading, Surfaces, Rooms, Checking };
 
 struct GbxmlProgress {
@@ -52,8 +52,6 @@ struct GbxmlProgress {
     std::atomic<std::size_t> total{0}; // of the stage
     std::atomic<bool> stop{false};
 };
-
-inline constexpr std::string_view kGbxmlImportStopped = "the import was stopped";
 
 GbxmlImportResult ImportGbxml(std::string_view bytes, const GbxmlOptions& options,
                               GbxmlProgress* progress = nullptr);

@@ -61,6 +61,7 @@ constexpr auto kFaultWords = std::to_array<FaultWords>({
     {FaultKind::NoConditionedSpace, "no conditioned space to import"},
     {FaultKind::EverySpaceRefused, "no space to import: every space was refused"},
     {FaultKind::NoMemoryToImport, "not enough memory to import it"},
+    {FaultKind::ImportStopped, "the import was stopped"},
     {FaultKind::Missing, "missing"},
     {FaultKind::UnknownField, "unknown field"},
     {FaultKind::UnknownFieldDidYouMean, "unknown field, did you mean {}?"},

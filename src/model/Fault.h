@@ -57,6 +57,7 @@ enum class FaultKind : std::uint8_t {
     NoConditionedSpace,
     EverySpaceRefused,
     NoMemoryToImport, // the screen's, when the import does not fit
+    ImportStopped,    // the screen's Esc, while the import works
     // The values of the records and of the members of the project.
     Missing,
     UnknownField,

@@ -121,6 +121,7 @@ const std::vector<Told>& Lines() {
         {MakeFault(FaultKind::NoConditionedSpace), "no conditioned space to import"},
         {MakeFault(FaultKind::EverySpaceRefused), "no space to import: every space was refused"},
         {MakeFault(FaultKind::NoMemoryToImport), "not enough memory to import it"},
+        {MakeFault(FaultKind::ImportStopped), "the import was stopped"},
         // The records and the members of the project.
         {At("/format", FaultKind::Missing), "/format: missing"},
         {InRoom(At("/rooms/1/Colour", FaultKind::UnknownField), 1, "1.06"),

@@ -1,6 +1,7 @@
 // The project's document written as it forms: a room at a time, never the whole text held
 // beside the rooms once it is too large to be indented. The bytes are those of one dump of the
 // whole document (the JSON library's, read back and dumped again), in either layout.
+#include "files/FaultMessages.h"
 #include "files/ProjectFile.h"
 
 #include "support/DocsExample.h"
@@ -37,7 +38,7 @@ Project ExampleOfRooms(int rooms) {
     doc["systems"] = Json::parse(R"([{"name": "VZT 1", "rooms": ["R0"]},
         {"name": "VZT 2", "rooms": "*"}])");
     const ProjectReadResult read = ParseProject(doc.dump());
-    EXPECT_TRUE(read.project) << (read.faults.empty() ? "" : read.faults.front());
+    EXPECT_TRUE(read.project) << (read.faults.empty() ? "" : FaultText(read.faults.front()));
     return read.project.value_or(Project{});
 }
 
