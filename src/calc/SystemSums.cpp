@@ -98,33 +98,55 @@ std::vector<std::string> SystemNames(const Project& project) {
     return names;
 }
 
+void RoomSystemTerms::AddMonth(const RoomAirMonth& m) {
+    if (m.month < 1 || m.month > 12) return;
+    Month& t = months_[static_cast<std::size_t>(m.month)];
+    t.used = true;
+    t.supplyAirFlow = m.supplyAirFlow;
+    for (std::size_t h = 1; h <= 24; ++h) {
+        if (!m.operating[h]) continue;
+        const AirHour& a = m.hours[h];
+        t.operating[h] = true;
+        t.roomSensible[h] = a.roomSensible;
+        t.roomLatent[h] = a.roomLatent;
+        t.outdoorSensible[h] = a.outdoorAir.sensible;
+        t.outdoorLatent[h] = a.outdoorAir.latent;
+        t.outdoorAirFlow[h] = a.outdoorAirFlow;
+    }
+    if (m.totalHour != 0 && (!anyPeak_ || m.totalPeak > peak_)) {
+        peak_ = m.totalPeak;
+        anyPeak_ = true;
+    }
+}
+
 void SystemSums::AddRoom(std::size_t system, std::span<const RoomAirMonth> months) {
+    RoomSystemTerms room;
+    for (const RoomAirMonth& m : months)
+        room.AddMonth(m);
+    AddRoom(system, room);
+}
+
+void SystemSums::AddRoom(std::size_t system, const RoomSystemTerms& room) {
     if (system >= systems_.size()) return;
     SystemSum& s = systems_[system];
     ++s.rooms;
-    bool any = false;
-    double peak = 0.0; // W, the room's largest total over its months
-    for (const RoomAirMonth& m : months) {
-        if (m.month < 1 || m.month > 12) continue;
-        SystemSumMonth& b = s.months[static_cast<std::size_t>(m.month)];
+    for (std::size_t month = 1; month <= 12; ++month) {
+        const RoomSystemTerms::Month& t = room.months_[month];
+        if (!t.used) continue;
+        SystemSumMonth& b = s.months[month];
         b.used = true;
         for (std::size_t h = 1; h <= 24; ++h) {
-            if (!m.operating[h]) continue;
-            const AirHour& a = m.hours[h];
+            if (!t.operating[h]) continue;
             b.operating[h] = true;
-            b.roomSensible[h].Add(a.roomSensible);
-            b.roomLatent[h].Add(a.roomLatent);
-            b.outdoorSensible[h].Add(a.outdoorAir.sensible);
-            b.outdoorLatent[h].Add(a.outdoorAir.latent);
-            b.outdoorAirFlow[h].Add(a.outdoorAirFlow);
-            b.supplyAirFlow[h].Add(m.supplyAirFlow);
-        }
-        if (m.totalHour != 0 && (!any || m.totalPeak > peak)) {
-            peak = m.totalPeak;
-            any = true;
+            b.roomSensible[h].Add(t.roomSensible[h]);
+            b.roomLatent[h].Add(t.roomLatent[h]);
+            b.outdoorSensible[h].Add(t.outdoorSensible[h]);
+            b.outdoorLatent[h].Add(t.outdoorLatent[h]);
+            b.outdoorAirFlow[h].Add(t.outdoorAirFlow[h]);
+            b.supplyAirFlow[h].Add(t.supplyAirFlow);
         }
     }
-    if (any) s.roomPeaks.Add(peak);
+    if (room.anyPeak_) s.roomPeaks.Add(room.peak_);
 }
 
 void SystemSums::Add(const SystemSums& other) {

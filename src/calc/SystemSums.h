@@ -74,6 +74,31 @@ struct SystemLoad {
     double diversity = 0.0;
 };
 
+// What one room adds to its system: at each operating clock hour of each of its months its
+// loads and flows, and its largest total over the months. Taken month by month as each month's
+// air is worked out, so that no month's whole air need be kept; a value, a worker's own.
+class RoomSystemTerms {
+  public:
+    void AddMonth(const RoomAirMonth& month);
+
+  private:
+    friend class SystemSums;
+    struct Month {
+        bool used = false;
+        std::array<bool, 25> operating{};
+        // W and m3/h at clock hours 1 to 24; index 0 unused.
+        std::array<double, 25> roomSensible{};
+        std::array<double, 25> roomLatent{};
+        std::array<double, 25> outdoorSensible{};
+        std::array<double, 25> outdoorLatent{};
+        std::array<double, 25> outdoorAirFlow{};
+        double supplyAirFlow = 0.0; // m3/h, the room's in that month, at each operating hour
+    };
+    std::array<Month, 13> months_{}; // months 1 to 12; index 0 unused
+    bool anyPeak_ = false;
+    double peak_ = 0.0; // W, the largest total over the months
+};
+
 class SystemSums {
   public:
     SystemSums() = default;
@@ -83,6 +108,8 @@ class SystemSums {
 
     // One room of a system, its months ascending.
     void AddRoom(std::size_t system, std::span<const RoomAirMonth> months);
+    // The same from what the room's months add.
+    void AddRoom(std::size_t system, const RoomSystemTerms& room);
     // Another part's rooms, none of them also here; the same systems.
     void Add(const SystemSums& other);
 

@@ -19,10 +19,10 @@ class StripedSystemSums {
     StripedSystemSums(std::size_t systems, unsigned stripes)
         : stripes_(stripes, SystemSums(systems)), locks_(new std::mutex[stripes]) {}
 
-    void AddRoom(std::size_t room, std::size_t system, std::span<const RoomAirMonth> months) {
+    void AddRoom(std::size_t room, std::size_t system, const RoomSystemTerms& terms) {
         const std::size_t s = room % stripes_.size();
         std::lock_guard lock(locks_[s]);
-        stripes_[s].AddRoom(system, months);
+        stripes_[s].AddRoom(system, terms);
     }
     SystemSums Total(std::size_t systems) const {
         SystemSums total(systems);
@@ -57,10 +57,17 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
     const std::vector<int>& months = run.months ? *run.months : own;
     piece.months.reserve(months.size());
     const bool air = run.air != AirWork::None;
+    // The room's air of each month goes into what the room adds to its system as it is worked
+    // out; the months themselves, a few kilobytes each, are kept only for whom they are.
+    const bool keepAir = air && (run.air == AirWork::Kept || hooks.air);
+    if (keepAir) piece.air.reserve(months.size());
+    RoomSystemTerms terms;
     const auto addAir = [&](const RoomResult& result) {
-        if (air)
-            piece.air.push_back(
-                CalculateRoomAir(result, room.Air, project.AirParameters, room.FloorArea));
+        if (!air) return;
+        const RoomAirMonth month =
+            CalculateRoomAir(result, room.Air, project.AirParameters, room.FloorArea);
+        if (systems != nullptr) terms.AddMonth(month);
+        if (keepAir) piece.air.push_back(month);
     };
     for (const int month : months) {
         if (hooks.monthPiece) {
@@ -83,7 +90,7 @@ RoomPiece CalculateRoom(const Project& project, std::size_t index, const TParame
     }
     if (hooks.room) hooks.room(piece.text, index, piece.months);
     if (air && hooks.air) hooks.air(piece.text, index, piece.air);
-    if (systems != nullptr) systems->AddRoom(index, system, piece.air);
+    if (systems != nullptr) systems->AddRoom(index, system, terms);
     // The room's air goes on to the caller only when it is kept.
     if (run.air != AirWork::Kept) piece.air = {};
     return piece;
