@@ -57,7 +57,7 @@ class SectionPages {
 
 void WriteExplanationSection(ReportWriter& out, const TJobData& job, const TRoomData& room,
                              std::int32_t pageLength, int lastPage, const std::string& subject,
-                             const std::vector<TExplanation>& hours) {
+                             std::span<const TExplanation> hours) {
     SectionPages pages(out, job, room, pageLength, lastPage, subject);
     for (const TExplanation& hour : hours) {
         std::vector<std::string> block;

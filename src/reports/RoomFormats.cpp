@@ -1,9 +1,10 @@
 #include "reports/RoomFormats.h"
 
-#include "reports/ExplainJson.h"
-#include "reports/JsonWriter.h"
 #include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
+#include "reports/AirExplanation.h"
+#include "reports/ExplainJson.h"
+#include "reports/JsonWriter.h"
 #include "reports/ReportFile.h"
 #include "text/NumberFormat.h"
 
@@ -33,8 +34,18 @@ void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTab
     w.Key(key).Numbers(values.data(), count);
 }
 
-void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours,
-                Explain explain) {
+// The room's chain at each calculation hour, its air's after the method's when given.
+std::vector<TExplanation> ExplainRoom(const BatchRoom& room, const RoomAirMonth* air) {
+    if (air != nullptr) return ExplainRoomAndAirHours(room.input, room.calc, room.facades, *air);
+    std::vector<TExplanation> hours;
+    for (int h = FirstHour(room.calc); h <= LastHour(room.calc); ++h)
+        hours.push_back(
+            ExplainRoomHour(room.input, room.calc, room.facades, static_cast<CalcHour>(h)));
+    return hours;
+}
+
+void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours, Explain explain,
+                const RoomAirMonth* air) {
     const CalcState& c = room.calc;
     w.Key("room").Begin('{');
     w.Key("month").Integer(room.input.Room.Month);
@@ -62,7 +73,7 @@ void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours,
     const DesignPoint design = RoomDesignValue(c);
     w.Key("design_value").Number(design.value);
     w.Key("design_value_hour").Integer(design.hour);
-    if (explain == Explain::Yes) w.Key("explain").Raw(ExplainJson(ExplainRoom(room)));
+    if (explain == Explain::Yes) w.Key("explain").Raw(ExplainJson(ExplainRoom(room, air)));
     w.End('}');
 }
 
@@ -109,22 +120,16 @@ std::vector<TExplanation> ExplainElement(const Input& input, const CalcState& ca
     return hours;
 }
 
-std::vector<TExplanation> ExplainRoom(const BatchRoom& room) {
-    std::vector<TExplanation> hours;
-    for (int h = FirstHour(room.calc); h <= LastHour(room.calc); ++h)
-        hours.push_back(
-            ExplainRoomHour(room.input, room.calc, room.facades, static_cast<CalcHour>(h)));
-    return hours;
-}
-
-void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, Explain explain) {
+void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, Explain explain,
+                           const RoomAirMonth* air) {
     JsonWriter w(out);
-    WriteRoomJsonMembers(w, room, explain);
+    WriteRoomJsonMembers(w, room, explain, air);
 }
 
-void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room, Explain explain) {
+void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room, Explain explain,
+                          const RoomAirMonth* air) {
     const std::string hours = ClockHoursJson(room.calc);
-    RoomObject(w, room, hours, explain);
+    RoomObject(w, room, hours, explain, air);
     w.Key("facades").Begin('[');
     for (const BatchElement& e : room.elements)
         ElementObject(w, ElementJsonOf(e.input, e.calc, e.kind, explain), room.calc, hours);
@@ -139,21 +144,23 @@ void FacadesJson::Add(const Input& input, const CalcState& calc, ElementKind kin
     elements_.push_back(ElementJsonOf(input, calc, kind, explain_));
 }
 
-void FacadesJson::WriteMembers(JsonWriter& w, const BatchRoom& room) const {
+void FacadesJson::WriteMembers(JsonWriter& w, const BatchRoom& room,
+                               const RoomAirMonth* air) const {
     const std::string hours = ClockHoursJson(room.calc);
-    RoomObject(w, room, hours, explain_);
+    RoomObject(w, room, hours, explain_, air);
     w.Key("facades").Begin('[');
     for (const ElementJson& e : elements_)
         ElementObject(w, e, room.calc, hours);
     w.End(']');
 }
 
-FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
+FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room,
+                              const RoomAirMonth* air) const {
     const std::string hours = ClockHoursJson(room.calc);
     std::string piece;
     JsonWriter head(piece);
     head.Begin('{');
-    RoomObject(head, room, hours, explain_);
+    RoomObject(head, room, hours, explain_, air);
     head.Key("facades").Begin('[');
     // The elements through the same piece of memory, some at a time: a few writes of the
     // whole, and no copy of it.
