@@ -35,12 +35,12 @@ class SectionPages {
 
     void NewPage() {
         ++page_;
+        if (firstPage_ == 0) firstPage_ = page_;
         WritePageStart(out_, job_, room_, page_);
         out_.Line(page_ == firstPage_ ? "ROZBOR VYPOCTU" : "ROZBOR VYPOCTU (pokracovani)");
         out_.Line(subject_);
         out_.Line(HeadingRule());
         onPage_ = kHeadLines;
-        if (firstPage_ == 0) firstPage_ = page_;
     }
 
     ReportWriter& out_;

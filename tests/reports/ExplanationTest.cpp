@@ -490,6 +490,9 @@ TEST(Explanation, TheReportSectionIsPagedLikeTheReports) {
             const auto lines = std::count(p.begin(), p.end(), '\n');
             EXPECT_LE(lines, w.in.Parameters.PageLength) << "page " << n + 1;
             if (p.find("ROZBOR VYPOCTU") == std::string::npos) continue;
+            // The section's first page is headed as the section, the next ones as its sequel.
+            EXPECT_EQ(p.find("ROZBOR VYPOCTU (pokracovani)") == std::string::npos, page == 0)
+                << "page " << n + 1;
             if (page == 0) page = static_cast<int>(n) + 1;
             EXPECT_NE(p.find("list c." + std::to_string(n + 1)), std::string::npos) << n + 1;
         }
