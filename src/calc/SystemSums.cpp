@@ -1,5 +1,6 @@
 #include "calc/SystemSums.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace dvor {
@@ -98,20 +99,22 @@ std::vector<std::string> SystemNames(const Project& project) {
     return names;
 }
 
+RoomSystemTerms::RoomSystemTerms(std::size_t months) : months_(months) {}
+
 void RoomSystemTerms::AddMonth(const RoomAirMonth& m) {
     if (m.month < 1 || m.month > 12) return;
-    Month& t = months_[static_cast<std::size_t>(m.month)];
-    t.used = true;
-    t.supplyAirFlow = m.supplyAirFlow;
+    used_[static_cast<std::size_t>(m.month)] = true;
+    // A room operates at much the same hours in each month: as many for each month to come.
+    if (hours_.empty())
+        hours_.reserve(
+            std::max<std::size_t>(months_, 1) *
+            static_cast<std::size_t>(std::count(m.operating.begin(), m.operating.end(), true)));
     for (std::size_t h = 1; h <= 24; ++h) {
         if (!m.operating[h]) continue;
         const AirHour& a = m.hours[h];
-        t.operating[h] = true;
-        t.roomSensible[h] = a.roomSensible;
-        t.roomLatent[h] = a.roomLatent;
-        t.outdoorSensible[h] = a.outdoorAir.sensible;
-        t.outdoorLatent[h] = a.outdoorAir.latent;
-        t.outdoorAirFlow[h] = a.outdoorAirFlow;
+        hours_.push_back({static_cast<std::uint8_t>(m.month), static_cast<std::uint8_t>(h),
+                          a.roomSensible, a.roomLatent, a.outdoorAir.sensible, a.outdoorAir.latent,
+                          a.outdoorAirFlow, m.supplyAirFlow});
     }
     if (m.totalHour != 0 && (!anyPeak_ || m.totalPeak > peak_)) {
         peak_ = m.totalPeak;
@@ -120,7 +123,7 @@ void RoomSystemTerms::AddMonth(const RoomAirMonth& m) {
 }
 
 void SystemSums::AddRoom(std::size_t system, std::span<const RoomAirMonth> months) {
-    RoomSystemTerms room;
+    RoomSystemTerms room(months.size());
     for (const RoomAirMonth& m : months)
         room.AddMonth(m);
     AddRoom(system, room);
@@ -130,21 +133,17 @@ void SystemSums::AddRoom(std::size_t system, const RoomSystemTerms& room) {
     if (system >= systems_.size()) return;
     SystemSum& s = systems_[system];
     ++s.rooms;
-    for (std::size_t month = 1; month <= 12; ++month) {
-        const RoomSystemTerms::Month& t = room.months_[month];
-        if (!t.used) continue;
-        SystemSumMonth& b = s.months[month];
-        b.used = true;
-        for (std::size_t h = 1; h <= 24; ++h) {
-            if (!t.operating[h]) continue;
-            b.operating[h] = true;
-            b.roomSensible[h].Add(t.roomSensible[h]);
-            b.roomLatent[h].Add(t.roomLatent[h]);
-            b.outdoorSensible[h].Add(t.outdoorSensible[h]);
-            b.outdoorLatent[h].Add(t.outdoorLatent[h]);
-            b.outdoorAirFlow[h].Add(t.outdoorAirFlow[h]);
-            b.supplyAirFlow[h].Add(t.supplyAirFlow);
-        }
+    for (std::size_t month = 1; month <= 12; ++month)
+        if (room.used_[month]) s.months[month].used = true;
+    for (const RoomSystemTerms::Hour& t : room.hours_) {
+        SystemSumMonth& b = s.months[t.month];
+        b.operating[t.hour] = true;
+        b.roomSensible[t.hour].Add(t.roomSensible);
+        b.roomLatent[t.hour].Add(t.roomLatent);
+        b.outdoorSensible[t.hour].Add(t.outdoorSensible);
+        b.outdoorLatent[t.hour].Add(t.outdoorLatent);
+        b.outdoorAirFlow[t.hour].Add(t.outdoorAirFlow);
+        b.supplyAirFlow[t.hour].Add(t.supplyAirFlow);
     }
     if (room.anyPeak_) s.roomPeaks.Add(room.peak_);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,25 +77,30 @@ struct SystemLoad {
 
 // What one room adds to its system: at each operating clock hour of each of its months its
 // loads and flows, and its largest total over the months. Taken month by month as each month's
-// air is worked out, so that no month's whole air need be kept; a value, a worker's own.
+// air is worked out, so that no month's whole air need be kept, and small enough to be handed
+// from the worker that made it to the one that adds it.
 class RoomSystemTerms {
   public:
+    // Room for this many months without growing.
+    explicit RoomSystemTerms(std::size_t months = 0);
     void AddMonth(const RoomAirMonth& month);
 
   private:
     friend class SystemSums;
-    struct Month {
-        bool used = false;
-        std::array<bool, 25> operating{};
-        // W and m3/h at clock hours 1 to 24; index 0 unused.
-        std::array<double, 25> roomSensible{};
-        std::array<double, 25> roomLatent{};
-        std::array<double, 25> outdoorSensible{};
-        std::array<double, 25> outdoorLatent{};
-        std::array<double, 25> outdoorAirFlow{};
-        double supplyAirFlow = 0.0; // m3/h, the room's in that month, at each operating hour
+    // One operating clock hour of a month, W and m3/h.
+    struct Hour {
+        std::uint8_t month = 0;
+        std::uint8_t hour = 0;
+        double roomSensible = 0.0;
+        double roomLatent = 0.0;
+        double outdoorSensible = 0.0;
+        double outdoorLatent = 0.0;
+        double outdoorAirFlow = 0.0;
+        double supplyAirFlow = 0.0; // the room's in that month
     };
-    std::array<Month, 13> months_{}; // months 1 to 12; index 0 unused
+    std::size_t months_ = 0;      // how many months are to come
+    std::array<bool, 13> used_{}; // months 1 to 12; index 0 unused
+    std::vector<Hour> hours_;     // months ascending, then hours
     bool anyPeak_ = false;
     double peak_ = 0.0; // W, the largest total over the months
 };
