@@ -7,16 +7,9 @@
 #   bench/advisor_time.sh [BUILD_DIR]  (default build/bench, configured with
 #                                       -DCMAKE_BUILD_TYPE=Release -DDVOR_BENCH=ON)
 set -eu
-build=${1:-build/bench}
-program=$build/dvor35
-bench=$build/bench/advisor_bench
-[ -x "$program" ] || { echo "no $program: build the dvor35 target" >&2; exit 2; }
-[ -x "$bench" ] || { echo "no $bench: build the advisor_bench target" >&2; exit 2; }
-command -v hyperfine > /dev/null || { echo "hyperfine is needed" >&2; exit 2; }
-
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-"$bench" --write-fixture "$dir/project.json"
+# shellcheck source=bench/timing.sh
+. "$(dirname "$0")/timing.sh"
+timing_project "${1:-build/bench}" advisor_bench
 python3 - "$dir/project.json" "$dir/variants.json" <<'PY'
 import json, sys
 p = json.load(open(sys.argv[1]))
@@ -28,16 +21,10 @@ p["variants"] = [
 json.dump(p, open(sys.argv[2], "w"))
 PY
 run="$program --batch --project $dir/project.json"
-$run --advise > /dev/null # the run must succeed before it is timed
-
-echo "$(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg), project file $(wc -c < "$dir/project.json") bytes"
-hyperfine --shell=none --warmup 1 --runs 10 --export-json "$dir/times.json" \
+# shellcheck disable=SC2086 # $run is the command and its words
+timing_first $run --advise
+timing_runs 1 10 \
     -n "advisor report, all cores" "$run --advise" \
     -n "advisor json, all cores" "$run --advise --format json -o $dir/advice.json" \
-    -n "two variants, all cores" "$program --batch --project $dir/variants.json --variants" > /dev/null
-python3 - "$dir/times.json" <<'PY'
-import json, sys
-for r in json.load(open(sys.argv[1]))["results"]:
-    print("%-32s median %7.1f ms, min %7.1f ms (%d runs)"
-          % (r["command"], r["median"] * 1e3, r["min"] * 1e3, len(r["times"])))
-PY
+    -n "two variants, all cores" "$program --batch --project $dir/variants.json --variants"
+timing_table 32

@@ -9,23 +9,16 @@
 #   bench/air_time.sh [BUILD_DIR [ROUNDS]]  (default build/bench and 15, BUILD_DIR configured
 #                                            with -DCMAKE_BUILD_TYPE=Release -DDVOR_BENCH=ON)
 set -eu
-build=${1:-build/bench}
+# shellcheck source=bench/timing.sh
+. "$(dirname "$0")/timing.sh"
+timing_project "${1:-build/bench}" air_bench
 rounds=${2:-15}
-program=$build/dvor35
-bench=$build/bench/air_bench
-[ -x "$program" ] || { echo "no $program: build the dvor35 target" >&2; exit 2; }
-[ -x "$bench" ] || { echo "no $bench: build the air_bench target" >&2; exit 2; }
-
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-"$bench" --write-fixture "$dir/project.json"
-"$program" --batch --project "$dir/project.json" --months all --report systems > /dev/null
-
-echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), project file $(wc -c < "$dir/project.json") bytes, $rounds rounds"
+timing_first "$program" --batch --project "$dir/project.json" --months all --report systems
 python3 - "$program" "$dir/project.json" "$rounds" <<'PY'
 import os, statistics, subprocess, sys, time
 
 program, project, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+print("%d rounds" % rounds)
 for threads in ("all cores", "one thread"):
     line = [program, "--batch", "--project", project, "--months", "all"]
     if threads == "one thread":

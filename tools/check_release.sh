@@ -66,7 +66,8 @@ set +e
     2> "$dir/many.err"
 status=$?
 set -e
-if [ $status != 1 ] || ! grep -q '^out of resources: ' "$dir/many.err" ||
+if [ $status != 1 ] ||
+    ! grep -qx 'NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)' "$dir/many.err" ||
     [ "$(cat "$dir/many.out")" != old ]; then
     echo "the Release program out of threads: status $status, $(cat "$dir/many.err")" >&2
     exit 1

@@ -9,6 +9,7 @@ into INPUT_DIR and prints one case a line: a name, a tab, and a shell command in
 """
 
 import json
+import math
 import os
 import random
 import shutil
@@ -197,6 +198,83 @@ for i in range(8):
 damaged.append(write("short.DAT", raw[:100], "wb"))
 damaged.append(write("empty.DAT", b"", "wb"))
 
+# --- random rooms by their files -----------------------------------------------------------
+
+def real6(value):
+    """The 6-byte real nearest to value: an exponent byte biased by 129, 39 fraction bits
+    least significant byte first, the sign in the top bit of the last byte."""
+    if value == 0:
+        return bytes(6)
+    m, e = math.frexp(abs(value))
+    q = round(m * 2 ** 40)
+    if q == 2 ** 40:
+        q //= 2
+        e += 1
+    f = q - 2 ** 39
+    b = bytearray([e - 1 + 129]) + bytearray(f.to_bytes(5, "little"))
+    if value < 0:
+        b[5] |= 0x80
+    return bytes(b)
+
+
+def lstring(text, n):
+    data = text.encode("cp852")[:n]
+    return bytes([len(data)]) + data + bytes(n - len(data))
+
+
+def int32(value):
+    return int(value).to_bytes(4, "little", signed=True)
+
+
+# The room file's record: its fields in their order with their defaults.
+DAT_FIELDS = [
+    ("JobName", "s60", ""), ("JobNumber", "s20", ""), ("RoomName", "s20", ""), ("Month", "i", 6),
+    ("IndoorTemp", "r", 26), ("IndoorRise", "r", 0), ("OperFrom", "i", 8), ("OperTo", "i", 18),
+    ("Altitude", "r", 200), ("CleanCorr", "r", 0.85), ("SurroundMass", "r", 0),
+    ("Overshoot", "i", 1), ("FacadeName", "s30", ""), ("Azimuth", "r", 180), ("Slope", "r", 90),
+    ("WindowCount", "i", 1), ("ShadingCoef", "r", 0.6), ("WindowU", "r", 3.2),
+    ("GlassWidth", "r", 1), ("GlassHeight", "r", 1), ("ShadeDistH", "r", 0),
+    ("ShadeDistV", "r", 0), ("ShadeDepthH", "r", 0), ("ShadeDepthV", "r", 0),
+    ("FrameWidthH", "r", 0.05), ("FrameWidthV", "r", 0.05), ("Thickness", "r", 0.1),
+    ("Absorptivity", "r", 0.5), ("WallU", "r", 0.5), ("WallWidth", "r", 2), ("WallHeight", "r", 3),
+    ("Persons", "r", 0), ("PersonsFrom", "i", None), ("PersonsTo", "i", None),
+    ("LightPower", "r", 0), ("LightSimult", "r", 1), ("LightResidual", "r", 1),
+    ("LightFrom", "i", None), ("LightTo", "i", None), ("TechLoad", "r", 0),
+    ("TechFrom", "i", None), ("TechTo", "i", None), ("OtherText", "s40", ""),
+    ("OtherLoad", "r", 0), ("OtherFrom", "i", None), ("OtherTo", "i", None),
+]
+
+
+def dat_record(room, facade):
+    fields = dict(room)
+    fields.update(facade)
+    out = b""
+    for name, kind, default in DAT_FIELDS:
+        value = fields.get(name, default)
+        if value is None:  # a load period without hours of its own: the operating time
+            value = fields.get("OperFrom", 8) if name.endswith("From") else fields.get("OperTo", 18)
+        if kind.startswith("s"):
+            out += lstring(value, int(kind[1:]))
+        elif kind == "i":
+            out += int32(value)
+        else:
+            out += real6(value)
+    assert len(out) == 395
+    return out
+
+
+dat_rooms = []
+for i in range(10):
+    room = random_room("D%d" % i)
+    room.pop("FloorArea", None)
+    elements = [e for e in room.pop("Elements") if e["Kind"] == "facade"]
+    files = [write("random-%d.DAT" % i, dat_record(room, elements[0]), "wb")]
+    for n, e in enumerate(elements[1:]):
+        files.append(write("random-%d-%d.DAT" % (i, n + 1), dat_record({}, e), "wb"))
+    if i % 3 == 0:
+        files.append("--inner %s,%s,%s,%s" % (r2(0.3, 3), r1(-5, 30), r1(2, 8), r1(2.5, 4)))
+    dat_rooms.append(" ".join(files))
+
 # --- the single room by its files -----------------------------------------------------------
 
 dat_lines = {
@@ -204,6 +282,33 @@ dat_lines = {
     "dat-cfg": "--config in/ROOM.CFG in/ROOM.DAT",
     "dat-items": "in/ROOM.DAT in/ROOM.DAT --inner 1.5,28,4,3 --inner 0.8,-5,3,2.8",
 }
+for i, files in enumerate(dat_rooms):
+    dat_lines["random-dat-%d" % i] = files
+# The rooms of the fixtures and of the documented example by their files, so that their
+# reports run with --explain too: the first facade in the room's file, the other facades in
+# files of their own, the inner walls as --inner.
+for path in given:
+    doc_rooms = json.load(open(os.path.join(inputs, os.path.basename(path))))["rooms"]
+    for r, room in enumerate(doc_rooms):
+        room = dict(room)
+        room.pop("FloorArea", None)
+        elements = room.pop("Elements")
+        for key in [k for k in room if k not in dict((f[0], 0) for f in DAT_FIELDS)]:
+            room.pop(key)
+        key = "%s-%d" % (os.path.basename(path)[:-5], r)
+        files = []
+        for n, e in enumerate(elements):
+            if e["Kind"] == "inner":
+                first = elements[0]
+                files.append("--inner %s,%s,%s,%s" % (
+                    e.get("WallU", 1.8), e.get("TempBehind", 28),
+                    e.get("WallWidth", first.get("WallWidth", 2)),
+                    e.get("WallHeight", first.get("WallHeight", 3))))
+            else:
+                e = {k: v for k, v in e.items() if k != "Kind"}
+                files.append(write("%s-%d.DAT" % (key, n), dat_record(room if n == 0 else {}, e),
+                                   "wb"))
+        dat_lines["given-dat-" + key] = " ".join(files)
 for key, files in dat_lines.items():
     for report in ("room", "facades", "all"):
         for fmt in ("report", "json", "csv"):
@@ -434,6 +539,7 @@ if os.path.isdir(gbxml):
     xmls += [os.path.join(gbxml, f) for f in sorted(os.listdir(gbxml)) if f.endswith(".xml")]
 else:
     print("no %s: the gbXML imports are left out" % gbxml, file=sys.stderr)
+xmls.append(os.path.join(repo, "tests/files/data/gbxml/ThreeAndOneWindows.xml"))
 corpus = os.path.join(repo, "fuzz/corpus/gbxml_fuzz")
 xmls += [os.path.join(corpus, f) for f in sorted(os.listdir(corpus)) if f.endswith(".xml")]
 for x in xmls:

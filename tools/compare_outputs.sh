@@ -1,4 +1,5 @@
 #!/bin/bash
+# shellcheck disable=SC2317,SC2016  # run_case runs in the shells of xargs
 # Runs two builds of the program over the same wide set of inputs and fails on any difference
 # in standard output, standard error, exit status or the files a run writes:
 #
@@ -49,10 +50,11 @@ run_case() {
         mkdir -p "$dir"
         ln -s "$work/in" "$dir/in"
         local program=$reference
-        [ $side = new ] && program=$new
+        [ "$side" = new ] && program=$new
         (
             cd "$dir" || exit 2
-            export SOURCE_DATE_EPOCH=1767225600 LC_ALL=C.UTF-8 TZ=UTC DVOR35_PRINT= TERM=dumb
+            export SOURCE_DATE_EPOCH=1767225600 LC_ALL=C.UTF-8 TZ=UTC TERM=dumb
+            unset DVOR35_PRINT
             dvor() { timeout 120 "$program" "$@"; echo "$?" >> status; }
             eval "$command"
         ) > "$dir/stdout" 2> "$dir/stderr" < /dev/null
@@ -78,6 +80,7 @@ run_case() {
         rm -rf "${work:?}/ref/$name" "${work:?}/new/$name"
     fi
 }
+
 export -f run_case
 export work reference new COMPARE_KEEP
 

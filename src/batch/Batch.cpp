@@ -32,12 +32,11 @@ namespace dvor {
 
 namespace {
 
-// What a run says when the memory, or the threads the system allows, ran out; the system's
-// reason follows the second in brackets.
+// What a run says when the memory, or the threads the system allows, ran out: a thread that
+// cannot be started lacks its stack or its place among the processes, which is the memory of
+// the system to whoever runs the program.
 constexpr std::string_view kOutOfMemory =
     "NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)";
-constexpr std::string_view kOutOfResources =
-    "out of resources: the calculation's threads cannot be started; fewer --threads may do";
 
 // The output file must not be one of the files read, whatever names lead to it.
 std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
@@ -184,9 +183,7 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
         const bool resources = e.code() == std::errc::resource_unavailable_try_again ||
                                e.code() == std::errc::not_enough_memory;
         if (!resources) throw;
-        return Tell(
-            {std::string(kOutOfResources) + " (" + e.code().message() + ")", kBatchOutputFailed},
-            io);
+        return Tell({std::string(kOutOfMemory), kBatchOutputFailed}, io);
     }
 }
 

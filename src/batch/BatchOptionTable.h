@@ -79,14 +79,8 @@ std::string_view BatchGroupTitle(BatchGroup group);
 // of the table; for a Text row those it offers.
 std::vector<std::string_view> BatchChoices(std::string_view name);
 
-// A form's usage without "pouziti: dvor35 ", as one line: "--batch [--config FILE] ...".
-std::string BatchUsage(BatchForm form);
-
-// The usage lines that --help begins with, wrapped to 80 columns.
-std::string BatchHelpUsage();
-
-// --help's option list, one row a line (or more).
-std::string BatchHelpOptions();
+// Whether a word names an option ("-o", "--report") rather than an operand ("ROOM.DAT").
+bool IsOptionName(std::string_view word);
 
 // Whether an argument names the option as CLI11 reads it: "--name" or "--name=VALUE"; a short
 // option "-o" also as "-oVALUE".

@@ -1,6 +1,7 @@
 #include "batch/BatchOptions.h"
 
 #include "batch/BatchOptionTable.h"
+#include "batch/BatchUsageText.h"
 #include "model/Version.h"
 
 namespace dvor {

@@ -3,6 +3,7 @@
 #include "batch/BatchOptionTable.h"
 #include "batch/BatchOptions.h"
 #include "batch/BatchOutputFile.h"
+#include "batch/BatchUsageText.h"
 #include "files/ProjectFile.h"
 #include "model/FieldTable.h"
 #include "reports/ReportFile.h"

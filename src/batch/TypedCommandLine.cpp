@@ -1,5 +1,6 @@
 #include "batch/TypedCommandLine.h"
 
+#include "batch/BatchUsageText.h"
 #include "text/QuotedName.h"
 
 #include <CLI/CLI.hpp>

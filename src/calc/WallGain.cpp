@@ -33,16 +33,6 @@ Real6 WallNetArea(const Input& input) {
     return (input.Wall.WallWidth * input.Wall.WallHeight) - WindowOpeningArea(input);
 }
 
-std::optional<WindowsBeyondWall> WindowsBeyondWallOf(const Input& input) {
-    if (input.Wall.Thickness <= 0.0 || input.Window.WindowCount == 0) return std::nullopt;
-    const double windows = WindowOpeningArea(input);
-    const double wall = input.Wall.WallWidth * input.Wall.WallHeight;
-    // A wall made as large as its openings (an imported surface) may differ from them in the
-    // last bits of the products.
-    if (windows - wall <= 1e-9 * std::max(windows, 1.0)) return std::nullopt;
-    return WindowsBeyondWall{windows, wall};
-}
-
 Real6 SolAirMean(const Input& input, const MonthTables& month) {
     return SolAirMean(input, month.air,
                       FacadeSunHoursOf(month.sky, FacadeAspectOf(input.Facade)),

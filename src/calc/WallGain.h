@@ -4,6 +4,7 @@
 #include "calc/MonthTables.h"
 #include "calc/SolarRadiation.h"
 #include "model/Input.h"
+#include "model/WindowFit.h"
 
 #include <optional>
 
@@ -20,16 +21,6 @@ Real6 WallDamping(const TWallData& wall);
 
 // The wall less the window openings, m2, not clamped.
 Real6 WallNetArea(const Input& input);
-
-// A facade whose window openings, frames included, are larger than its wall: its net wall,
-// and so the wall's gain, would be negative. The two areas in m2.
-struct WindowsBeyondWall {
-    double windows;
-    double wall;
-};
-// Nothing for a facade without a wall (no thickness) or without windows, or whose windows fit
-// the wall; openings as large as the wall, within the rounding of the areas' products, fit.
-std::optional<WindowsBeyondWall> WindowsBeyondWallOf(const Input& input);
 
 // The daily mean of the wall's sol-air temperature over the 24 whole solar hours.
 Real6 SolAirMean(const Input& input, const MonthTables& month);

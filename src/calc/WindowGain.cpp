@@ -44,11 +44,6 @@ Real6 WindowOpeningArea(const Input& input) {
     return WindowOpeningArea(input.Window);
 }
 
-Real6 WindowOpeningArea(const TWindowData& w) {
-    return ((2.0 * w.FrameWidthV + w.GlassWidth) * (2.0 * w.FrameWidthH + w.GlassHeight)) *
-           static_cast<double>(w.WindowCount);
-}
-
 TWindowGlass WindowGlassOf(const TWindowData& window) {
     TWindowGlass glass;
     glass.Count = static_cast<double>(window.WindowCount);

@@ -4,6 +4,7 @@
 #include "calc/MonthTables.h"
 #include "calc/SolarRadiation.h"
 #include "model/Input.h"
+#include "model/WindowFit.h"
 
 namespace dvor {
 
@@ -13,9 +14,8 @@ namespace dvor {
 // The share of the diffuse radiation that passes the glass.
 double DiffuseShare();
 
-// Area of all window openings including frames, m2.
+// Area of all window openings including frames, m2 (of the record's own in model/WindowFit.h).
 Real6 WindowOpeningArea(const Input& input);
-Real6 WindowOpeningArea(const TWindowData& window);
 
 // The glass of an element's windows, the same at every hour.
 struct TWindowGlass {

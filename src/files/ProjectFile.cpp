@@ -485,12 +485,6 @@ ProjectReadResult ParseDocument(std::string_view bytes) {
 
 } // namespace
 
-std::string WindowsBeyondWallFault(const WindowsBeyondWall& areas) {
-    const int decimals = DecimalsTellingApart(areas.windows, areas.wall, 1);
-    return "the windows (" + FixedText(areas.windows, decimals) +
-           " m2) are larger than the wall (" + FixedText(areas.wall, decimals) + " m2)";
-}
-
 ProjectReadResult ParseProject(std::string_view bytes) {
     try {
         return ParseDocument(bytes);

@@ -37,10 +37,6 @@ inline constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{1} << 30;
 inline constexpr std::string_view kProjectOutOfMemory =
     "out of memory: the project is too large for the memory available";
 
-// The fault of a facade whose windows are larger than its wall: "the windows (12.0 m2) are
-// larger than the wall (10.0 m2)".
-std::string WindowsBeyondWallFault(const WindowsBeyondWall& areas);
-
 // A project read from bytes: the project when it is sound, else one line per fault, each
 // "JSON pointer: what is wrong", in the order of the document.
 struct ProjectReadResult {

@@ -3,6 +3,7 @@
 #include "model/FieldCheck.h"
 #include "model/FieldTable.h"
 #include "model/Input.h"
+#include "model/WindowFit.h"
 #include "text/NumberFormat.h"
 
 #include <algorithm>
@@ -76,15 +77,24 @@ std::optional<std::string> ChangeField(Input& in, const FieldChange& f) {
     return std::nullopt;
 }
 
-// The room as the reader would refuse it after the changes: hours reversed, or a facade with
-// nothing to calculate.
-std::optional<std::string> RoomFault(const ProjectRoom& room) {
+// The room as the reader would refuse it after the changes: hours reversed, a facade with
+// nothing to calculate, or one whose windows the changes made larger than its wall. (A room
+// of the files keeps windows larger than its wall, which its run warns of; a variant does not
+// make it a fault.)
+std::optional<std::string> RoomFault(const ProjectRoom& room, const ProjectRoom& before) {
     if (OperatingTimeReversed(room.Room)) return std::string("OperTo smaller than OperFrom");
     if (LoadHoursReversed(room.Loads)) return std::string("a load period ends before it starts");
-    for (const RoomElement& e : room.Elements)
-        if (e.IsFacade() && e.Window.WindowCount == 0 && e.Wall.Thickness == 0.0)
+    for (std::size_t i = 0; i < room.Elements.size(); ++i) {
+        const RoomElement& e = room.Elements[i];
+        if (!e.IsFacade()) continue;
+        if (e.Window.WindowCount == 0 && e.Wall.Thickness == 0.0)
             return "nothing to calculate in \"" + e.Facade.FacadeName +
                    "\": WindowCount and Thickness are 0";
+        const RoomElement& was = before.Elements[i];
+        if (const std::optional<WindowsBeyondWall> areas = WindowsBeyondWallOf(e.Window, e.Wall);
+            areas && !WindowsBeyondWallOf(was.Window, was.Wall))
+            return WindowsBeyondWallFault(*areas) + " in \"" + e.Facade.FacadeName + "\"";
+    }
     return std::nullopt;
 }
 
@@ -229,9 +239,9 @@ EditedProject ApplyVariantChanges(const Project& base, const Variant& variant) {
         }
         if (selected == 0) out.faults.push_back({ChangePointer(c), "selects nothing"});
     }
-    for (const ProjectRoom& room : out.project.Rooms)
-        if (auto fault = RoomFault(room)) {
-            out.faults.push_back({"", *fault + InRoom(room)});
+    for (std::size_t r = 0; r < out.project.Rooms.size(); ++r)
+        if (auto fault = RoomFault(out.project.Rooms[r], base.Rooms[r])) {
+            out.faults.push_back({"", *fault + InRoom(out.project.Rooms[r])});
             break;
         }
     return out;

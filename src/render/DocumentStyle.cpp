@@ -5,7 +5,7 @@
 namespace dvor::docstyle {
 
 std::string Number(double value, int decimals) {
-    return FixedText(value, decimals);
+    return FixedTextZeroUnsigned(value, decimals);
 }
 
 } // namespace dvor::docstyle

@@ -20,7 +20,7 @@ inline constexpr double kHeadingSpace = 10.0;
 // table of twelve months.
 inline constexpr double kChartHeight = 262.0;
 
-// A number with `decimals` decimals, "-" for none.
+// A number with `decimals` decimals, "-" for none; one that rounds to zero has no minus.
 std::string Number(double value, int decimals);
 
 } // namespace docstyle

@@ -94,13 +94,13 @@ void ElementTable(PageFlow& flow, const TextMeasure& measure, const ProjectRoom&
         ++number;
         if (e.IsFacade()) {
             t.rows.push_back(
-                {{std::to_string(number), IsRoof(e) ? "střecha" : "fasáda", e.Facade.FacadeName,
+                {{std::to_string(number), ElementKindName(e), e.Facade.FacadeName,
                   Number(e.Facade.Azimuth, 1), Number(e.Facade.Slope, 1),
                   Size(e.Wall.WallWidth, e.Wall.WallHeight), Number(e.Wall.WallU, 2),
                   Number(e.Wall.Thickness, 2), Number(e.Wall.Absorptivity, 2), kNone}});
         } else {
             t.rows.push_back(
-                {{std::to_string(number), "vnitřní stěna", e.Inner.FacadeName, kNone, kNone,
+                {{std::to_string(number), ElementKindName(e), e.Inner.FacadeName, kNone, kNone,
                   Size(e.Inner.WallWidth, e.Inner.WallHeight), Number(e.Inner.WallU, 2), kNone,
                   kNone, Number(e.Inner.TempBehind, 1)}});
         }

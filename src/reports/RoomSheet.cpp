@@ -65,6 +65,16 @@ bool IsRoof(const RoomElement& element) {
     return element.IsFacade() && element.Facade.Slope < kRoofSlopeBelow;
 }
 
+bool IsExposedFloor(const RoomElement& element) {
+    return element.IsFacade() && element.Facade.Slope > 180.0 - kRoofSlopeBelow;
+}
+
+std::string ElementKindName(const RoomElement& element) {
+    if (!element.IsFacade()) return "vnitřní stěna";
+    if (IsRoof(element)) return "střecha";
+    return IsExposedFloor(element) ? "podlaha" : "fasáda";
+}
+
 RoomAreas AreasOf(const ProjectRoom& room) {
     RoomAreas a;
     for (const RoomElement& e : room.Elements) {

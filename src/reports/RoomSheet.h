@@ -64,8 +64,14 @@ struct RoomSheet {
     LoadChart chart;
 };
 
-// An element is a roof when it slopes less than this, degrees.
+// An element is a roof when it slopes less than kRoofSlopeBelow degrees.
 bool IsRoof(const RoomElement& element);
+// An outer element sloped more than 180 - kRoofSlopeBelow degrees faces down: a floor over the
+// outside air, as an exposed floor of an imported building.
+bool IsExposedFloor(const RoomElement& element);
+// What the documents call the element in its room's list: "fasáda", "střecha", "podlaha" or
+// "vnitřní stěna".
+std::string ElementKindName(const RoomElement& element);
 
 RoomAreas AreasOf(const ProjectRoom& room);
 

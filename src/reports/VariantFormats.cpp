@@ -30,12 +30,14 @@ F Name(const std::string& name, int width) {
 }
 
 F Percent(double difference, double base) {
-    return Fix(PercentOf(difference, base), 8, 1);
+    // A difference that rounds to none shows no direction: "0.0", not "-0.0".
+    F text = FixedTextZeroUnsigned(PercentOf(difference, base), 1);
+    return text.size() < 8 ? std::string(8 - text.size(), ' ') + text : text;
 }
 
 F Signed(double value, int width) {
     // A reduction shows its minus; a rise its plus, so the direction reads at a glance.
-    F text = FixedText(value, 0);
+    F text = FixedTextZeroUnsigned(value, 0);
     if (value > 0.0 && text != "0") text = "+" + text;
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');

@@ -46,6 +46,12 @@ std::string FixedText(double value, int decimals) {
     return std::string(buffer, static_cast<std::size_t>(std::max(n, 0)));
 }
 
+std::string FixedTextZeroUnsigned(double value, int decimals) {
+    std::string text = FixedText(value, decimals);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
 int DecimalsTellingApart(double a, double b, int least) {
     int decimals = least;
     while (decimals < 6 && FixedText(a, decimals) == FixedText(b, decimals))

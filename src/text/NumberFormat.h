@@ -14,6 +14,9 @@ namespace dvor {
 // (also a negative zero) shows no minus sign; a small negative value that rounds to zero
 // keeps it ("-0.00").
 std::string FixedText(double value, int decimals);
+// The same for a reader who takes "-0.0" for a fall: a value that rounds to zero shows no
+// minus ("0.0"); the documents and the differences of the variants show their numbers so.
+std::string FixedTextZeroUnsigned(double value, int decimals);
 
 // The decimals, from `least` up to 6, at which two values' fixed-point texts first differ, so
 // that a message comparing them shows them apart; 6 when they differ by less.

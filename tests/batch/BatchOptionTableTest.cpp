@@ -1,5 +1,6 @@
 #include "batch/BatchOptionTable.h"
 #include "batch/BatchCommand.h"
+#include "batch/BatchUsageText.h"
 #include "files/Configuration.h"
 
 #include "support/BatchLine.h"

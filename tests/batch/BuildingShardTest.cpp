@@ -4,6 +4,7 @@
 #include "model/Project.h"
 #include "support/CapturedBatch.h"
 #include "support/TempDir.h"
+#include "support/VariedRoom.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,25 +16,12 @@ using namespace dvor;
 
 namespace {
 
-// Rooms of varied hours, orientations, accumulation and months, so that the peak hour's
-// leading rooms, the sums and the months all differ from room to room.
+// The varied rooms with one to three facades of varied orientations and windows.
 Project VariedProject(int rooms) {
     Project p;
     for (int r = 0; r < rooms; ++r) {
-        ProjectRoom room;
-        room.Job.JobName = "Budova";
+        ProjectRoom room = VariedRoom(r);
         room.Job.JobNumber = "26";
-        room.Room.RoomName = "M" + std::to_string(r + 1);
-        room.Room.Month = 1 + (r * 5) % 12;
-        room.Room.OperFrom = 5 + r % 5;
-        room.Room.OperTo = 15 + r % 7;
-        room.Room.SurroundMass = r % 3 == 0 ? 0.0 : 4000.0 + 300.0 * r;
-        room.Loads.Persons = r % 5;
-        room.Loads.LightPower = 100.0 * (r % 7);
-        room.Loads.PersonsFrom = room.Loads.LightFrom = room.Loads.TechFrom =
-            room.Loads.OtherFrom = room.Room.OperFrom;
-        room.Loads.PersonsTo = room.Loads.LightTo = room.Loads.TechTo = room.Loads.OtherTo =
-            room.Room.OperTo;
         for (int f = 0; f < 1 + r % 3; ++f) {
             TFacadeData facade;
             facade.FacadeName = "F" + std::to_string(f);
@@ -66,12 +54,7 @@ class BuildingShardTest : public ::testing::Test {
         TempDir::Write(project_, ProjectJson(VariedProject(37)));
     }
 
-    CapturedBatch Run(std::vector<std::string> words) const {
-        std::vector<const char*> args{"--batch"};
-        for (const std::string& w : words)
-            args.push_back(w.c_str());
-        return RunBatchCaptured(args);
-    }
+    static CapturedBatch Run(const std::vector<std::string>& words) { return RunBatchWords(words); }
 
     // The shards of the ranges, each written to its own file; their names.
     std::vector<std::string> Shards(const std::vector<std::string>& ranges,

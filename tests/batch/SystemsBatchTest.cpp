@@ -4,6 +4,7 @@
 #include "model/Project.h"
 #include "support/CapturedBatch.h"
 #include "support/TempDir.h"
+#include "support/VariedRoom.h"
 #include "text/QuotedName.h"
 
 #include <gtest/gtest.h>
@@ -18,27 +19,17 @@ using namespace dvor;
 
 namespace {
 
-// Rooms of varied hours, months, persons, outdoor air and moisture, in two systems of named
-// rooms; every fifth room in no system.
+// The varied rooms with persons for an hour less at each end, outdoor air and moisture, in
+// two systems of named rooms; every fifth room in no system.
 Project AirProject(int rooms) {
     Project p;
     p.AirParameters.OutdoorMoisture = 11.5;
     AirSystem north{"VZT sever", false, {}};
     AirSystem south{"VZT jih", false, {}};
     for (int r = 0; r < rooms; ++r) {
-        ProjectRoom room;
-        room.Job.JobName = "Budova";
-        room.Room.RoomName = "M" + std::to_string(r + 1);
-        room.Room.Month = 1 + (r * 5) % 12;
-        room.Room.OperFrom = 5 + r % 5;
-        room.Room.OperTo = 15 + r % 7;
-        room.Room.SurroundMass = r % 3 == 0 ? 0.0 : 4000.0 + 300.0 * r;
-        room.Loads.Persons = r % 5;
-        room.Loads.LightPower = 100.0 * (r % 7);
+        ProjectRoom room = VariedRoom(r);
         room.Loads.PersonsFrom = room.Room.OperFrom + 1;
         room.Loads.PersonsTo = room.Room.OperTo - 1;
-        room.Loads.LightFrom = room.Loads.TechFrom = room.Loads.OtherFrom = room.Room.OperFrom;
-        room.Loads.LightTo = room.Loads.TechTo = room.Loads.OtherTo = room.Room.OperTo;
         room.FloorArea = 10.0 + r;
         room.Air.OutdoorAirPerArea = 0.5 * (r % 4);
         room.Air.OutdoorAirMin = 30.0 * (r % 3);
@@ -65,12 +56,7 @@ class SystemsBatchTest : public ::testing::Test {
         TempDir::Write(project_, ProjectJson(AirProject(29)));
     }
 
-    CapturedBatch Run(std::vector<std::string> words) const {
-        std::vector<const char*> args{"--batch"};
-        for (const std::string& w : words)
-            args.push_back(w.c_str());
-        return RunBatchCaptured(args);
-    }
+    static CapturedBatch Run(const std::vector<std::string>& words) { return RunBatchWords(words); }
 
     CapturedBatch Project(const std::string& report, std::vector<std::string> more) const {
         std::vector<std::string> words{"--project", project_, "--report", report};

@@ -3,6 +3,7 @@
 #include "files/Configuration.h"
 #include "files/InputFile.h"
 #include "model/Input.h"
+#include "render/RenderFixtures.h"
 #include "support/CapturedBatch.h"
 #include "support/TempDir.h"
 
@@ -13,6 +14,9 @@
 #include <string>
 
 using namespace dvor;
+using dvor::test::CommandResult;
+using dvor::test::HaveTool;
+using dvor::test::RunCommand;
 using nlohmann::json;
 
 namespace {
@@ -168,6 +172,35 @@ TEST_F(VariantBatchTest, ReportAndCsvCarryTheNumbers) {
     const std::size_t row = csv.out.find("\nBez osvetleni,room,1.02,");
     const std::string line = csv.out.substr(row + 1, csv.out.find('\n', row + 1) - row - 1);
     EXPECT_NE(line.find(",-300.000,"), std::string::npos) << line;
+}
+
+// A variant that changes a room by a fraction of a watt: its difference rounds to none and
+// shows no direction, 0 W and 0.0 %, in the report and in the document.
+TEST_F(VariantBatchTest, ADifferenceThatRoundsToNoneHasNoMinus) {
+    const std::string variants = R"([{ "name": "O chlup mene", "changes": [ { "rooms": ["1.02"],
+        "kind": "room", "set": { "LightPower": 299.9 } } ] }])";
+    const std::string path = Write("v.json", Project("\"ShadingCoef\": 0.6", variants));
+    const CapturedBatch report =
+        RunBatchCaptured({"--batch", "--project", path.c_str(), "--variants"});
+    ASSERT_EQ(report.status, 0) << report.err;
+    const std::size_t variant = report.out.find("VARIANTA 1: O chlup mene\r\n");
+    ASSERT_NE(variant, std::string::npos) << report.out;
+    const std::size_t room = report.out.find(" 1.02 ", variant);
+    ASSERT_NE(room, std::string::npos) << report.out;
+    const std::string line = report.out.substr(room, report.out.find('\r', room) - room);
+    EXPECT_EQ(line.substr(line.size() - 20), "           0     0.0") << line;
+    EXPECT_EQ(report.out.find("-0.0"), std::string::npos) << report.out;
+
+    if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string pdf = dir_.File("v.pdf");
+    const CapturedBatch document = RunBatchCaptured(
+        {"--batch", "--project", path.c_str(), "--variants", "--format", "pdf", "-o", pdf.c_str()});
+    ASSERT_EQ(document.status, 0) << document.err;
+    const CommandResult text = RunCommand("pdftotext -layout " + pdf + " -");
+    ASSERT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("O chlup mene"), std::string::npos);
+    EXPECT_EQ(text.out.find("-0.0"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("-0 "), std::string::npos) << text.out;
 }
 
 // A window's sunlit gain is proportional to its glass: with no shade at all, half the glass

@@ -61,6 +61,16 @@ Process RunProgram(const TempDir& dir, const std::vector<std::string>& args,
     return p;
 }
 
+// p.json in dir: a project of that many rooms R0, R1, ..., each of one south facade.
+void WriteRoomsProject(const TempDir& dir, int count) {
+    std::string rooms;
+    for (int i = 0; i < count; ++i)
+        rooms += std::string(i ? "," : "") + R"({"RoomName": "R)" + std::to_string(i) +
+                 R"(", "Elements": [{"Kind": "facade", "FacadeName": "Jih", "Azimuth": 180}]})";
+    TempDir::Write(dir.File("p.json"),
+                   R"({"format": "dvor35-project", "version": 1, "rooms": [)" + rooms + "]}");
+}
+
 void WriteRoom(const TempDir& dir, const std::string& name) {
     Input in;
     in.Job.JobName = "Dilna";
@@ -192,12 +202,7 @@ std::optional<std::string> LimitedProgram(const TempDir& dir, long kib, std::str
 // standard error and ends with status 1, the output file left as it was.
 TEST(BatchRun, ThreadsBeyondTheMemoryAreToldWithStatusOne) {
     TempDir dir;
-    std::string rooms;
-    for (int i = 0; i < 100; ++i)
-        rooms += std::string(i ? "," : "") + R"({"RoomName": "R)" + std::to_string(i) +
-                 R"(", "Elements": [{"Kind": "facade", "FacadeName": "Jih", "Azimuth": 180}]})";
-    TempDir::Write(dir.File("p.json"),
-                   R"({"format": "dvor35-project", "version": 1, "rooms": [)" + rooms + "]}");
+    WriteRoomsProject(dir, 100);
     TempDir::Write(dir.File("out.txt"), std::string("old"));
     // 300 MB: the program and a project of 100 rooms, not 100 stacks of 8 MB.
     constexpr long kLimit = 300 * 1024;
@@ -208,8 +213,7 @@ TEST(BatchRun, ThreadsBeyondTheMemoryAreToldWithStatusOne) {
         RunLimited(dir, kLimit, *program + " --batch --project p.json --threads 100 -o out.txt"), 1)
         << ReadAll(dir.File("stderr"));
     EXPECT_EQ(ReadAll(dir.File("stderr")),
-              "out of resources: the calculation's threads cannot be started; fewer --threads may "
-              "do (Resource temporarily unavailable)\n");
+              "NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)\n");
     EXPECT_EQ(ReadAll(dir.File("out.txt")), "old");
     // One thread fits the same limit.
     EXPECT_EQ(
@@ -234,12 +238,7 @@ int RunFileLimited(const TempDir& dir, long kib, const std::string& command) {
 // message, the output file as it was and no temporary beside it, not an end by SIGXFSZ.
 TEST(BatchRun, AFileSizeLimitIsAFailedWrite) {
     TempDir dir;
-    std::string rooms;
-    for (int i = 0; i < 30; ++i)
-        rooms += std::string(i ? "," : "") + R"({"RoomName": "R)" + std::to_string(i) +
-                 R"(", "Elements": [{"Kind": "facade", "FacadeName": "Jih", "Azimuth": 180}]})";
-    TempDir::Write(dir.File("p.json"),
-                   R"({"format": "dvor35-project", "version": 1, "rooms": [)" + rooms + "]}");
+    WriteRoomsProject(dir, 30);
     const std::string program = std::string(DVOR_BINARY_DIR) + "/dvor35";
     const std::string run = program + " --batch --project p.json --months all --format json";
     for (const std::string target : {" -o out.json", " > out.json"}) {

@@ -1,3 +1,4 @@
+#include "E2eTest.h"
 #include "ScreenDialogs.h"
 #include "TmuxSession.h"
 
@@ -38,19 +39,12 @@ std::string TwoRooms(int eastAzimuth) {
 )";
 }
 
-class ProjectE2e : public ::testing::Test {
+class ProjectE2e : public E2eTest {
   protected:
-    std::string File(const std::string& name) const { return dir_.File(name); }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(File(name), std::ios::binary) << text;
-    }
     nlohmann::json Batch(const std::string& project) const {
-        const std::string out =
-            TmuxSession::Output("cd '" + dir_.Path().string() + "' && " + kProgram +
-                                " --batch --project " + project + " --format json");
-        return nlohmann::json::parse(out, nullptr, false);
+        return nlohmann::json::parse(BatchOutput("--project " + project + " --format json"),
+                                     nullptr, false);
     }
-    TempDir dir_{"dvor35-e2e-"};
 };
 
 // The project named on the command line opens on its rooms; the second room is opened, the
@@ -63,8 +57,7 @@ TEST_F(ProjectE2e, TheSecondRoomEditedOnTheScreenIsWhatTheBatchModeComputes) {
     Write("ORIGINAL.JSON", TwoRooms(90));
 
     TmuxSession tmux(kProgram + " BUDOVA.JSON", dir_.Path().string());
-    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
-    ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(WaitForProjectRooms(tmux, "1.02"));
     tmux.Keys("Down");
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
@@ -88,10 +81,7 @@ TEST_F(ProjectE2e, TheSecondRoomEditedOnTheScreenIsWhatTheBatchModeComputes) {
     ASSERT_TRUE(tmux.WaitFor("Mistnost 1.02 ulozena do projektu")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("(2 mistnosti)")) << tmux.Screen();
     tmux.Keys("Enter");
-    tmux.Keys("M-j");
-    tmux.Keys("u"); // saved
-    tmux.Keys("M-x");
-    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProjectAndQuit(tmux));
 
     const nlohmann::json saved = Batch("BUDOVA.JSON");
     const nlohmann::json expected = Batch("EXPECTED.JSON");
@@ -121,20 +111,15 @@ TEST_F(ProjectE2e, ABadProjectShowsItsFirstFault) {
 // A hang-up with an unsaved project saves it into its file without asking.
 TEST_F(ProjectE2e, AHangupSavesTheChangedProject) {
     Write("BUDOVA.JSON", TwoRooms(90));
-    Write("run.sh", "sh -c 'echo $$ > pid; exec " + kProgram + " BUDOVA.JSON'\n");
-    TmuxSession tmux("sh ./run.sh", dir_.Path().string());
-    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
-    ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
+    TmuxSession tmux(Started("BUDOVA.JSON"), dir_.Path().string());
+    ASSERT_NO_FATAL_FAILURE(WaitForProjectRooms(tmux, "1.02"));
     tmux.Keys("DC"); // Del on the first room
     ASSERT_TRUE(tmux.WaitFor("Odstranit mistnost")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("z projektu ?")) << tmux.Screen();
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor(" 1.02 ")) << tmux.Screen();
-    std::ifstream pidFile(File("pid"));
-    int pid = 0;
-    pidFile >> pid;
-    ASSERT_GT(pid, 0);
-    ::kill(pid, SIGHUP);
+    ASSERT_GT(Pid(), 0);
+    ::kill(Pid(), SIGHUP);
     ASSERT_TRUE(tmux.WaitFor("EXIT=")) << tmux.Screen();
     const nlohmann::json saved = Batch("BUDOVA.JSON");
     ASSERT_TRUE(saved.is_object()) << saved;

@@ -1,5 +1,6 @@
 // The real program on the screen with projects: a room edited and the ways out, a hang-up
 // whose save fails, a large project read and given up, and a print format it does not know.
+#include "E2eTest.h"
 #include "ScreenDialogs.h"
 #include "TmuxSession.h"
 #include "support/DocsExample.h"
@@ -25,25 +26,16 @@ const std::string kProgram = std::string(DVOR_BINARY_DIR) + "/dvor35";
 // The example project of the project file's documentation.
 const std::string& kExample = DocsExampleProject();
 
-class ScreenProjectE2e : public ::testing::Test {
-  protected:
-    std::string File(const std::string& name) const { return dir_.File(name); }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(File(name), std::ios::binary) << text;
-    }
-    // The program started through a shell that notes its process id.
-    std::string Started(const std::string& arguments) const {
-        Write("run.sh", "sh -c 'echo $$ > pid; exec " + kProgram + " " + arguments + "'\n");
-        return "sh ./run.sh";
-    }
-    int Pid() const {
-        std::ifstream in(File("pid"));
-        int pid = 0;
-        in >> pid;
-        return pid;
-    }
-    TempDir dir_{"dvor35-e2e-"};
-};
+// The example with its room twice, the second named 1.06.
+std::string TwoRoomExample() {
+    std::string two = kExample;
+    const std::string room = two.substr(two.find("    {\n      \"JobName\""));
+    two.insert(two.find("  ]\n}"), ",\n" + room.substr(0, room.find("  ]\n}")));
+    two.replace(two.rfind("\"1.05\""), 6, "\"1.06\"");
+    return two;
+}
+
+class ScreenProjectE2e : public E2eTest {};
 
 // The repro of a lost edit: the facade of the project's room given one window instead of
 // two, then Alt-X.
@@ -51,8 +43,7 @@ class ScreenProjectE2e : public ::testing::Test {
 TEST_F(ScreenProjectE2e, AnEditedRoomIsSavedIntoTheProjectAtAltX) {
     Write("doc.json", kExample);
     TmuxSession tmux(kProgram + " doc.json", dir_.Path().string());
-    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
-    ASSERT_TRUE(tmux.WaitFor("1.05")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(WaitForProjectRooms(tmux, "1.05"));
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor("Vysledky cele mistnosti")) << tmux.Screen();
     tmux.Keys("M-v");
@@ -83,14 +74,10 @@ TEST_F(ScreenProjectE2e, AnEditedRoomIsSavedIntoTheProjectAtAltX) {
 // next facade without the warning about the last one; "Udaje o zakazce..." gives the project
 // its author, which the save writes.
 TEST_F(ScreenProjectE2e, RoomNamesTheJobAndTheNextFacadeOfAProjectsRoom) {
-    std::string two = kExample;
-    const std::string room = two.substr(two.find("    {\n      \"JobName\""));
-    two.insert(two.find("  ]\n}"), ",\n" + room.substr(0, room.find("  ]\n}")));
-    two.replace(two.rfind("\"1.05\""), 6, "\"1.06\"");
+    const std::string two = TwoRoomExample();
     Write("doc.json", two);
     TmuxSession tmux(kProgram + " doc.json", dir_.Path().string());
-    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
-    ASSERT_TRUE(tmux.WaitFor("1.06")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(WaitForProjectRooms(tmux, "1.06"));
 
     tmux.Keys("IC"); // Ins on 1.05
     ASSERT_TRUE(tmux.WaitFor("Kopirovat mistnost")) << tmux.Screen();
@@ -146,15 +133,7 @@ TEST_F(ScreenProjectE2e, TheImportSummaryIsSavedWithF2AndOpenedAgain) {
                                    "/tests/files/data/gbxml/ThreeAndOneWindows.xml",
                                File("Office.xml"));
     TmuxSession tmux(kProgram, dir_.Path().string(), "xterm-256color", 100, 32);
-    ASSERT_TRUE(tmux.WaitFor("Verze 3.5c")) << tmux.Screen();
-    tmux.Keys("Enter");
-    tmux.Keys("M-j");
-    ASSERT_TRUE(tmux.WaitFor("Importovat gbXML...")) << tmux.Screen();
-    tmux.Keys("i");
-    ASSERT_TRUE(tmux.WaitFor("*.XML")) << tmux.Screen();
-    tmux.Keys("Office.xml", true);
-    tmux.Keys("Enter");
-    ASSERT_TRUE(tmux.WaitFor("Vysledek importu")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(ImportGbxmlFromMenu(tmux, "Office.xml"));
     ASSERT_TRUE(tmux.WaitFor("F2 ulozit")) << tmux.Screen();
     tmux.Keys("F2");
     ASSERT_TRUE(tmux.WaitFor("Kam ulozit vysledek importu ?")) << tmux.Screen();
@@ -171,10 +150,7 @@ TEST_F(ScreenProjectE2e, TheImportSummaryIsSavedWithF2AndOpenedAgain) {
     ASSERT_TRUE(tmux.WaitFor("F2 ulozit")) << tmux.Screen();
     EXPECT_TRUE(tmux.WaitFor("Import gbXML: 1 mistnosti z 1 prostoru")) << tmux.Screen();
     tmux.Keys("Escape");
-    tmux.Keys("M-x");
-    ASSERT_TRUE(tmux.WaitFor("PROJEKT NENI ULOZEN")) << tmux.Screen();
-    tmux.Keys("n");
-    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(QuitLeavingTheProjectUnsaved(tmux));
     std::ifstream in(File("Office.TXT"), std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(text.rfind("Import gbXML: 1 mistnosti z 1 prostoru", 0), 0u) << text;
@@ -183,10 +159,7 @@ TEST_F(ScreenProjectE2e, TheImportSummaryIsSavedWithF2AndOpenedAgain) {
 
 // A hang-up whose save fails: the reason on standard error and exit status 1.
 TEST_F(ScreenProjectE2e, AFailedSaveAtAHangupEndsWithStatusOne) {
-    std::string two = kExample;
-    const std::string room = two.substr(two.find("    {\n      \"JobName\""));
-    two.insert(two.find("  ]\n}"), ",\n" + room.substr(0, room.find("  ]\n}")));
-    two.replace(two.rfind("\"1.05\""), 6, "\"1.06\"");
+    const std::string two = TwoRoomExample();
     Write("B.JSON", two);
     TmuxSession tmux(Started("B.JSON"), dir_.Path().string());
     ASSERT_TRUE(tmux.WaitFor("1.06")) << tmux.Screen();

@@ -1,6 +1,6 @@
+#include "E2eTest.h"
+#include "ScreenDialogs.h"
 #include "TmuxSession.h"
-
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -27,11 +27,9 @@ const char* const kProject = R"({
 }
 )";
 
-class VariantsE2e : public ::testing::Test {
+class VariantsE2e : public E2eTest {
   protected:
-    void SetUp() override { TempDir::Write(File("BUDOVA.JSON"), kProject); }
-    std::string File(const std::string& name) const { return dir_.File(name); }
-    TempDir dir_{"dvor35-e2e-"};
+    void SetUp() override { Write("BUDOVA.JSON", kProject); }
 };
 
 // A variant added on the screen shows beside the base and room by room, is saved with the
@@ -41,8 +39,7 @@ TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
     std::string shown;
     {
         TmuxSession tmux(kProgram + " BUDOVA.JSON", dir_.Path().string());
-        ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
-        ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
+        ASSERT_NO_FATAL_FAILURE(WaitForProjectRooms(tmux, "1.02"));
         tmux.Keys("M-j");
         tmux.Keys("v");
         ASSERT_TRUE(tmux.WaitFor("zaklad")) << tmux.Screen();
@@ -83,10 +80,7 @@ TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
         }
         EXPECT_EQ(shown.find("Cerve"), std::string::npos) << shown;
         EXPECT_NE(shown.find("0.0 %"), std::string::npos) << shown;
-        tmux.Keys("M-j");
-        tmux.Keys("u"); // saved
-        tmux.Keys("M-x");
-        ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+        ASSERT_NO_FATAL_FAILURE(SaveTheProjectAndQuit(tmux));
     }
 
     const nlohmann::json saved = nlohmann::json::parse(std::ifstream(File("BUDOVA.JSON")));
@@ -100,9 +94,7 @@ TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
     EXPECT_EQ(v["changes"][0]["azimuth"], nlohmann::json::parse("[135, 225]"));
 
     // The batch mode's building difference is the one the screen showed, to the watt.
-    const std::string out =
-        TmuxSession::Output("cd '" + dir_.Path().string() + "' && " + kProgram +
-                            " --batch --project BUDOVA.JSON --variants --format json");
+    const std::string out = BatchOutput("--project BUDOVA.JSON --variants --format json");
     const nlohmann::json compared = nlohmann::json::parse(out, nullptr, false);
     ASSERT_TRUE(compared.is_object()) << out;
     const double difference = compared["variants"][0]["building"]["difference"];
@@ -122,8 +114,7 @@ TEST_F(VariantsE2e, AVariantAddedOnTheScreenIsComparedSavedAndReloaded) {
 // "Doporuceni" of the building lists the levers; Enter on the first makes it a variant.
 TEST_F(VariantsE2e, ALeverBecomesAVariant) {
     TmuxSession tmux(kProgram + " BUDOVA.JSON", dir_.Path().string());
-    ASSERT_TRUE(tmux.WaitFor("Mistnosti projektu")) << tmux.Screen();
-    ASSERT_TRUE(tmux.WaitFor("1.02")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(WaitForProjectRooms(tmux, "1.02"));
     tmux.Keys("M-j");
     tmux.Keys("d");
     ASSERT_TRUE(tmux.WaitFor("Co nejvic snizi navrhovou zatez")) << tmux.Screen();
@@ -131,10 +122,7 @@ TEST_F(VariantsE2e, ALeverBecomesAVariant) {
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor(", vse")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor(" %")) << tmux.Screen();
-    tmux.Keys("M-j");
-    tmux.Keys("u"); // saved
-    tmux.Keys("M-x");
-    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(SaveTheProjectAndQuit(tmux));
     const nlohmann::json saved = nlohmann::json::parse(std::ifstream(File("BUDOVA.JSON")));
     ASSERT_EQ(saved["variants"].size(), 1u) << saved.dump();
     EXPECT_EQ(saved["variants"][0]["changes"][0]["rooms"], "*");

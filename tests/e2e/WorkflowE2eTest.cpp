@@ -1,3 +1,4 @@
+#include "E2eTest.h"
 #include "ScreenDialogs.h"
 #include "TmuxSession.h"
 
@@ -18,15 +19,7 @@ namespace {
 
 const std::string kProgram = std::string(DVOR_BINARY_DIR) + "/dvor35";
 
-class WorkflowE2e : public ::testing::Test {
-  protected:
-    std::string File(const std::string& name) const { return dir_.File(name); }
-    static std::string Slurp(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    TempDir dir_{"dvor35-e2e-"};
-};
+class WorkflowE2e : public E2eTest {};
 
 // A room calculated through the dialogs and saved with Shift-F2 and F2 gives the files that
 // the batch mode writes for the same input.
@@ -65,10 +58,10 @@ TEST_F(WorkflowE2e, ReportsSavedOnTheScreenEqualTheBatchReports) {
         "cd '" + dir_.Path().string() + "' && " + kProgram + " --batch --report ";
     ASSERT_EQ(std::system((batch + "room -o B.M ROOM.DAT").c_str()), 0);
     ASSERT_EQ(std::system((batch + "facades -o B.FAS ROOM.DAT").c_str()), 0);
-    const std::string saved = Slurp(File("MISTN1.M"));
+    const std::string saved = TempDir::Read(File("MISTN1.M"));
     ASSERT_FALSE(saved.empty());
-    EXPECT_EQ(saved, Slurp(File("B.M")));
-    EXPECT_EQ(Slurp(File("FASADA1.FAS")), Slurp(File("B.FAS")));
+    EXPECT_EQ(saved, TempDir::Read(File("B.M")));
+    EXPECT_EQ(TempDir::Read(File("FASADA1.FAS")), TempDir::Read(File("B.FAS")));
 }
 
 // Two facades through the dialogs, the second with a typed name and azimuth: the room window
@@ -98,9 +91,7 @@ TEST_F(WorkflowE2e, TwoFacadesThroughTheDialogsAndAltXWithItsQuestion) {
     room.Facade.FacadeName = "Vychod";
     room.Facade.Azimuth = 90.0;
     ASSERT_TRUE(WriteInputFile(room, File("EAST.DAT")).result.Ok());
-    const std::string json =
-        TmuxSession::Output("cd '" + dir_.Path().string() + "' && " + kProgram +
-                            " --batch --format json ROOM.DAT EAST.DAT");
+    const std::string json = BatchOutput("--format json ROOM.DAT EAST.DAT");
     const std::string key = "\"max_load\":";
     ASSERT_NE(json.find(key), std::string::npos) << json;
     const long watts = std::lround(std::stod(json.substr(json.find(key) + key.size())));
@@ -109,10 +100,7 @@ TEST_F(WorkflowE2e, TwoFacadesThroughTheDialogsAndAltXWithItsQuestion) {
                   watts);
     EXPECT_TRUE(tmux.WaitFor(line)) << line << "\n" << tmux.Screen();
 
-    tmux.Keys("M-x");
-    ASSERT_TRUE(tmux.WaitFor("SKUTECNE SKONCIT ?")) << tmux.Screen();
-    tmux.Keys("Enter");
-    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(QuitAtTheQuestion(tmux));
 }
 
 // Ctrl-C on the real terminal is Alt-X: it asks about the unsaved room and the program goes
@@ -130,10 +118,7 @@ TEST_F(WorkflowE2e, CtrlCAsksAboutTheUnsavedRoomLikeAltX) {
     ASSERT_TRUE(tmux.WaitFor("Kam ulozit vysledky mistnosti")) << tmux.Screen();
     EXPECT_EQ(tmux.Screen().find("EXIT="), std::string::npos) << tmux.Screen();
     tmux.Keys("Escape");
-    tmux.Keys("C-c");
-    ASSERT_TRUE(tmux.WaitFor("SKUTECNE SKONCIT ?")) << tmux.Screen();
-    tmux.Keys("Enter");
-    ASSERT_TRUE(tmux.WaitFor("EXIT=0")) << tmux.Screen();
+    ASSERT_NO_FATAL_FAILURE(QuitAtTheQuestion(tmux, "C-c"));
 }
 
 // The first F1 of a new user, at the desktop, shows the contents of the help.

@@ -132,6 +132,40 @@ TEST(ProjectVariants, FaultsNameTheirPointer) {
     }
 }
 
+// A variant may not make a facade's windows larger than its wall, which the reader refuses in
+// a room: the default window is 1.1 m by 1.1 m with its frames, the default wall 2 m by 3 m.
+// A facade of no wall thickness has no wall for its windows to exceed.
+TEST(ProjectVariants, WindowsPushedPastTheirWallAreRefused) {
+    const FaultCase cases[] = {
+        {R"([{"name":"A","changes":[{"rooms":["1.01"],"kind":"facade","elements":[1],
+            "scale":{"GlassWidth":6}}]}])",
+         "/variants/0: the windows (6.7 m2) are larger than the wall (6.0 m2) in \"Jih\" (room "
+         "\"1.01\")"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","azimuth":[0,10],
+            "set":{"WallWidth":0.4}}]}])",
+         "/variants/0: the windows (1.21 m2) are larger than the wall (1.20 m2) in \"Sever\" (room "
+         "\"1.02\")"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","add":{"WindowCount":4}}]}])",
+         "/variants/0: the windows (6.1 m2) are larger than the wall (6.0 m2) in \"Jih\" (room "
+         "\"1.01\")"},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","add":{"WindowCount":3}}]}])", ""},
+        {R"([{"name":"A","changes":[{"rooms":"*","kind":"facade","azimuth":[170,190],
+            "set":{"WindowCount":9,"Thickness":0}}]}])",
+         ""},
+    };
+    for (const FaultCase& c : cases) {
+        const ProjectReadResult r = ParseProject(WithVariants(c.variants));
+        if (*c.fault == '\0') {
+            EXPECT_TRUE(r.project) << c.variants;
+            EXPECT_TRUE(r.faults.empty()) << c.variants << r.faults.front();
+            continue;
+        }
+        EXPECT_FALSE(r.project) << c.variants;
+        ASSERT_FALSE(r.faults.empty()) << c.variants;
+        EXPECT_EQ(r.faults.front(), c.fault) << c.variants;
+    }
+}
+
 // Two rooms of one name: the project is still read, and so is a variant that changes every
 // room; a variant that names the two rooms' name is refused at that name, since it cannot say
 // which room it means.

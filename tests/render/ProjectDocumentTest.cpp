@@ -134,6 +134,38 @@ TEST_F(ProjectDocumentTest, EveryElementInputAppears) {
         EXPECT_NE(text.find(input), std::string::npos) << input;
 }
 
+// The room's list of elements names each by where its outer side faces: up a roof, down
+// (an exposed floor, the slope above 135 degrees) a floor, else a facade.
+TEST_F(ProjectDocumentTest, EachElementIsNamedByTheWayItFaces) {
+    Project p = ThreeRoomProject();
+    TWindowData none;
+    none.WindowCount = 0;
+    const struct {
+        const char* name;
+        double slope;
+        const char* kind;
+    } cases[] = {{"Pasaz", 180, "podlaha"},
+                 {"Podhled", 150, "podlaha"},
+                 {"Previs", 120, "fasáda"},
+                 {"Svetlik", 30, "střecha"},
+                 {"Chodba", 90, "vnitřní stěna"}};
+    for (const auto& c : cases)
+        if (std::string(c.name) != "Chodba")
+            p.Rooms[1].Elements.push_back(
+                FacadeElement({0, c.name, 0, c.slope}, none, {0.3, 0.5, 0.3, 4, 3}));
+    WriteFile(dir.File("p.pdf"), Document(p));
+    const CommandResult text = RunCommand("pdftotext -layout " + dir.File("p.pdf") + " -");
+    ASSERT_EQ(text.status, 0);
+    for (const auto& c : cases) {
+        // The element's row: its number, kind and name on one line.
+        const std::size_t at = text.out.find(std::string(" ") + c.name + " ");
+        ASSERT_NE(at, std::string::npos) << c.name;
+        const std::size_t from = text.out.rfind('\n', at) + 1;
+        const std::string row = text.out.substr(from, at - from);
+        EXPECT_NE(row.find(c.kind), std::string::npos) << c.name << ": " << row;
+    }
+}
+
 TEST_F(ProjectDocumentTest, TheSameInputAndDateGiveTheSameBytes) {
     const Project p = ThreeRoomProject();
     const std::string first = Document(p);

@@ -35,4 +35,12 @@ inline CapturedBatch RunBatchCaptured(std::vector<const char*> args) {
     return result;
 }
 
+// The batch mode, "--batch" and then the words.
+inline CapturedBatch RunBatchWords(const std::vector<std::string>& words) {
+    std::vector<const char*> args{"--batch"};
+    for (const std::string& w : words)
+        args.push_back(w.c_str());
+    return RunBatchCaptured(args);
+}
+
 } // namespace dvor

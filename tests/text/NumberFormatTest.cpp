@@ -57,6 +57,19 @@ TEST(NumberFormat, FixedFields) {
     }
 }
 
+// For a reader: a value that rounds to zero shows no minus, whatever its sign; one that
+// rounds to something else keeps it.
+TEST(NumberFormat, ZeroWithoutItsSignForAReader) {
+    const FixedCase cases[] = {
+        {-0.04, 0, 1, "0.0"},     {-0.3, 0, 0, "0"},       {-0.004, 0, 2, "0.00"},
+        {-0.0, 0, 1, "0.0"},      {0.04, 0, 1, "0.0"},     {-0.05, 0, 1, "-0.1"},
+        {-0.5, 0, 0, "-1"},       {-12.34, 0, 1, "-12.3"}, {-100.0, 0, 0, "-100"},
+        {-0.0004, 0, 3, "0.000"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(FixedTextZeroUnsigned(c.value, c.decimals), c.text) << c.value;
+}
+
 TEST(NumberFormat, IntegerFields) {
     EXPECT_EQ(IntField(8, 4), "   8");
     EXPECT_EQ(IntField(18, 2), "18");
