@@ -68,7 +68,7 @@ void BM_CalcFacade(benchmark::State& bench) {
         Select(input, facades[i]);
         ClearFacadeTables(state);
         CalcFacade(input, state, month, ElementKind::Facade);
-        benchmark::DoNotOptimize(state.FacadeMaxLoad);
+        benchmark::DoNotOptimize(state.element.maxLoad);
         i = (i + 1) % facades.size();
     }
     bench.SetItemsProcessed(bench.iterations());
@@ -82,7 +82,7 @@ void BM_RoomOf50Facades(benchmark::State& bench) {
     const std::vector<TFacadeInput> facades = Facades();
     for (auto _ : bench) {
         CalcState state;
-        state.AccumulationOn = true;
+        state.room.accumulationOn = true;
         ClearRoomTables(state);
         PrepareRoom(input, state);
         const MonthTables month = MonthTablesOf(input, state);
@@ -92,7 +92,7 @@ void BM_RoomOf50Facades(benchmark::State& bench) {
             CalcFacade(input, state, month, ElementKind::Facade);
             AddFacadeToRoom(input, state);
         }
-        benchmark::DoNotOptimize(state.DesignLoad);
+        benchmark::DoNotOptimize(state.room.designLoad);
     }
     bench.counters["per_facade"] =
         benchmark::Counter(static_cast<double>(bench.iterations()) * kFacades,

@@ -30,4 +30,4 @@ for i in range(30):
     os.kill(pid, signal.SIGTERM)
     os.waitpid(pid, 0)
     os.close(fd)
-print("first frame: median %.1f ms, max %.1f ms over %d starts" % (statistics.median(times)*1e3, max(times)*1e3, len(times)))
+print("first frame: min %.1f ms, median %.1f ms, max %.1f ms over %d starts" % (min(times)*1e3, statistics.median(times)*1e3, max(times)*1e3, len(times)))

@@ -1,7 +1,8 @@
 // The gbXML import, in-process, of generated buildings at the sizes where work in the square
 // of their number would show: windows under shades, many kinds of window on one wall, many
-// units not known. Goals: each grows linearly or as n log n; 10,000 windows under 10,000
-// shades under 2 s (and, as a process, under 500 MB).
+// units not known, roofs under the floors of the spaces above. Goals: each grows linearly or
+// as n log n; 10,000 windows under 10,000 shades under 2 s (and, as a process, under 500 MB);
+// 10,000 roofs under 10,000 floors under 2 s.
 //
 //   gbxml_bench --write-fixtures DIR   writes the three largest buildings as .xml files
 //   gbxml_bench [benchmark options]    runs the benchmarks
@@ -99,6 +100,36 @@ std::string UnknownUnits(int spaces) {
     return Document(building + "</Building>\n");
 }
 
+// Rooms of 5 x 5 m in a square grid, each with its roof at 3 m under the floor of an attic
+// space at 3.5 m: every roof is found to be a ceiling among all the floors.
+std::string CeilingsUnderSpaces(int rooms) {
+    int side = 1;
+    while (side * side < rooms)
+        ++side;
+    std::string building = "<Building id=\"b\">\n", surfaces;
+    for (int i = 0; i < rooms; ++i) {
+        const std::string n = std::to_string(i);
+        building += "<Space id=\"r" + n + "\"/><Space id=\"a" + n +
+                    "\" conditionType=\"Unconditioned\"/>\n";
+        const double x = 5.0 * (i % side), y = 5.0 * (i / side);
+        const std::string up =
+            Point(x, y, 3) + Point(x + 5, y, 3) + Point(x + 5, y + 5, 3) + Point(x, y + 5, 3);
+        const std::string down = Point(x, y, 3.5) + Point(x, y + 5, 3.5) +
+                                 Point(x + 5, y + 5, 3.5) + Point(x + 5, y, 3.5);
+        surfaces += "<Surface id=\"w" + n +
+                    "\" surfaceType=\"ExteriorWall\"><AdjacentSpaceId spaceIdRef=\"r" + n + "\"/>" +
+                    WallPolygon(x, x + 5, 0, 3) + "</Surface>\n";
+        surfaces +=
+            "<Surface id=\"c" + n + "\" surfaceType=\"Roof\"><AdjacentSpaceId spaceIdRef=\"r" + n +
+            "\"/><PlanarGeometry><PolyLoop>" + up + "</PolyLoop></PlanarGeometry></Surface>\n";
+        surfaces += "<Surface id=\"f" + n +
+                    "\" surfaceType=\"InteriorFloor\"><AdjacentSpaceId spaceIdRef=\"a" + n +
+                    "\"/><PlanarGeometry><PolyLoop>" + down +
+                    "</PolyLoop></PlanarGeometry></Surface>\n";
+    }
+    return Document(building + "</Building>\n" + surfaces);
+}
+
 void Import(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         const GbxmlImportResult r = ImportGbxml(text, {});
@@ -134,6 +165,15 @@ void UnknownUnitsImport(benchmark::State& state) {
 BENCHMARK(UnknownUnitsImport)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void CeilingsUnderSpacesImport(benchmark::State& state) {
+    Import(state, CeilingsUnderSpaces(static_cast<int>(state.range(0))));
+}
+BENCHMARK(CeilingsUnderSpacesImport)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

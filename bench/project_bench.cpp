@@ -2,7 +2,9 @@
 // months: 72,000 element-months. In-process: the parsing of the project file (beside the JSON
 // parsers alone and hostile shapes of document), and whole batch
 // runs (the building report, the JSON of every room) with one thread and with all cores, and
-// the building of a project of three rooms, which "all cores" calculates on one thread.
+// the building of a project of three rooms, which "all cores" calculates on one thread, and
+// the building of projects of 1 to 20 rooms on all cores and on one, with the threads each run
+// starts (a few rooms run on the main thread alone and start none).
 // The whole process is timed by project_time.sh.
 //
 //   project_bench --write-fixture FILE   writes the project file
@@ -18,17 +20,36 @@
 #include <boost/json/basic_parser_impl.hpp>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <pthread.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 using namespace dvor;
+
+namespace {
+
+// The threads the process started, counted where every thread starts: pthread_create, which
+// the program here stands in front of.
+std::atomic<long> threadsStarted{0};
+
+} // namespace
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*start)(void*),
+                              void* arg) {
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto create = reinterpret_cast<Create>(::dlsym(RTLD_NEXT, "pthread_create"));
+    threadsStarted.fetch_add(1, std::memory_order_relaxed);
+    return create(thread, attr, start, arg);
+}
 
 namespace {
 
@@ -178,7 +199,7 @@ BENCHMARK(BM_ProjectJson)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRea
 void BM_SmallProjectMonths(benchmark::State& state) {
     const Project project = bench::GeneratedProject(static_cast<int>(state.range(0)));
     const TParameters parameters;
-    ProjectMonthsRun run{AllMonths(), static_cast<unsigned>(state.range(1))};
+    ProjectMonthsRun run{StudyMonths(std::nullopt), static_cast<unsigned>(state.range(1))};
     for (auto _ : state) {
         ProjectMonths months = CalculateProjectMonths(project, parameters, run);
         benchmark::DoNotOptimize(months);
@@ -210,6 +231,40 @@ void BM_SmallProjectBuilding(benchmark::State& state) {
     ::close(fd);
 }
 BENCHMARK(BM_SmallProjectBuilding)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The building of a project of the first argument's rooms (1 to 20) on the second argument's
+// threads (0: all cores), whole runs in-process with the parse and the output; the counter
+// threads_started is what each run started besides the main thread.
+void BM_ProjectRoomsThreads(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("dvor35-rooms-bench-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(rooms) + ".json"))
+                                 .string();
+    std::ofstream(file, std::ios::binary) << ProjectJson(bench::GeneratedProject(rooms));
+    const std::string threads = std::to_string(state.range(1));
+    const std::vector<const char*> argv = {"dvor35",   "--batch", "--project", file.c_str(),
+                                           "--months", "all",     "--threads", threads.c_str(),
+                                           "--report", "building"};
+    const int fd = ::open("/dev/null", O_WRONLY);
+    std::ostringstream err;
+    const long before = threadsStarted.load();
+    long runs = 0;
+    for (auto _ : state) {
+        if (RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), {fd, err}) != 0)
+            state.SkipWithError(err.str().c_str());
+        ++runs;
+    }
+    ::close(fd);
+    std::filesystem::remove(file);
+    state.counters["threads_started"] =
+        runs == 0 ? 0.0 : static_cast<double>(threadsStarted.load() - before) / runs;
+}
+BENCHMARK(BM_ProjectRoomsThreads)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 20, 1), {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->MinTime(0.1);
 
 } // namespace
 

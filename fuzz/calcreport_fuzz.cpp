@@ -89,11 +89,11 @@ void CheckFinite(const THourTable& table) {
 
 void CheckCalc(const CalcState& calc) {
     for (const THourTable* t :
-         {&calc.FacadeQor, &calc.FacadeQok, &calc.FacadeQsk, &calc.FacadeQcelk, &calc.RoomQor,
-          &calc.RoomQok, &calc.RoomQsk, &calc.RoomQvnitr, &calc.RoomQcelk})
+         {&calc.element.qor, &calc.element.qok, &calc.element.qsk, &calc.element.qcelk,
+          &calc.room.qor, &calc.room.qok, &calc.room.qsk, &calc.room.qvnitr, &calc.room.qcelk})
         CheckFinite(*t);
-    for (const Real6 v :
-         {calc.FacadeMaxLoad, calc.RoomMaxLoad, calc.DesignLoad, calc.AccumReduction, calc.QorSum})
+    for (const Real6 v : {calc.element.maxLoad, calc.room.maxLoad, calc.room.designLoad,
+                          calc.room.accumReduction, calc.room.qorSum})
         if (!std::isfinite(static_cast<double>(v))) std::abort();
 }
 

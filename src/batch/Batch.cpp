@@ -10,10 +10,12 @@
 #include "batch/MemoryReserve.h"
 #include "batch/ProjectBatch.h"
 #include "batch/VariantBatch.h"
+#include "files/Configuration.h"
 #include "files/FileAccess.h"
 #include "files/ProjectFile.h"
 #include "model/Version.h"
 #include "reports/ReportFile.h"
+#include "study/MonthsAsRead.h"
 #include "text/QuotedName.h"
 
 #include <fcntl.h>
@@ -93,14 +95,30 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
 // Nothing is written when the project is refused: one line per fault, at most twenty.
 int RunProject(const BatchOptions& o, const BatchIo& io) {
     const ProjectRun run = ProjectRunOf(o);
-    const auto prepared = PrepareBatchProject(run);
+    const bool drawn = o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
+                       o.format == OutputFormat::Png;
+    // The building's documents of the whole project need only the rooms' months: those are
+    // calculated while the file is read, and written once all of it has been checked.
+    std::optional<MonthsAsRead> asRead;
+    if (const auto months = MonthsOfRun(run);
+        months && !o.variants && !o.advise && !drawn && !o.rooms &&
+        (run.report == ReportKind::Building || run.report == ReportKind::Schedule))
+        asRead.emplace(*months, run.threads, [&run]() -> std::optional<TParameters> {
+            TParameters parameters;
+            if (!ReadConfiguration(parameters, run.config,
+                                   run.configNamed ? ConfigName::Named : ConfigName::Usual)
+                     .result.Ok())
+                return std::nullopt;
+            return parameters;
+        });
+    const auto prepared = PrepareBatchProject(run, asRead ? &*asRead : nullptr);
     if (const auto* error = std::get_if<BatchError>(&prepared)) return Tell(*error, io);
     const auto range = RoomsOfRun(run, std::get<PreparedProject>(prepared).project.Rooms.size());
     if (const auto* why = std::get_if<std::string>(&range)) return Tell({*why}, io);
     if (o.variants || o.advise) return RunProjectStudy(o, std::get<PreparedProject>(prepared), io);
+    std::optional<KnownMonths> known;
+    if (asRead) known = asRead->Take(std::get<PreparedProject>(prepared).project);
     ReportFile file;
-    const bool drawn = o.format == OutputFormat::Pdf || o.format == OutputFormat::Svg ||
-                       o.format == OutputFormat::Png;
     if (drawn && o.rooms) return Tell({"--rooms jen s --format report, json nebo csv"}, io);
     if (drawn) {
         auto document = DrawnProject(o, std::get<PreparedProject>(prepared), run);
@@ -109,7 +127,8 @@ int RunProject(const BatchOptions& o, const BatchIo& io) {
         return FinishOutput(file, WriteText(file, std::get<std::string>(document)), io);
     }
     OpenOutput(file, o, io);
-    const FileResult written = WriteProjectOutput(file, std::get<PreparedProject>(prepared), run);
+    const FileResult written = WriteProjectOutput(file, std::get<PreparedProject>(prepared), run,
+                                                  known ? &*known : nullptr);
     return FinishOutput(file, written, io);
 }
 

@@ -3,6 +3,7 @@
 #include "batch/BatchRoomFiles.h"
 #include "batch/BatchRoomRun.h"
 #include "calc/ProjectCalculation.h"
+#include "model/RoomRecords.h"
 #include "render/ChartFile.h"
 #include "render/MonoFont.h"
 #include "render/PdfDocument.h"
@@ -12,6 +13,7 @@
 #include "study/ProjectAir.h"
 #include "study/ProjectCharts.h"
 #include "study/ProjectDocumentRun.h"
+#include "study/ProjectMonths.h"
 #include "study/ReportPrint.h"
 
 #include <cstdlib>
@@ -28,8 +30,9 @@ BatchOr<LoadChart> SelectChart(const BatchOptions& o, const BatchRoom& room) {
     case BatchChartKind::Facade: {
         if (static_cast<std::size_t>(o.chartElement) > room.elements.size())
             return BatchError{"NENI TAKOVY PRVEK " + std::to_string(o.chartElement)};
-        const BatchElement& e = room.elements[static_cast<std::size_t>(o.chartElement) - 1];
-        return FacadeHourChart(e.input, e.calc);
+        const ElementResult& e = room.elements[static_cast<std::size_t>(o.chartElement) - 1];
+        return FacadeHourChart(InputOfElement(room.input, e.element, e.number), room.calc.inputs,
+                               e.values);
     }
     case BatchChartKind::Months: {
         auto read = ReadDatRoom(o);
@@ -37,8 +40,8 @@ BatchOr<LoadChart> SelectChart(const BatchOptions& o, const BatchRoom& room) {
         const DatRoom& dat = std::get<DatRoom>(read);
         std::vector<ChartMonth> months;
         for (int m = 1; m <= 12; ++m)
-            months.push_back(ChartMonthOf(
-                m, CalculateRoomForMonth(dat.room, dat.parameters, m, KeepElements::No).calc));
+            months.push_back(
+                ChartMonthOf(m, CalculateRoom(dat.room, dat.parameters, m, KeepElements::No).calc));
         return MonthMaxChart(room.input, months);
     }
     case BatchChartKind::Building:
@@ -121,7 +124,11 @@ DrawnProject(const BatchOptions& o, const PreparedProject& prepared, const Proje
                 return BatchError{"NEPOVEDLO SE ZAPSAT!", kBatchOutputFailed};
             return ReportPdf(text, prepared.parameters.PageLength, {}, font);
         }
-        const ProjectCharts charts = MakeProjectCharts(prepared, run.months, run.threads);
+        // The charts show a course over the months: those asked, or all twelve.
+        const ProjectCharts charts = ChartsOfBuilding(
+            prepared.project, CalculateProjectMonths(prepared.project, prepared.parameters,
+                                                     {StudyMonths(run.months), run.threads})
+                                  .building);
         if (o.chart == BatchChartKind::None) {
             std::string text;
             if (!CollectReport([&](ReportFile& f) { return WriteProjectOutput(f, prepared, run); },

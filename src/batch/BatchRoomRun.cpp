@@ -18,9 +18,8 @@ namespace dvor {
 
 FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room) {
     if (report != ReportKind::Room)
-        for (const BatchElement& e : room.elements)
-            if (const FileResult r = WriteFacadeReport(file, e.input, e.calc, e.kind); !r.Ok())
-                return r;
+        for (const ElementResult& e : room.elements)
+            if (const FileResult r = WriteFacadeReport(file, room, e); !r.Ok()) return r;
     if (report != ReportKind::Facades)
         return WriteRoomReport(file, room.input, room.calc, room.facades);
     return file.Result();
@@ -46,13 +45,12 @@ RoomAirMonth ExplainedAir(const DatRoom& dat, const BatchRoom& room) {
 FileResult WriteReportsAsCalculated(ReportFile& file, ReportKind report, const DatRoom& dat,
                                     Explain explain) {
     FileResult written = FileResult::Success();
-    const BatchRoom room =
-        CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month,
-                              [&](const Input& input, const CalcState& calc, ElementKind kind) {
-                                  if (report != ReportKind::Room && written.Ok())
-                                      written =
-                                          WriteFacadeReport(file, input, calc, kind, explain);
-                              });
+    const BatchRoom room = CalculateRoom(
+        dat.room, dat.parameters, dat.room.Room.Month,
+        [&](const Input& input, const RoomInputs& inputs, const ElementResult& e) {
+            if (report != ReportKind::Room && written.Ok())
+                written = WriteFacadeReport(file, input, inputs, e.values, e.Kind(), explain);
+        });
     if (!written.Ok()) return written;
     if (report == ReportKind::Facades) return file.Result();
     if (explain == Explain::No) return WriteRoomReport(file, room.input, room.calc, room.facades);
@@ -64,10 +62,10 @@ FileResult WriteReportsAsCalculated(ReportFile& file, ReportKind report, const D
 FileResult WriteJsonAsCalculated(ReportFile& file, const DatRoom& dat, Explain explain) {
     FacadesJson facades(dat.room.Elements.size(), explain);
     const BatchRoom room =
-        CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month,
-                              [&](const Input& input, const CalcState& calc, ElementKind kind) {
-                                  facades.Add(input, calc, kind);
-                              });
+        CalculateRoom(dat.room, dat.parameters, dat.room.Room.Month,
+                      [&](const Input& input, const RoomInputs& inputs, const ElementResult& e) {
+                          facades.Add(input, inputs, e);
+                      });
     if (explain == Explain::No) return facades.Write(file, room);
     const RoomAirMonth air = ExplainedAir(dat, room);
     return facades.Write(file, room, &air);
@@ -77,7 +75,7 @@ FileResult WriteJsonAsCalculated(ReportFile& file, const DatRoom& dat, Explain e
 int RunKeptRoom(const BatchOptions& o, const BatchIo& io, const DatRoom& dat) {
     ReportFile file;
     const BatchRoom room =
-        CalculateRoomForMonth(dat.room, dat.parameters, dat.room.Room.Month, KeepElements::Yes);
+        CalculateRoom(dat.room, dat.parameters, dat.room.Room.Month, KeepElements::Yes);
     if (o.print) return PrintReports(o, room, io);
     auto document = DrawnDocument(o, room);
     if (const auto* error = std::get_if<BatchError>(&document)) return Tell(*error, io);
@@ -110,8 +108,8 @@ int RunRoom(const BatchOptions& o, const BatchIo& io) {
         written = WriteJsonAsCalculated(file, dat, explain);
         break;
     case OutputFormat::Csv:
-        written = WriteText(file, BatchCsv(CalculateRoomForMonth(dat.room, dat.parameters,
-                                                                 dat.room.Room.Month, nullptr)));
+        written = WriteText(
+            file, BatchCsv(CalculateRoom(dat.room, dat.parameters, dat.room.Room.Month, nullptr)));
         break;
     case OutputFormat::Pdf:
     case OutputFormat::Svg:

@@ -4,7 +4,6 @@
 
 #include "batch/Batch.h"
 #include "batch/BuildingOutput.h"
-#include "calc/RoomSchedule.h"
 #include "files/ProjectFile.h"
 #include "reports/AirExplanation.h"
 #include "reports/AirReports.h"
@@ -14,6 +13,7 @@
 #include "reports/ProjectFormats.h"
 #include "reports/ProjectReports.h"
 #include "reports/RoomReport.h"
+#include "reports/RoomSchedule.h"
 #include "study/ProjectMonths.h"
 #include "text/QuotedName.h"
 
@@ -76,7 +76,7 @@ void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report,
         [&](ReportFile& file) {
             if (report != ReportKind::Room)
                 for (const ElementResult& e : r.elements)
-                    (void)WriteFacadeReport(file, e.input, e.calc, e.kind);
+                    (void)WriteFacadeReport(file, r, e);
             if (report == ReportKind::Facades) return file.Result();
             return WriteRoomReport(file, r.input, r.calc, r.facades, floorArea, explained);
         },
@@ -113,8 +113,9 @@ class JsonMonthPiece : public MonthPiece {
                    std::vector<ExplainedMonth>* explained)
         : facades_(room.Elements.size(), Explain::No), room_(room), air_(air),
           explained_(explained) {}
-    void Element(const Input& input, const CalcState& calc, ElementKind kind) override {
-        facades_.Add(input, calc, kind);
+    void Element(const Input& input, const RoomInputs& room,
+                 const ElementResult& element) override {
+        facades_.Add(input, room, element);
     }
     void Done(std::string& piece, const RoomResult& month) override {
         AppendJsonMonth(piece, month, room_.FloorArea, facades_);
@@ -357,8 +358,8 @@ RoomsOfRun(const ProjectRun& run, std::size_t count) {
     return std::make_pair(run.rooms->first - 1, run.rooms->second);
 }
 
-BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
-    auto prepared = PrepareProject(run.projectFile, run.config, run.configNamed);
+BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run, ProjectRoomTaker* taker) {
+    auto prepared = PrepareProject(run.projectFile, run.config, run.configNamed, taker);
     if (auto* project = std::get_if<PreparedProject>(&prepared)) {
         // An empty project is a project, but a run has nothing to calculate in it.
         if (project->project.Rooms.empty())
@@ -374,7 +375,7 @@ BatchOr<PreparedProject> PrepareBatchProject(const ProjectRun& run) {
 }
 
 FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
-                              const ProjectRun& run) {
+                              const ProjectRun& run, KnownMonths* known) {
     file.Write(Opening(run));
     // The caller has checked the range.
     const auto range = std::get<std::pair<std::size_t, std::size_t>>(
@@ -389,6 +390,7 @@ FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
     ProjectMonthsRun monthsRun{MonthsOfRun(run), run.threads,
                                KeepsElements(run) ? KeepElements::Yes : KeepElements::No};
     monthsRun.rooms = range;
+    monthsRun.known = known;
     // A room's text can be a megabyte; its months alone are a few kilobytes.
     monthsRun.ahead =
         run.report == ReportKind::Building || run.report == ReportKind::Systems ? 64 : 4;

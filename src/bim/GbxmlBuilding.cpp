@@ -61,7 +61,7 @@ class Reader {
     }
 
     void UnknownUnit(std::string_view what, std::string_view unit) {
-        std::string line = std::string(what) + " unit \"" + std::string(unit) + "\"";
+        std::string line = "jednotka \"" + std::string(unit) + "\" u " + std::string(what);
         if (unknownTold_.insert(line).second) out_.unknownUnits.push_back(std::move(line));
     }
 

@@ -90,7 +90,7 @@ struct GbxmlBuilding {
     // The schedules whose design or working day has hours above zero; a schedule named
     // but without such a day is absent.
     std::unordered_map<std::string, ClockHours> scheduleHours;
-    // Values whose unit was not known, told once each: "Thickness unit \"Furlongs\"".
+    // Values whose unit was not known, told once each: "jednotka \"Furlongs\" u Thickness".
     std::vector<std::string> unknownUnits;
 };
 

@@ -16,6 +16,11 @@ namespace dvor {
 
 namespace {
 
+// The reason of a surface or an opening whose polygon cannot be read.
+constexpr char kDegenerate[] = "vadna geometrie: mnohouhelnik o mene nez trech bodech";
+// The reason of a shade passed over for a deeper one.
+constexpr char kDeeperTaken[] = "vzato hlubsi stineni tehoz druhu";
+
 // A shading coefficient is the solar heat gain coefficient over that of a clear 3 mm glass.
 constexpr double kClearGlassShgc = 0.87;
 
@@ -33,6 +38,10 @@ struct GeometryRead {
     std::optional<SurfaceGeometry> geometry;
     std::string fault;
 };
+
+std::string TooLarge(const SurfaceGeometry& g) {
+    return "vetsi, nez pojmou pole steny (" + Number(g.width) + " x " + Number(g.height) + " m)";
+}
 
 double Turned(double azimuth, double by) {
     const double turned = std::fmod(azimuth + by, 360.0);
@@ -53,7 +62,7 @@ GeometryRead GeometryOf(const GbxmlSurface& s, double cadAzimuth) {
         g.azimuth = r.azimuth ? *r.azimuth : shape ? AzimuthOf(shape->normal) : 0.0;
     } else {
         if (!shape) {
-            read.fault = "degenerate geometry: a polygon of fewer than three points";
+            read.fault = kDegenerate;
             return read;
         }
         g.azimuth = AzimuthOf(shape->normal);
@@ -63,11 +72,11 @@ GeometryRead GeometryOf(const GbxmlSurface& s, double cadAzimuth) {
         g.height = size.height;
     }
     if (!(g.width > 0 && g.height > 0)) {
-        read.fault = "zero area";
+        read.fault = "nulova plocha";
         return read;
     }
     if (!InRange(FieldId::Slope, g.slope) || !std::isfinite(g.azimuth)) {
-        read.fault = "tilt " + Number(g.slope) + " outside 0 to 180";
+        read.fault = "sklon " + Number(g.slope) + " mimo 0 az 180";
         return read;
     }
     g.azimuth = Turned(g.azimuth, cadAzimuth);
@@ -95,16 +104,16 @@ Real6 ValueOr(std::optional<double> value, FieldId id, Real6 fallback, const std
     }
     if (!InRange(id, *value)) {
         const double kept = std::clamp(*value, d.min, d.max);
-        told.Tell(who, std::string(d.name) + " " + Number(*value) + " outside " + Number(d.min) +
-                           " to " + Number(d.max) + ": " + Number(kept));
+        told.Tell(who, std::string(d.name) + " " + Number(*value) + " mimo " + Number(d.min) +
+                           " az " + Number(d.max) + ": " + Number(kept));
         return Real6(kept);
     }
     return Real6(*value);
 }
 
 std::string ConstructionName(const GbxmlSurface& s, const GbxmlConstruction* c) {
-    if (s.construction.empty()) return "surfaces without a construction";
-    return "construction " + Named(s.construction, c != nullptr ? c->name : "");
+    if (s.construction.empty()) return "plochy bez konstrukce";
+    return "konstrukce " + Named(s.construction, c != nullptr ? c->name : "");
 }
 
 const GbxmlConstruction* ConstructionOf(const GbxmlSurface& s, const GbxmlBuilding& building) {
@@ -130,7 +139,7 @@ std::optional<double> UOf(const GbxmlSurface& s, const GbxmlConstruction* c, boo
     const std::optional<double> u = LayersU(*c, FlowThrough(s), inner);
     if (u) {
         char buffer[48];
-        std::snprintf(buffer, sizeof buffer, "U %.3f W/m2K from the layers", *u);
+        std::snprintf(buffer, sizeof buffer, "U %.3f W/m2K z vrstev", *u);
         told.Tell(who, buffer);
     }
     return u;
@@ -143,41 +152,34 @@ TWallData OuterWallOf(const GbxmlSurface& s, const GbxmlBuilding& building,
     const TWallData defaults;
     TWallData wall;
     wall.WallU = ValueOr(UOf(s, c, false, who, told), FieldId::WallU, defaults.WallU, who,
-                         "no U-value", told);
+                         "bez U-value", told);
     std::optional<double> thickness = c ? c->thickness : std::nullopt;
     if (thickness && *thickness <= 0) thickness.reset();
     wall.Thickness = ValueOr(thickness, FieldId::Thickness, Real6(options.thickness), who,
-                             "no layers' thickness", told);
-    wall.Absorptivity = ValueOr(c ? c->absorptivity : std::nullopt, FieldId::Absorptivity,
-                                defaults.Absorptivity, who, "no solar absorptance", told);
+                             "bez tloustek vrstev", told);
+    wall.Absorptivity =
+        ValueOr(c ? c->absorptivity : std::nullopt, FieldId::Absorptivity, defaults.Absorptivity,
+                who, "bez pohltivosti slunecniho zareni", told);
     return wall;
 }
 
 // The window's U-value and shading coefficient: the opening's or its window type's.
 void GlazingOf(const GbxmlOpening& o, TWindowData& window, DefaultsTold& told) {
-    const std::string who = o.windowType.empty() ? "opening " + Named(o.id, o.name)
-                                                 : "window type \"" + o.windowType + "\"";
+    const std::string who =
+        o.windowType.empty() ? "otvor " + Named(o.id, o.name) : "typ okna \"" + o.windowType + "\"";
     const TWindowData defaults;
     window.WindowU =
-        ValueOr(o.windowU, FieldId::WindowU, defaults.WindowU, who, "no U-value", told);
+        ValueOr(o.windowU, FieldId::WindowU, defaults.WindowU, who, "bez U-value", told);
     std::optional<double> shading = o.shadingCoef;
     if (!shading && o.solarHeatGain) shading = *o.solarHeatGain / kClearGlassShgc;
     window.ShadingCoef = ValueOr(shading, FieldId::ShadingCoef, defaults.ShadingCoef, who,
-                                 "no shading coefficient or SHGC", told);
+                                 "bez stiniciho soucinitele ani SHGC", told);
 }
 
 // The opening's area as the calculation takes it: the glass with its frames.
 double OpeningArea(const TWindowData& w) {
     return (2.0 * w.FrameWidthV + w.GlassWidth) * (2.0 * w.FrameWidthH + w.GlassHeight) *
            static_cast<double>(w.WindowCount);
-}
-
-bool SameWindows(const TWindowData& a, const TWindowData& b) {
-    return a.ShadingCoef == b.ShadingCoef && a.WindowU == b.WindowU &&
-           a.GlassWidth == b.GlassWidth && a.GlassHeight == b.GlassHeight &&
-           a.ShadeDistH == b.ShadeDistH && a.ShadeDistV == b.ShadeDistV &&
-           a.ShadeDepthH == b.ShadeDepthH && a.ShadeDepthV == b.ShadeDepthV &&
-           a.FrameWidthH == b.FrameWidthH && a.FrameWidthV == b.FrameWidthV;
 }
 
 // m: fins on the two sides this much alike count as a pair of one depth and distance.
@@ -200,10 +202,10 @@ using ShadesRefused = std::vector<std::pair<const GbxmlSurface*, std::string>>;
 void KeepDeepest(std::optional<ShadeCandidate>& kept, const ShadeCandidate& c,
                  ShadesRefused& refused) {
     if (kept && kept->fit.depth >= c.fit.depth) {
-        refused.emplace_back(c.shade, "a deeper shade of the same kind is taken");
+        refused.emplace_back(c.shade, kDeeperTaken);
         return;
     }
-    if (kept) refused.emplace_back(kept->shade, "a deeper shade of the same kind is taken");
+    if (kept) refused.emplace_back(kept->shade, kDeeperTaken);
     kept = c;
 }
 
@@ -228,15 +230,15 @@ void ShadeWindow(const GbxmlOpening& o, TWindowData& w, const ShadeIndex& shades
                                                                                 : right;
         KeepDeepest(kept, {shade, fit}, refused);
     }
-    const std::string window = "window " + Named(o.id, o.name);
+    const std::string window = "okno " + Named(o.id, o.name);
     if (overhang) {
         w.ShadeDepthH = Real6(overhang->fit.depth);
         w.ShadeDistH = Real6(overhang->fit.distance);
         out.shadesUsed.push_back(overhang->shade);
-        out.notes.push_back(window + ": overhang " +
-                            Named(overhang->shade->id, overhang->shade->name) + ", " +
-                            Metres(overhang->fit.depth) + " deep, " +
-                            Metres(overhang->fit.distance) + " above the frame");
+        out.notes.push_back(window + ": vodorovne stineni " +
+                            Named(overhang->shade->id, overhang->shade->name) + ", hloubka " +
+                            Metres(overhang->fit.depth) + ", " + Metres(overhang->fit.distance) +
+                            " nad ramem");
     }
     if (left && right && std::abs(left->fit.depth - right->fit.depth) <= kFinsAlike &&
         std::abs(left->fit.distance - right->fit.distance) <= kFinsAlike) {
@@ -244,30 +246,34 @@ void ShadeWindow(const GbxmlOpening& o, TWindowData& w, const ShadeIndex& shades
         w.ShadeDistV = Real6(std::max(left->fit.distance, right->fit.distance));
         out.shadesUsed.push_back(left->shade);
         out.shadesUsed.push_back(right->shade);
-        out.notes.push_back(window + ": fins " + Named(left->shade->id, left->shade->name) +
-                            " and " + Named(right->shade->id, right->shade->name) + ", " +
-                            Metres(w.ShadeDepthV) + " deep, " + Metres(w.ShadeDistV) +
-                            " from the frame");
+        out.notes.push_back(window + ": svisle stineni " +
+                            Named(left->shade->id, left->shade->name) + " a " +
+                            Named(right->shade->id, right->shade->name) + ", hloubka " +
+                            Metres(w.ShadeDepthV) + ", " + Metres(w.ShadeDistV) + " od ramu");
     } else {
-        const char* why = left && right ? "fins unlike on the two sides: the method's fins are "
-                                          "a pair alike"
-                                        : "a fin on one side only: the method's fins stand on "
-                                          "both sides";
+        const char* why = left && right ? "svisle stineni nestejne po obou stranach: metoda "
+                                          "pocita s dvojici stejnych"
+                                        : "svisle stineni jen po jedne strane: metoda je "
+                                          "pocita po obou stranach";
         for (const auto& fin : {left, right})
             if (fin) refused.emplace_back(fin->shade, why);
     }
     // One line for each reason, naming a few of its shades.
     std::vector<std::pair<std::string, std::vector<std::string>>> byReason;
-    for (const auto& [shade, reason] : refused) {
+    for (const auto& entry : refused) {
+        // Not a structured binding: a lambda cannot take one in every compiler the fuzz build
+        // uses.
+        const std::string& reason = entry.second;
         auto it = std::find_if(byReason.begin(), byReason.end(),
                                [&](const auto& r) { return r.first == reason; });
         if (it == byReason.end()) it = byReason.insert(byReason.end(), {reason, {}});
-        it->second.push_back(Named(shade->id, shade->name));
+        it->second.push_back(Named(entry.first->id, entry.first->name));
     }
     for (const auto& [reason, names] : byReason)
-        out.notes.push_back(window + (names.size() > 1 ? ": shades " : ": shade ") +
-                            FewNames(names) + " left out: " + reason +
-                            "; enter its shading by hand");
+        out.notes.push_back(window +
+                            (names.size() > 1 ? ": stinici plochy " : ": stinici plocha ") +
+                            FewNames(names) + (names.size() > 1 ? " vynechany: " : " vynechana: ") +
+                            reason + "; zadejte zastineni rucne");
 }
 
 struct WindowKind {
@@ -275,7 +281,7 @@ struct WindowKind {
     TWindowData window;
 };
 
-// The fields by which SameWindows tells two windows apart, and the openingType; zero of
+// The fields by which two windows are told apart, and the openingType; zero of
 // either sign is one value, as == takes it.
 using WindowKindKey = std::pair<std::string, std::array<double, 10>>;
 
@@ -342,19 +348,18 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
         const std::optional<ElementSize> size = OpeningSize(o);
         const std::string name = Named(o.id, o.name);
         if (!size) {
-            out.openingsLeftOut.push_back(
-                {name, "degenerate geometry: a polygon of fewer than three points"});
+            out.openingsLeftOut.push_back({name, kDegenerate});
             continue;
         }
         if (o.kind == OpeningKind::Door) continue;
         const double area = size->width * size->height;
         if (o.kind == OpeningKind::Air) {
             airArea += area;
-            out.openingsLeftOut.push_back({name, "an air opening: neither window nor wall"});
+            out.openingsLeftOut.push_back({name, "vzduchovy otvor: ani okno, ani stena"});
             continue;
         }
         if (!(area > 0)) {
-            out.openingsLeftOut.push_back({name, "zero area"});
+            out.openingsLeftOut.push_back({name, "nulova plocha"});
             continue;
         }
         TWindowData w;
@@ -367,7 +372,7 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
         w.GlassHeight = Real6(size->height - 2.0 * frame);
         if (!InRange(FieldId::GlassWidth, w.GlassWidth) ||
             !InRange(FieldId::GlassHeight, w.GlassHeight)) {
-            out.openingsLeftOut.push_back({name, "larger than a window's fields hold"});
+            out.openingsLeftOut.push_back({name, "vetsi, nez pojmou pole okna"});
             continue;
         }
         GlazingOf(o, w, told);
@@ -394,16 +399,15 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
         first.Window = kinds.front().window;
     const double ownOpenings = kinds.empty() ? 0.0 : OpeningArea(first.Window);
     if (wallArea < ownOpenings) {
-        out.notes.push_back("surface " + Named(surface.id, surface.name) +
-                            ": the openings are larger than the surface, no wall is left");
+        out.notes.push_back("plocha " + Named(surface.id, surface.name) +
+                            ": otvory jsou vetsi nez plocha, stena nezbyva");
         wallArea = ownOpenings;
     }
     first.Wall.WallHeight = Real6(g.height);
     first.Wall.WallWidth = Real6(wallArea / g.height);
     if (!InRange(FieldId::WallWidth, first.Wall.WallWidth) ||
         !InRange(FieldId::WallHeight, first.Wall.WallHeight)) {
-        out.leftOut = "larger than a wall's fields hold (" + Number(g.width) + " x " +
-                      Number(g.height) + " m)";
+        out.leftOut = TooLarge(g);
         return out;
     }
     out.elements.push_back(first);
@@ -441,18 +445,23 @@ SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& 
                                  Describe(FieldId::InnerFacadeName).maxLen);
     const std::string who = ConstructionName(surface, c);
     inner.WallU = ValueOr(UOf(surface, c, true, who, told), FieldId::InnerWallU, inner.WallU, who,
-                          "no U-value", told);
+                          "bez U-value", told);
     inner.TempBehind = behind;
     inner.WallHeight = Real6(g.height);
     inner.WallWidth = Real6(std::max(0.0, g.width * g.height - airArea) / g.height);
     if (!InRange(FieldId::InnerWallWidth, inner.WallWidth) ||
         !InRange(FieldId::InnerWallHeight, inner.WallHeight)) {
-        out.leftOut = "larger than a wall's fields hold (" + Number(g.width) + " x " +
-                      Number(g.height) + " m)";
+        out.leftOut = TooLarge(g);
         return out;
     }
     out.elements.push_back(InnerElement(inner));
     return out;
+}
+
+std::optional<double> SlopeOfSurface(const GbxmlSurface& surface) {
+    const GeometryRead read = GeometryOf(surface, 0.0);
+    if (!read.geometry) return std::nullopt;
+    return read.geometry->slope;
 }
 
 std::optional<double> NetArea(const GbxmlSurface& surface) {
@@ -472,135 +481,6 @@ RoomElement ZeroFacade(const GbxmlOptions& options) {
     e.Wall.WallHeight = 0.0;
     e.Wall.Thickness = options.thickness;
     return e;
-}
-
-namespace {
-
-bool Alike(const RoomElement& a, const RoomElement& b) {
-    if (a.Kind != b.Kind) return false;
-    if (!a.IsFacade())
-        return a.Inner.WallU == b.Inner.WallU && a.Inner.TempBehind == b.Inner.TempBehind;
-    const TWallData& x = a.Wall;
-    const TWallData& y = b.Wall;
-    if (a.Facade.Azimuth != b.Facade.Azimuth || a.Facade.Slope != b.Facade.Slope ||
-        x.Thickness != y.Thickness || x.Absorptivity != y.Absorptivity || x.WallU != y.WallU)
-        return false;
-    const bool windows = a.Window.WindowCount != 0;
-    if (windows != (b.Window.WindowCount != 0)) return false;
-    return !windows || SameWindows(a.Window, b.Window);
-}
-
-// The fields Alike compares, the others zero: elements of one key are alike, and only they.
-// Merging changes none of them.
-using AlikeKey = std::array<double, 17>;
-
-AlikeKey AlikeKeyOf(const RoomElement& e) {
-    const auto value = [](double d) { return d == 0 ? 0.0 : d; };
-    AlikeKey key{};
-    key[0] = e.IsFacade() ? 1.0 : 2.0;
-    if (!e.IsFacade()) {
-        key[1] = value(e.Inner.WallU);
-        key[2] = value(e.Inner.TempBehind);
-        return key;
-    }
-    const TWallData& x = e.Wall;
-    const TWindowData& w = e.Window;
-    const bool windows = w.WindowCount != 0;
-    key[1] = value(e.Facade.Azimuth);
-    key[2] = value(e.Facade.Slope);
-    key[3] = value(x.Thickness);
-    key[4] = value(x.Absorptivity);
-    key[5] = value(x.WallU);
-    key[6] = windows ? 1.0 : 0.0;
-    if (!windows) return key;
-    const double fields[] = {w.ShadingCoef, w.WindowU,    w.GlassWidth,  w.GlassHeight,
-                             w.ShadeDistH,  w.ShadeDistV, w.ShadeDepthH, w.ShadeDepthV,
-                             w.FrameWidthH, w.FrameWidthV};
-    for (std::size_t i = 0; i < std::size(fields); ++i)
-        key[7 + i] = value(fields[i]);
-    return key;
-}
-
-// The merged wall is as high as the higher, as wide as keeps the two areas; the windows add.
-template <typename Wall>
-bool MergeWalls(Wall& into, const Wall& from, FieldId width, FieldId height) {
-    const double h = std::max<double>(into.WallHeight, from.WallHeight);
-    const double area = into.WallWidth * into.WallHeight + from.WallWidth * from.WallHeight;
-    const double w = h > 0 ? area / h : 0.0;
-    if (!Fits(width, w) || !Fits(height, h)) return false;
-    into.WallHeight = Real6(h);
-    into.WallWidth = Real6(w);
-    return true;
-}
-
-bool Merge(RoomElement& into, const RoomElement& from) {
-    if (!into.IsFacade())
-        return MergeWalls(into.Inner, from.Inner, FieldId::InnerWallWidth,
-                          FieldId::InnerWallHeight);
-    const int count = into.Window.WindowCount + from.Window.WindowCount;
-    if (!Fits(FieldId::WindowCount, count)) return false;
-    TWallData wall = into.Wall;
-    if (!MergeWalls(wall, from.Wall, FieldId::WallWidth, FieldId::WallHeight)) return false;
-    into.Wall = wall;
-    into.Window.WindowCount = count;
-    return true;
-}
-
-} // namespace
-
-int MergeSmallAlike(std::vector<RoomElement>& elements) {
-    // m2: an element smaller than this is a sliver of the model, not a wall of its own.
-    constexpr double kSmall = 1.0;
-    const auto area = [](const RoomElement& e) {
-        return e.IsFacade() ? e.Wall.WallWidth * e.Wall.WallHeight
-                            : e.Inner.WallWidth * e.Inner.WallHeight;
-    };
-    std::vector<RoomElement> kept;
-    int count = 0;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const RoomElement& e = elements[i];
-        bool done = false;
-        // The room's first element stays first; a small one merges into one kept before it,
-        // else into the first alike one after it.
-        if (i > 0 && area(e) < kSmall) {
-            for (RoomElement& m : kept)
-                if (Alike(m, e) && Merge(m, e)) {
-                    done = true;
-                    break;
-                }
-            for (std::size_t j = i + 1; !done && j < elements.size(); ++j)
-                if (Alike(elements[j], e) && Merge(elements[j], e)) done = true;
-        }
-        if (done)
-            ++count;
-        else
-            kept.push_back(e);
-    }
-    elements = std::move(kept);
-    return count;
-}
-
-int MergeAlike(std::vector<RoomElement>& elements) {
-    std::vector<RoomElement> merged;
-    // Each element is tried against the alike ones alone, in the order they were kept.
-    std::map<AlikeKey, std::vector<std::size_t>> alike;
-    int count = 0;
-    for (const RoomElement& e : elements) {
-        std::vector<std::size_t>& group = alike[AlikeKeyOf(e)];
-        bool done = false;
-        for (const std::size_t m : group)
-            if (Merge(merged[m], e)) {
-                done = true;
-                ++count;
-                break;
-            }
-        if (!done) {
-            group.push_back(merged.size());
-            merged.push_back(e);
-        }
-    }
-    elements = std::move(merged);
-    return count;
 }
 
 } // namespace dvor

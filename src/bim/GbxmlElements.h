@@ -2,6 +2,7 @@
 
 #include "bim/GbxmlBuilding.h"
 #include "bim/GbxmlImport.h"
+#include "bim/ElementMerge.h"
 #include "bim/ShadeIndex.h"
 #include "model/Project.h"
 
@@ -50,20 +51,16 @@ SurfaceElements OuterElements(const GbxmlSurface& surface, const GbxmlBuilding& 
 SurfaceElements InnerElements(const GbxmlSurface& surface, const GbxmlBuilding& building,
                               const GbxmlOptions& options, DefaultsTold& told, double behind);
 
+// Degrees from straight up of the element the surface makes (its rectangle's tilt, else its
+// polygon's normal); nothing when its geometry cannot be read.
+std::optional<double> SlopeOfSurface(const GbxmlSurface& surface);
+
 // m2, a surface's area less its openings; nothing when its geometry cannot be read.
 std::optional<double> NetArea(const GbxmlSurface& surface);
 
 // The facade that heads a room without outer surfaces: no size, no window, the default
 // thickness so that it is a wall to calculate.
 RoomElement ZeroFacade(const GbxmlOptions& options);
-
-// Merges each element of under 1 m2 into an alike element of the room (the first stays);
-// answers how many were merged.
-int MergeSmallAlike(std::vector<RoomElement>& elements);
-
-// Merges the elements the calculation treats alike; answers how many were merged into
-// others. The order of the first of each kind is kept.
-int MergeAlike(std::vector<RoomElement>& elements);
 
 // Names for a note: at most five, then "a dalsich N" for the rest.
 std::string FewNames(const std::vector<std::string>& names);

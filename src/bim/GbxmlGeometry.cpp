@@ -149,11 +149,11 @@ ShadeFit FitShade(std::span<const Point3> shade, const WindowFrame& window) {
     const ShadeView& v = *view;
     const auto shape = ShapeOf(shade);
     if (!shape || shape->area <= 0) {
-        fit.reason = "a shade of no area";
+        fit.reason = "stineni nulove plochy";
         return fit;
     }
     if (std::abs(window.normal.z) > kAcross) {
-        fit.reason = "in front of a window that is not vertical";
+        fit.reason = "pred oknem, ktere neni svisle";
         return fit;
     }
     const Point3& n = shape->normal;
@@ -161,13 +161,13 @@ ShadeFit FitShade(std::span<const Point3> shade, const WindowFrame& window) {
     fit.depth = v.out.high;
     if (std::abs(n.z) >= kAlong) {
         if (v.shadeUp.high <= v.windowUp.low + kCover) {
-            fit.reason = "a sill below the window";
+            fit.reason = "parapet pod oknem";
         } else if (v.shadeUp.low < v.windowUp.high - kCover) {
-            fit.reason = "a horizontal plate not above the window's head";
+            fit.reason = "vodorovna deska ne nad horni hranou okna";
         } else if (v.out.low > kFromWall) {
-            fit.reason = "it starts more than 5 cm from the wall";
+            fit.reason = "zacina dale nez 5 cm od steny";
         } else if (!Covers(v.shadeAcross, v.windowAcross)) {
-            fit.reason = "it covers only part of the window's width";
+            fit.reason = "kryje jen cast sirky okna";
         } else {
             fit.role = ShadeRole::Overhang;
             fit.distance = std::max(0.0, v.shadeUp.low - v.windowUp.high);
@@ -177,9 +177,9 @@ ShadeFit FitShade(std::span<const Point3> shade, const WindowFrame& window) {
     if (std::abs(n.z) <= kAcross && facing <= kAcross) {
         const double at = (v.shadeAcross.low + v.shadeAcross.high) / 2.0;
         if (v.out.low > kFromWall) {
-            fit.reason = "it starts more than 5 cm from the wall";
+            fit.reason = "zacina dale nez 5 cm od steny";
         } else if (!Covers(v.shadeUp, v.windowUp)) {
-            fit.reason = "it covers only part of the window's height";
+            fit.reason = "kryje jen cast vysky okna";
         } else if (at <= v.windowAcross.low + kCover) {
             fit.role = ShadeRole::FinLeft;
             fit.distance = std::max(0.0, v.windowAcross.low - at);
@@ -187,11 +187,11 @@ ShadeFit FitShade(std::span<const Point3> shade, const WindowFrame& window) {
             fit.role = ShadeRole::FinRight;
             fit.distance = std::max(0.0, at - v.windowAcross.high);
         } else {
-            fit.reason = "a vertical plate across the window";
+            fit.reason = "svisla deska napric oknem";
         }
         return fit;
     }
-    fit.reason = facing >= kAlong ? "a screen parallel to the window" : "a tilted shade";
+    fit.reason = facing >= kAlong ? "clona rovnobezna s oknem" : "sikme stineni";
     return fit;
 }
 

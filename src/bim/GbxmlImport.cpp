@@ -4,6 +4,8 @@
 #include "bim/GbxmlDocument.h"
 #include "bim/GbxmlElements.h"
 #include "bim/GbxmlLayers.h"
+#include "bim/RoomNames.h"
+#include "bim/SpacesAbove.h"
 #include "calc/ProjectCalculation.h"
 #include "files/ProjectFile.h"
 #include "model/FieldTable.h"
@@ -29,6 +31,15 @@ constexpr double kWarmestDesign = 32.0;
 constexpr double kHighestSpace = 6.0;       // m, Volume / Area
 constexpr double kMostPerArea = 250.0;      // W per m2 of floor, of a design value
 constexpr std::size_t kCheckedRooms = 5000; // rooms whose design values are calculated
+// A roof or an outer wall whose plan lies this much under other spaces is a ceiling.
+constexpr double kCoveredShare = 0.9;
+// Degrees from straight up: a surface facing down more than 45 degrees below the horizontal
+// is a ceiling; one within 45 degrees of level facing up may be one, under another space.
+constexpr double kFacingDown = 135.0;
+constexpr double kFacingUp = 45.0;
+
+// The reason of a surface between two conditioned spaces.
+constexpr char kBetweenRooms[] = "mezi dvema klimatizovanymi prostory, oba pri vnitrni teplote";
 
 enum class SurfaceRole { Outer, Inner, Ground, Shade, Air, Column, Unknown };
 
@@ -86,23 +97,25 @@ class Importer {
             return result;
         }
         for (const GbxmlSpace& space : building_.spaces) {
+            std::vector<GbxmlNamedNote>& told = result.summary.namedNotes;
             if (!spaces_.emplace(space.id, &space).second) {
-                result.summary.notes.push_back("space " + Named(space.id, space.name) +
-                                               ": an earlier space has its id: left out");
+                AddNamed(told, "prostor s id drivejsiho prostoru: vynechan",
+                         Named(space.id, space.name));
                 continue;
             }
             if (space.conditioned) {
                 rooms_.push_back({&space, {}, {}});
                 rooms_.back().summary.space = space.id;
             } else if (space.plenum)
-                result.summary.notes.push_back(
-                    "space " + Named(space.id, space.name) +
-                    " has no conditionType and is a plenum: taken as unconditioned, at " +
-                    Degrees(PlenumTemperature()) + " above the rooms below it");
+                AddNamed(told,
+                         "prostor bez conditionType je plenum: bere se jako neklimatizovany, " +
+                             Degrees(PlenumTemperature()) + " nad mistnostmi pod nim",
+                         Named(space.id, space.name));
             else
-                result.summary.notes.push_back(
-                    "unconditioned space " + Named(space.id, space.name) +
-                    ": not a room; stands behind inner walls at " + Degrees(options_.behind));
+                AddNamed(told,
+                         "neklimatizovany prostor neni mistnost; stoji za vnitrnimi stenami pri " +
+                             Degrees(options_.behind),
+                         Named(space.id, space.name));
         }
         if (rooms_.empty()) {
             result.refusal = "no conditioned space to import";
@@ -110,9 +123,13 @@ class Importer {
         }
         for (std::size_t i = 0; i < rooms_.size(); ++i)
             roomOf_.emplace(rooms_[i].space->id, i);
+        std::unordered_set<std::string> ids;
+        for (const auto& entry : spaces_)
+            ids.insert(entry.first);
+        spacesAbove_.emplace(building_.surfaces, std::move(ids));
         if (building_.elevation && !InRange(FieldId::Altitude, *building_.elevation))
-            result.summary.notes.push_back("Elevation outside the range of Altitude: the room "
-                                           "default taken");
+            result.summary.notes.push_back("Elevation mimo rozsah Altitude: vzata vychozi "
+                                           "hodnota mistnosti");
         for (const GbxmlSurface& surface : building_.surfaces)
             if (RoleOf(surface.type) == SurfaceRole::Shade) shades_.push_back(&surface);
         shadeIndex_.emplace(shades_);
@@ -124,11 +141,10 @@ class Importer {
             for (const GbxmlSurface* shade : shades_)
                 if (used_.count(shade) == 0)
                     result.summary.leftOut.push_back(
-                        {Named(shade->id, shade->name), "a shading surface"});
+                        {Named(shade->id, shade->name), "stinici plocha"});
         } else {
             for (const GbxmlSurface* shade : shades_)
-                result.summary.leftOut.push_back(
-                    {Named(shade->id, shade->name), "a shading surface"});
+                result.summary.leftOut.push_back({Named(shade->id, shade->name), "stinici plocha"});
             NoteShading();
         }
 
@@ -143,7 +159,7 @@ class Importer {
         for (const RoomBuild* room : kept)
             wanted.push_back(room->space->name.empty() ? room->space->id : room->space->name);
         const std::vector<std::string> names =
-            UniqueNames(wanted, Describe(FieldId::RoomName).maxLen);
+            UniqueRoomNames(wanted, Describe(FieldId::RoomName).maxLen);
 
         Project project;
         for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -158,42 +174,9 @@ class Importer {
         for (const std::string& line : told_.Lines())
             result.summary.notes.push_back(line);
         for (const std::string& line : building_.unknownUnits)
-            result.summary.notes.push_back(line + " is not known: the value is not used");
+            result.summary.notes.push_back(line + " neni znama: hodnota se nepouziva");
         result.project = std::move(project);
         return result;
-    }
-
-    // The room names: each space's name cut to the field; a name already given takes the
-    // suffix ~2, ~3, ..., the name cut shorter first so that the whole still fits.
-    static std::vector<std::string> UniqueNames(const std::vector<std::string>& wanted,
-                                                int maxChars) {
-        std::vector<std::string> cut;
-        cut.reserve(wanted.size());
-        for (const std::string& w : wanted)
-            cut.push_back(FieldText(w, maxChars));
-        const std::unordered_set<std::string> original(cut.begin(), cut.end());
-        std::unordered_set<std::string> used;
-        // The next suffix to try for each name, so that many spaces of one name take their
-        // suffixes in one pass instead of trying ~2, ~3, ... again for each.
-        std::unordered_map<std::string, int> next;
-        std::vector<std::string> names;
-        names.reserve(cut.size());
-        for (const std::string& name : cut) {
-            std::string chosen = name;
-            if (used.count(chosen) != 0) {
-                int& k = next.try_emplace(name, 2).first->second;
-                for (;; ++k) {
-                    const std::string suffix = "~" + std::to_string(k);
-                    chosen = CutText(name, maxChars - static_cast<int>(suffix.size())) + suffix;
-                    // A suffixed name that another space has as its own is passed over.
-                    if (original.count(chosen) == 0 && used.count(chosen) == 0) break;
-                }
-                ++k;
-            }
-            used.insert(chosen);
-            names.push_back(std::move(chosen));
-        }
-        return names;
     }
 
   private:
@@ -204,27 +187,26 @@ class Importer {
         if (building_.latitude && std::abs(*building_.latitude - kSunLatitude) > 5.0) {
             char buffer[96];
             std::snprintf(buffer, sizeof buffer,
-                          "the file lies at %.1f%s %s; the method "
-                          "calculates the sun at 50%s N",
+                          "budova lezi na %.1f%s %s; metoda pocita slunce na 50%s s. s.",
                           std::abs(*building_.latitude), kDegreeSign,
-                          *building_.latitude < 0 ? "S" : "N", kDegreeSign);
+                          *building_.latitude < 0 ? "j. s." : "s. s.", kDegreeSign);
             summary.notes.push_back(buffer);
         }
         if (!building_.elevation)
-            summary.notes.push_back("no Elevation: Altitude 200 m, the room default");
+            summary.notes.push_back("bez Elevation: Altitude 200 m, vychozi hodnota mistnosti");
         // The calculation is the import's costliest step: a file of very many rooms is left
         // to the designer's own run.
         if (project.Rooms.size() > kCheckedRooms) {
-            summary.notes.push_back("more than " + std::to_string(kCheckedRooms) +
-                                    " rooms: their design values are not checked here");
+            summary.notes.push_back("vice nez " + std::to_string(kCheckedRooms) +
+                                    " mistnosti: jejich navrhove hodnoty se zde nekontroluji");
             return;
         }
         for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
             const ProjectRoom& room = project.Rooms[i];
             GbxmlRoomSummary& told = summary.rooms[i];
             for (int month = 1; month <= 12; ++month) {
-                const RoomMonth m = SummariseRoomMonth(
-                    CalculateRoomForMonth(room, TParameters{}, month, KeepElements::No));
+                const RoomMonth m =
+                    SummariseRoomMonth(CalculateRoom(room, TParameters{}, month, KeepElements::No));
                 if (told.designMonth == 0 || m.designValue > told.designValue) {
                     told.designValue = m.designValue;
                     told.designMonth = month;
@@ -234,13 +216,13 @@ class Importer {
             const std::optional<double> perArea = LoadPerArea(told.designValue, room.FloorArea);
             if (perArea && *perArea > kMostPerArea) {
                 std::snprintf(buffer, sizeof buffer,
-                              "design value %.0f W/m2 of floor: more than %.0f W/m2", *perArea,
+                              "navrhova hodnota %.0f W/m2 podlahy: vice nez %.0f W/m2", *perArea,
                               kMostPerArea);
                 told.notes.push_back(buffer);
                 told.implausible = true;
             }
             if (told.designValue < 0) {
-                std::snprintf(buffer, sizeof buffer, "design value %.0f W: below 0 W",
+                std::snprintf(buffer, sizeof buffer, "navrhova hodnota %.0f W: pod 0 W",
                               told.designValue);
                 told.notes.push_back(buffer);
                 told.implausible = true;
@@ -314,11 +296,12 @@ class Importer {
             const GbxmlSpace* owner = s.spaces.empty() ? nullptr : SpaceFor(s.spaces.front());
             if (owner == nullptr)
                 return summary.leftOut.push_back(
-                    {Named(s.id, s.name), "names no space of the file"});
+                    {Named(s.id, s.name), "neodkazuje na zadny prostor souboru"});
             RoomBuild* room = RoomFor(owner->id);
             if (room == nullptr)
                 return summary.leftOut.push_back(
-                    {Named(s.id, s.name), "of an unconditioned space"});
+                    {Named(s.id, s.name), "neklimatizovaneho prostoru"});
+            if (PlaceCeiling(s, *room)) return;
             outer_.push_back({&s, room});
             return Add(*room, s,
                        OuterElements(s, building_, options_, told_,
@@ -327,30 +310,29 @@ class Importer {
         case SurfaceRole::Inner:
             return PlaceInner(s, summary);
         case SurfaceRole::Ground:
-            return LeaveOut(s, "ground-coupled", summary);
+            return LeaveOut(s, "ve styku se zeminou", summary);
         case SurfaceRole::Shade:
             return; // told once all the windows have taken theirs
 
         case SurfaceRole::Air:
-            return LeaveOut(s, "an air surface: a virtual boundary", summary);
+            return LeaveOut(s, "vzduchova plocha: pomyslna hranice", summary);
         case SurfaceRole::Column:
-            return LeaveOut(s, "a column", summary);
+            return LeaveOut(s, "sloup", summary);
         case SurfaceRole::Unknown:
-            return LeaveOut(s, "surfaceType \"" + s.type + "\" is not known", summary);
+            return LeaveOut(s, "surfaceType \"" + s.type + "\" neni znam", summary);
         }
     }
 
     void PlaceInner(const GbxmlSurface& s, GbxmlSummary& summary) {
         if (s.spaces.size() >= 2 && s.spaces[0] == s.spaces[1])
-            return LeaveOut(s, "names the same space twice", summary);
+            return LeaveOut(s, "odkazuje dvakrat na tentyz prostor", summary);
         std::vector<RoomBuild*> rooms;
         for (std::size_t i = 0; i < std::min<std::size_t>(s.spaces.size(), 2); ++i)
             if (RoomBuild* room = RoomFor(s.spaces[i])) rooms.push_back(room);
-        if (rooms.size() == 2)
-            return LeaveOut(s, "between two conditioned spaces, both at the indoor temperature",
-                            summary);
+        if (rooms.size() == 2) return LeaveOut(s, kBetweenRooms, summary);
         if (rooms.empty())
-            return summary.leftOut.push_back({Named(s.id, s.name), "of no conditioned space"});
+            return summary.leftOut.push_back(
+                {Named(s.id, s.name), "zadneho klimatizovaneho prostoru"});
         // The temperature of the space on the other side: a plenum's, or that of the other
         // unconditioned spaces.
         double behind = options_.behind;
@@ -358,6 +340,42 @@ class Importer {
             if (const GbxmlSpace* other = SpaceFor(s.spaces[i]); other && other->plenum)
                 behind = PlenumTemperature();
         Add(*rooms.front(), s, InnerElements(s, building_, options_, told_, behind));
+    }
+
+    // A roof or an outer wall that faces down, or lies under another space of the file, is a
+    // ceiling exported as an outer surface: it becomes an inner element of its room toward the
+    // space above, as an inner surface between the two would; without a space above in the
+    // file it is left out. Either way the room's points name it. False: an outer surface.
+    bool PlaceCeiling(const GbxmlSurface& s, RoomBuild& room) {
+        if (s.type != "Roof" && s.type != "ExteriorWall") return false; // floors face down
+        const std::optional<double> slope = SlopeOfSurface(s);
+        if (!slope) return false; // the facade's own reading tells why
+        const bool down = *slope > kFacingDown;
+        if (!down && *slope > kFacingUp) return false;
+        const std::optional<SpaceAbove> over = spacesAbove_->Over(s, room.space->id);
+        const bool covered = over && over->covered >= kCoveredShare;
+        if (!down && !covered) return false;
+        const std::string kind = down ? "strecha nebo vnejsi stena obracena dolu je strop"
+                                      : "strecha nebo vnejsi stena pod jinym prostorem je strop";
+        const std::string name = Named(s.id, s.name);
+        const GbxmlSpace* above = covered ? SpaceFor(over->space) : nullptr;
+        if (above == nullptr) {
+            room.summary.leftOut.push_back({name, "strop, prostor nad nim neni v souboru"});
+            AddNamed(room.summary.namedNotes,
+                     kind + ", prostor nad nim neni v souboru: vynechan; zadejte rucne, co je nad "
+                            "nim",
+                     name);
+        } else if (RoomFor(above->id) != nullptr) {
+            room.summary.leftOut.push_back({name, kBetweenRooms});
+            AddNamed(room.summary.namedNotes,
+                     kind + " ke klimatizovanemu prostoru nad nim: vynechan", name);
+        } else {
+            const double behind = above->plenum ? PlenumTemperature() : options_.behind;
+            AddNamed(room.summary.namedNotes,
+                     kind + ": vnitrni prvek k prostoru nad nim pri " + Degrees(behind), name);
+            Add(room, s, InnerElements(s, building_, options_, told_, behind));
+        }
+        return true;
     }
 
     // The storing mass of an inner surface added to each conditioned room beside it, from
@@ -373,9 +391,10 @@ class Importer {
         const GbxmlConstruction* c = it == building_.constructions.end() ? nullptr : &it->second;
         if (c == nullptr || !HasLayerOfKnownMass(*c)) {
             told_.Tell(s.construction.empty() || c == nullptr
-                           ? "inner surfaces without a construction of layers"
-                           : "construction " + Named(s.construction, c->name),
-                       "no layer of known mass (Thickness and Density): adds no storing mass");
+                           ? "vnitrni plochy bez konstrukce z vrstev"
+                           : "konstrukce " + Named(s.construction, c->name),
+                       "zadna vrstva se znamou hmotou (Thickness a Density): nepridava "
+                       "akumulacni hmotu");
             return;
         }
         const std::optional<double> area = NetArea(s);
@@ -399,9 +418,9 @@ class Importer {
                         names.push_back(Named(shade->id, shade->name));
                 if (!names.empty())
                     room->summary.notes.push_back(
-                        "window " + Named(o.id, o.name) + " lies behind the shading surface" +
-                        (names.size() > 1 ? "s " : " ") + FewNames(names) +
-                        ": enter the overhang or fin depths by hand");
+                        "okno " + Named(o.id, o.name) + " lezi za stinic" +
+                        (names.size() > 1 ? "imi plochami " : "i plochou ") + FewNames(names) +
+                        ": zadejte hloubky vodorovneho a svisleho stineni rucne");
             }
     }
 
@@ -413,7 +432,7 @@ class Importer {
         if (facade == elements.end()) {
             elements.insert(elements.begin(), ZeroFacade(options_));
             room.summary.notes.push_back(
-                "no outer surface: the room starts with a facade of no size");
+                "bez vnejsi plochy: mistnost zacina fasadou nulove velikosti");
         } else
             std::rotate(elements.begin(), facade, facade + 1);
         if (!options_.keepSmall) {
@@ -422,19 +441,19 @@ class Importer {
             if (small > 0) room.summary.tabled.push_back(room.summary.notes.size());
             if (small > 0)
                 room.summary.notes.push_back(std::to_string(small) +
-                                             " elements under 1 m2 merged into alike ones");
+                                             " prvku pod 1 m2 slouceno do obdobnych");
         }
         if (elements.size() > static_cast<std::size_t>(MaxRoomElements)) {
             const std::size_t before = elements.size();
             room.summary.merged += MergeAlike(elements);
             room.summary.tabled.push_back(room.summary.notes.size());
-            room.summary.notes.push_back(std::to_string(before) + " elements, " +
-                                         std::to_string(elements.size()) + " after merging");
+            room.summary.notes.push_back(std::to_string(before) + " prvku, po slouceni " +
+                                         std::to_string(elements.size()));
         }
         if (elements.size() > static_cast<std::size_t>(MaxRoomElements)) {
-            summary.notes.push_back("space " + Named(room.space->id, room.space->name) +
-                                    " refused: " + std::to_string(elements.size()) +
-                                    " elements after merging, a room holds at most " +
+            summary.notes.push_back("prostor " + Named(room.space->id, room.space->name) +
+                                    " odmitnut: " + std::to_string(elements.size()) +
+                                    " prvku po slouceni, mistnost pojme nejvyse " +
                                     std::to_string(MaxRoomElements));
             return false;
         }
@@ -453,9 +472,9 @@ class Importer {
         if (!value) return 0.0;
         const FieldDesc& d = Describe(id);
         if (!InRange(id, *value)) {
-            room.summary.notes.push_back(std::string(d.name) + " outside " +
+            room.summary.notes.push_back(std::string(d.name) + " mimo " +
                                          std::to_string(static_cast<long>(d.max)) +
-                                         ": the field's limit taken");
+                                         ": vzata mez pole");
             return Real6(std::clamp(*value, d.min, d.max));
         }
         return Real6(*value);
@@ -474,20 +493,21 @@ class Importer {
         if (space.coolingTemp && InRange(FieldId::IndoorTemp, *space.coolingTemp))
             room.Room.IndoorTemp = *space.coolingTemp;
         else if (space.coolingTemp)
-            build.summary.notes.push_back("DesignCoolT outside the range of IndoorTemp: the "
-                                          "room default taken");
+            build.summary.notes.push_back("DesignCoolT mimo rozsah IndoorTemp: vzata vychozi "
+                                          "hodnota mistnosti");
         else
-            build.summary.notes.push_back("no DesignCoolT: IndoorTemp " +
-                                          Degrees(room.Room.IndoorTemp) + ", the room default");
+            build.summary.notes.push_back("bez DesignCoolT: IndoorTemp " +
+                                          Degrees(room.Room.IndoorTemp) +
+                                          ", vychozi hodnota mistnosti");
         if (space.coolingTemp &&
             (*space.coolingTemp < kCoolestDesign || *space.coolingTemp > kWarmestDesign))
             build.summary.notes.push_back("DesignCoolT " + Degrees(*space.coolingTemp) +
-                                          " lies outside 18 to 32 " + kDegreeSign + "C");
+                                          " lezi mimo 18 az 32 " + kDegreeSign + "C");
         if (space.volume && space.area && *space.area > 0 &&
             *space.volume / *space.area > kHighestSpace) {
             char buffer[96];
             std::snprintf(buffer, sizeof buffer,
-                          "the space is %.1f m high (Volume / Area): more than 6 m",
+                          "prostor je vysoky %.1f m (Volume / Area): vice nez 6 m",
                           *space.volume / *space.area);
             build.summary.notes.push_back(buffer);
         }
@@ -498,19 +518,19 @@ class Importer {
         if (space.area && std::isfinite(*space.area) && *space.area > 0) {
             room.FloorArea = std::min(*space.area, kMaxFloorArea);
             if (*space.area > kMaxFloorArea)
-                build.summary.notes.push_back("Area beyond FloorArea's " +
+                build.summary.notes.push_back("Area nad " +
                                               std::to_string(static_cast<long>(kMaxFloorArea)) +
-                                              " m2: the field's limit taken");
+                                              " m2 pole FloorArea: vzata mez pole");
         } else if (space.area && *space.area > 0)
-            build.summary.notes.push_back("Area too large to hold: FloorArea left out");
+            build.summary.notes.push_back("Area prilis velka: FloorArea vynechana");
         build.summary.floor = room.FloorArea.value_or(0.0);
         room.Room.Overshoot = options_.overshoot;
         if (options_.mass) {
             const FieldDesc& field = Describe(FieldId::SurroundMass);
             if (!InRange(FieldId::SurroundMass, build.mass))
-                build.summary.notes.push_back(std::string(field.name) + " outside " +
+                build.summary.notes.push_back(std::string(field.name) + " mimo " +
                                               std::to_string(static_cast<long>(field.max)) +
-                                              ": the field's limit taken");
+                                              ": vzata mez pole");
             room.Room.SurroundMass = Real6(std::clamp(build.mass, field.min, field.max));
             build.summary.mass = room.Room.SurroundMass;
         }
@@ -520,7 +540,7 @@ class Importer {
         const auto perArea = [&](std::optional<double> wattsPerM2) -> std::optional<double> {
             if (!wattsPerM2) return std::nullopt;
             if (!space.area) {
-                build.summary.notes.push_back("no Area: the loads per area are left at 0");
+                build.summary.notes.push_back("bez Area: zatizeni na plochu zustava 0");
                 return std::nullopt;
             }
             return *wattsPerM2 * *space.area;
@@ -543,8 +563,9 @@ class Importer {
     std::unordered_map<std::string, std::size_t> roomOf_;
     std::vector<std::pair<const GbxmlSurface*, RoomBuild*>> outer_;
     std::vector<const GbxmlSurface*> shades_;
-    std::optional<ShadeIndex> shadeIndex_; // over shades_, once they are all known
-    std::set<const GbxmlSurface*> used_;   // the shades that became overhangs or fins
+    std::optional<ShadeIndex> shadeIndex_;   // over shades_, once they are all known
+    std::optional<SpacesAbove> spacesAbove_; // over the surfaces, once the spaces are known
+    std::set<const GbxmlSurface*> used_;     // the shades that became overhangs or fins
     DefaultsTold told_;
 };
 

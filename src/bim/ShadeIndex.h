@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bim/BoxTree.h"
 #include "bim/GbxmlBuilding.h"
 #include "bim/GbxmlGeometry.h"
 
@@ -22,19 +23,10 @@ class ShadeIndex {
     std::vector<const GbxmlSurface*> Near(const WindowFrame& window) const;
 
   private:
-    struct Node {
-        Box3 box;                        // holds the boxes of its shades
-        std::size_t begin = 0, end = 0;  // its shades in order_
-        std::size_t left = 0, right = 0; // children; none when left == right
-    };
-
-    std::size_t Build(std::size_t begin, std::size_t end);
-
     std::span<const GbxmlSurface* const> shades_;
-    std::vector<Box3> reach_;         // per shade: where its window's reach box must come
-    std::vector<std::size_t> order_;  // the shades kept in the tree, sorted into its leaves
+    std::vector<std::size_t> kept_;   // the shades in the tree: their boxes are finite
     std::vector<std::size_t> always_; // shades whose box cannot be worked out: tried always
-    std::vector<Node> nodes_;         // the root first
+    BoxTree tree_;                    // per shade, where its window's reach box must come
 };
 
 } // namespace dvor

@@ -45,7 +45,7 @@ Real6 TeAmplitudeOf(std::int32_t month) {
 
 // Degrees C at each calculation hour (solar time): the maximum less the daily swing, a sine of
 // 15 degrees an hour that is 0 at hour 15 and twice the half-swing at hour 3.
-THourTable TeTableOf(const Input& input, const CalcState& room, Real6 teMax) {
+THourTable TeTableOf(const Input& input, const RoomInputs& room, Real6 teMax) {
     THourTable te{};
     const Real6 amplitude = TeAmplitude(input);
     for (int h = FirstHour(room); h <= LastHour(room); ++h) {
@@ -57,7 +57,7 @@ THourTable TeTableOf(const Input& input, const CalcState& room, Real6 teMax) {
 
 // Degrees C at each calculation hour: the indoor temperature typed, or the outdoor one plus
 // the rise when a rise is given.
-THourTable TiTableOf(const Input& input, const CalcState& room, const THourTable& te) {
+THourTable TiTableOf(const Input& input, const RoomInputs& room, const THourTable& te) {
     THourTable ti{};
     const TRoomData& r = input.Room;
     for (int h = FirstHour(room); h <= LastHour(room); ++h) {
@@ -70,7 +70,7 @@ THourTable TiTableOf(const Input& input, const CalcState& room, const THourTable
     return ti;
 }
 
-AirTables AirTablesOf(const Input& input, const CalcState& room) {
+AirTables AirTablesOf(const Input& input, const RoomInputs& room) {
     AirTables air;
     air.teMax = TeMaxOf(input);
     air.te = TeTableOf(input, room, air.teMax);

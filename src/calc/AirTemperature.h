@@ -18,13 +18,13 @@ Real6 TeAmplitude(const Input& input);
 Real6 TeAmplitudeOf(std::int32_t month);
 
 // The outdoor air over the room's calculation hours, from the daily maximum.
-THourTable TeTableOf(const Input& input, const CalcState& room, Real6 teMax);
+THourTable TeTableOf(const Input& input, const RoomInputs& room, Real6 teMax);
 
 // The indoor air over the room's calculation hours, from the outdoor air.
-THourTable TiTableOf(const Input& input, const CalcState& room, const THourTable& te);
+THourTable TiTableOf(const Input& input, const RoomInputs& room, const THourTable& te);
 
 // The month's air: the daily maximum, and the outdoor and indoor air at each hour.
-AirTables AirTablesOf(const Input& input, const CalcState& room);
+AirTables AirTablesOf(const Input& input, const RoomInputs& room);
 
 // The outdoor temperature at any solar time t.
 Real6 OutdoorTempAt(const Input& input, const AirTables& air, Real6 t);

@@ -11,31 +11,31 @@ namespace {
 
 // The level the radiation is cut at, W: the peak less what the mass takes up of it.
 double CutLevel(const CalcState& calc) {
-    return calc.Accumulation.QorPeak - calc.Accumulation.Reduction;
+    return calc.room.accumulation.QorPeak - calc.room.accumulation.Reduction;
 }
 
 } // namespace
 
 double CutRadiation(const CalcState& calc, CalcHour hour) {
-    const double qor = calc.RoomQor[hour];
-    if (!calc.AccumulationOn) return qor;
+    const double qor = calc.room.qor[hour];
+    if (!calc.room.accumulationOn) return qor;
     return std::min(qor, CutLevel(calc));
 }
 
 bool RadiationCutAt(const CalcState& calc, CalcHour hour) {
-    return calc.AccumulationOn && calc.RoomQor[hour] > CutLevel(calc);
+    return calc.room.accumulationOn && calc.room.qor[hour] > CutLevel(calc);
 }
 
 double CutTotal(const CalcState& calc, CalcHour hour) {
-    if (!calc.AccumulationOn) return calc.RoomQcelk[hour];
+    if (!calc.room.accumulationOn) return calc.room.qcelk[hour];
     // Added as the design load at the radiation peak is, and held as a table entry is, so that
     // at the peak's hour the two agree to the bit.
-    return Real6(((calc.RoomQok[hour] + CutRadiation(calc, hour)) + calc.RoomQsk[hour]) +
-                 calc.RoomQvnitr[hour]);
+    return Real6(((calc.room.qok[hour] + CutRadiation(calc, hour)) + calc.room.qsk[hour]) +
+                 calc.room.qvnitr[hour]);
 }
 
 DesignPoint RoomDesignValue(const CalcState& calc) {
-    if (!calc.AccumulationOn) return {calc.RoomMaxLoad, calc.RoomMaxHour};
+    if (!calc.room.accumulationOn) return {calc.room.maxLoad, calc.room.maxHour};
     DesignPoint best;
     bool found = false;
     for (int h = FirstHour(calc); h <= LastHour(calc); ++h) {
@@ -45,7 +45,7 @@ DesignPoint RoomDesignValue(const CalcState& calc) {
         best = {total, ClockHour(calc, hour)};
         found = true;
     }
-    return found ? best : DesignPoint{calc.RoomMaxLoad, calc.RoomMaxHour};
+    return found ? best : DesignPoint{calc.room.maxLoad, calc.room.maxHour};
 }
 
 } // namespace dvor

@@ -15,26 +15,16 @@ namespace dvor {
 
 namespace {
 
-// Where one element's calculation writes: the four tables and the breakdown, either a fresh
-// TElementResult or the room's current element.
-struct TElementOutput {
-    THourTable& Qor;
-    THourTable& Qok;
-    THourTable& Qsk;
-    THourTable& Qcelk;
-    TElementBreakdown& Breakdown;
-};
-
 // Qcelk of one hour from the three tables.
-void SumElementHour(const TElementOutput& out, std::size_t h) {
-    out.Qcelk[h] = (out.Qok[h] + out.Qsk[h]) + out.Qor[h];
-    out.Breakdown.Hours[h].Qcelk = out.Qcelk[h];
+void SumElementHour(ElementValues& out, std::size_t h) {
+    out.qcelk[h] = (out.qok[h] + out.qsk[h]) + out.qor[h];
+    out.breakdown.Hours[h].Qcelk = out.qcelk[h];
 }
 
 // The tables are written where the element has the part, so the others keep what they held.
-void CalcOuterFacadeHours(const Input& input, const CalcState& room, const MonthTables& month,
-                          const TLaggedDay* given, const TElementOutput& out) {
-    TElementBreakdown& b = out.Breakdown;
+void CalcOuterFacadeHours(const Input& input, const RoomInputs& room, const MonthTables& month,
+                          const TLaggedDay* given, ElementValues& out) {
+    TElementBreakdown& b = out.breakdown;
     b.HasWall = input.Wall.Thickness > 0.0;
     b.HasWindows = input.Window.WindowCount != 0;
     // What every hour of the facade shares is worked out once: its aspect, the sun at the
@@ -71,15 +61,15 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const Month
         e.InnerWall = {};
         if (b.HasWall) {
             e.Wall = WallHour(input, month.air, b.WallDay, aspect, lagged->Hours[h], calcHour);
-            out.Qsk[h] = e.Wall.Qsk;
+            out.qsk[h] = e.Wall.Qsk;
         } else {
             e.Wall = {};
         }
         if (b.HasWindows) {
             e.WindowConduction = WindowConductionHour(input, month.air, b.OpeningArea, calcHour);
-            out.Qok[h] = e.WindowConduction.Qok;
+            out.qok[h] = e.WindowConduction.Qok;
             e.WindowSun = WindowSunHour(input, aspect, glass, sunHours[h]);
-            out.Qor[h] = e.WindowSun.Qor;
+            out.qor[h] = e.WindowSun.Qor;
         } else {
             e.WindowConduction = {};
             e.WindowSun = {};
@@ -88,9 +78,9 @@ void CalcOuterFacadeHours(const Input& input, const CalcState& room, const Month
     }
 }
 
-void CalcInnerWallHours(const Input& input, const CalcState& room, const AirTables& air,
-                        const TElementOutput& out) {
-    TElementBreakdown& b = out.Breakdown;
+void CalcInnerWallHours(const Input& input, const RoomInputs& room, const AirTables& air,
+                        ElementValues& out) {
+    TElementBreakdown& b = out.breakdown;
     b.HasWall = false;
     b.HasWindows = false;
     b.OpeningArea = 0.0;
@@ -103,33 +93,36 @@ void CalcInnerWallHours(const Input& input, const CalcState& room, const AirTabl
         e.WindowConduction = {};
         e.Wall = {};
         e.InnerWall = InnerWallHour(input, air, static_cast<CalcHour>(hour));
-        out.Qor[h] = 0.0;
-        out.Qok[h] = 0.0;
-        out.Qsk[h] = e.InnerWall.Qsk;
+        out.qor[h] = 0.0;
+        out.qok[h] = 0.0;
+        out.qsk[h] = e.InnerWall.Qsk;
         SumElementHour(out, h);
     }
 }
 
-void CalcElementInto(const Input& input, const CalcState& room, const MonthTables& month,
-                     ElementKind kind, const TLaggedDay* laggedDay, const TElementOutput& out) {
-    out.Breakdown.OuterFacade = kind == ElementKind::Facade;
+void CalcElementInto(const Input& input, const RoomInputs& room, const MonthTables& month,
+                     ElementKind kind, const TLaggedDay* laggedDay, ElementValues& out) {
+    out.breakdown.OuterFacade = kind == ElementKind::Facade;
     if (kind == ElementKind::Facade)
         CalcOuterFacadeHours(input, room, month, laggedDay, out);
     else
         CalcInnerWallHours(input, room, month.air, out);
+    const TPeak peak = MaxOfTable(room, out.qcelk);
+    out.maxLoad = peak.Value;
+    out.maxHour = ClockHour(room, peak.Hour);
 }
 
 } // namespace
 
 void SetHourRange(const Input& input, CalcState& state) {
     const TRoomData& room = input.Room;
-    state.HourFrom = room.OperFrom;
-    state.HourTo = room.OperTo;
-    state.SummerTime = false;
+    state.inputs.hourFrom = room.OperFrom;
+    state.inputs.hourTo = room.OperTo;
+    state.inputs.summerTime = false;
     if (room.Month > 4 && room.Month < 10) { // solar time is clock time less the summer hour
-        state.HourFrom = room.OperFrom - 1;
-        state.HourTo = room.OperTo - 1;
-        state.SummerTime = true;
+        state.inputs.hourFrom = room.OperFrom - 1;
+        state.inputs.hourTo = room.OperTo - 1;
+        state.inputs.summerTime = true;
     }
 }
 
@@ -137,8 +130,8 @@ void PrepareRoom(const Input& input, CalcState& state) {
     SetHourRange(input, state);
     CalcInternalLoads(input, state);
     const int month = std::clamp(input.Room.Month, 1, 12);
-    state.PollutionZ = input.Parameters.Pollution[static_cast<std::size_t>(month - 1)];
-    state.SunDeclination = DeclinationOf(input);
+    state.inputs.pollution = input.Parameters.Pollution[static_cast<std::size_t>(month - 1)];
+    state.inputs.sunDeclination = DeclinationOf(input);
 }
 
 void ClearHourTable(THourTable& table) {
@@ -146,35 +139,33 @@ void ClearHourTable(THourTable& table) {
 }
 
 void ClearFacadeTables(CalcState& state) {
-    ClearHourTable(state.FacadeQsk);
-    ClearHourTable(state.FacadeQor);
-    ClearHourTable(state.FacadeQok);
-    ClearHourTable(state.FacadeQcelk);
+    ClearHourTable(state.element.qsk);
+    ClearHourTable(state.element.qor);
+    ClearHourTable(state.element.qok);
+    ClearHourTable(state.element.qcelk);
 }
 
 void ClearRoomTables(CalcState& state) {
-    ClearHourTable(state.RoomQsk);
-    ClearHourTable(state.RoomQor);
-    ClearHourTable(state.RoomQok);
-    ClearHourTable(state.PersonsQ);
-    ClearHourTable(state.LightQ);
-    ClearHourTable(state.TechQ);
-    ClearHourTable(state.OtherQ);
-    ClearHourTable(state.RoomQvnitr);
-    ClearHourTable(state.RoomQcelk);
+    ClearHourTable(state.room.qsk);
+    ClearHourTable(state.room.qor);
+    ClearHourTable(state.room.qok);
+    ClearHourTable(state.room.persons);
+    ClearHourTable(state.room.light);
+    ClearHourTable(state.room.tech);
+    ClearHourTable(state.room.other);
+    ClearHourTable(state.room.qvnitr);
+    ClearHourTable(state.room.qcelk);
 }
 
-TElementResult CalcElement(const Input& input, const CalcState& room, const MonthTables& month,
-                           ElementKind kind) {
-    TElementResult r;
-    CalcElementInto(input, room, month, kind, nullptr,
-                    {r.Qor, r.Qok, r.Qsk, r.Qcelk, r.Breakdown});
-    r.Max = MaxOfTable(room, r.Qcelk);
-    return r;
+ElementValues CalcElement(const Input& input, const RoomInputs& room, const MonthTables& month,
+                          ElementKind kind, const TLaggedDay* laggedDay) {
+    ElementValues values;
+    CalcElementInto(input, room, month, kind, laggedDay, values);
+    return values;
 }
 
 void CalcFacade(const Input& input, CalcState& state, ElementKind kind) {
-    CalcFacade(input, state, MonthTablesOf(input, state), kind);
+    CalcFacade(input, state, MonthTablesOf(input, state.inputs), kind);
 }
 
 namespace {
@@ -186,22 +177,17 @@ void CalcFacadeWith(const Input& input, CalcState& state, const MonthTables& mon
     // every part of its own hours, so only the others are cleared.
     const int first = FirstHour(state);
     const int last = LastHour(state);
-    for (std::size_t h = 0; h < state.FacadeBreakdown.Hours.size(); ++h)
+    for (std::size_t h = 0; h < state.element.breakdown.Hours.size(); ++h)
         if (static_cast<int>(h) < first || static_cast<int>(h) > last)
-            state.FacadeBreakdown.Hours[h] = {};
-    CalcElementInto(input, state, month, kind, laggedDay,
-                    {state.FacadeQor, state.FacadeQok, state.FacadeQsk, state.FacadeQcelk,
-                     state.FacadeBreakdown});
-    const TPeak peak = MaxOfTable(state, state.FacadeQcelk);
-    state.FacadeMaxLoad = peak.Value;
-    state.FacadeMaxHour = ClockHour(state, peak.Hour);
+            state.element.breakdown.Hours[h] = {};
+    CalcElementInto(input, state.inputs, month, kind, laggedDay, state.element);
 }
 
 } // namespace
 
 void CalcFacade(const Input& input, CalcState& state, const MonthTables& month, ElementKind kind) {
     // The room keeps the sun and air of the wall's lagged times for the walls after it.
-    if (kind == ElementKind::Facade) PrepareLaggedDay(input, month.air, state);
+    if (kind == ElementKind::Facade) PrepareLaggedDay(input, month.air, state.inputs);
     CalcFacadeWith(input, state, month, kind, nullptr);
 }
 
@@ -210,7 +196,7 @@ void CalcFacade(const Input& input, CalcState& state, const MonthTables& month, 
     CalcFacadeWith(input, state, month, kind, &laggedDay);
 }
 
-TPeak MaxOfTable(const CalcState& state, const THourTable& table) {
+TPeak MaxOfTable(const RoomInputs& state, const THourTable& table) {
     // The first pass starts from 0 and goes down to the smallest entry, so that the second,
     // upward pass finds the exact maximum even when every entry is negative.
     TPeak peak;
@@ -231,8 +217,8 @@ TPeak MaxOfTable(const CalcState& state, const THourTable& table) {
     return peak;
 }
 
-std::uint8_t ClockHour(const CalcState& state, CalcHour hour) {
-    return state.SummerTime ? static_cast<std::uint8_t>(hour + 1) : hour;
+std::uint8_t ClockHour(const RoomInputs& room, CalcHour hour) {
+    return room.summerTime ? static_cast<std::uint8_t>(hour + 1) : hour;
 }
 
 } // namespace dvor

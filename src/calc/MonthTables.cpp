@@ -6,7 +6,7 @@
 
 namespace dvor {
 
-MonthTables MonthTablesOf(const Input& input, const CalcState& room) {
+MonthTables MonthTablesOf(const Input& input, const RoomInputs& room) {
     MonthTables month;
     month.air = AirTablesOf(input, room);
     month.sky = SkyTablesOf(input, room);

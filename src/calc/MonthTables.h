@@ -30,6 +30,6 @@ struct MonthTables {
 
 // The tables of the room in the records for the prepared state (PrepareRoom: its hour range,
 // pollution and declination).
-MonthTables MonthTablesOf(const Input& input, const CalcState& room);
+MonthTables MonthTablesOf(const Input& input, const RoomInputs& room);
 
 } // namespace dvor

@@ -3,98 +3,11 @@
 #include "calc/BuildingSums.h"
 #include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
-#include "calc/RoomTotals.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace dvor {
-
-static_assert(MaxRoomElements == MaxFacades);
-
-namespace {
-
-// The element now in the records, in the prepared room: its tables, handed to the caller,
-// then into the room.
-void CalculateElement(RoomResult& r, ElementKind kind, const MonthTables& month,
-                      const ElementCalculated& calculated, SharedTables* shared) {
-    NumberFacade(r.input, kind);
-    ClearFacadeTables(r.calc);
-    const TLaggedDay* laggedDay = nullptr;
-    if (shared && kind == ElementKind::Facade && r.input.Wall.Thickness > 0.0)
-        laggedDay = shared->LaggedDay(r.input, r.calc, month.air);
-    if (laggedDay)
-        CalcFacade(r.input, r.calc, month, kind, *laggedDay);
-    else
-        CalcFacade(r.input, r.calc, month, kind);
-    if (calculated) calculated(r.input, r.calc, kind);
-    IncludeFacadeInRoomSums(r.facades, r.input, r.calc, kind);
-}
-
-// An outer facade takes the facade's name and orientation, its window and its wall; the
-// calculation number goes on from the element before.
-void TakeFacade(Input& input, const RoomElement& e) {
-    input.Facade.FacadeName = e.Facade.FacadeName;
-    input.Facade.Azimuth = e.Facade.Azimuth;
-    input.Facade.Slope = e.Facade.Slope;
-    input.Window = e.Window;
-    input.Wall = e.Wall;
-}
-
-// An inner wall takes the next number; the window and wall of the facade before stay.
-void TakeInnerWall(Input& input, const RoomElement& e) {
-    input.InnerWall = e.Inner;
-    input.InnerWall.CalcNumber = input.Facade.CalcNumber + 1;
-}
-
-} // namespace
-
-RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
-                                 KeepElements keep, SharedTables* shared) {
-    if (keep == KeepElements::No)
-        return CalculateRoomForMonth(room, parameters, month, nullptr, shared);
-    std::vector<ElementResult> elements;
-    elements.reserve(room.Elements.size());
-    RoomResult r = CalculateRoomForMonth(
-        room, parameters, month, [&](const Input& input, const CalcState& calc, ElementKind kind) {
-            elements.emplace_back(input, calc, kind);
-        },
-        shared);
-    r.elements = std::move(elements);
-    return r;
-}
-
-RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
-                                 const ElementCalculated& calculated, SharedTables* shared) {
-    RoomResult r;
-    Input& input = r.input;
-    input.Parameters = parameters;
-    input.Job = room.Job;
-    input.Room = room.Room;
-    input.Room.Month = month;
-    input.Loads = room.Loads;
-    input.Facade.CalcNumber = 0;
-    if (!input.Parameters.ComputeInternalLoads()) ClearInternalLoads(input);
-
-    r.facades.KeepBreakdowns = false;
-    StartRoom(input, r.calc, r.facades);
-    // The room's hours, loads and month, its air and sky follow from its records alone: once
-    // for all its elements.
-    PrepareRoom(input, r.calc);
-    const MonthTables* sharedTables = shared ? shared->Month(input, r.calc) : nullptr;
-    std::optional<MonthTables> own;
-    if (!sharedTables) own = MonthTablesOf(input, r.calc);
-    const MonthTables& tables = sharedTables ? *sharedTables : *own;
-    for (const RoomElement& e : room.Elements) {
-        if (e.IsFacade())
-            TakeFacade(input, e);
-        else
-            TakeInnerWall(input, e);
-        CalculateElement(r, e.Kind, tables, calculated, shared);
-    }
-    if (!room.Elements.empty()) CalcRoomResults(r.input, r.calc); // once, after the last element
-    return r;
-}
 
 std::optional<double> LoadPerArea(double load, std::optional<double> floorArea) {
     if (!floorArea || !(*floorArea > 0.0)) return std::nullopt;
@@ -105,9 +18,9 @@ RoomMonth SummariseRoomMonth(const RoomResult& result) {
     const CalcState& c = result.calc;
     RoomMonth m;
     m.month = result.input.Room.Month;
-    m.maxLoad = c.RoomMaxLoad;
-    m.maxHour = c.RoomMaxHour;
-    m.accumulation = c.AccumulationOn;
+    m.maxLoad = c.room.maxLoad;
+    m.maxHour = c.room.maxHour;
+    m.accumulation = c.room.accumulationOn;
     const DesignPoint design = RoomDesignValue(c);
     m.designValue = design.value;
     m.designHour = design.hour;
@@ -115,7 +28,7 @@ RoomMonth SummariseRoomMonth(const RoomResult& result) {
         const int clock = ClockHour(c, static_cast<std::uint8_t>(h));
         if (clock < 1 || clock > 24) continue;
         const auto at = static_cast<std::size_t>(clock);
-        m.loadAtClock[at] = c.RoomQcelk[static_cast<std::size_t>(h)];
+        m.loadAtClock[at] = c.room.qcelk[static_cast<std::size_t>(h)];
         m.operating[at] = true;
     }
     return m;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "calc/RoomResult.h"
-#include "calc/SharedTables.h"
+#include "calc/RoomCalculation.h"
 #include "model/Project.h"
 
 #include <array>
@@ -14,37 +13,11 @@
 
 namespace dvor {
 
-// A project's rooms calculated from their elements, for their own month or for each month of
-// a sweep; the month that governs each room; and the building's coincident load.
+// What a project's rooms calculated for their own month or for each month of a sweep give:
+// the month that governs each room, and the building's coincident load.
 //
 // Every function here works on its arguments alone and returns its result, so rooms may be
 // calculated on several threads at once.
-
-// Whether a room's result keeps a copy of the state after each element (for the facade
-// reports and the element tables of the JSON form) or only the room's totals. Either way the
-// facade list keeps no breakdowns: a kept copy holds its element's.
-enum class KeepElements { No, Yes };
-
-// Called after each element's calculation, before it goes into the room: input then holds the
-// element's records (an inner wall's name and number in the facade record), calc its facade
-// tables and breakdown, kind whether it is an outer facade or an inner wall.
-using ElementCalculated =
-    std::function<void(const Input& input, const CalcState& calc, ElementKind kind)>;
-
-// The room for the month, from a fresh calculation state: the room's records with the
-// parameters (the internal loads cleared when the option is off), then each element numbered,
-// calculated and added in order, exactly as a single room is built from its files. The
-// caller has checked the room (operating hours, first element, something to calculate).
-// The month's tables and the walls' lagged days come from shared when it is given (the run's,
-// for rooms and months that have them in common), and are worked out for the room otherwise.
-RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
-                                 KeepElements keep, SharedTables* shared = nullptr);
-
-// The same room, each element handed to calculated as it is done instead of kept: a reader
-// of the elements in order needs no copy of them. The room keeps no breakdowns.
-RoomResult CalculateRoomForMonth(const ProjectRoom& room, const TParameters& parameters, int month,
-                                 const ElementCalculated& calculated,
-                                 SharedTables* shared = nullptr);
 
 // A load in W per m2 of floor; nothing when the floor area is unknown or not above 0.
 std::optional<double> LoadPerArea(double load, std::optional<double> floorArea);

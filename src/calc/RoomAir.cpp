@@ -59,7 +59,7 @@ RoomAirMonth CalculateRoomAir(const Input& input, const CalcState& c, const TAir
     RoomAirMonth m;
     m.month = input.Room.Month;
     m.pressure = PressureAtAltitude(input.Room.Altitude);
-    const AirTables tables = AirTablesOf(input, c);
+    const AirTables tables = AirTablesOf(input, c.inputs);
     const double xe = parameters.OutdoorMoisture / 1000.0; // kg/kg
     const double area = floorArea.value_or(0.0);           // m2
     const TInternalLoadsData& loads = input.Loads;

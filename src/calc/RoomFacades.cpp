@@ -31,7 +31,7 @@ bool AddFacadeEntry(RoomFacades& room, const Input& input, ElementKind kind) {
 }
 
 void StartRoom(const Input& input, CalcState& calc, RoomFacades& room) {
-    calc.AccumulationOn = HasAccumulation(input.Room);
+    calc.room.accumulationOn = HasAccumulation(input.Room);
     ClearRoomTables(calc);
     ClearFacadeList(room);
 }
@@ -56,11 +56,11 @@ bool IncludeFacadeInRoomSums(RoomFacades& room, const Input& input, CalcState& c
                              ElementKind kind) {
     if (!AddFacadeEntry(room, input, kind)) return false;
     TFacadeListEntry& entry = room.FacadeList.back();
-    entry.Qor = calc.FacadeQor;
-    entry.Qok = calc.FacadeQok;
-    entry.Qsk = calc.FacadeQsk;
-    if (room.KeepBreakdowns) room.Breakdowns.back() = calc.FacadeBreakdown;
-    AddTablesToRoomSums(calc, calc.FacadeQor, calc.FacadeQok, calc.FacadeQsk);
+    entry.Qor = calc.element.qor;
+    entry.Qok = calc.element.qok;
+    entry.Qsk = calc.element.qsk;
+    if (room.KeepBreakdowns) room.Breakdowns.back() = calc.element.breakdown;
+    AddTablesToRoomSums(calc, calc.element.qor, calc.element.qok, calc.element.qsk);
     return true;
 }
 

@@ -58,7 +58,7 @@ void ClearFacadeList(RoomFacades& room);
 // nothing and answers false (the commands that would add a 51st facade are refused before).
 bool AddFacadeEntry(RoomFacades& room, const Input& input, ElementKind kind);
 
-// The data part of a new room once its dialogs were accepted: AccumulationOn from the
+// The data part of a new room once its dialogs were accepted: accumulationOn from the
 // surrounding mass, the room tables cleared and the facade list emptied. PrepareRoom follows
 // before every facade.
 void StartRoom(const Input& input, CalcState& calc, RoomFacades& room);

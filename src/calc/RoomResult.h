@@ -3,22 +3,23 @@
 #include "calc/CalcState.h"
 #include "calc/RoomFacades.h"
 #include "model/Input.h"
+#include "model/Project.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace dvor {
 
 // A room calculated for one month, as the reports and the machine-readable forms read it.
 
-// One element of the room as it stood right after its calculation: the records (the facade
-// record carries an inner wall's name and number) and the calculation state with its facade
-// tables, which is what the facade report reads.
+// One element of the room: the element as the room holds it, the calculation number it took,
+// and its values (its tables, what they were filled from and its maximum).
 struct ElementResult {
-    ElementResult(const Input& i, const CalcState& c, ElementKind k) : input(i), calc(c), kind(k) {}
+    RoomElement element;
+    std::int32_t number = 0;
+    ElementValues values;
 
-    Input input;
-    CalcState calc;
-    ElementKind kind = ElementKind::Facade;
+    ElementKind Kind() const { return element.Kind; }
 };
 
 // The room after its last element, and each element in the order added (when they were

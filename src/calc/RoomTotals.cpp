@@ -15,7 +15,7 @@ void FillLoadHours(const CalcState& state, THourTable& table, std::int32_t from,
                    Real6 value) {
     const int last = to & 0xFF;
     for (int k = from & 0xFF; k <= last; ++k) {
-        const int i = state.SummerTime ? k - 1 : k;
+        const int i = state.inputs.summerTime ? k - 1 : k;
         if (i >= 0 && i < static_cast<int>(table.size()))
             table[static_cast<std::size_t>(i)] = value;
     }
@@ -25,22 +25,23 @@ void FillLoadHours(const CalcState& state, THourTable& table, std::int32_t from,
 
 void CalcInternalLoads(const Input& input, CalcState& state) {
     if (!input.Parameters.ComputeInternalLoads()) {
-        ClearHourTable(state.RoomQvnitr); // the item tables are left as they are
+        ClearHourTable(state.room.qvnitr); // the item tables are left as they are
         return;
     }
     const TInternalLoadsData& loads = input.Loads;
-    state.PersonHeat = PersonHeatAt(input.Room.IndoorTemp);
+    state.room.personHeat = PersonHeatAt(input.Room.IndoorTemp);
 
-    FillLoadHours(state, state.PersonsQ, loads.PersonsFrom, loads.PersonsTo,
-                  loads.Persons * state.PersonHeat);
-    FillLoadHours(state, state.LightQ, loads.LightFrom, loads.LightTo,
+    FillLoadHours(state, state.room.persons, loads.PersonsFrom, loads.PersonsTo,
+                  loads.Persons * state.room.personHeat);
+    FillLoadHours(state, state.room.light, loads.LightFrom, loads.LightTo,
                   (loads.LightPower * loads.LightSimult) * loads.LightResidual);
-    FillLoadHours(state, state.TechQ, loads.TechFrom, loads.TechTo, loads.TechLoad);
-    FillLoadHours(state, state.OtherQ, loads.OtherFrom, loads.OtherTo, loads.OtherLoad);
+    FillLoadHours(state, state.room.tech, loads.TechFrom, loads.TechTo, loads.TechLoad);
+    FillLoadHours(state, state.room.other, loads.OtherFrom, loads.OtherTo, loads.OtherLoad);
 
-    for (std::size_t h = 0; h < state.RoomQvnitr.size(); ++h)
-        state.RoomQvnitr[h] =
-            ((state.PersonsQ[h] + state.LightQ[h]) + state.TechQ[h]) + state.OtherQ[h];
+    for (std::size_t h = 0; h < state.room.qvnitr.size(); ++h)
+        state.room.qvnitr[h] =
+            ((state.room.persons[h] + state.room.light[h]) + state.room.tech[h]) +
+            state.room.other[h];
 }
 
 void AddTablesToRoom(const Input& input, CalcState& state, const THourTable& qor,
@@ -53,42 +54,42 @@ void AddTablesToRoomSums(CalcState& state, const THourTable& qor, const THourTab
                          const THourTable& qsk) {
     for (int hour = FirstHour(state); hour <= LastHour(state); ++hour) {
         const auto h = static_cast<std::size_t>(hour);
-        state.RoomQor[h] = state.RoomQor[h] + qor[h];
-        state.RoomQok[h] = state.RoomQok[h] + qok[h];
-        state.RoomQsk[h] = state.RoomQsk[h] + qsk[h];
-        state.RoomQcelk[h] =
-            ((state.RoomQor[h] + state.RoomQok[h]) + state.RoomQsk[h]) + state.RoomQvnitr[h];
+        state.room.qor[h] = state.room.qor[h] + qor[h];
+        state.room.qok[h] = state.room.qok[h] + qok[h];
+        state.room.qsk[h] = state.room.qsk[h] + qsk[h];
+        state.room.qcelk[h] =
+            ((state.room.qor[h] + state.room.qok[h]) + state.room.qsk[h]) + state.room.qvnitr[h];
     }
 }
 
 void AddFacadeToRoom(const Input& input, CalcState& state) {
-    AddTablesToRoom(input, state, state.FacadeQor, state.FacadeQok, state.FacadeQsk);
+    AddTablesToRoom(input, state, state.element.qor, state.element.qok, state.element.qsk);
 }
 
 void CalcRoomResults(const Input& input, CalcState& state) {
-    if (state.AccumulationOn) {
+    if (state.room.accumulationOn) {
         const TAccumulation a = CalcAccumulation(input, state);
-        state.Accumulation = a;
-        state.QorSum = a.QorSum;
-        state.AccumReduction = a.Reduction;
-        state.DesignLoad = a.DesignLoad;
-        state.DesignHour = ClockHour(state, a.DesignHour);
+        state.room.accumulation = a;
+        state.room.qorSum = a.QorSum;
+        state.room.accumReduction = a.Reduction;
+        state.room.designLoad = a.DesignLoad;
+        state.room.designHour = ClockHour(state, a.DesignHour);
     }
-    const TPeak peak = MaxOfTable(state, state.RoomQcelk);
-    state.RoomMaxLoad = peak.Value;
-    state.RoomMaxHour = ClockHour(state, peak.Hour);
+    const TPeak peak = MaxOfTable(state, state.room.qcelk);
+    state.room.maxLoad = peak.Value;
+    state.room.maxHour = ClockHour(state, peak.Hour);
 }
 
 TAccumulation CalcAccumulation(const Input& input, const CalcState& state) {
     TAccumulation a;
     a.QorSum = 0.0;
     for (int h = FirstHour(state); h <= LastHour(state); ++h)
-        a.QorSum = state.RoomQor[static_cast<std::size_t>(h)] + a.QorSum;
+        a.QorSum = state.room.qor[static_cast<std::size_t>(h)] + a.QorSum;
     // The workflow keeps at least one operating hour; an empty range has no mean.
-    const std::int32_t count = state.HourTo - state.HourFrom + 1;
+    const std::int32_t count = state.inputs.hourTo - state.inputs.hourFrom + 1;
     a.QorMean = count > 0 ? a.QorSum / static_cast<double>(count) : 0.0;
 
-    const TPeak peak = MaxOfTable(state, state.RoomQor);
+    const TPeak peak = MaxOfTable(state, state.room.qor);
     a.QorPeak = peak.Value;
     a.PeakRise = peak.Value - a.QorMean; // how far the radiation peak rises above its mean
     // What the surrounding mass can store within the allowed overshoot.
@@ -97,8 +98,8 @@ TAccumulation CalcAccumulation(const Input& input, const CalcState& state) {
     a.Reduction = a.PeakRise < a.MassStorage ? a.PeakRise : a.MassStorage;
 
     const std::size_t p = peak.Hour; // the earliest hour of the radiation peak
-    a.DesignLoad =
-        ((state.RoomQok[p] + (peak.Value - a.Reduction)) + state.RoomQsk[p]) + state.RoomQvnitr[p];
+    a.DesignLoad = ((state.room.qok[p] + (peak.Value - a.Reduction)) + state.room.qsk[p]) +
+                   state.room.qvnitr[p];
     a.DesignHour = peak.Hour;
     return a;
 }

@@ -8,7 +8,7 @@ namespace dvor {
 // The room's side: internal loads per hour, the sum of the elements, the room maximum and the
 // reduction of the radiation peak for heat accumulation.
 
-// PersonsQ, LightQ, TechQ, OtherQ for their hours and RoomQvnitr for all 25 entries. A load
+// The room's persons, light, tech and other for their hours and qvnitr for all 25 entries. A load
 // writes only its own hours: the other entries keep what they held.
 void CalcInternalLoads(const Input& input, CalcState& state);
 
@@ -23,7 +23,7 @@ void AddTablesToRoomSums(CalcState& state, const THourTable& qor, const THourTab
 // AddTablesToRoom with the current element's tables.
 void AddFacadeToRoom(const Input& input, CalcState& state);
 
-// The accumulation (when AccumulationOn) and the room maximum, adding nothing.
+// The accumulation (when accumulationOn) and the room maximum, adding nothing.
 void CalcRoomResults(const Input& input, CalcState& state);
 
 TAccumulation CalcAccumulation(const Input& input, const CalcState& state);

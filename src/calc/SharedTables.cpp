@@ -26,7 +26,7 @@ SharedTables::SharedTables(std::size_t roomMonths)
     : months_(MonthSlotsFor(roomMonths)),
       laggedDays_(kLaggedDaysPerMonth * MonthSlotsFor(roomMonths)) {}
 
-const MonthTables* SharedTables::Month(const Input& input, const CalcState& room) {
+const MonthTables* SharedTables::Month(const Input& input, const RoomInputs& room) {
     // The air follows from the month, the site's altitude, the indoor temperature or rise and
     // the hours; the sky from the declination, the pollution and the site's altitude.
     const TRoomData& r = input.Room;
@@ -34,11 +34,11 @@ const MonthTables* SharedTables::Month(const Input& input, const CalcState& room
                        static_cast<std::uint32_t>(LastHour(room));
     return months_.Find({static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.Month)),
                          KeyBits(r.Altitude), KeyBits(r.IndoorRise), KeyBits(r.IndoorTemp), hours,
-                         KeyBits(room.SunDeclination), KeyBits(room.PollutionZ), 0},
+                         KeyBits(room.sunDeclination), KeyBits(room.pollution), 0},
                         [&] { return MonthTablesOf(input, room); });
 }
 
-const TLaggedDay* SharedTables::LaggedDay(const Input& input, const CalcState& room,
+const TLaggedDay* SharedTables::LaggedDay(const Input& input, const RoomInputs& room,
                                           const AirTables& air) {
     // Everything LaggedDayOf reads is in the day's own key.
     const TLaggedDayKey key = LaggedDayKeyOf(input, room, air);

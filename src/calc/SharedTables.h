@@ -20,10 +20,10 @@ class SharedTables {
     explicit SharedTables(std::size_t roomMonths);
 
     // The room's month tables (MonthTablesOf) for the prepared state; null when not shared.
-    const MonthTables* Month(const Input& input, const CalcState& room);
+    const MonthTables* Month(const Input& input, const RoomInputs& room);
 
     // The current outer wall's lagged day (LaggedDayOf); null when not shared.
-    const TLaggedDay* LaggedDay(const Input& input, const CalcState& room, const AirTables& air);
+    const TLaggedDay* LaggedDay(const Input& input, const RoomInputs& room, const AirTables& air);
 
   private:
     WriteOnceTable<MonthTables, 8> months_;

@@ -88,12 +88,12 @@ Real6 RelativeAirMass(Real6 siteAltitude, Real6 sunAltitude) {
     return AirMassOf(PathRatioAt(siteAltitude), std::sin(sunAltitude));
 }
 
-TAtmosphere AtmosphereOf(const Input& input, const CalcState& state) {
-    const double z = state.PollutionZ;
+TAtmosphere AtmosphereOf(const Input& input, const RoomInputs& state) {
+    const double z = state.pollution;
     return {PathRatioAt(input.Room.Altitude), kExtinction * z};
 }
 
-TRadiation RadiationAt(const Input& input, const CalcState& state, Real6 sunAltitude) {
+TRadiation RadiationAt(const Input& input, const RoomInputs& state, Real6 sunAltitude) {
     const double sinAltitude = std::sin(sunAltitude);
     TRadiation rad;
     rad.Direct = DirectAt(AtmosphereOf(input, state), sinAltitude);
@@ -101,9 +101,9 @@ TRadiation RadiationAt(const Input& input, const CalcState& state, Real6 sunAlti
     return rad;
 }
 
-SkyTables SkyTablesOf(const Input& input, const CalcState& room) {
+SkyTables SkyTablesOf(const Input& input, const RoomInputs& room) {
     SkyTables sky;
-    sky.sun = SunHoursOf(room.SunDeclination);
+    sky.sun = SunHoursOf(room.sunDeclination);
     const TAtmosphere atmosphere = AtmosphereOf(input, room);
     for (std::size_t k = 0; k <= 24; ++k)
         sky.sky[k] = SkyOf(atmosphere, sky.sun[k]);
@@ -136,9 +136,9 @@ TSunAtTime SunAtTime(const TSunPath& path, const TAtmosphere& atmosphere, Real6 
     return sun;
 }
 
-Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t) {
+Real6 SurfaceRadiationAt(const Input& input, const RoomInputs& state, Real6 t) {
     const TSunAtTime sun =
-        SunAtTime(SunPathOf(state.SunDeclination), AtmosphereOf(input, state), t);
+        SunAtTime(SunPathOf(state.sunDeclination), AtmosphereOf(input, state), t);
     return SurfaceRadiationOf(FacadeAspectOf(input.Facade), sun);
 }
 

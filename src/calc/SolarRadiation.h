@@ -40,14 +40,13 @@ Real6 RelativeAirMass(Real6 siteAltitude, Real6 sunAltitude);
 
 // The direct and diffuse intensity for a sun altitude of at least MinSunAltitude, the room's
 // site and pollution and the facade's slope.
-TRadiation RadiationAt(const Input& input, const CalcState& state, Real6 sunAltitude);
+TRadiation RadiationAt(const Input& input, const RoomInputs& state, Real6 sunAltitude);
 
 // The sun and the sky at the whole solar hours of the room's month, for its declination,
 // pollution and site.
-SkyTables SkyTablesOf(const Input& input, const CalcState& room);
+SkyTables SkyTablesOf(const Input& input, const RoomInputs& room);
 
-
-TAtmosphere AtmosphereOf(const Input& input, const CalcState& state);
+TAtmosphere AtmosphereOf(const Input& input, const RoomInputs& state);
 
 // The sun at solar time t on the day's path, with its sky in the atmosphere.
 TSunAtTime SunAtTime(const TSunPath& path, const TAtmosphere& atmosphere, Real6 t);
@@ -57,7 +56,7 @@ TFacadeSunHour FacadeSunHourAt(const SkyTables& sky, const TFacadeAspect& aspect
 TFacadeSunHours FacadeSunHoursOf(const SkyTables& sky, const TFacadeAspect& aspect);
 
 // Total radiation on the current facade's surface at solar time t, W/m2, without shading.
-Real6 SurfaceRadiationAt(const Input& input, const CalcState& state, Real6 t);
+Real6 SurfaceRadiationAt(const Input& input, const RoomInputs& state, Real6 t);
 // The same on the facade of the aspect for the sun at some time.
 Real6 SurfaceRadiationOf(const TFacadeAspect& aspect, const TSunAtTime& sun);
 

@@ -61,12 +61,12 @@ Real6 LaggedTime(CalcHour hour, Real6 timeLag) {
     return hour - timeLag; // can lie days back for a thick wall
 }
 
-TLaggedDayKey LaggedDayKeyOf(const Input& input, const CalcState& room, const AirTables& air) {
+TLaggedDayKey LaggedDayKeyOf(const Input& input, const RoomInputs& room, const AirTables& air) {
     TLaggedDayKey key;
     key.TimeLag = WallTimeLag(input.Wall);
-    key.Declination = room.SunDeclination;
+    key.Declination = room.sunDeclination;
     key.SiteAltitude = input.Room.Altitude;
-    key.Pollution = room.PollutionZ;
+    key.Pollution = room.pollution;
     key.TeMax = air.teMax;
     key.Month = input.Room.Month;
     key.FirstHour = FirstHour(room);
@@ -74,10 +74,10 @@ TLaggedDayKey LaggedDayKeyOf(const Input& input, const CalcState& room, const Ai
     return key;
 }
 
-TLaggedDay LaggedDayOf(const Input& input, const CalcState& room, const AirTables& air) {
+TLaggedDay LaggedDayOf(const Input& input, const RoomInputs& room, const AirTables& air) {
     TLaggedDay day;
     day.Key = LaggedDayKeyOf(input, room, air);
-    const TSunPath path = SunPathOf(room.SunDeclination);
+    const TSunPath path = SunPathOf(room.sunDeclination);
     const TAtmosphere atmosphere = AtmosphereOf(input, room);
     const Real6 amplitude = TeAmplitude(input);
     for (int hour = day.Key.FirstHour; hour <= day.Key.LastHour; ++hour) {
@@ -89,18 +89,18 @@ TLaggedDay LaggedDayOf(const Input& input, const CalcState& room, const AirTable
     return day;
 }
 
-const TLaggedDay* PreparedLaggedDay(const CalcState& state, const TLaggedDayKey& key) {
-    for (const std::shared_ptr<const TLaggedDay>& day : state.LaggedDays)
+const TLaggedDay* PreparedLaggedDay(const RoomInputs& state, const TLaggedDayKey& key) {
+    for (const std::shared_ptr<const TLaggedDay>& day : state.laggedDays)
         if (day && day->Key == key) return day.get();
     return nullptr;
 }
 
-void PrepareLaggedDay(const Input& input, const AirTables& air, CalcState& state) {
+void PrepareLaggedDay(const Input& input, const AirTables& air, RoomInputs& state) {
     if (input.Wall.Thickness <= 0.0) return; // a wall without hours
     if (PreparedLaggedDay(state, LaggedDayKeyOf(input, state, air)) != nullptr) return;
-    state.LaggedDays[state.NextLaggedDay] =
+    state.laggedDays[state.nextLaggedDay] =
         std::make_shared<const TLaggedDay>(LaggedDayOf(input, state, air));
-    state.NextLaggedDay = (state.NextLaggedDay + 1) % state.LaggedDays.size();
+    state.nextLaggedDay = (state.nextLaggedDay + 1) % state.laggedDays.size();
 }
 
 TWallHour WallHour(const Input& input, const AirTables& air, const TWallDay& day,

@@ -37,13 +37,13 @@ Real6 LaggedTime(CalcHour hour, Real6 timeLag);
 
 // The sun and outdoor air at the current wall's lagged times: what they belong to, the values
 // worked out, and the room's prepared ones (null when it has none for the key).
-TLaggedDayKey LaggedDayKeyOf(const Input& input, const CalcState& room, const AirTables& air);
-TLaggedDay LaggedDayOf(const Input& input, const CalcState& room, const AirTables& air);
-const TLaggedDay* PreparedLaggedDay(const CalcState& state, const TLaggedDayKey& key);
+TLaggedDayKey LaggedDayKeyOf(const Input& input, const RoomInputs& room, const AirTables& air);
+TLaggedDay LaggedDayOf(const Input& input, const RoomInputs& room, const AirTables& air);
+const TLaggedDay* PreparedLaggedDay(const RoomInputs& state, const TLaggedDayKey& key);
 
 // Adds the current outer wall's lagged day to the room's, replacing the oldest, unless the room
 // has it already.
-void PrepareLaggedDay(const Input& input, const AirTables& air, CalcState& state);
+void PrepareLaggedDay(const Input& input, const AirTables& air, RoomInputs& state);
 
 // The outer wall at one calculation hour (Qsk) on the facade of the aspect, with the sun and
 // the outdoor air of the hour's lagged time.

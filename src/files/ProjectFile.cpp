@@ -18,6 +18,7 @@
 #include <bitset>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <new>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -351,6 +352,14 @@ const char* TypeName(JsonType type) {
 // Takes the parts of the document as they are whole: the parameters and each room.
 class PartReader : public ProjectParts {
   public:
+    explicit PartReader(ProjectRoomTaker* taker) : taker_(taker) {}
+    PartReader(const PartReader&) = delete;
+    PartReader& operator=(const PartReader&) = delete;
+    // A read cut short (out of memory) still lets the taker finish with the rooms it has.
+    ~PartReader() {
+        if (taker_ != nullptr) taker_->Finished();
+    }
+
     void Parameters(const JsonTape& tape) override {
         Faults faults{parameterFaults_, {}};
         const Where top;
@@ -384,8 +393,24 @@ class PartReader : public ProjectParts {
         const Where top;
         const Where rooms = top.Member("rooms");
         const Where where = rooms.Element(index);
-        if (auto room = ReadRoom(tape, where, faults); room && roomFaults_.Count() == 0)
-            project_.Rooms.push_back(std::move(*room));
+        if (auto room = ReadRoom(tape, where, faults); room && roomFaults_.Count() == 0) {
+            if (taker_ == nullptr) return project_.Rooms.push_back(std::move(*room));
+            rooms_.push_back(std::move(*room));
+            taker_->Room(rooms_.size() - 1, rooms_.back(),
+                         project_.Parameters ? &*project_.Parameters : nullptr);
+        }
+    }
+
+    // The rooms into the project once all are read: until then they stay where they are, for
+    // the taker. Without one they went into the project as they came.
+    void RoomsRead() {
+        if (taker_ == nullptr) return;
+        taker_->Finished();
+        taker_ = nullptr;
+        project_.Rooms.reserve(rooms_.size());
+        for (ProjectRoom& room : rooms_)
+            project_.Rooms.push_back(std::move(room));
+        rooms_.clear();
     }
 
     // The variants are kept as they read, to be checked against the rooms once all are read.
@@ -400,6 +425,8 @@ class PartReader : public ProjectParts {
     Project& Result() { return project_; }
 
   private:
+    ProjectRoomTaker* taker_;
+    std::deque<ProjectRoom> rooms_; // with a taker: the rooms read, each where it stays
     Project project_;
     FaultList parameterFaults_{kMaxProjectFaults};
     FaultList roomFaults_{kMaxProjectFaults};
@@ -431,10 +458,11 @@ void ReadHeader(const ProjectDocument& doc, FaultList& list) {
         faults.Add(top.Member(key), "unknown field" + DidYouMean(key, kTopKeys));
 }
 
-ProjectReadResult ParseDocument(std::string_view bytes) {
+ProjectReadResult ParseDocument(std::string_view bytes, ProjectRoomTaker* taker) {
     ProjectReadResult result;
-    PartReader reader;
+    PartReader reader(taker);
     const ProjectDocument doc = ReadProjectDocument(bytes, reader, kMaxProjectFaults);
+    reader.RoomsRead();
     if (doc.syntax) {
         result.notJson = true;
         result.faults = {*doc.syntax};
@@ -485,9 +513,9 @@ ProjectReadResult ParseDocument(std::string_view bytes) {
 
 } // namespace
 
-ProjectReadResult ParseProject(std::string_view bytes) {
+ProjectReadResult ParseProject(std::string_view bytes, ProjectRoomTaker* taker) {
     try {
-        return ParseDocument(bytes);
+        return ParseDocument(bytes, taker);
     } catch (const std::bad_alloc&) {
         ProjectReadResult result;
         result.outOfMemory = true;
@@ -509,7 +537,7 @@ std::string FileName(const std::string& path) {
 
 } // namespace
 
-ProjectReadResult ReadProjectFile(const std::string& path) {
+ProjectReadResult ReadProjectFile(const std::string& path, ProjectRoomTaker* taker) {
     WholeFile file;
     try {
         file = ReadWholeFile(path, kMaxProjectBytes);
@@ -533,7 +561,7 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
         return {std::nullopt,
                 {path + ": cannot be read: " + FileResultText({FileStep::Read, file.error})}};
     }
-    ProjectReadResult read = ParseProject(file.Bytes());
+    ProjectReadResult read = ParseProject(file.Bytes(), taker);
     if (read.notJson)
         if (const auto backup = CutSaveBackup(path))
             read.faults.insert(read.faults.begin(), "PROJEKT JE NEUPLNY, PUVODNI OBSAH JE V " +

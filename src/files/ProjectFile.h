@@ -46,16 +46,31 @@ struct ProjectReadResult {
     bool outOfMemory = false; // the memory ran out while the project was read
 };
 
+// What takes each room of a project as soon as it is read and checked, while the reader has
+// found no fault: to calculate it while the rest of the document is read. The rooms come on
+// the reader's thread, in their order, with the document's parameters when they came before
+// the room (nothing: none so far). A room stays where it is until Finished has returned, which
+// the reader calls once the last room was read, before the document's last checks: a project
+// refused after its rooms have been taken gives no project all the same.
+class ProjectRoomTaker {
+  public:
+    virtual ~ProjectRoomTaker() = default;
+    virtual void Room(std::size_t index, const ProjectRoom& room,
+                      const TParameters* parameters) = 0;
+    virtual void Finished() = 0;
+};
+
 // Reads a whole document from its bytes; works on the bytes alone, in time linear in their
 // number. A project may have no rooms. Omitted fields take the records' defaults, the internal
 // loads' hours default to the operating time and an inner wall's size to that of the room's first
 // facade. Numbers become the nearest Real6, as when typed; ranges are those of the field table.
-ProjectReadResult ParseProject(std::string_view bytes);
+// Each sound room is handed to `taker` too, when there is one.
+ProjectReadResult ParseProject(std::string_view bytes, ProjectRoomTaker* taker = nullptr);
 
 // The file read whole, then parsed; a file that cannot be read or is larger than 1 GB gives one
 // fault naming it. A file that is no JSON document, beside the backup of a save in place that
 // was cut short, is told so first.
-ProjectReadResult ReadProjectFile(const std::string& path);
+ProjectReadResult ReadProjectFile(const std::string& path, ProjectRoomTaker* taker = nullptr);
 
 // The backup (NAME.BAK) that a save in place, cut short, left beside a file that is no JSON
 // document: made at most ten minutes before the file last changed, and a sound project.

@@ -25,6 +25,7 @@ struct RoomElement {
     TInnerWallData Inner;
 
     bool IsFacade() const { return Kind == ElementKind::Facade; }
+    bool operator==(const RoomElement&) const = default;
 };
 
 // A room of the project: its job and room records, its internal loads and its elements. The

@@ -14,6 +14,8 @@ namespace dvor {
 struct TJobData {
     std::string JobName;   // at most 60 characters
     std::string JobNumber; // at most 20 characters
+
+    bool operator==(const TJobData&) const = default;
 };
 
 struct TRoomData {
@@ -27,6 +29,8 @@ struct TRoomData {
     Real6 CleanCorr = 0.85;
     Real6 SurroundMass = 0.0;
     std::int32_t Overshoot = 1;
+
+    bool operator==(const TRoomData&) const = default;
 };
 
 struct TFacadeData {
@@ -34,6 +38,8 @@ struct TFacadeData {
     std::string FacadeName; // at most 30 characters
     Real6 Azimuth = 180.0;
     Real6 Slope = 90.0;
+
+    bool operator==(const TFacadeData&) const = default;
 };
 
 struct TWindowData {
@@ -48,6 +54,8 @@ struct TWindowData {
     Real6 ShadeDepthV = 0.0;
     Real6 FrameWidthH = 0.05;
     Real6 FrameWidthV = 0.05;
+
+    bool operator==(const TWindowData&) const = default;
 };
 
 struct TWallData {
@@ -56,6 +64,8 @@ struct TWallData {
     Real6 WallU = 0.5;
     Real6 WallWidth = 2.0;
     Real6 WallHeight = 3.0;
+
+    bool operator==(const TWallData&) const = default;
 };
 
 struct TInnerWallData {
@@ -65,6 +75,8 @@ struct TInnerWallData {
     Real6 TempBehind = 28.0;
     Real6 WallWidth = 2.0;
     Real6 WallHeight = 3.0;
+
+    bool operator==(const TInnerWallData&) const = default;
 };
 
 struct TInternalLoadsData {
@@ -83,6 +95,8 @@ struct TInternalLoadsData {
     Real6 OtherLoad = 0.0;
     std::int32_t OtherFrom = 8;
     std::int32_t OtherTo = 18;
+
+    bool operator==(const TInternalLoadsData&) const = default;
 };
 
 // The room's outdoor air, infiltration and moisture, for the loads beside the method: kept in
@@ -95,12 +109,16 @@ struct TAirData {
     Real6 IndoorRH = 50.0;            // % relative humidity held indoors
     Real6 LatentPerPerson = 45.0;     // W of latent heat per person
     Real6 MoistureLoad = 0.0;         // g/h from other sources, in the other load's hours
+
+    bool operator==(const TAirData&) const = default;
 };
 
 // The project's outdoor moisture and supply air, beside the calculation parameters.
 struct TAirParameters {
     Real6 OutdoorMoisture = 10.0;     // g/kg of dry air, held over the design day
     Real6 SupplyTempDifference = 8.0; // K below the indoor temperature
+
+    bool operator==(const TAirParameters&) const = default;
 };
 
 constexpr std::uint16_t optComputeInternalLoads = 0x0001;
@@ -114,6 +132,8 @@ struct TParameters {
 
     bool ComputeInternalLoads() const { return (Options & optComputeInternalLoads) != 0; }
     bool AutoSaveInput() const { return (Options & optAutoSaveInput) != 0; }
+
+    bool operator==(const TParameters&) const = default;
 };
 
 } // namespace dvor

@@ -36,6 +36,8 @@ struct FieldChange {
     // limit is left as it is (the step never carries it further past).
     std::optional<double> min;
     std::optional<double> max;
+
+    bool operator==(const FieldChange&) const = default;
 };
 
 // An inclusive range of degrees; an azimuth range whose start exceeds its end runs through
@@ -43,6 +45,8 @@ struct FieldChange {
 struct DegreeRange {
     double from = 0.0;
     double to = 0.0;
+
+    bool operator==(const DegreeRange&) const = default;
 };
 
 struct VariantChange {
@@ -55,11 +59,15 @@ struct VariantChange {
     // these; each must be of the kind.
     std::vector<int> elements;
     std::vector<FieldChange> fields; // in the order written: sets, then scales, then adds
+
+    bool operator==(const VariantChange&) const = default;
 };
 
 struct Variant {
     std::string name;
     std::vector<VariantChange> changes;
+
+    bool operator==(const Variant&) const = default;
 };
 
 // The longest name of a variant, in characters.

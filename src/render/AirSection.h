@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/RoomAir.h"
+#include "calc/AirValues.h"
 #include "model/Project.h"
 #include "render/PageFlow.h"
 #include "render/TextMeasure.h"

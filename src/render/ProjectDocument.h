@@ -1,13 +1,13 @@
 #pragma once
 
-#include "calc/RoomAir.h"
-#include "calc/RoomSchedule.h"
+#include "calc/AirValues.h"
 #include "model/Project.h"
 #include "render/DocumentDate.h"
 #include "render/DocumentFonts.h"
 #include "reports/AirReports.h"
 #include "reports/DesignConditions.h"
 #include "reports/LoadChart.h"
+#include "reports/RoomSchedule.h"
 #include "reports/RoomSheet.h"
 #include "reports/VariantFormats.h"
 

@@ -61,17 +61,17 @@ class GroupBuilder {
     TExplainGroup& group_;
 };
 
-TExplanation HourOf(const CalcState& calc, CalcHour hour) {
+TExplanation HourOf(const RoomInputs& room, CalcHour hour) {
     TExplanation x;
     x.Hour = hour;
-    x.ClockHour = ClockHour(calc, hour);
+    x.ClockHour = ClockHour(room, hour);
     return x;
 }
 
-void ExplainSun(TExplanation& x, const CalcState& calc, const TSun& sun, bool up) {
+void ExplainSun(TExplanation& x, const RoomInputs& room, const TSun& sun, bool up) {
     GroupBuilder(x, "sun", "Slunce:")
         .Num("solar_time", "Slunecni cas", x.Hour, "h", 0)
-        .Num("declination", "Deklinace slunce", calc.SunDeclination, kDeg, 2)
+        .Num("declination", "Deklinace slunce", room.sunDeclination, kDeg, 2)
         .Num("altitude", "Vyska slunce", Degrees(sun.Altitude), kDeg, 2)
         .Num("azimuth", "Azimut slunce", Degrees(sun.Azimuth), kDeg, 2)
         .Flag("above_horizon", "Slunce nad obzorem (vyska aspon 0.1 rad)", up);
@@ -174,19 +174,19 @@ void ExplainInternalLoads(TExplanation& x, const Input& input, const CalcState& 
     GroupBuilder g(x, "internal", "Vnitrni zateze (Qvnitr):");
     g.Flag("computed", "Vnitrni zateze se pocitaji", input.Parameters.ComputeInternalLoads())
         .Num("persons", "Pocet osob", l.Persons, kNone, 1)
-        .Num("person_heat", "Teplo na osobu (36 - ti) * 6.2", calc.PersonHeat, "W", 1)
-        .Num("persons_load", "Osoby", calc.PersonsQ[h], "W", 1)
+        .Num("person_heat", "Teplo na osobu (36 - ti) * 6.2", calc.room.personHeat, "W", 1)
+        .Num("persons_load", "Osoby", calc.room.persons[h], "W", 1)
         .Num("light_power", "Instalovany prikon osvetleni", l.LightPower, "W", 1)
         .Num("light_simultaneity", "Soucasnost", l.LightSimult, kNone, 2)
         .Num("light_residual", "Zbytkovy soucinitel", l.LightResidual, kNone, 2)
-        .Num("light_load", "Osvetleni", calc.LightQ[h], "W", 1)
-        .Num("tech_load", "Technologie", calc.TechQ[h], "W", 1)
-        .Num("other_load", "Jina zatez", calc.OtherQ[h], "W", 1)
-        .Num("Qvnitr", "Qvnitr = osoby + osvetl. + technol. + jina", calc.RoomQvnitr[h], "W", 1);
+        .Num("light_load", "Osvetleni", calc.room.light[h], "W", 1)
+        .Num("tech_load", "Technologie", calc.room.tech[h], "W", 1)
+        .Num("other_load", "Jina zatez", calc.room.other[h], "W", 1)
+        .Num("Qvnitr", "Qvnitr = osoby + osvetl. + technol. + jina", calc.room.qvnitr[h], "W", 1);
 }
 
 void ExplainAccumulation(TExplanation& x, const Input& input, const CalcState& calc) {
-    const TAccumulation& a = calc.Accumulation;
+    const TAccumulation& a = calc.room.accumulation;
     GroupBuilder(x, "accumulation", "Akumulace (v hodine spicky Qor):")
         .Num("qor_sum", "Soucet Qor za provozni hodiny", a.QorSum, "W\xC2\xB7h", 1)
         .Num("qor_mean", "Prumer Qor", a.QorMean, "W", 1)
@@ -198,7 +198,7 @@ void ExplainAccumulation(TExplanation& x, const Input& input, const CalcState& c
         .Flag("d1_taken", "Pouzito D1 (mensi z D1 a D2)", a.PeakRise < a.MassStorage)
         .Num("reduction", "Snizeni vlivem akumulace", a.Reduction, "W", 1)
         .Num("design_load", "Pro dimenzovani Qok+(Qor-sniz.)+Qsk+Qvnitr", a.DesignLoad, "W", 1)
-        .Num("design_hour", "v hodine", calc.DesignHour, "hod", 0);
+        .Num("design_hour", "v hodine", calc.room.designHour, "hod", 0);
 }
 
 // Where the mass shaves the radiation at the hour: the radiation cut at the peak less the
@@ -226,18 +226,18 @@ struct TElementLoads {
     double Qor, Qok, Qsk, Qcelk;
 };
 
-TExplanation ExplainElement(const Input& input, const CalcState& calc, const TElementBreakdown& b,
+TExplanation ExplainElement(const Input& input, const RoomInputs& room, const TElementBreakdown& b,
                             const TElementLoads& loads, CalcHour hour) {
     const TElementHour& e = b.Hours[hour];
-    TExplanation x = HourOf(calc, hour);
+    TExplanation x = HourOf(room, hour);
     if (b.OuterFacade) {
         if (b.HasWindows) {
-            ExplainSun(x, calc, e.WindowSun.Sun, e.WindowSun.SunUp);
+            ExplainSun(x, room, e.WindowSun.Sun, e.WindowSun.SunUp);
             ExplainWindowSun(x, input, e.WindowSun);
             ExplainWindowConduction(x, input, b, e.WindowConduction);
         } else {
-            const TSun sun = SunAt(calc.SunDeclination, static_cast<double>(hour));
-            ExplainSun(x, calc, sun, sun.Altitude >= MinSunAltitude);
+            const TSun sun = SunAt(room.sunDeclination, static_cast<double>(hour));
+            ExplainSun(x, room, sun, sun.Altitude >= MinSunAltitude);
         }
         if (b.HasWall) ExplainWall(x, input, b.WallDay, e.Wall);
     } else {
@@ -253,24 +253,24 @@ TExplanation ExplainElement(const Input& input, const CalcState& calc, const TEl
 
 } // namespace
 
-TExplanation ExplainElementHour(const Input& input, const CalcState& calc, CalcHour hour) {
+TExplanation ExplainElementHour(const Input& input, const RoomInputs& room,
+                                const ElementValues& element, CalcHour hour) {
     return ExplainElement(
-        input, calc, calc.FacadeBreakdown,
-        {calc.FacadeQor[hour], calc.FacadeQok[hour], calc.FacadeQsk[hour], calc.FacadeQcelk[hour]},
-        hour);
+        input, room, element.breakdown,
+        {element.qor[hour], element.qok[hour], element.qsk[hour], element.qcelk[hour]}, hour);
 }
 
 TExplanation ExplainRoomElementHour(const Input& input, const CalcState& calc,
                                     const TFacadeListEntry& element, const TElementBreakdown& b,
                                     CalcHour hour) {
     return ExplainElement(
-        input, calc, b,
+        input, calc.inputs, b,
         {element.Qor[hour], element.Qok[hour], element.Qsk[hour], b.Hours[hour].Qcelk}, hour);
 }
 
 TExplanation ExplainRoomHour(const Input& input, const CalcState& calc, const RoomFacades& room,
                              CalcHour hour) {
-    TExplanation x = HourOf(calc, hour);
+    TExplanation x = HourOf(calc.inputs, hour);
     for (const TFacadeListEntry& e : room.FacadeList) {
         GroupBuilder(x, "elements", ElementTitle(e))
             .Num("number", "Cislo vypoctu", e.CalcNumber, kNone, 0)
@@ -282,12 +282,12 @@ TExplanation ExplainRoomHour(const Input& input, const CalcState& calc, const Ro
     }
     ExplainInternalLoads(x, input, calc, hour);
     GroupBuilder(x, "sum", "Mistnost celkem:")
-        .Num("Qor", "Qor (soucet prvku)", calc.RoomQor[hour], "W", 1)
-        .Num("Qok", "Qok (soucet prvku)", calc.RoomQok[hour], "W", 1)
-        .Num("Qsk", "Qsk (soucet prvku)", calc.RoomQsk[hour], "W", 1)
-        .Num("Qvnitr", "Qvnitr", calc.RoomQvnitr[hour], "W", 1)
-        .Num("Qcelk", "Qcelk = Qor + Qok + Qsk + Qvnitr", calc.RoomQcelk[hour], "W", 1);
-    if (calc.AccumulationOn && calc.Accumulation.DesignHour == hour)
+        .Num("Qor", "Qor (soucet prvku)", calc.room.qor[hour], "W", 1)
+        .Num("Qok", "Qok (soucet prvku)", calc.room.qok[hour], "W", 1)
+        .Num("Qsk", "Qsk (soucet prvku)", calc.room.qsk[hour], "W", 1)
+        .Num("Qvnitr", "Qvnitr", calc.room.qvnitr[hour], "W", 1)
+        .Num("Qcelk", "Qcelk = Qor + Qok + Qsk + Qvnitr", calc.room.qcelk[hour], "W", 1);
+    if (calc.room.accumulationOn && calc.room.accumulation.DesignHour == hour)
         ExplainAccumulation(x, input, calc);
     if (RadiationCutAt(calc, hour)) ExplainCutRadiation(x, calc, hour);
     return x;

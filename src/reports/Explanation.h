@@ -49,9 +49,10 @@ struct TExplanation {
     bool operator==(const TExplanation&) const = default;
 };
 
-// The room's current element (its breakdown and tables in calc) at a calculation hour; input
-// holds the records it was calculated from.
-TExplanation ExplainElementHour(const Input& input, const CalcState& calc, CalcHour hour);
+// An element (its breakdown and tables) at a calculation hour; input holds the records it was
+// calculated from, room the inputs of the room it was calculated for.
+TExplanation ExplainElementHour(const Input& input, const RoomInputs& room,
+                                const ElementValues& element, CalcHour hour);
 
 // An element of the room at a calculation hour, from what was kept when it was included: its
 // entry's tables and its breakdown. input holds the records it was calculated from and the room's

@@ -1,6 +1,7 @@
 #include "reports/FacadeReport.h"
 
 #include "calc/FacadeCalculation.h"
+#include "model/RoomRecords.h"
 #include "reports/ExplanationReport.h"
 #include "reports/ReportParts.h"
 #include "reports/ReportText.h"
@@ -101,7 +102,8 @@ void WriteFacadeHourHeader(ReportWriter& out) {
 // The element's hour table and its maximum, on a second page when it does not fit on the
 // first.
 // Answers the number of the last page.
-int WriteFacadeResultsPage(ReportWriter& out, const Input& input, const CalcState& calc) {
+int WriteFacadeResultsPage(ReportWriter& out, const Input& input, const RoomInputs& room,
+                           const ElementValues& element) {
     const bool second = NeedsSecondPage(input.Room, input.Parameters.PageLength, out.PageLines());
     if (second) {
         WriteSecondPageStart(out, input.Job, input.Room);
@@ -111,23 +113,23 @@ int WriteFacadeResultsPage(ReportWriter& out, const Input& input, const CalcStat
         out.Line("Vypocet cislo " + Int(input.Facade.CalcNumber, 3));
     }
     WriteFacadeHourHeader(out);
-    for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour) {
+    for (int hour = FirstHour(room); hour <= LastHour(room); ++hour) {
         const auto h = static_cast<std::size_t>(hour);
-        out.Line(Int(ClockHour(calc, static_cast<std::uint8_t>(hour)), 3) +
-                 Fix(calc.FacadeQor[h], 12, 0) + Fix(calc.FacadeQok[h], 12, 0) +
-                 Fix(calc.FacadeQsk[h], 12, 0) + Fix(calc.FacadeQcelk[h], 14, 0));
+        out.Line(Int(ClockHour(room, static_cast<std::uint8_t>(hour)), 3) +
+                 Fix(element.qor[h], 12, 0) + Fix(element.qok[h], 12, 0) +
+                 Fix(element.qsk[h], 12, 0) + Fix(element.qcelk[h], 14, 0));
     }
     out.Line("");
-    out.Line("Celkova maximalni zatez fasady je" + Fix(calc.FacadeMaxLoad, 8, 0) + " W  v" +
-             Int(calc.FacadeMaxHour, 3) + " hod");
+    out.Line("Celkova maximalni zatez fasady je" + Fix(element.maxLoad, 8, 0) + " W  v" +
+             Int(element.maxHour, 3) + " hod");
     return second ? 2 : 1;
 }
 
-void WriteFacadeExplanation(ReportWriter& out, const Input& input, const CalcState& calc,
-                            int lastPage) {
+void WriteFacadeExplanation(ReportWriter& out, const Input& input, const RoomInputs& room,
+                            const ElementValues& element, int lastPage) {
     std::vector<TExplanation> hours;
-    for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour)
-        hours.push_back(ExplainElementHour(input, calc, static_cast<CalcHour>(hour)));
+    for (int hour = FirstHour(room); hour <= LastHour(room); ++hour)
+        hours.push_back(ExplainElementHour(input, room, element, static_cast<CalcHour>(hour)));
     WriteExplanationSection(out, input.Job, input.Room, input.Parameters.PageLength, lastPage,
                             "Vypocet cislo " + Int(input.Facade.CalcNumber, 3) + "   " +
                                 input.Facade.FacadeName,
@@ -136,14 +138,25 @@ void WriteFacadeExplanation(ReportWriter& out, const Input& input, const CalcSta
 
 } // namespace
 
-FileResult WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& calc,
-                             ElementKind kind, Explain explain) {
+FileResult WriteFacadeReport(ReportFile& file, const Input& input, const RoomInputs& room,
+                             const ElementValues& element, ElementKind kind, Explain explain) {
     ReportWriter out(file);
     WriteFacadeInputPage(out, input, kind);
-    const int lastPage = WriteFacadeResultsPage(out, input, calc);
-    if (explain == Explain::Yes) WriteFacadeExplanation(out, input, calc, lastPage);
+    const int lastPage = WriteFacadeResultsPage(out, input, room, element);
+    if (explain == Explain::Yes) WriteFacadeExplanation(out, input, room, element, lastPage);
     WriteReportEnd(out);
     return file.Result();
+}
+
+FileResult WriteFacadeReport(ReportFile& file, const Input& input, const CalcState& calc,
+                             ElementKind kind, Explain explain) {
+    return WriteFacadeReport(file, input, calc.inputs, calc.element, kind, explain);
+}
+
+FileResult WriteFacadeReport(ReportFile& file, const RoomResult& room, const ElementResult& element,
+                             Explain explain) {
+    return WriteFacadeReport(file, InputOfElement(room.input, element.element, element.number),
+                             room.calc.inputs, element.values, element.Kind(), explain);
 }
 
 } // namespace dvor

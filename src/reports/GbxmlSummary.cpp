@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace dvor {
@@ -15,7 +16,33 @@ nlohmann::ordered_json LeftOutJson(const std::vector<GbxmlLeftOut>& leftOut) {
     return list;
 }
 
+// The notes as JSON strings: each named note as its text and every name it holds.
+nlohmann::ordered_json NotesJson(const std::vector<GbxmlNamedNote>& named,
+                                 const std::vector<std::string>& notes, bool namedFirst) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    const auto addNamed = [&] {
+        for (const GbxmlNamedNote& n : named) {
+            std::string line = n.text + ":";
+            for (std::size_t i = 0; i < n.named.size(); ++i)
+                line += (i == 0 ? " " : ", ") + n.named[i];
+            list.push_back(std::move(line));
+        }
+    };
+    if (namedFirst) addNamed();
+    for (const std::string& note : notes)
+        list.push_back(note);
+    if (!namedFirst) addNamed();
+    return list;
+}
+
 } // namespace
+
+void AddNamed(std::vector<GbxmlNamedNote>& notes, const std::string& text, std::string name) {
+    auto it = std::find_if(notes.begin(), notes.end(),
+                           [&](const GbxmlNamedNote& n) { return n.text == text; });
+    if (it == notes.end()) it = notes.insert(notes.end(), {text, {}});
+    it->named.push_back(std::move(name));
+}
 
 // Surfaces (or openings) left out in two rooms (a wall between them) count once.
 std::size_t GbxmlLeftOutCount(const GbxmlSummary& summary, bool openings) {
@@ -61,10 +88,10 @@ std::string GbxmlSummaryJson(const GbxmlSummary& summary) {
                          {"design_value", room.designValue},
                          {"design_month", room.designMonth},
                          {"left_out", LeftOutJson(room.leftOut)},
-                         {"notes", room.notes}});
+                         {"notes", NotesJson(room.namedNotes, room.notes, false)}});
     doc["rooms"] = std::move(rooms);
     doc["left_out"] = LeftOutJson(summary.leftOut);
-    doc["notes"] = summary.notes;
+    doc["notes"] = NotesJson(summary.namedNotes, summary.notes, true);
     // Texts of the file may hold bytes that are not UTF-8; they are replaced, not refused.
     return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

@@ -15,6 +15,16 @@ struct GbxmlLeftOut {
     bool opening = false; // an opening of a surface, not a surface
 };
 
+// A point to act on that names surfaces (or spaces): its text is the same wherever it is told,
+// so that the text tells it once, with the rooms and what it names; JSON keeps every name.
+struct GbxmlNamedNote {
+    std::string text;
+    std::vector<std::string> named; // each as the summary names it: `"su-7" (Strop)`
+};
+
+// Adds the name to the note of that text, or a note of it.
+void AddNamed(std::vector<GbxmlNamedNote>& notes, const std::string& text, std::string name);
+
 struct GbxmlRoomSummary {
     std::string space; // the space's id
     std::string room;  // the RoomName it was given
@@ -30,6 +40,7 @@ struct GbxmlRoomSummary {
     bool implausible = false; // the design value per m2 of floor too high, or below zero
     std::vector<GbxmlLeftOut> leftOut;
     std::vector<std::string> notes;
+    std::vector<GbxmlNamedNote> namedNotes; // after the notes
     // The notes, by their index, that the text's table already tells (the merges), so that
     // they are not points to act on; JSON keeps them among the notes.
     std::vector<std::size_t> tabled;
@@ -41,7 +52,9 @@ struct GbxmlSummary {
     std::vector<GbxmlRoomSummary> rooms;
     // Surfaces that belong to no room (shading surfaces, those of unconditioned spaces).
     std::vector<GbxmlLeftOut> leftOut;
-    // The spaces not imported and why, the values taken from the defaults, unknown units.
+    // The spaces that are no rooms, named by reason; then the spaces refused, the values taken
+    // from the defaults, unknown units.
+    std::vector<GbxmlNamedNote> namedNotes; // before the notes
     std::vector<std::string> notes;
 };
 

@@ -29,7 +29,7 @@ std::string Number(const char* format, double value) {
 std::string Flags(const GbxmlRoomSummary& room) {
     std::string flags;
     if (room.implausible) flags += '!';
-    if (!room.notes.empty()) flags += 'K';
+    if (!room.notes.empty() || !room.namedNotes.empty()) flags += 'K';
     if (!room.leftOut.empty()) flags += 'V';
     return flags.empty() ? "-" : flags;
 }
@@ -69,6 +69,37 @@ std::string RoomsNamed(const std::vector<std::string>& rooms) {
     return out;
 }
 
+// What a named note names: five, then "a dalsich N".
+std::string FewNamed(const std::vector<std::string>& named) {
+    constexpr std::size_t kShown = 5;
+    std::string out;
+    for (std::size_t i = 0; i < named.size() && i < kShown; ++i)
+        out += (i > 0 ? ", " : "") + named[i];
+    if (named.size() > kShown) out += " a dalsich " + std::to_string(named.size() - kShown);
+    return out;
+}
+
+// The named notes of the rooms, each text once with its rooms and all they name.
+std::vector<std::string> NamedPoints(const GbxmlSummary& summary) {
+    struct Point {
+        std::string text;
+        std::vector<std::string> rooms, named;
+    };
+    std::vector<Point> points;
+    for (const GbxmlRoomSummary& room : summary.rooms)
+        for (const GbxmlNamedNote& note : room.namedNotes) {
+            auto it = std::find_if(points.begin(), points.end(),
+                                   [&](const Point& p) { return p.text == note.text; });
+            if (it == points.end()) it = points.insert(points.end(), {note.text, {}, {}});
+            if (it->rooms.empty() || it->rooms.back() != room.room) it->rooms.push_back(room.room);
+            it->named.insert(it->named.end(), note.named.begin(), note.named.end());
+        }
+    std::vector<std::string> lines;
+    for (const Point& p : points)
+        lines.push_back(RoomsNamed(p.rooms) + ": " + p.text + ": " + FewNamed(p.named));
+    return lines;
+}
+
 // Each note once, in the order first told, with the rooms it was told of; the file's own
 // notes after them.
 std::string ToAct(const GbxmlSummary& summary) {
@@ -83,11 +114,17 @@ std::string ToAct(const GbxmlSummary& summary) {
             std::vector<std::string>& rooms = points[it->second].second;
             if (rooms.empty() || rooms.back() != room.room) rooms.push_back(room.room);
         }
+    const std::vector<std::string> named = NamedPoints(summary);
     std::string out = "K reseni:";
-    if (points.empty() && summary.notes.empty()) return out + " nic\n";
+    if (points.empty() && named.empty() && summary.notes.empty() && summary.namedNotes.empty())
+        return out + " nic\n";
     out += "\n";
     for (const auto& [note, rooms] : points)
         out += "  " + RoomsNamed(rooms) + ": " + note + "\n";
+    for (const std::string& line : named)
+        out += "  " + line + "\n";
+    for (const GbxmlNamedNote& note : summary.namedNotes)
+        out += "  soubor: " + note.text + ": " + FewNamed(note.named) + "\n";
     for (const std::string& note : summary.notes)
         out += "  soubor: " + note + "\n";
     return out;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace dvor {
 
@@ -84,7 +85,7 @@ class JsonWriter {
     }
     // A value already in JSON form, or several, separated by their commas, that another
     // writer wrote.
-    void Raw(const std::string& json) {
+    void Raw(std::string_view json) {
         Separate();
         out_ += json;
     }

@@ -65,7 +65,7 @@ void Finish(LoadChart& chart, int maxKey) {
 }
 
 // The hourly columns of four tables (Qvnitr may be absent) and their total.
-LoadChart HourChart(const CalcState& calc, const THourTable& qor, const THourTable& qok,
+LoadChart HourChart(const RoomInputs& calc, const THourTable& qor, const THourTable& qok,
                     const THourTable& qsk, const THourTable* qvnitr, const THourTable& qcelk) {
     LoadChart chart;
     chart.xTitle = "hodina";
@@ -131,38 +131,39 @@ void StackColumn(ChartColumn& column) {
 }
 
 LoadChart RoomHourChart(const Input& input, const CalcState& calc) {
-    LoadChart chart =
-        HourChart(calc, calc.RoomQor, calc.RoomQok, calc.RoomQsk, &calc.RoomQvnitr, calc.RoomQcelk);
+    LoadChart chart = HourChart(calc.inputs, calc.room.qor, calc.room.qok, calc.room.qsk,
+                                &calc.room.qvnitr, calc.room.qcelk);
     chart.title = Title(input, "");
     chart.legend = Legend(true);
-    chart.maxValue = calc.RoomMaxLoad;
-    chart.maxText = MaxText(calc.RoomMaxLoad, calc.RoomMaxHour, " hod");
-    Finish(chart, calc.RoomMaxHour);
+    chart.maxValue = calc.room.maxLoad;
+    chart.maxText = MaxText(calc.room.maxLoad, calc.room.maxHour, " hod");
+    Finish(chart, calc.room.maxHour);
     return chart;
 }
 
-LoadChart FacadeHourChart(const Input& input, const CalcState& calc) {
+LoadChart FacadeHourChart(const Input& input, const RoomInputs& room,
+                          const ElementValues& element) {
     LoadChart chart =
-        HourChart(calc, calc.FacadeQor, calc.FacadeQok, calc.FacadeQsk, nullptr, calc.FacadeQcelk);
+        HourChart(room, element.qor, element.qok, element.qsk, nullptr, element.qcelk);
     chart.title = Title(input, input.Facade.FacadeName);
     chart.legend = Legend(false);
-    chart.maxValue = calc.FacadeMaxLoad;
-    chart.maxText = MaxText(calc.FacadeMaxLoad, calc.FacadeMaxHour, " hod");
-    Finish(chart, calc.FacadeMaxHour);
+    chart.maxValue = element.maxLoad;
+    chart.maxText = MaxText(element.maxLoad, element.maxHour, " hod");
+    Finish(chart, element.maxHour);
     return chart;
 }
 
 ChartMonth ChartMonthOf(int month, const CalcState& calc) {
     ChartMonth m;
     m.month = month;
-    m.hour = calc.RoomMaxHour;
-    m.total = calc.RoomMaxLoad;
+    m.hour = calc.room.maxHour;
+    m.total = calc.room.maxLoad;
     // The tables are indexed by calculation hour; the maximum's hour is a clock hour.
     for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour) {
-        if (ClockHour(calc, static_cast<std::uint8_t>(hour)) != calc.RoomMaxHour) continue;
+        if (ClockHour(calc, static_cast<std::uint8_t>(hour)) != calc.room.maxHour) continue;
         const auto h = static_cast<std::size_t>(hour);
-        m.values = {calc.RoomQor[h], calc.RoomQok[h], calc.RoomQsk[h], calc.RoomQvnitr[h]};
-        m.total = calc.RoomQcelk[h];
+        m.values = {calc.room.qor[h], calc.room.qok[h], calc.room.qsk[h], calc.room.qvnitr[h]};
+        m.total = calc.room.qcelk[h];
     }
     return m;
 }

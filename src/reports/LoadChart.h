@@ -74,8 +74,13 @@ void StackColumn(ChartColumn& column);
 // the room's maximum hour.
 LoadChart RoomHourChart(const Input& input, const CalcState& calc);
 
-// The current facade's hourly chart (Qor, Qok, Qsk, no internal loads).
-LoadChart FacadeHourChart(const Input& input, const CalcState& calc);
+// An element's hourly chart (Qor, Qok, Qsk, no internal loads): input holds its records, room
+// the inputs of the room it was calculated for.
+LoadChart FacadeHourChart(const Input& input, const RoomInputs& room, const ElementValues& element);
+// The chart of the room's current element.
+inline LoadChart FacadeHourChart(const Input& input, const CalcState& calc) {
+    return FacadeHourChart(input, calc.inputs, calc.element);
+}
 
 // One month of a room for the month chart: its components at its maximum hour.
 struct ChartMonth {

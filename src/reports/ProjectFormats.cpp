@@ -33,7 +33,7 @@ void AppendCsvRows(std::string& out, const std::string& name, const RoomResult& 
         const auto h = static_cast<std::size_t>(hour);
         out += lead + std::to_string(ClockHour(c, static_cast<std::uint8_t>(hour)));
         for (const THourTable* t :
-             {&c.RoomQor, &c.RoomQok, &c.RoomQsk, &c.RoomQvnitr, &c.RoomQcelk})
+             {&c.room.qor, &c.room.qok, &c.room.qsk, &c.room.qvnitr, &c.room.qcelk})
             out += "," + FixedText((*t)[h], 3);
         out += "\n";
     }

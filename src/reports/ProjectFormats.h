@@ -2,10 +2,10 @@
 
 #include "calc/ProjectCalculation.h"
 #include "calc/RoomResult.h"
-#include "calc/RoomSchedule.h"
 #include "model/Project.h"
 #include "reports/JsonWriter.h"
 #include "reports/RoomFormats.h"
+#include "reports/RoomSchedule.h"
 
 #include <optional>
 #include <string>

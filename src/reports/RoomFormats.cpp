@@ -2,6 +2,7 @@
 
 #include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
+#include "model/RoomRecords.h"
 #include "reports/AirExplanation.h"
 #include "reports/ExplainJson.h"
 #include "reports/JsonWriter.h"
@@ -10,21 +11,34 @@
 
 #include <array>
 #include <charconv>
+#include <string_view>
 
 namespace dvor {
 
 namespace {
 
-// The array of the clock hours, the same for the room and each of its elements.
-std::string ClockHoursJson(const CalcState& calc) {
-    std::array<double, 25> hours{};
-    std::size_t count = 0;
-    for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
-        hours[count++] = ClockHour(calc, static_cast<std::uint8_t>(h)); // written as integers
-    std::string text;
-    JsonWriter(text).Numbers(hours.data(), count);
-    return text;
-}
+// The array of the clock hours, the same for the room and each of its elements: at most 25
+// hours of at most two digits, held where it is formed rather than on the heap.
+class ClockHoursJson {
+  public:
+    explicit ClockHoursJson(const CalcState& calc) {
+        char* p = text_.data();
+        *p++ = '[';
+        for (int h = FirstHour(calc); h <= LastHour(calc); ++h) {
+            if (h > FirstHour(calc)) *p++ = ',';
+            p = std::to_chars(p, text_.data() + text_.size(),
+                              int{ClockHour(calc, static_cast<std::uint8_t>(h))})
+                    .ptr;
+        }
+        *p++ = ']';
+        size_ = static_cast<std::size_t>(p - text_.data());
+    }
+    std::string_view Text() const { return {text_.data(), size_}; }
+
+  private:
+    std::array<char, 2 + 25 * 4> text_{}; // a clock hour has at most three digits and its comma
+    std::size_t size_ = 0;
+};
 
 void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTable& table) {
     std::array<double, 25> values{};
@@ -34,36 +48,26 @@ void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTab
     w.Key(key).Numbers(values.data(), count);
 }
 
-// The room's chain at each calculation hour, its air's after the method's when given.
-std::vector<TExplanation> ExplainRoom(const BatchRoom& room, const RoomAirMonth* air) {
-    if (air != nullptr) return ExplainRoomAndAirHours(room.input, room.calc, room.facades, *air);
-    std::vector<TExplanation> hours;
-    for (int h = FirstHour(room.calc); h <= LastHour(room.calc); ++h)
-        hours.push_back(
-            ExplainRoomHour(room.input, room.calc, room.facades, static_cast<CalcHour>(h)));
-    return hours;
-}
-
-void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours, Explain explain,
-                const RoomAirMonth* air) {
+void RoomObject(JsonWriter& w, const BatchRoom& room, const ClockHoursJson& hours,
+                Explain explain, const RoomAirMonth* air) {
     const CalcState& c = room.calc;
     w.Key("room").Begin('{');
     w.Key("month").Integer(room.input.Room.Month);
-    w.Key("summer_time").Bool(c.SummerTime);
-    w.Key("hours").Raw(hours);
-    Table(w, "Qor", c, c.RoomQor);
-    Table(w, "Qok", c, c.RoomQok);
-    Table(w, "Qsk", c, c.RoomQsk);
-    Table(w, "Qvnitr", c, c.RoomQvnitr);
-    Table(w, "Qcelk", c, c.RoomQcelk);
-    w.Key("max_load").Number(c.RoomMaxLoad);
-    w.Key("max_hour").Integer(c.RoomMaxHour);
-    w.Key("accumulation").Bool(c.AccumulationOn);
+    w.Key("summer_time").Bool(c.inputs.summerTime);
+    w.Key("hours").Raw(hours.Text());
+    Table(w, "Qor", c, c.room.qor);
+    Table(w, "Qok", c, c.room.qok);
+    Table(w, "Qsk", c, c.room.qsk);
+    Table(w, "Qvnitr", c, c.room.qvnitr);
+    Table(w, "Qcelk", c, c.room.qcelk);
+    w.Key("max_load").Number(c.room.maxLoad);
+    w.Key("max_hour").Integer(c.room.maxHour);
+    w.Key("accumulation").Bool(c.room.accumulationOn);
     // Without accumulation these hold values of an earlier room.
-    if (c.AccumulationOn) {
-        w.Key("accum_reduction").Number(c.AccumReduction);
-        w.Key("design_load").Number(c.DesignLoad);
-        w.Key("design_hour").Integer(c.DesignHour);
+    if (c.room.accumulationOn) {
+        w.Key("accum_reduction").Number(c.room.accumReduction);
+        w.Key("design_load").Number(c.room.designLoad);
+        w.Key("design_hour").Integer(c.room.designHour);
     } else {
         w.Key("accum_reduction").Null();
         w.Key("design_load").Null();
@@ -77,30 +81,31 @@ void RoomObject(JsonWriter& w, const BatchRoom& room, const std::string& hours, 
     w.End('}');
 }
 
-ElementJson ElementJsonOf(const Input& input, const CalcState& c, ElementKind kind,
+ElementJson ElementJsonOf(const Input& input, const RoomInputs& room, const ElementResult& element,
                           Explain explain) {
+    const ElementValues& v = element.values;
     ElementJson e{input.Facade.CalcNumber,
                   input.Facade.FacadeName,
-                  kind,
-                  c.FacadeQor,
-                  c.FacadeQok,
-                  c.FacadeQsk,
-                  c.FacadeQcelk,
-                  c.FacadeMaxLoad,
-                  c.FacadeMaxHour,
+                  element.Kind(),
+                  v.qor,
+                  v.qok,
+                  v.qsk,
+                  v.qcelk,
+                  v.maxLoad,
+                  v.maxHour,
                   {}};
-    if (explain == Explain::Yes) e.explain = ExplainJson(ExplainElement(input, c));
+    if (explain == Explain::Yes) e.explain = ExplainJson(ExplainElement(input, room, v));
     return e;
 }
 
 // The element's object; room holds the calculation hours.
 void ElementObject(JsonWriter& w, const ElementJson& e, const CalcState& room,
-                   const std::string& hours) {
+                   const ClockHoursJson& hours) {
     w.Begin('{');
     w.Key("number").Integer(e.number);
     w.Key("name").String(e.name); // UTF-8 already
     w.Key("kind").String(e.kind == ElementKind::Facade ? "outer" : "inner");
-    w.Key("hours").Raw(hours);
+    w.Key("hours").Raw(hours.Text());
     Table(w, "Qor", room, e.Qor);
     Table(w, "Qok", room, e.Qok);
     Table(w, "Qsk", room, e.Qsk);
@@ -113,10 +118,20 @@ void ElementObject(JsonWriter& w, const ElementJson& e, const CalcState& room,
 
 } // namespace
 
-std::vector<TExplanation> ExplainElement(const Input& input, const CalcState& calc) {
+std::vector<TExplanation> ExplainElement(const Input& input, const RoomInputs& room,
+                                         const ElementValues& element) {
     std::vector<TExplanation> hours;
-    for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
-        hours.push_back(ExplainElementHour(input, calc, static_cast<CalcHour>(h)));
+    for (int h = FirstHour(room); h <= LastHour(room); ++h)
+        hours.push_back(ExplainElementHour(input, room, element, static_cast<CalcHour>(h)));
+    return hours;
+}
+
+std::vector<TExplanation> ExplainRoom(const BatchRoom& room, const RoomAirMonth* air) {
+    if (air != nullptr) return ExplainRoomAndAirHours(room.input, room.calc, room.facades, *air);
+    std::vector<TExplanation> hours;
+    for (int h = FirstHour(room.calc); h <= LastHour(room.calc); ++h)
+        hours.push_back(
+            ExplainRoomHour(room.input, room.calc, room.facades, static_cast<CalcHour>(h)));
     return hours;
 }
 
@@ -128,11 +143,14 @@ void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, Explain expl
 
 void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room, Explain explain,
                           const RoomAirMonth* air) {
-    const std::string hours = ClockHoursJson(room.calc);
+    const ClockHoursJson hours(room.calc);
     RoomObject(w, room, hours, explain, air);
     w.Key("facades").Begin('[');
-    for (const BatchElement& e : room.elements)
-        ElementObject(w, ElementJsonOf(e.input, e.calc, e.kind, explain), room.calc, hours);
+    for (const ElementResult& e : room.elements)
+        ElementObject(w,
+                      ElementJsonOf(InputOfElement(room.input, e.element, e.number),
+                                    room.calc.inputs, e, explain),
+                      room.calc, hours);
     w.End(']');
 }
 
@@ -140,13 +158,13 @@ FacadesJson::FacadesJson(std::size_t elements, Explain explain) : explain_(expla
     elements_.reserve(elements);
 }
 
-void FacadesJson::Add(const Input& input, const CalcState& calc, ElementKind kind) {
-    elements_.push_back(ElementJsonOf(input, calc, kind, explain_));
+void FacadesJson::Add(const Input& input, const RoomInputs& room, const ElementResult& element) {
+    elements_.push_back(ElementJsonOf(input, room, element, explain_));
 }
 
 void FacadesJson::WriteMembers(JsonWriter& w, const BatchRoom& room,
                                const RoomAirMonth* air) const {
-    const std::string hours = ClockHoursJson(room.calc);
+    const ClockHoursJson hours(room.calc);
     RoomObject(w, room, hours, explain_, air);
     w.Key("facades").Begin('[');
     for (const ElementJson& e : elements_)
@@ -156,16 +174,17 @@ void FacadesJson::WriteMembers(JsonWriter& w, const BatchRoom& room,
 
 FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room,
                               const RoomAirMonth* air) const {
-    const std::string hours = ClockHoursJson(room.calc);
+    const ClockHoursJson hours(room.calc);
+    // The room and then the elements through the same piece of memory, some at a time: a few
+    // writes of the whole, and no copy of it. The piece is taken once, before the room's
+    // object, which is more than a kilobyte, so it never grows and moves.
+    constexpr std::size_t kPiece = 16 * 1024;
     std::string piece;
+    piece.reserve(kPiece + 4096);
     JsonWriter head(piece);
     head.Begin('{');
     RoomObject(head, room, hours, explain_, air);
     head.Key("facades").Begin('[');
-    // The elements through the same piece of memory, some at a time: a few writes of the
-    // whole, and no copy of it.
-    constexpr std::size_t kPiece = 16 * 1024;
-    piece.reserve(kPiece + 4096);
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         JsonWriter w(piece, i > 0 ? JsonPlace::AfterValue : JsonPlace::First);
         ElementObject(w, elements_[i], room.calc, hours);
@@ -189,7 +208,7 @@ std::string BatchCsv(const BatchRoom& room) {
         const auto h = static_cast<std::size_t>(hour);
         out += std::to_string(ClockHour(c, static_cast<std::uint8_t>(hour)));
         for (const THourTable* t :
-             {&c.RoomQor, &c.RoomQok, &c.RoomQsk, &c.RoomQvnitr, &c.RoomQcelk})
+             {&c.room.qor, &c.room.qok, &c.room.qsk, &c.room.qvnitr, &c.room.qcelk})
             out += "," + FixedText((*t)[h], 3);
         out += "\n";
     }

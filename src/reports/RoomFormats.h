@@ -17,12 +17,14 @@ class ReportFile;
 // The results of a batch run, and the machine-readable forms of them.
 
 // A batch run's room and its elements, as the calculation returns them.
-using BatchElement = ElementResult;
 using BatchRoom = RoomResult;
 
-// The chain of an element (its records and the state its calculation left) at each
-// calculation hour in order.
-std::vector<TExplanation> ExplainElement(const Input& input, const CalcState& calc);
+// The chain of an element (its records, the inputs of its room and its values), and of the
+// room, at each calculation hour in order; the room's goes on at each hour with the chain of
+// its outdoor air and moisture, air (the room's air of the month), when given.
+std::vector<TExplanation> ExplainElement(const Input& input, const RoomInputs& room,
+                                         const ElementValues& element);
+std::vector<TExplanation> ExplainRoom(const BatchRoom& room, const RoomAirMonth* air = nullptr);
 
 // The JSON form of a room: the members "room", with the room's hourly tables and results, and
 // "facades", those of every element kept, appended to out without braces so a longer document
@@ -58,7 +60,8 @@ class FacadesJson {
   public:
     FacadesJson(std::size_t elements, Explain explain);
 
-    void Add(const Input& input, const CalcState& calc, ElementKind kind);
+    // An element as it is done: input holds its records, room the room's inputs.
+    void Add(const Input& input, const RoomInputs& room, const ElementResult& element);
     // air: as for WriteRoomJsonMembers.
     FileResult Write(ReportFile& file, const BatchRoom& room,
                      const RoomAirMonth* air = nullptr) const;

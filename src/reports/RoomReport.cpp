@@ -39,7 +39,7 @@ void WriteRoomValues(ReportWriter& out, const Input& input) {
 }
 
 void WriteAccumulationValues(ReportWriter& out, const TRoomData& room, const CalcState& calc) {
-    if (!calc.AccumulationOn) return;
+    if (!calc.room.accumulationOn) return;
     out.Line("Akumulace:");
     out.Line("Max. prekroc. ti " + Int(room.Overshoot, 4) + F(kDegreeSign) +
              "C, hmotnost obklop. konstrukci je" + Fix(room.SurroundMass, 7, 0) + " kg");
@@ -69,8 +69,8 @@ void WriteInternalLoads(ReportWriter& out, const Input& input, const CalcState& 
     if (!computed || l.Persons == 0.0) {
         out.Line("Zadne osoby");
     } else {
-        const Real6 persons = l.Persons * calc.PersonHeat;
-        out.Line("Osoby:" + Fix(l.Persons, 6, 1) + " *" + Fix(calc.PersonHeat, 4, 1) +
+        const Real6 persons = l.Persons * calc.room.personHeat;
+        out.Line("Osoby:" + Fix(l.Persons, 6, 1) + " *" + Fix(calc.room.personHeat, 4, 1) +
                  " W =" + Fix(persons, 8, 1) + Period(l.PersonsFrom, l.PersonsTo));
     }
 
@@ -117,17 +117,17 @@ void WriteRoomHourHeader(ReportWriter& out) {
 }
 
 void WriteRoomMaxima(ReportWriter& out, const CalcState& calc) {
-    if (!calc.AccumulationOn) {
-        out.Line("celk. max. zatez pro dimenzovani je" + Fix(calc.RoomMaxLoad, 8, 0) + " W  v" +
-                 Int(calc.RoomMaxHour, 3) + " hod");
+    if (!calc.room.accumulationOn) {
+        out.Line("celk. max. zatez pro dimenzovani je" + Fix(calc.room.maxLoad, 8, 0) + " W  v" +
+                 Int(calc.room.maxHour, 3) + " hod");
         out.Line("S akumulaci neni pocitano");
         return;
     }
-    out.Line("celk. max. zatez je" + Fix(calc.RoomMaxLoad, 8, 0) +
-             " W, snizeni vlivem akumulace je" + Fix(calc.AccumReduction, 6, 0) + " W");
-    if (calc.AccumReduction != 0.0)
-        out.Line("cel. max. zatez pro dimenzovani je" + Fix(calc.DesignLoad, 8, 0) + " W  v" +
-                 Int(calc.DesignHour, 3) + " hod");
+    out.Line("celk. max. zatez je" + Fix(calc.room.maxLoad, 8, 0) +
+             " W, snizeni vlivem akumulace je" + Fix(calc.room.accumReduction, 6, 0) + " W");
+    if (calc.room.accumReduction != 0.0)
+        out.Line("cel. max. zatez pro dimenzovani je" + Fix(calc.room.designLoad, 8, 0) + " W  v" +
+                 Int(calc.room.designHour, 3) + " hod");
 }
 
 // The room's hour table and its maxima, on a second page when it does not fit on the first.
@@ -144,9 +144,9 @@ int WriteRoomResultsPage(ReportWriter& out, const Input& input, const CalcState&
     for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour) {
         const auto h = static_cast<std::size_t>(hour);
         out.Line(Int(ClockHour(calc, static_cast<std::uint8_t>(hour)), 3) +
-                 Fix(calc.RoomQor[h], 12, 0) + Fix(calc.RoomQok[h], 12, 0) +
-                 Fix(calc.RoomQsk[h], 12, 0) + Fix(calc.RoomQvnitr[h], 12, 0) +
-                 Fix(calc.RoomQcelk[h], 13, 0));
+                 Fix(calc.room.qor[h], 12, 0) + Fix(calc.room.qok[h], 12, 0) +
+                 Fix(calc.room.qsk[h], 12, 0) + Fix(calc.room.qvnitr[h], 12, 0) +
+                 Fix(calc.room.qcelk[h], 13, 0));
     }
     out.Line("");
     WriteRoomMaxima(out, calc);

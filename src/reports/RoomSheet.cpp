@@ -3,6 +3,7 @@
 #include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/ProjectCalculation.h"
+#include "calc/RoomResult.h"
 #include "calc/WindowGain.h"
 #include "model/RoomTurn.h"
 #include "reports/DocumentText.h"
@@ -41,21 +42,21 @@ std::vector<BreakdownLine> LoadsAt(const ProjectRoom& room, const RoomResult& re
         else
             walls += qsk;
     }
-    const double sun = c.RoomQor[h]; // W, the sun through the glass
+    const double sun = c.room.qor[h]; // W, the sun through the glass
     std::vector<BreakdownLine> lines = {{"Stěny", walls},
                                         {"Střechy", roofs},
                                         {"Vnitřní stěny", inner},
                                         {"Okna: sluneční záření", sun}};
     // The mass stores what of the sun rises above the radiation peak less the reduction, W.
-    if (c.AccumulationOn)
+    if (c.room.accumulationOn)
         lines.push_back(
             {"Okna: snížení akumulací", CutRadiation(c, static_cast<CalcHour>(h)) - sun});
-    lines.push_back({"Okna: prostup tepla", c.RoomQok[h]});
+    lines.push_back({"Okna: prostup tepla", c.room.qok[h]});
     const bool internal = result.input.Parameters.ComputeInternalLoads();
-    lines.push_back({"Osoby", internal ? double(c.PersonsQ[h]) : 0.0});
-    lines.push_back({"Osvětlení", internal ? double(c.LightQ[h]) : 0.0});
-    lines.push_back({"Technologie", internal ? double(c.TechQ[h]) : 0.0});
-    lines.push_back({"Jiná zátěž", internal ? double(c.OtherQ[h]) : 0.0});
+    lines.push_back({"Osoby", internal ? double(c.room.persons[h]) : 0.0});
+    lines.push_back({"Osvětlení", internal ? double(c.room.light[h]) : 0.0});
+    lines.push_back({"Technologie", internal ? double(c.room.tech[h]) : 0.0});
+    lines.push_back({"Jiná zátěž", internal ? double(c.room.other[h]) : 0.0});
     return lines;
 }
 
@@ -99,34 +100,26 @@ RoomSheet MakeRoomSheet(const ProjectRoom& room, const RoomResult& result) {
     s.internalLoads = result.input.Parameters.ComputeInternalLoads();
     for (int hour = FirstHour(c); hour <= LastHour(c); ++hour) {
         const auto h = static_cast<std::size_t>(hour);
-        s.hours.push_back({ClockHour(c, static_cast<std::uint8_t>(hour)), c.RoomQor[h],
-                           c.RoomQok[h], c.RoomQsk[h], c.RoomQvnitr[h], c.RoomQcelk[h]});
+        s.hours.push_back({ClockHour(c, static_cast<std::uint8_t>(hour)), c.room.qor[h],
+                           c.room.qok[h], c.room.qsk[h], c.room.qvnitr[h], c.room.qcelk[h]});
     }
-    s.maxLoad = c.RoomMaxLoad;
-    s.maxHour = c.RoomMaxHour;
-    s.accumulation = c.AccumulationOn;
-    s.reduction = c.AccumReduction;
+    s.maxLoad = c.room.maxLoad;
+    s.maxHour = c.room.maxHour;
+    s.accumulation = c.room.accumulationOn;
+    s.reduction = c.room.accumReduction;
     const DesignPoint design = RoomDesignValue(c);
     s.designValue = design.value;
     s.designHour = design.hour;
-    s.designLoadDiffers = c.AccumulationOn && c.AccumReduction != 0.0 &&
-                          (design.value != c.DesignLoad || design.hour != c.DesignHour);
-    s.designLoad = c.DesignLoad;
-    s.designLoadHour = c.DesignHour;
+    s.designLoadDiffers = c.room.accumulationOn && c.room.accumReduction != 0.0 &&
+                          (design.value != c.room.designLoad || design.hour != c.room.designHour);
+    s.designLoad = c.room.designLoad;
+    s.designLoadHour = c.room.designHour;
     s.loadPerArea = LoadPerArea(s.designValue, room.FloorArea);
     s.breakdown.clockHour = s.designHour;
     s.breakdown.lines = LoadsAt(room, result, CalcHourOf(c, s.designHour));
     s.areas = AreasOf(room);
     s.chart = DocumentChart(RoomHourChart(result.input, c));
     return s;
-}
-
-std::optional<RoomSheet> GoverningRoomSheet(const ProjectRoom& room, const TParameters& parameters,
-                                            const std::vector<RoomMonth>& months) {
-    if (months.empty()) return std::nullopt;
-    const int governing = months[GoverningMonth(months)].month;
-    return MakeRoomSheet(room,
-                         CalculateRoomForMonth(room, parameters, governing, KeepElements::No));
 }
 
 } // namespace dvor

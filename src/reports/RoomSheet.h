@@ -1,7 +1,5 @@
 #pragma once
 
-#include "calc/ProjectCalculation.h"
-#include "calc/RoomResult.h"
 #include "model/Project.h"
 #include "reports/LoadChart.h"
 
@@ -10,6 +8,8 @@
 #include <vector>
 
 namespace dvor {
+
+struct RoomResult;
 
 // What the typeset project report shows of a room calculated for its governing month, as
 // values: the hourly table, the maximum and the design value, the loads at the design hour
@@ -78,9 +78,5 @@ RoomAreas AreasOf(const ProjectRoom& room);
 // The sheet of a room from its calculation for one month (the room's elements in the
 // calculation's facade list, in order).
 RoomSheet MakeRoomSheet(const ProjectRoom& room, const RoomResult& result);
-
-// The sheet of a room in its governing month among its months; none when it has no month.
-std::optional<RoomSheet> GoverningRoomSheet(const ProjectRoom& room, const TParameters& parameters,
-                                            const std::vector<RoomMonth>& months);
 
 } // namespace dvor

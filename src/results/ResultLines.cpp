@@ -37,42 +37,43 @@ std::string MaxHourText(int hour) {
 }
 
 TResultLines BuildFacadeResultLines(const CalcState& c) {
-    const int hours = c.HourTo - c.HourFrom + 1;
+    const int hours = c.inputs.hourTo - c.inputs.hourFrom + 1;
     TResultLines lines = FixedLines(static_cast<std::size_t>(std::max(hours, 0)));
-    lines[2] = " Maximalni celkova zatez teto fasady je" + LoadText(c.FacadeMaxLoad) + " W  v" +
-               MaxHourText(c.FacadeMaxHour) + " hod";
+    lines[2] = " Maximalni celkova zatez teto fasady je" + LoadText(c.element.maxLoad) + " W  v" +
+               MaxHourText(c.element.maxHour) + " hod";
     lines[6] = " hodina      Qor [W]    Qok [W]    Qsk [W]    Qcelk [W]";
     lines[7] = " " + std::string(54, '_');
-    for (int h = std::max(c.HourFrom, 0); h <= std::min(c.HourTo, 24); ++h) {
-        lines[static_cast<std::size_t>(9 + h - c.HourFrom)] =
-            "  " + HourText(c, h) + "       " + LoadText(c.FacadeQor[h]) + "   " +
-            LoadText(c.FacadeQok[h]) + "   " + LoadText(c.FacadeQsk[h]) + "     " +
-            LoadText(c.FacadeQcelk[h]);
+    for (int h = std::max(c.inputs.hourFrom, 0); h <= std::min(c.inputs.hourTo, 24); ++h) {
+        lines[static_cast<std::size_t>(9 + h - c.inputs.hourFrom)] =
+            "  " + HourText(c, h) + "       " + LoadText(c.element.qor[h]) + "   " +
+            LoadText(c.element.qok[h]) + "   " + LoadText(c.element.qsk[h]) + "     " +
+            LoadText(c.element.qcelk[h]);
     }
     return lines;
 }
 
 TResultLines BuildRoomResultLines(const CalcState& c) {
-    const int hours = c.HourTo - c.HourFrom + 1;
+    const int hours = c.inputs.hourTo - c.inputs.hourFrom + 1;
     TResultLines lines = FixedLines(static_cast<std::size_t>(std::max(hours, 0)));
-    if (!c.AccumulationOn) {
-        lines[2] = " Celkova max. zatez mistnosti pro dimenzovani je" + LoadText(c.RoomMaxLoad) +
-                   " W  v" + MaxHourText(c.RoomMaxHour) + " hod";
+    if (!c.room.accumulationOn) {
+        lines[2] = " Celkova max. zatez mistnosti pro dimenzovani je" + LoadText(c.room.maxLoad) +
+                   " W  v" + MaxHourText(c.room.maxHour) + " hod";
         lines[3] = " S akumulaci neni pocitano";
     } else {
-        lines[2] = " Celkova max. zatez mistnosti je" + LoadText(c.RoomMaxLoad) + " W";
-        lines[3] = " Snizeni vlivem akumulace je" + ReductionText(c.AccumReduction) + " W";
-        if (c.AccumReduction.Value() != 0.0)
-            lines[4] = " Celkova max. zatez mistnosti pro dimenzovani je" + LoadText(c.DesignLoad) +
-                       " W  v" + MaxHourText(c.DesignHour) + " hod";
+        lines[2] = " Celkova max. zatez mistnosti je" + LoadText(c.room.maxLoad) + " W";
+        lines[3] = " Snizeni vlivem akumulace je" + ReductionText(c.room.accumReduction) + " W";
+        if (c.room.accumReduction.Value() != 0.0)
+            lines[4] = " Celkova max. zatez mistnosti pro dimenzovani je" +
+                       LoadText(c.room.designLoad) + " W  v" + MaxHourText(c.room.designHour) +
+                       " hod";
     }
     lines[6] = " hodina     Qor [W]    Qok [W]    Qsk [W]   Qvnitr [W]    Qcelk [W]";
     lines[7] = " " + std::string(66, '_');
-    for (int h = std::max(c.HourFrom, 0); h <= std::min(c.HourTo, 24); ++h) {
-        lines[static_cast<std::size_t>(9 + h - c.HourFrom)] =
-            "  " + HourText(c, h) + "     " + LoadText(c.RoomQor[h]) + "   " +
-            LoadText(c.RoomQok[h]) + "   " + LoadText(c.RoomQsk[h]) + "     " +
-            LoadText(c.RoomQvnitr[h]) + "     " + LoadText(c.RoomQcelk[h]);
+    for (int h = std::max(c.inputs.hourFrom, 0); h <= std::min(c.inputs.hourTo, 24); ++h) {
+        lines[static_cast<std::size_t>(9 + h - c.inputs.hourFrom)] =
+            "  " + HourText(c, h) + "     " + LoadText(c.room.qor[h]) + "   " +
+            LoadText(c.room.qok[h]) + "   " + LoadText(c.room.qsk[h]) + "     " +
+            LoadText(c.room.qvnitr[h]) + "     " + LoadText(c.room.qcelk[h]);
     }
     return lines;
 }

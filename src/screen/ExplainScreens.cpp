@@ -21,7 +21,7 @@ constexpr int kWidth = 74; // the longest chain line, its margin, the frame and 
 
 // The calculation hour of the hour line at the place given, when it is one.
 std::optional<CalcHour> HourAt(const CalcState& calc, int place) {
-    const int hour = calc.HourFrom + place;
+    const int hour = calc.inputs.hourFrom + place;
     if (place < 0 || hour < FirstHour(calc) || hour > LastHour(calc)) return std::nullopt;
     return static_cast<CalcHour>(hour);
 }
@@ -79,7 +79,7 @@ bool ExplainScreens::HandleCommand(const TEvent& event) {
         const std::optional<CalcHour> hour = HourAt(s_.calc, event.message.infoInt);
         if (hour)
             Open(program_, TExplainWindow::Kind::Element,
-                 ExplainElementHour(s_.input, s_.calc, *hour));
+                 ExplainElementHour(s_.input, s_.calc.inputs, s_.calc.element, *hour));
         return true;
     }
     // The room window may show another month than the room's own.

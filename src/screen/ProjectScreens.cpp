@@ -1,13 +1,13 @@
 #include "screen/ProjectScreens.h"
 
-#include "screen/AirWindows.h"
-#include "study/ProjectAir.h"
-#include "study/ProjectCharts.h"
-#include "study/ProjectRooms.h"
-#include "screen/ProjectWindows.h"
 #include "help/HelpContexts.h"
 #include "results/ChartView.h"
 #include "results/ListWindow.h"
+#include "screen/AirWindows.h"
+#include "screen/ProjectWindows.h"
+#include "study/ProjectAir.h"
+#include "study/ProjectCharts.h"
+#include "study/ProjectMonths.h"
 #include "term/Keys.h"
 #include "tv/DeskTop.h"
 #include "tv/Program.h"
@@ -23,12 +23,17 @@ constexpr int kBuildingListRows = 14;
 
 } // namespace
 
+const KeptProjectMonths& ProjectScreens::Kept() {
+    s_.projectMonths.Follow(s_.project.project, s_.input.Parameters);
+    return s_.projectMonths;
+}
+
 void ProjectScreens::OpenRooms() {
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::ProjectRooms);
     const int focused = open ? open->List()->Focused() : 0;
     auto window = std::make_unique<TListWindow>(
         TListWindow::Kind::ProjectRooms, CentredWindow(program_, 76, 20), "Mistnosti projektu",
-        ProjectRoomsContent(s_.project.project, s_.input.Parameters, s_.memory.projectRoom),
+        ProjectRoomsContent(s_.project.project, Kept().Rooms(), s_.memory.projectRoom),
         std::vector<TListKey>{{Keys::kbEnter, cmProjectRoomOpen},
                               {Keys::kbIns, cmProjectRoomCopy},
                               {Keys::kbDel, cmProjectRoomDelete},
@@ -46,7 +51,7 @@ void ProjectScreens::OpenBuilding() {
         return;
     }
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Building);
-    const BuildingLoad building = BuildingMonths(s_.project.project, s_.input.Parameters);
+    const BuildingLoad& building = Kept().Building();
     auto window = std::make_unique<TListWindow>(TListWindow::Kind::Building, WideWindow(program_),
                                                 "Prehled budovy", BuildingContent(building),
                                                 std::vector<TListKey>{}, hcBuildingOverview);
@@ -80,7 +85,7 @@ void ProjectScreens::OpenAirSystems(std::size_t chartRow) {
     TListWindow* open = FindListWindow(*program_.DeskTop(), TListWindow::Kind::AirSystems);
     const Project& project = s_.project.project;
     // Over the twelve months, as the building's overview.
-    const ProjectAir air = AirOfProject(project, s_.input.Parameters, AllMonths(), 0);
+    const ProjectAir air = AirOfProject(project, s_.input.Parameters, StudyMonths(std::nullopt), 0);
     const std::vector<LoadChart> charts = SystemCharts(project.Rooms.front().Job, air.systems);
     const std::size_t shown = std::min(chartRow, charts.size() - 1);
     auto window = std::make_unique<TListWindow>(
@@ -121,12 +126,12 @@ void ProjectScreens::Refresh() {
     TDeskTop& desk = *program_.DeskTop();
     if (TListWindow* w = FindListWindow(desk, TListWindow::Kind::ProjectRooms))
         w->List()->SetContent(
-            ProjectRoomsContent(s_.project.project, s_.input.Parameters, s_.memory.projectRoom));
+            ProjectRoomsContent(s_.project.project, Kept().Rooms(), s_.memory.projectRoom));
     if (TListWindow* w = FindListWindow(desk, TListWindow::Kind::Building)) {
         if (s_.project.project.Rooms.empty()) {
             desk.Delete(w);
         } else {
-            const BuildingLoad building = BuildingMonths(s_.project.project, s_.input.Parameters);
+            const BuildingLoad& building = Kept().Building();
             w->List()->SetContent(BuildingContent(building));
             if (auto* chart = dynamic_cast<TChartView*>(w->Below()))
                 chart->SetChart(BuildingPeakMonthChart(s_.project.project, building));
@@ -185,8 +190,8 @@ bool ProjectScreens::HandleCommand(const TEvent& event) {
         if (commands_.CopyProjectRoom(row))
             if (TListWindow* w =
                     FindListWindow(*program_.DeskTop(), TListWindow::Kind::ProjectRooms)) {
-                w->List()->SetContent(ProjectRoomsContent(s_.project.project, s_.input.Parameters,
-                                                          s_.memory.projectRoom));
+                w->List()->SetContent(
+                    ProjectRoomsContent(s_.project.project, Kept().Rooms(), s_.memory.projectRoom));
                 w->List()->FocusRow(static_cast<int>(row) + 1);
             }
         return true;

@@ -32,6 +32,9 @@ class ProjectScreens {
     bool SummaryInFront() const;
 
   private:
+    // The project's rooms over the months and the building, brought up to the project as it
+    // is now.
+    const KeptProjectMonths& Kept();
     // The windows of the systems after the systems or the air changed.
     void RefreshSystems();
     TProgram& program_;

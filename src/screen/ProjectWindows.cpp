@@ -2,8 +2,6 @@
 
 #include "reports/ReportText.h"
 #include "screen/RoomWindows.h"
-#include "study/ProjectMonths.h"
-#include "study/ProjectRooms.h"
 #include "text/CodePage.h"
 #include "text/NumberFormat.h"
 
@@ -38,14 +36,14 @@ void AddWrapped(std::vector<std::string>& rows, const std::string& line, int wid
 
 } // namespace
 
-TListContent ProjectRoomsContent(const Project& project, const TParameters& parameters,
+TListContent ProjectRoomsContent(const Project& project,
+                                 const std::vector<std::vector<RoomMonth>>& roomMonths,
                                  std::optional<std::size_t> opened) {
     TListContent c;
     c.header = {"   Mistnost            Prvku  Mesic    Navrh. [W]  Rozhoduje    m2  W/m2"};
-    const ProjectMonths all = CalculateProjectMonths(project, parameters, {AllMonths()});
-    for (std::size_t i = 0; i < project.Rooms.size(); ++i) {
+    for (std::size_t i = 0; i < project.Rooms.size() && i < roomMonths.size(); ++i) {
         const ProjectRoom& room = project.Rooms[i];
-        const std::vector<RoomMonth>& months = all.rooms[i];
+        const std::vector<RoomMonth>& months = roomMonths[i];
         const RoomMonth& governing = months[GoverningMonth(months)];
         const std::string name = room.Room.RoomName.empty() ? "(bez oznaceni)" : room.Room.RoomName;
         // The room's own month beside the design value of the month that governs it, and that

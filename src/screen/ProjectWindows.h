@@ -11,8 +11,10 @@ namespace dvor {
 
 // The texts of the project's windows.
 
-// One row per room: name, number of elements, own month, design value, governing month.
-TListContent ProjectRoomsContent(const Project& project, const TParameters& parameters,
+// One row per room: name, number of elements, own month, design value, governing month; from
+// each room's months (in the project's order).
+TListContent ProjectRoomsContent(const Project& project,
+                                 const std::vector<std::vector<RoomMonth>>& months,
                                  std::optional<std::size_t> opened);
 
 // One row per month: the building's peak and its hour, the sum of the rooms' design values and

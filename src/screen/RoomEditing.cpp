@@ -91,7 +91,7 @@ void RoomEditing::KeepRunningNumber() {
 void RoomEditing::Recalculate(std::size_t shown) {
     KeepRunningNumber();
     if (!input_.Parameters.ComputeInternalLoads()) ClearInternalLoads(input_);
-    calc_.AccumulationOn = HasAccumulation(input_.Room);
+    calc_.room.accumulationOn = HasAccumulation(input_.Room);
     RebuildRoom(input_, calc_, room_, memory_.elements, shown);
     if (HasElements()) {
         const std::size_t index =

@@ -15,8 +15,8 @@ StartUpResult StartSession(Session& s, const std::vector<std::string>& args,
                            const std::string& configFile) {
     StartUpResult result;
     s.flow = WorkflowState{};
-    s.calc.AccumulationOn = false;
-    s.calc.DesignHour = 0;
+    s.calc.room.accumulationOn = false;
+    s.calc.room.designHour = 0;
 
     // A file that exists but failed to load is noted, and the start-up says once where its
     // old content will be kept.

@@ -10,6 +10,7 @@
 #include "screen/ScreenProject.h"
 #include "screen/UnreadFiles.h"
 #include "screen/WorkflowState.h"
+#include "study/KeptProjectMonths.h"
 #include "study/RoomMemory.h"
 #include "sys/Printer.h"
 
@@ -32,6 +33,8 @@ struct Session {
     RoomMemory memory;
     // The project of rooms the screen works on.
     ScreenProject project;
+    // Its rooms over the twelve months and the building, as the project's windows read them.
+    KeptProjectMonths projectMonths;
     // The month the room's result window shows when it is not the room's own; the room's
     // chart and the chains of its hours follow it.
     std::optional<MonthView> monthShown;

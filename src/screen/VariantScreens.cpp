@@ -10,7 +10,10 @@
 #include "screen/Commands.h"
 #include "screen/RoomScreens.h"
 #include "study/Advisor.h"
-#include "study/ProjectRooms.h"
+#include "study/KeptProjectMonths.h"
+#include "model/RoomRecords.h"
+#include "study/MonthSweep.h"
+#include "study/RoomMemory.h"
 #include "study/VariantStudy.h"
 #include "term/Keys.h"
 #include "text/NumberFormat.h"
@@ -256,15 +259,26 @@ void VariantScreens::Say(const std::string& text) {
 
 TListContent VariantScreens::Content() {
     const Project& p = s_.project.project;
-    auto compared = CompareVariants(p, s_.input.Parameters, {}, std::nullopt, 0);
-    if (auto* c = std::get_if<VariantComparison>(&compared)) return VariantsContent(*c);
-    // Without variants the base alone, as the building's overview has it; a variant that
-    // cannot be applied (the rooms changed under it) names its fault in the footer.
-    VariantComparison base;
-    base.base.building = BuildingMonths(p, s_.input.Parameters);
-    TListContent content = VariantsContent(base);
-    if (!p.Variants.empty())
-        content.footer = " " + std::get<std::vector<std::string>>(compared).front();
+    KeptProjectMonths& kept = s_.projectMonths;
+    kept.Follow(p, s_.input.Parameters);
+    if (compared_ && compared_->generation == kept.Generation() &&
+        compared_->variants == p.Variants)
+        return compared_->content;
+    // The variants over the twelve months, beside the base's rooms as the screen keeps them.
+    auto compared = CompareVariants(p, s_.input.Parameters, {}, std::nullopt, 0, &kept.Rooms());
+    TListContent content;
+    if (auto* c = std::get_if<VariantComparison>(&compared)) {
+        content = VariantsContent(*c);
+    } else {
+        // Without variants the base alone, as the building's overview has it; a variant that
+        // cannot be applied (the rooms changed under it) names its fault in the footer.
+        VariantComparison base;
+        base.base.building = kept.Building();
+        content = VariantsContent(base);
+        if (!p.Variants.empty())
+            content.footer = " " + std::get<std::vector<std::string>>(compared).front();
+    }
+    compared_ = Compared{kept.Generation(), p.Variants, content};
     return content;
 }
 

@@ -6,7 +6,10 @@
 #include "screen/Session.h"
 #include "tv/Event.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace dvor {
 
@@ -40,6 +43,14 @@ class VariantScreens {
     // The advice the window shows, and whose room it is (empty: the building).
     Advice advice_;
     std::string adviceRoom_;
+    // The list as last made, with the rooms' results and the variants it was made from: the
+    // variants are compared again when either changes, not at every refresh.
+    struct Compared {
+        std::uint64_t generation = 0;
+        std::vector<Variant> variants;
+        TListContent content;
+    };
+    std::optional<Compared> compared_;
 };
 
 } // namespace dvor

@@ -110,7 +110,7 @@ StepOutcome Workflow::RoomStep() {
     }
     if (!done) {
         // Even a cancelled room takes the switch from the room's data as they stand.
-        calc_.AccumulationOn = HasAccumulation(input_.Room);
+        calc_.room.accumulationOn = HasAccumulation(input_.Room);
         return StepOutcome::Cancelled;
     }
     CopyOperatingHours(input_);
@@ -123,7 +123,7 @@ StepOutcome Workflow::RoomStep() {
         }
     }
     if (!done) {
-        calc_.AccumulationOn = HasAccumulation(input_.Room);
+        calc_.room.accumulationOn = HasAccumulation(input_.Room);
         return StepOutcome::Cancelled;
     }
     StartRoom(input_, calc_, room_);

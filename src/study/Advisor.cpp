@@ -3,7 +3,7 @@
 #include "calc/OrderedParallel.h"
 #include "model/VariantEdit.h"
 #include "reports/VariantFormats.h"
-#include "study/RoomsByMonths.h"
+#include "study/ProjectMonths.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +35,16 @@ struct RoomStudy {
     std::vector<RoomMonth> base;
     std::array<std::optional<std::vector<RoomMonth>>, kLevers.size()> everywhere;
 };
+
+// The room over the months on the calling thread (the advisor's pool runs rooms, not months),
+// with the run's shared tables when given.
+std::vector<RoomMonth> MonthsOfRoom(const ProjectRoom& room, const TParameters& parameters,
+                                    const std::vector<int>& months, SharedTables* shared) {
+    ProjectMonthsRun run{months, 1};
+    run.buildingSums = false;
+    run.shared = shared;
+    return std::move(CalculateProjectMonths(OneRoom(room), parameters, run).rooms.front());
+}
 
 LeverEffect Effect(Lever lever, int element, const std::string& name, const RoomMonth& before,
                    const RoomMonth& after) {

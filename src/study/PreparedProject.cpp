@@ -7,8 +7,9 @@
 namespace dvor {
 
 std::variant<PreparedProject, std::vector<std::string>>
-PrepareProject(const std::string& projectFile, const std::string& config, bool configNamed) {
-    ProjectReadResult read = ReadProjectFile(projectFile);
+PrepareProject(const std::string& projectFile, const std::string& config, bool configNamed,
+               ProjectRoomTaker* taker) {
+    ProjectReadResult read = ReadProjectFile(projectFile, taker);
     if (!read.project) {
         // The reader names the file as given; standard error gets it quoted.
         const std::string prefix = projectFile + ": ";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/ProjectCalculation.h"
+#include "files/ProjectFile.h"
 #include "model/Project.h"
 
 #include <string>
@@ -17,8 +18,9 @@ struct PreparedProject {
 
 // The project file read and its parameters found, from the configuration `config` (a named
 // one when `configNamed`) when the project has none; or the lines for standard error, one per
-// fault.
+// fault. Each sound room is handed to `taker` too as it is read, when there is one.
 std::variant<PreparedProject, std::vector<std::string>>
-PrepareProject(const std::string& projectFile, const std::string& config, bool configNamed);
+PrepareProject(const std::string& projectFile, const std::string& config, bool configNamed,
+               ProjectRoomTaker* taker = nullptr);
 
 } // namespace dvor

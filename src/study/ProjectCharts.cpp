@@ -1,7 +1,5 @@
 #include "study/ProjectCharts.h"
 
-#include "study/ProjectMonths.h"
-
 namespace dvor {
 
 namespace {
@@ -42,13 +40,6 @@ ProjectCharts ChartsOfBuilding(const TJobData& job, const BuildingLoad& load) {
     charts.months = BuildingMonthChart(titles, peaks);
     charts.building = BuildingPeakMonthChart(job, load);
     return charts;
-}
-
-ProjectCharts MakeProjectCharts(const PreparedProject& prepared,
-                                const std::optional<std::vector<int>>& asked, unsigned threads) {
-    const ProjectMonths months = CalculateProjectMonths(prepared.project, prepared.parameters,
-                                                        {StudyMonths(asked), threads});
-    return ChartsOfBuilding(prepared.project, months.building);
 }
 
 } // namespace dvor

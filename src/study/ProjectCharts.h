@@ -26,9 +26,4 @@ ProjectCharts ChartsOfBuilding(const TJobData& job, const BuildingLoad& load);
 LoadChart BuildingPeakMonthChart(const Project& project, const BuildingLoad& load);
 LoadChart BuildingPeakMonthChart(const TJobData& job, const BuildingLoad& load);
 
-// Both charts of the prepared project over the months asked (all twelve when none were), on
-// `threads` threads (0: all cores).
-ProjectCharts MakeProjectCharts(const PreparedProject& prepared,
-                                const std::optional<std::vector<int>>& months, unsigned threads);
-
 } // namespace dvor

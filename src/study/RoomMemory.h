@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calc/CalcState.h"
-#include "calc/RoomFacades.h"
+#include "calc/RoomRebuild.h"
 #include "model/Input.h"
 #include "model/Project.h"
+#include "model/RoomRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,31 +32,5 @@ struct RoomMemory {
     // element follows the running number.
     std::optional<std::int32_t> runningNumber;
 };
-
-// The element the input records now describe, with its number.
-RoomElement CaptureElement(const Input& input, ElementKind kind);
-
-// The element's number and the name the lists show.
-std::int32_t ElementNumber(const RoomElement& element);
-const std::string& ElementName(const RoomElement& element);
-
-// Puts an element's records into the input as its dialogs show them: an outer facade's
-// facade, window and wall, an inner wall's own record (the window and wall stay).
-void ApplyElement(Input& input, const RoomElement& element);
-
-// The room computed again from its elements over the room data now in the input: the room
-// tables and results, the facade list, and the facade tables of element `facadeShown` (the
-// last one when out of range). The input's facade records end as those of that element, its
-// number included.
-void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
-                 const std::vector<RoomElement>& elements, std::size_t facadeShown = SIZE_MAX);
-
-// The results of one element alone, over the room data of the input: its facade maximum and
-// hour are what the element list shows.
-struct ElementPeak {
-    double load = 0.0;
-    int hour = 0; // clock hour
-};
-ElementPeak PeakOfElement(const Input& input, const RoomElement& element);
 
 } // namespace dvor

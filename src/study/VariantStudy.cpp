@@ -1,6 +1,6 @@
 #include "study/VariantStudy.h"
 
-#include "study/RoomsByMonths.h"
+#include "study/ProjectMonths.h"
 
 #include <algorithm>
 #include <deque>
@@ -20,7 +20,8 @@ AppliedVariant ApplyVariant(const Project& project, std::size_t variant) {
 std::variant<VariantComparison, std::vector<std::string>>
 CompareVariants(const Project& project, const TParameters& parameters,
                 const std::vector<std::string>& names,
-                const std::optional<std::vector<int>>& months, unsigned threads) {
+                const std::optional<std::vector<int>>& months, unsigned threads,
+                const std::vector<std::vector<RoomMonth>>* base) {
     if (project.Variants.empty()) return std::vector<std::string>{"PROJEKT NEMA ZADNE VARIANTY"};
     std::vector<std::size_t> chosen;
     for (const std::string& name : names) {
@@ -39,10 +40,10 @@ CompareVariants(const Project& project, const TParameters& parameters,
     c.job = project.Rooms.empty() ? TJobData{} : project.Rooms.front().Job;
     for (const ProjectRoom& r : project.Rooms)
         c.roomNames.push_back(r.Room.RoomName);
-    std::vector<const ProjectRoom*> baseRooms;
-    for (const ProjectRoom& r : project.Rooms)
-        baseRooms.push_back(&r);
-    c.base.rooms = RoomsByMonths(baseRooms, parameters, studied, threads);
+    // The rooms' months alone: the buildings are added from them below.
+    ProjectMonthsRun run{studied, threads};
+    run.buildingSums = false;
+    c.base.rooms = base ? *base : CalculateProjectMonths(project, parameters, run).rooms;
     c.base.building = CoincidentLoad(c.base.rooms);
 
     // The variants in batches of about kBatchRooms changed rooms: a variant keeps the rooms a
@@ -71,7 +72,7 @@ CompareVariants(const Project& project, const TParameters& parameters,
                 }
         }
         const std::vector<std::vector<RoomMonth>> results =
-            RoomsByMonths(rooms, parameters, studied, threads);
+            CalculateProjectMonths(RoomsByPointer(rooms), parameters, run).rooms;
         for (std::size_t v = first; v < last; ++v) {
             const std::vector<std::optional<std::size_t>>& places = slot[v - first];
             VariantOutcome o;

@@ -215,6 +215,49 @@ TEST_F(ProjectBatchTest, ThreadCountDoesNotChangeTheOutput) {
     }
 }
 
+// The building's documents, calculated while the project is read, come out the same on any
+// number of threads, with the document's own parameters wherever they stand in it; a project
+// refused by what follows its rooms writes nothing, with the message of any other run.
+TEST_F(ProjectBatchTest, TheBuildingReadsItsRoomsWhereverTheParametersStand) {
+    const std::string rooms = ManyRooms();
+    const std::string parameters =
+        R"("parameters":{"Pollution":[2,2,2,2,2,2,2,2,2,2,2,2],"PageLength":65,"Options":3})";
+    const std::size_t roomsAt = rooms.find("\"rooms\"");
+    WriteText("first.json", rooms.substr(0, roomsAt) + parameters + "," + rooms.substr(roomsAt));
+    WriteText("after.json", rooms.substr(0, rooms.size() - 1) + "," + parameters + "}");
+    WriteText("none.json", rooms);
+    for (const std::string format : {"report", "json", "csv"}) {
+        std::vector<std::string> outputs;
+        for (const char* file : {"first.json", "after.json"})
+            for (const char* threads : {"0", "1", "3"}) {
+                const Result r = Run({"--project", file, "--report", "building", "--months", "all",
+                                      "--format", format, "--threads", threads});
+                ASSERT_EQ(r.status, 0) << r.err;
+                outputs.push_back(r.out);
+            }
+        for (const std::string& out : outputs)
+            EXPECT_EQ(out, outputs.front()) << format;
+        // The configuration's pollution gives another building.
+        const Result none = Run({"--project", "none.json", "--report", "building", "--months",
+                                 "all", "--format", format});
+        EXPECT_NE(none.out, outputs.front()) << format;
+    }
+
+    const std::string variant =
+        R"("variants":[{"name":"A","changes":[{"rooms":["X"],"kind":"room","set":{"Persons":2}}]}])";
+    WriteText("refused.json", rooms.substr(0, rooms.size() - 1) + "," + variant + "}");
+    WriteText("result.out", "kept");
+    const Result refused = Run({"--project", "refused.json", "--report", "building", "--months",
+                                "all", "-o", "result.out"});
+    const Result reference = Run({"--project", "refused.json", "--format", "json"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("/variants/0"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err, reference.err);
+    EXPECT_EQ(refused.out, "");
+    const auto kept = TempDir::Read(Path("result.out"));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "kept");
+}
+
 // The building's hours are the rooms' Qcelk added at the clock hours their JSON shows, and
 // its months the rooms' own when no sweep is asked for.
 TEST_F(ProjectBatchTest, BuildingAddsTheRoomsOfTheirOwnMonths) {

@@ -109,8 +109,9 @@ TEST(GbxmlConstructions, AConstructionWithoutALayerOfKnownMassIsNamed) {
     const GbxmlImportResult r = ImportGbxml(Building(airWall), {});
     ASSERT_TRUE(r.project) << r.refusal;
     EXPECT_NEAR(RoomNamed(*r.project, "Kancelar B").Room.SurroundMass, 10 * 160.0, 1e-6);
-    EXPECT_NE(GbxmlSummaryText(r.summary).find("construction \"airy\": no layer of known mass"),
-              std::string::npos)
+    EXPECT_NE(
+        GbxmlSummaryText(r.summary).find("konstrukce \"airy\": zadna vrstva se znamou hmotou"),
+        std::string::npos)
         << GbxmlSummaryText(r.summary);
 }
 
@@ -132,9 +133,8 @@ TEST(GbxmlConstructions, AConstructionWithoutUValueTakesItFromItsLayers) {
         }
     }
     EXPECT_TRUE(outer && floor);
-    EXPECT_NE(
-        GbxmlSummaryText(r.summary).find("construction \"wall\": U 0.658 W/m2K from the layers"),
-        std::string::npos)
+    EXPECT_NE(GbxmlSummaryText(r.summary).find("konstrukce \"wall\": U 0.658 W/m2K z vrstev"),
+              std::string::npos)
         << GbxmlSummaryText(r.summary);
 }
 
@@ -174,10 +174,10 @@ TEST(GbxmlConstructions, APlenumWithoutAConditionTypeStandsAboveTheRoomsAtItsTem
         EXPECT_FALSE(room.Elements[1].IsFacade());
         EXPECT_EQ(room.Elements[1].Inner.TempBehind, Real6(33.0)) << id;
         const std::string text = GbxmlSummaryText(r.summary, SummaryDetail::Surfaces);
-        EXPECT_NE(text.find("has no conditionType and is a plenum: taken as unconditioned"),
+        EXPECT_NE(text.find("prostor bez conditionType je plenum: bere se jako neklimatizovany"),
                   std::string::npos)
             << text;
-        EXPECT_NE(text.find("mimo mistnosti \"roof\": of an unconditioned space"),
+        EXPECT_NE(text.find("mimo mistnosti \"roof\": neklimatizovaneho prostoru"),
                   std::string::npos)
             << text;
     }
@@ -211,23 +211,23 @@ TEST(GbxmlConstructions, ImplausibleValuesAndTheDefaultsTakenAreSaidOnce) {
             ++n;
         return n;
     };
-    EXPECT_EQ(count("the file lies at 4.7\xC2\xB0 S; the method calculates the sun at "
-                    "50\xC2\xB0 N"),
+    EXPECT_EQ(count("budova lezi na 4.7\xC2\xB0 j. s.; metoda pocita slunce na "
+                    "50\xC2\xB0 s. s."),
               1u)
         << text;
-    EXPECT_EQ(count("no Elevation: Altitude 200 m, the room default"), 1u) << text;
+    EXPECT_EQ(count("bez Elevation: Altitude 200 m, vychozi hodnota mistnosti"), 1u) << text;
     EXPECT_EQ(count("DesignCoolT 40 \xC2\xB0"
-                    "C lies outside 18 to 32 \xC2\xB0"
+                    "C lezi mimo 18 az 32 \xC2\xB0"
                     "C"),
               1u)
         << text;
-    EXPECT_EQ(count("the space is 30.0 m high (Volume / Area): more than 6 m"), 1u) << text;
-    EXPECT_EQ(count("no DesignCoolT: IndoorTemp 26 \xC2\xB0"
-                    "C, the room default"),
+    EXPECT_EQ(count("prostor je vysoky 30.0 m (Volume / Area): vice nez 6 m"), 1u) << text;
+    EXPECT_EQ(count("bez DesignCoolT: IndoorTemp 26 \xC2\xB0"
+                    "C, vychozi hodnota mistnosti"),
               1u)
         << text;
     // 4000 W of equipment on 10 m2 is above 250 W/m2 in every month.
-    EXPECT_EQ(count("W/m2 of floor: more than 250 W/m2"), 1u) << text;
+    EXPECT_EQ(count("W/m2 podlahy: vice nez 250 W/m2"), 1u) << text;
     EXPECT_GT(r.summary.rooms[0].designValue, 2500.0);
     EXPECT_GE(r.summary.rooms[0].designMonth, 1);
 }
@@ -257,10 +257,10 @@ TEST(GbxmlConstructions, ElementsUnderOneSquareMetreMergeIntoAlikeOnes) {
     EXPECT_EQ(merged.summary.rooms[0].merged, 2);
     // The JSON tells the merge; the text's table counts it in the room's line, not as a point
     // to act on.
-    EXPECT_NE(GbxmlSummaryJson(merged.summary).find("2 elements under 1 m2 merged"),
+    EXPECT_NE(GbxmlSummaryJson(merged.summary).find("2 prvku pod 1 m2 slouceno"),
               std::string::npos);
     const std::string text = GbxmlSummaryText(merged.summary);
-    EXPECT_EQ(text.find("2 elements under 1 m2 merged"), std::string::npos) << text;
+    EXPECT_EQ(text.find("2 prvku pod 1 m2 slouceno"), std::string::npos) << text;
     const std::size_t line = text.find("\n\"Kancelar\" ");
     ASSERT_NE(line, std::string::npos) << text;
     std::istringstream row(text.substr(line + 11, text.find('\n', line + 1) - line - 11));

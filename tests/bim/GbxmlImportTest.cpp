@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,16 @@ Areas AreasOf(const ProjectRoom& room) {
         a.glass += e.Window.GlassWidth * e.Window.GlassHeight * e.Window.WindowCount;
     }
     return a;
+}
+
+// Whether a named note whose text holds `text` names `name`.
+bool NamedIn(const std::vector<GbxmlNamedNote>& notes, const std::string& text,
+             const std::string& name) {
+    for (const GbxmlNamedNote& note : notes)
+        if (note.text.find(text) != std::string::npos &&
+            std::find(note.named.begin(), note.named.end(), name) != note.named.end())
+            return true;
+    return false;
 }
 
 bool Mentions(const std::vector<std::string>& lines, const std::string& text) {
@@ -142,13 +153,13 @@ TEST(GbxmlImport, TheImportedRoomLoadsAsTheRoomTypedByHand) {
     EXPECT_EQ(imported.Loads.PersonsTo, 17);
     EXPECT_EQ(imported.Loads.TechFrom, 8); // no such schedule: the operating hours
     EXPECT_EQ(imported.Loads.TechTo, 18);
-    const RoomResult a = CalculateRoomForMonth(imported, TParameters{}, 7, KeepElements::No);
-    const RoomResult b = CalculateRoomForMonth(typed, TParameters{}, 7, KeepElements::No);
-    for (std::size_t h = 0; h < a.calc.RoomQcelk.size(); ++h) {
-        EXPECT_DOUBLE_EQ(a.calc.RoomQcelk[h], b.calc.RoomQcelk[h]) << "hour " << h;
-        EXPECT_DOUBLE_EQ(a.calc.RoomQvnitr[h], b.calc.RoomQvnitr[h]) << "hour " << h;
+    const RoomResult a = CalculateRoom(imported, TParameters{}, 7, KeepElements::No);
+    const RoomResult b = CalculateRoom(typed, TParameters{}, 7, KeepElements::No);
+    for (std::size_t h = 0; h < a.calc.room.qcelk.size(); ++h) {
+        EXPECT_DOUBLE_EQ(a.calc.room.qcelk[h], b.calc.room.qcelk[h]) << "hour " << h;
+        EXPECT_DOUBLE_EQ(a.calc.room.qvnitr[h], b.calc.room.qvnitr[h]) << "hour " << h;
     }
-    EXPECT_GT(*std::max_element(a.calc.RoomQcelk.begin(), a.calc.RoomQcelk.end()), 0.0);
+    EXPECT_GT(*std::max_element(a.calc.room.qcelk.begin(), a.calc.room.qcelk.end()), 0.0);
 }
 
 TEST(GbxmlImport, TheOptionsFillTheirFields) {
@@ -222,7 +233,7 @@ TEST(GbxmlImport, AFlatRoofFromItsPolygonIsASquareOfItsArea) {
     // No construction: the thickness of the options and the record defaults, told once.
     EXPECT_EQ(e.Wall.Thickness, Real6(0.3));
     EXPECT_EQ(e.Wall.WallU, Real6(0.5));
-    EXPECT_TRUE(Mentions(r.summary.notes, "surfaces without a construction: no U-value"));
+    EXPECT_TRUE(Mentions(r.summary.notes, "plochy bez konstrukce: bez U-value"));
 }
 
 TEST(GbxmlImport, InnerWallsStandOnlyBetweenAConditionedSpaceAndAnother) {
@@ -253,14 +264,14 @@ TEST(GbxmlImport, InnerWallsStandOnlyBetweenAConditionedSpaceAndAnother) {
     EXPECT_EQ(office.Elements[1].Inner.TempBehind, Real6(24.0));
     EXPECT_EQ(office.Elements[2].Inner.FacadeName, "ceiling");
     const GbxmlRoomSummary& s = r.summary.rooms[0];
-    EXPECT_TRUE(LeftOut(s.leftOut, "to-b", "between two conditioned spaces"));
-    EXPECT_TRUE(LeftOut(s.leftOut, "twice", "the same space twice"));
-    EXPECT_TRUE(LeftOut(s.leftOut, "virtual", "virtual boundary"));
-    EXPECT_TRUE(LeftOut(s.leftOut, "slab", "ground-coupled"));
-    EXPECT_TRUE(Mentions(s.notes, "no outer surface"));
-    EXPECT_TRUE(LeftOut(r.summary.leftOut, "shade", "shading surface"));
-    EXPECT_TRUE(LeftOut(r.summary.rooms[1].leftOut, "flat", "zero area"));
-    EXPECT_TRUE(Mentions(r.summary.notes, "unconditioned space \"sklad\" (Sklad)"));
+    EXPECT_TRUE(LeftOut(s.leftOut, "to-b", "mezi dvema klimatizovanymi prostory"));
+    EXPECT_TRUE(LeftOut(s.leftOut, "twice", "dvakrat na tentyz prostor"));
+    EXPECT_TRUE(LeftOut(s.leftOut, "virtual", "pomyslna hranice"));
+    EXPECT_TRUE(LeftOut(s.leftOut, "slab", "ve styku se zeminou"));
+    EXPECT_TRUE(Mentions(s.notes, "bez vnejsi plochy"));
+    EXPECT_TRUE(LeftOut(r.summary.leftOut, "shade", "stinici plocha"));
+    EXPECT_TRUE(LeftOut(r.summary.rooms[1].leftOut, "flat", "nulova plocha"));
+    EXPECT_TRUE(NamedIn(r.summary.namedNotes, "neklimatizovany prostor", "\"sklad\" (Sklad)"));
     // The project is one the reader accepts.
     EXPECT_TRUE(ParseProject(ProjectJson(*r.project)).project);
 }
@@ -323,7 +334,7 @@ TEST(GbxmlImport, ASpaceThatStillHasTooManyElementsIsRefusedAndTheRestImported) 
     ASSERT_TRUE(r.project) << r.refusal;
     ASSERT_EQ(r.project->Rooms.size(), 1u);
     EXPECT_EQ(r.project->Rooms[0].Room.RoomName, "Kancelar 2");
-    EXPECT_TRUE(Mentions(r.summary.notes, "space \"o\" (Kancelar) refused: 51 elements"));
+    EXPECT_TRUE(Mentions(r.summary.notes, "prostor \"o\" (Kancelar) odmitnut: 51 prvku"));
 
     // With no other space there is nothing to import.
     const GbxmlImportResult alone = ImportGbxml(OfficeWith(surfaces), {});
@@ -348,9 +359,9 @@ TEST(GbxmlImport, APolygonOfTwoPointsIsLeftOutWithItsName) {
                              "</PolyLoop></PlanarGeometry></Surface>";
     const GbxmlImportResult r = ImportGbxml(OfficeWith(wall), {});
     ASSERT_TRUE(r.project) << r.refusal;
-    EXPECT_TRUE(LeftOut(r.summary.rooms[0].leftOut, "\"bad\" (Spatna)", "degenerate geometry"));
+    EXPECT_TRUE(LeftOut(r.summary.rooms[0].leftOut, "\"bad\" (Spatna)", "vadna geometrie"));
     const std::string text = GbxmlSummaryText(r.summary, SummaryDetail::Surfaces);
-    EXPECT_NE(text.find(" \"bad\" (Spatna): degenerate geometry"), std::string::npos) << text;
+    EXPECT_NE(text.find(" \"bad\" (Spatna): vadna geometrie"), std::string::npos) << text;
 }
 
 TEST(GbxmlImport, TheSummaryAsJsonHoldsTheSameCounts) {
@@ -375,7 +386,7 @@ TEST(GbxmlImport, OpeningsLargerThanTheirSurfaceLeaveItNoWall) {
     EXPECT_NEAR(AreasOf(room).netWall, 0.0, 1e-9);
     EXPECT_EQ(room.Elements[0].Window.WindowCount, 1);
     EXPECT_TRUE(r.summary.rooms[0].leftOut.empty());
-    EXPECT_TRUE(Mentions(r.summary.rooms[0].notes, "the openings are larger than the surface"));
+    EXPECT_TRUE(Mentions(r.summary.rooms[0].notes, "otvory jsou vetsi nez plocha"));
 }
 
 } // namespace

@@ -81,11 +81,11 @@ TEST(GbxmlManyAlike, EachUnitNotKnownIsToldOnceInTheOrderFirstMet) {
     ASSERT_TRUE(r.project) << r.refusal;
     std::vector<std::string> told;
     for (const std::string& note : r.summary.notes)
-        if (note.find("is not known") != std::string::npos) told.push_back(note);
+        if (note.find("neni znama") != std::string::npos) told.push_back(note);
     EXPECT_EQ(told, (std::vector<std::string>{
-                        "Area unit \"Furlongs\" is not known: the value is not used",
-                        "Area unit \"Acres\" is not known: the value is not used",
-                        "Area unit \"Roods\" is not known: the value is not used"}));
+                        "jednotka \"Furlongs\" u Area neni znama: hodnota se nepouziva",
+                        "jednotka \"Acres\" u Area neni znama: hodnota se nepouziva",
+                        "jednotka \"Roods\" u Area neni znama: hodnota se nepouziva"}));
 }
 
 } // namespace

@@ -46,27 +46,26 @@ TEST(GbxmlShades, TheShadesInFrontOfAWindowAreOverhangsFinsOrLeftOutWithTheirRea
          ShadeRole::Overhang, 0.8, 0, ""},
         {"fin on the left", Fin(0.7, 0, -0.5, 0.9, 2.6), ShadeRole::FinLeft, 0.5, 0.3, ""},
         {"fin on the right", Fin(3.1, 0, -0.6, 1, 2.5), ShadeRole::FinRight, 0.6, 0.1, ""},
-        {"sill", Plate(0.9, 0, -0.4, 0.5, 3.5), std::nullopt, 0, 0, "a sill below the window"},
+        {"sill", Plate(0.9, 0, -0.4, 0.5, 3.5), std::nullopt, 0, 0, "parapet pod oknem"},
         {"plate at mid height", Plate(1.8, 0, -0.4, 0.5, 3.5), std::nullopt, 0, 0,
-         "a horizontal plate not above the window's head"},
+         "vodorovna deska ne nad horni hranou okna"},
         {"half the width", Plate(2.7, 0, -1.2, 2, 3.5), std::nullopt, 0, 0,
-         "it covers only part of the window's width"},
+         "kryje jen cast sirky okna"},
         {"off the wall", Plate(2.7, -0.2, -1.2, 0.5, 3.5), std::nullopt, 0, 0,
-         "it starts more than 5 cm from the wall"},
-        {"short fin", Fin(0.7, 0, -0.5, 1.5, 2.6), std::nullopt, 0, 0,
-         "it covers only part of the window's height"},
+         "zacina dale nez 5 cm od steny"},
+        {"short fin", Fin(0.7, 0, -0.5, 1.5, 2.6), std::nullopt, 0, 0, "kryje jen cast vysky okna"},
         {"tilted",
          {{0.5, 0, 2.7}, {0.5, -1, 3.2}, {3.5, -1, 3.2}, {3.5, 0, 2.7}},
          std::nullopt,
          0,
          0,
-         "a tilted shade"},
+         "sikme stineni"},
         {"screen",
          {{0.5, -0.5, 0.5}, {3.5, -0.5, 0.5}, {3.5, -0.5, 3}, {0.5, -0.5, 3}},
          std::nullopt,
          0,
          0,
-         "a screen parallel to the window"},
+         "clona rovnobezna s oknem"},
     };
     for (const auto& c : cases) {
         const ShadeFit fit = FitShade(c.shade, kWindow);
@@ -171,11 +170,10 @@ TEST(GbxmlShades, AGeneratedOfficeWithShadesAndLayersLoadsAsTheOfficeTypedByHand
         EXPECT_EQ(imported.Elements[e].Wall.WallU, typed.Elements[e].Wall.WallU) << e;
     }
     for (const int month : {4, 7, 9}) {
-        const RoomResult a =
-            CalculateRoomForMonth(imported, TParameters{}, month, KeepElements::No);
-        const RoomResult b = CalculateRoomForMonth(typed, TParameters{}, month, KeepElements::No);
-        for (std::size_t h = 0; h < a.calc.RoomQcelk.size(); ++h)
-            EXPECT_EQ(a.calc.RoomQcelk[h], b.calc.RoomQcelk[h]) << month << " hour " << h;
+        const RoomResult a = CalculateRoom(imported, TParameters{}, month, KeepElements::No);
+        const RoomResult b = CalculateRoom(typed, TParameters{}, month, KeepElements::No);
+        for (std::size_t h = 0; h < a.calc.room.qcelk.size(); ++h)
+            EXPECT_EQ(a.calc.room.qcelk[h], b.calc.room.qcelk[h]) << month << " hour " << h;
     }
     // The shades were used: none of them is left out.
     EXPECT_TRUE(r.summary.leftOut.empty());
@@ -202,7 +200,8 @@ TEST(GbxmlShades, AFinOnOneSideAloneIsLeftOutWithItsReason) {
     ASSERT_TRUE(r.project) << r.refusal;
     EXPECT_EQ(r.project->Rooms[0].Elements[0].Window.ShadeDepthV, 0.0);
     EXPECT_EQ(r.project->Rooms[0].Elements[0].Window.ShadeDepthH, Real6(1.2));
-    EXPECT_NE(GbxmlSummaryText(r.summary).find("shade \"left\" left out: a fin on one side only"),
+    EXPECT_NE(GbxmlSummaryText(r.summary).find(
+                  "stinici plocha \"left\" vynechana: svisle stineni jen po jedne strane"),
               std::string::npos)
         << GbxmlSummaryText(r.summary);
 }
@@ -214,12 +213,13 @@ TEST(GbxmlShades, SebsOverhangShadesTheWindowUnderItAndNotTheOneItPasses) {
     const GbxmlImportResult r = ImportGbxmlFile(shared, {});
     ASSERT_TRUE(r.project) << r.refusal;
     const std::string text = GbxmlSummaryText(r.summary);
-    EXPECT_NE(text.find("window \"Sub_Surface_4\": overhang \"Sub_Surface_4_-_Overhang\", 1.16 m "
-                        "deep"),
+    EXPECT_NE(text.find("okno \"Sub_Surface_4\": vodorovne stineni \"Sub_Surface_4_-_Overhang\", "
+                        "hloubka 1.16 m"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("window \"Sub_Surface_7\": shade \"Sub_Surface_4_-_Overhang\" left out"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("okno \"Sub_Surface_7\": stinici plocha \"Sub_Surface_4_-_Overhang\" vynechana"),
+        std::string::npos)
         << text;
     int shaded = 0;
     for (const ProjectRoom& room : r.project->Rooms)
@@ -244,14 +244,15 @@ TEST(GbxmlShades, ANoteNamesAtMostFiveShadesAndCountsTheRest) {
     const GbxmlImportResult r = ImportGbxml(text, {});
     ASSERT_TRUE(r.project) << r.refusal;
     const std::string summary = GbxmlSummaryText(r.summary);
-    EXPECT_NE(summary.find("window \"w1\": shades \"sill0\", \"sill1\", \"sill2\", \"sill3\", "
-                           "\"sill4\" a dalsich 2 left out: a sill below the window"),
-              std::string::npos)
+    EXPECT_NE(
+        summary.find("okno \"w1\": stinici plochy \"sill0\", \"sill1\", \"sill2\", \"sill3\", "
+                     "\"sill4\" a dalsich 2 vynechany: parapet pod oknem"),
+        std::string::npos)
         << summary;
     GbxmlOptions without;
     without.shades = false;
     const std::string plain = GbxmlSummaryText(ImportGbxml(text, without).summary);
-    EXPECT_NE(plain.find("\"sill3\", \"sill4\" a dalsich 5: enter the overhang"), std::string::npos)
+    EXPECT_NE(plain.find("\"sill3\", \"sill4\" a dalsich 5: zadejte hloubky"), std::string::npos)
         << plain;
 }
 

@@ -79,11 +79,11 @@ TEST(AirTemperature, ARoomPreparedAgainHasTheAirOfAFreshRoom) {
         Input after = before;
         c.change(after);
         const CalcState freshRoom = PreparedRoom(after);
-        const AirTables fresh = MonthTablesOf(after, freshRoom).air;
+        const AirTables fresh = MonthTablesOf(after, freshRoom.inputs).air;
 
         CalcState state = PreparedRoom(before);
         PrepareRoom(after, state);
-        const AirTables air = MonthTablesOf(after, state).air;
+        const AirTables air = MonthTablesOf(after, state.inputs).air;
         EXPECT_EQ(air.teMax.Value(), fresh.teMax.Value()) << c.name;
         for (int h = FirstHour(freshRoom); h <= LastHour(freshRoom); ++h) {
             const auto i = static_cast<std::size_t>(h);

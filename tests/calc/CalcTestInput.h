@@ -37,7 +37,7 @@ inline CalcState PreparedRoom(const Input& input) {
 
 // The month's air and sky of the room prepared.
 inline MonthTables PreparedMonth(const Input& input) {
-    return MonthTablesOf(input, PreparedRoom(input));
+    return MonthTablesOf(input, PreparedRoom(input).inputs);
 }
 
 // The room prepared and one outer facade (or the inner wall) calculated, as the workflow does.
@@ -54,7 +54,7 @@ struct TSunAndIncidence {
     Real6 CosIncidence;
 };
 inline TSunAndIncidence SunAndIncidenceAt(const Input& input, const CalcState& state, double t) {
-    const TSun sun = SunAt(state.SunDeclination, t);
+    const TSun sun = SunAt(state.inputs.sunDeclination, t);
     return {sun, IncidenceCosine(input.Facade, sun)};
 }
 

@@ -36,16 +36,16 @@ CalcState Calculated(const HandRoom& hand) {
         const auto found = m.find(h);
         return found == m.end() ? usual : found->second;
     };
-    for (int h = state.HourFrom; h <= state.HourTo; ++h) {
+    for (int h = state.inputs.hourFrom; h <= state.inputs.hourTo; ++h) {
         const auto i = static_cast<std::size_t>(h);
-        state.RoomQor[i] = at(hand.qor, h, 100.0);
-        state.RoomQok[i] = 10.0;
-        state.RoomQsk[i] = at(hand.qsk, h, 20.0);
-        state.RoomQvnitr[i] = at(hand.qvnitr, h, 50.0);
-        state.RoomQcelk[i] =
-            ((state.RoomQor[i] + state.RoomQok[i]) + state.RoomQsk[i]) + state.RoomQvnitr[i];
+        state.room.qor[i] = at(hand.qor, h, 100.0);
+        state.room.qok[i] = 10.0;
+        state.room.qsk[i] = at(hand.qsk, h, 20.0);
+        state.room.qvnitr[i] = at(hand.qvnitr, h, 50.0);
+        state.room.qcelk[i] =
+            ((state.room.qor[i] + state.room.qok[i]) + state.room.qsk[i]) + state.room.qvnitr[i];
     }
-    state.AccumulationOn = hand.surroundMass > 0.0;
+    state.room.accumulationOn = hand.surroundMass > 0.0;
     CalcRoomResults(input, state);
     return state;
 }
@@ -100,13 +100,13 @@ TEST(DesignValue, IsTheLargestTotalWithTheRadiationCut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CalcState state = Calculated(c.room);
-        ASSERT_TRUE(state.AccumulationOn);
-        EXPECT_NEAR(state.DesignLoad, c.designLoad, 1e-6);
-        EXPECT_EQ(state.DesignHour, c.designHour);
+        ASSERT_TRUE(state.room.accumulationOn);
+        EXPECT_NEAR(state.room.designLoad, c.designLoad, 1e-6);
+        EXPECT_EQ(state.room.designHour, c.designHour);
         const DesignPoint design = RoomDesignValue(state);
         EXPECT_NEAR(design.value, c.value, 1e-6);
         EXPECT_EQ(design.hour, c.hour);
-        EXPECT_GE(design.value, state.DesignLoad);
+        EXPECT_GE(design.value, state.room.designLoad);
     }
 }
 
@@ -114,11 +114,11 @@ TEST(DesignValue, AtTheRadiationPeakItIsTheDesignLoadToTheBit) {
     // Values that do not add up evenly, so that another order of the sums would show.
     HandRoom hand{3, 7300.0, {{11, 377.7}, {12, 401.3}}, {{12, 23.9}}, {{12, 61.7}}};
     const CalcState state = Calculated(hand);
-    ASSERT_GT(state.AccumReduction, 0.0);
-    EXPECT_EQ(CutTotal(state, 12), state.DesignLoad.Value());
+    ASSERT_GT(state.room.accumReduction, 0.0);
+    EXPECT_EQ(CutTotal(state, 12), state.room.designLoad.Value());
     const DesignPoint design = RoomDesignValue(state);
-    EXPECT_EQ(design.value, state.DesignLoad.Value());
-    EXPECT_EQ(design.hour, state.DesignHour);
+    EXPECT_EQ(design.value, state.room.designLoad.Value());
+    EXPECT_EQ(design.hour, state.room.designHour);
 }
 
 TEST(DesignValue, WithoutAReductionItIsTheRoomMaximum) {
@@ -151,8 +151,8 @@ TEST(DesignValue, WithoutAReductionItIsTheRoomMaximum) {
         SCOPED_TRACE(c.what);
         const CalcState state = Calculated(c.room);
         const DesignPoint design = RoomDesignValue(state);
-        EXPECT_EQ(design.value, state.RoomMaxLoad.Value());
-        EXPECT_EQ(design.hour, state.RoomMaxHour);
+        EXPECT_EQ(design.value, state.room.maxLoad.Value());
+        EXPECT_EQ(design.hour, state.room.maxHour);
         EXPECT_GT(design.value, 100.0); // not the 0 W of an hour outside the operating time
     }
 }

@@ -61,22 +61,24 @@ TEST(ElementCalculation, TheTablesAreTheLastValuesOfTheBreakdown) {
         SCOPED_TRACE(c.what);
         const Input input = CaseInput(c);
         const CalcState room = PreparedRoom(input);
-        const TElementResult r = CalcElement(input, room, MonthTablesOf(input, room), KindOf(c.outer));
-        EXPECT_EQ(r.Breakdown.OuterFacade, c.outer);
+        const ElementValues r =
+            CalcElement(input, room.inputs, MonthTablesOf(input, room.inputs), KindOf(c.outer));
+        EXPECT_EQ(r.breakdown.OuterFacade, c.outer);
         for (int hour = FirstHour(room); hour <= LastHour(room); ++hour) {
             const auto h = static_cast<std::size_t>(hour);
-            const TElementHour& e = r.Breakdown.Hours[h];
+            const TElementHour& e = r.breakdown.Hours[h];
             SCOPED_TRACE(hour);
-            EXPECT_EQ(r.Qor[h].Value(), e.WindowSun.Qor.Value());
-            EXPECT_EQ(r.Qok[h].Value(), e.WindowConduction.Qok.Value());
-            EXPECT_EQ(r.Qsk[h].Value(), (c.outer ? e.Wall.Qsk : e.InnerWall.Qsk).Value());
-            EXPECT_EQ(r.Qcelk[h].Value(), Real6((r.Qok[h] + r.Qsk[h]) + r.Qor[h]).Value());
-            EXPECT_EQ(e.Qcelk.Value(), r.Qcelk[h].Value());
+            EXPECT_EQ(r.qor[h].Value(), e.WindowSun.Qor.Value());
+            EXPECT_EQ(r.qok[h].Value(), e.WindowConduction.Qok.Value());
+            EXPECT_EQ(r.qsk[h].Value(), (c.outer ? e.Wall.Qsk : e.InnerWall.Qsk).Value());
+            EXPECT_EQ(r.qcelk[h].Value(), Real6((r.qok[h] + r.qsk[h]) + r.qor[h]).Value());
+            EXPECT_EQ(e.Qcelk.Value(), r.qcelk[h].Value());
             if (!e.WindowSun.SunUp) {
                 EXPECT_EQ(e.WindowSun.Qor, 0.0);
             }
         }
-        EXPECT_EQ(r.Max.Value.Value(), MaxOfTable(room, r.Qcelk).Value.Value());
+        EXPECT_EQ(r.maxLoad.Value(), MaxOfTable(room, r.qcelk).Value.Value());
+        EXPECT_EQ(r.maxHour, ClockHour(room, MaxOfTable(room, r.qcelk).Hour));
     }
 }
 
@@ -85,16 +87,17 @@ TEST(ElementCalculation, TheEntryPointGivesWhatTheRoomsCurrentElementHolds) {
         SCOPED_TRACE(c.what);
         const Input input = CaseInput(c);
         const CalcState room = PreparedRoom(input);
-        const TElementResult r = CalcElement(input, room, MonthTablesOf(input, room), KindOf(c.outer));
+        const ElementValues r =
+            CalcElement(input, room.inputs, MonthTablesOf(input, room.inputs), KindOf(c.outer));
         const CalcState current = CalculatedFacade(input, KindOf(c.outer));
-        ExpectSameTable(r.Qor, current.FacadeQor, "Qor");
-        ExpectSameTable(r.Qok, current.FacadeQok, "Qok");
-        ExpectSameTable(r.Qsk, current.FacadeQsk, "Qsk");
-        ExpectSameTable(r.Qcelk, current.FacadeQcelk, "Qcelk");
-        EXPECT_EQ(r.Max.Value.Value(), current.FacadeMaxLoad.Value());
-        EXPECT_EQ(ClockHour(room, r.Max.Hour), current.FacadeMaxHour);
-        EXPECT_EQ(r.Breakdown.WallDay.SolAirMean.Value(),
-                  current.FacadeBreakdown.WallDay.SolAirMean.Value());
+        ExpectSameTable(r.qor, current.element.qor, "Qor");
+        ExpectSameTable(r.qok, current.element.qok, "Qok");
+        ExpectSameTable(r.qsk, current.element.qsk, "Qsk");
+        ExpectSameTable(r.qcelk, current.element.qcelk, "Qcelk");
+        EXPECT_EQ(r.maxLoad.Value(), current.element.maxLoad.Value());
+        EXPECT_EQ(r.maxHour, current.element.maxHour);
+        EXPECT_EQ(r.breakdown.WallDay.SolAirMean.Value(),
+                  current.element.breakdown.WallDay.SolAirMean.Value());
     }
 }
 
@@ -135,8 +138,8 @@ TEST(ElementCalculation, RoomsCalculatedSideBySideGiveTheSameTables) {
 
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         SCOPED_TRACE(i);
-        ExpectSameTable(parallel[i].RoomQcelk, serial[i].RoomQcelk, "RoomQcelk");
-        EXPECT_EQ(parallel[i].RoomMaxLoad.Value(), serial[i].RoomMaxLoad.Value());
+        ExpectSameTable(parallel[i].room.qcelk, serial[i].room.qcelk, "RoomQcelk");
+        EXPECT_EQ(parallel[i].room.maxLoad.Value(), serial[i].room.maxLoad.Value());
     }
 }
 
@@ -171,9 +174,9 @@ TEST(ElementCalculation, TheBreakdownHoldsNothingOfTheElementBefore) {
         PrepareRoom(input, room);
         ClearFacadeTables(room);
         CalcFacade(input, room, KindOf(c.element.outer));
-        const TElementResult alone =
-            CalcElement(input, PreparedRoom(input), PreparedMonth(input), KindOf(c.element.outer));
-        EXPECT_EQ(room.FacadeBreakdown, alone.Breakdown)
+        const ElementValues alone = CalcElement(input, PreparedRoom(input).inputs,
+                                                PreparedMonth(input), KindOf(c.element.outer));
+        EXPECT_EQ(room.element.breakdown, alone.breakdown)
             << c.before.operFrom << "-" << c.before.operTo << " then " << c.element.operFrom << "-"
             << c.element.operTo << (c.element.outer ? " facade" : " inner wall");
     }

@@ -33,18 +33,18 @@ TEST(HourRange, SummerMonthsShiftTheClockHoursBackByOne) {
         SetHourRange(input, state);
         SCOPED_TRACE(testing::Message()
                      << "month " << c.month << ", " << c.operFrom << " to " << c.operTo);
-        EXPECT_EQ(state.HourFrom, c.hourFrom);
-        EXPECT_EQ(state.HourTo, c.hourTo);
-        EXPECT_EQ(state.SummerTime, c.summer);
+        EXPECT_EQ(state.inputs.hourFrom, c.hourFrom);
+        EXPECT_EQ(state.inputs.hourTo, c.hourTo);
+        EXPECT_EQ(state.inputs.summerTime, c.summer);
     }
 }
 
 TEST(HourRange, ClockHourAddsTheSummerHour) {
     CalcState state;
-    state.SummerTime = true;
+    state.inputs.summerTime = true;
     EXPECT_EQ(ClockHour(state, 14), 15);
     EXPECT_EQ(ClockHour(state, 0), 1);
-    state.SummerTime = false;
+    state.inputs.summerTime = false;
     EXPECT_EQ(ClockHour(state, 14), 14);
 }
 
@@ -54,12 +54,12 @@ TEST(FacadeCalculation, TheFacadeMaximumIsShownAsAClockHour) {
     input.Room.OperFrom = 8;
     input.Room.OperTo = 18;
     const CalcState state = CalculatedFacade(input);
-    ASSERT_EQ(state.HourFrom, 7);
-    ASSERT_EQ(state.HourTo, 17);
-    const auto begin = state.FacadeQcelk.begin();
+    ASSERT_EQ(state.inputs.hourFrom, 7);
+    ASSERT_EQ(state.inputs.hourTo, 17);
+    const auto begin = state.element.qcelk.begin();
     const auto peak = std::max_element(begin + 7, begin + 18);
-    EXPECT_EQ(state.FacadeMaxLoad.Value(), peak->Value());
-    EXPECT_EQ(state.FacadeMaxHour, (peak - begin) + 1);
+    EXPECT_EQ(state.element.maxLoad.Value(), peak->Value());
+    EXPECT_EQ(state.element.maxHour, (peak - begin) + 1);
 }
 
 TEST(FacadeCalculation, OnlyTheCalculationHoursAreWritten) {
@@ -70,11 +70,11 @@ TEST(FacadeCalculation, OnlyTheCalculationHoursAreWritten) {
     for (std::size_t h = 0; h <= 24; ++h) {
         const bool inRange = h >= 7 && h <= 17;
         SCOPED_TRACE(h);
-        EXPECT_EQ(state.FacadeQok[h] != 0.0, inRange);
-        EXPECT_EQ(state.FacadeQcelk[h] != 0.0, inRange);
+        EXPECT_EQ(state.element.qok[h] != 0.0, inRange);
+        EXPECT_EQ(state.element.qcelk[h] != 0.0, inRange);
         if (!inRange) {
-            EXPECT_EQ(state.FacadeQsk[h], 0.0);
-            EXPECT_EQ(state.FacadeQor[h], 0.0);
+            EXPECT_EQ(state.element.qsk[h], 0.0);
+            EXPECT_EQ(state.element.qor[h], 0.0);
         }
     }
 }
@@ -83,13 +83,13 @@ TEST(FacadeCalculation, AllDaySummerRoomUsesEntryZero) {
     Input input = ExampleInput();
     input.Room.Month = 6;
     const CalcState state = CalculatedFacade(input);
-    ASSERT_EQ(state.HourFrom, 0);
-    ASSERT_EQ(state.HourTo, 23);
-    EXPECT_NE(state.FacadeQok[0], 0.0);
-    EXPECT_NE(state.FacadeQsk[0], 0.0);
-    EXPECT_EQ(state.FacadeQcelk[0].Value(),
-              Real6((state.FacadeQok[0] + state.FacadeQsk[0]) + state.FacadeQor[0]).Value());
-    EXPECT_EQ(state.FacadeQcelk[24], 0.0);
+    ASSERT_EQ(state.inputs.hourFrom, 0);
+    ASSERT_EQ(state.inputs.hourTo, 23);
+    EXPECT_NE(state.element.qok[0], 0.0);
+    EXPECT_NE(state.element.qsk[0], 0.0);
+    EXPECT_EQ(state.element.qcelk[0].Value(),
+              Real6((state.element.qok[0] + state.element.qsk[0]) + state.element.qor[0]).Value());
+    EXPECT_EQ(state.element.qcelk[24], 0.0);
 }
 
 TEST(FacadeCalculation, WithoutWindowsTheTotalIsTheWall) {
@@ -98,10 +98,10 @@ TEST(FacadeCalculation, WithoutWindowsTheTotalIsTheWall) {
     const CalcState state = CalculatedFacade(input);
     for (std::size_t h = 0; h <= 23; ++h) { // July: calculation hours 0 to 23
         SCOPED_TRACE(h);
-        EXPECT_EQ(state.FacadeQor[h], 0.0);
-        EXPECT_EQ(state.FacadeQok[h], 0.0);
-        EXPECT_NE(state.FacadeQsk[h], 0.0);
-        EXPECT_EQ(state.FacadeQcelk[h].Value(), state.FacadeQsk[h].Value());
+        EXPECT_EQ(state.element.qor[h], 0.0);
+        EXPECT_EQ(state.element.qok[h], 0.0);
+        EXPECT_NE(state.element.qsk[h], 0.0);
+        EXPECT_EQ(state.element.qcelk[h].Value(), state.element.qsk[h].Value());
     }
 }
 
@@ -110,9 +110,9 @@ TEST(FacadeCalculation, WithoutWallThereIsNoWallLoad) {
     input.Wall.Thickness = 0.0;
     const CalcState state = CalculatedFacade(input);
     for (std::size_t h = 0; h <= 24; ++h)
-        EXPECT_EQ(state.FacadeQsk[h], 0.0) << h;
-    EXPECT_GT(state.FacadeQor[12], 0.0);
-    EXPECT_EQ(state.FacadeBreakdown.WallDay.SolAirMean,
+        EXPECT_EQ(state.element.qsk[h], 0.0) << h;
+    EXPECT_GT(state.element.qor[12], 0.0);
+    EXPECT_EQ(state.element.breakdown.WallDay.SolAirMean,
               0.0); // the daily mean is not calculated either
 }
 
@@ -135,13 +135,13 @@ TEST(InnerWall, AtTheIndoorTemperatureEverythingIsZero) {
         SCOPED_TRACE(testing::Message()
                      << "month " << c.month << ", " << c.operFrom << " to " << c.operTo);
         for (std::size_t h = 0; h <= 24; ++h) {
-            EXPECT_EQ(state.FacadeQor[h], 0.0);
-            EXPECT_EQ(state.FacadeQok[h], 0.0);
-            EXPECT_EQ(state.FacadeQsk[h], 0.0);
-            EXPECT_EQ(state.FacadeQcelk[h], 0.0);
+            EXPECT_EQ(state.element.qor[h], 0.0);
+            EXPECT_EQ(state.element.qok[h], 0.0);
+            EXPECT_EQ(state.element.qsk[h], 0.0);
+            EXPECT_EQ(state.element.qcelk[h], 0.0);
         }
-        EXPECT_EQ(state.FacadeMaxLoad, 0.0);
-        EXPECT_EQ(state.FacadeMaxHour, c.maxHour);
+        EXPECT_EQ(state.element.maxLoad, 0.0);
+        EXPECT_EQ(state.element.maxHour, c.maxHour);
     }
 }
 
@@ -158,25 +158,25 @@ TEST(InnerWall, ACoolerSpaceGivesTheLeastNegativeLoadAtItsEarliestHour) {
     // Constant indoor air: the same load at every hour, so the first hour is reported.
     CalcState state = CalculatedFacade(input, ElementKind::Inner);
     for (std::size_t h = 8; h <= 18; ++h)
-        EXPECT_NEAR(state.FacadeQsk[h], 1.8 * 6.0 * (18.0 - 26.0), 1e-9) << h;
-    EXPECT_NEAR(state.FacadeMaxLoad, -86.4, 1e-9);
-    EXPECT_EQ(state.FacadeMaxHour, 8);
+        EXPECT_NEAR(state.element.qsk[h], 1.8 * 6.0 * (18.0 - 26.0), 1e-9) << h;
+    EXPECT_NEAR(state.element.maxLoad, -86.4, 1e-9);
+    EXPECT_EQ(state.element.maxHour, 8);
 
     // Indoor air following the outdoor air: the least negative load is at the coolest hour.
     input.Room.IndoorRise = 2.0;
     input.InnerWall.TempBehind = 12.0;
     state = CalculatedFacade(input, ElementKind::Inner);
-    double best = state.FacadeQsk[8];
+    double best = state.element.qsk[8];
     int bestHour = 8;
     for (int h = 8; h <= 18; ++h) {
-        EXPECT_LT(state.FacadeQsk[static_cast<std::size_t>(h)], 0.0) << h;
-        if (state.FacadeQsk[static_cast<std::size_t>(h)] > best) {
-            best = state.FacadeQsk[static_cast<std::size_t>(h)];
+        EXPECT_LT(state.element.qsk[static_cast<std::size_t>(h)], 0.0) << h;
+        if (state.element.qsk[static_cast<std::size_t>(h)] > best) {
+            best = state.element.qsk[static_cast<std::size_t>(h)];
             bestHour = h;
         }
     }
-    EXPECT_EQ(state.FacadeMaxLoad.Value(), best);
-    EXPECT_EQ(state.FacadeMaxHour, bestHour);
+    EXPECT_EQ(state.element.maxLoad.Value(), best);
+    EXPECT_EQ(state.element.maxHour, bestHour);
     EXPECT_EQ(bestHour, 8); // te rises from its minimum at 3 to its maximum at 15
 }
 
@@ -208,8 +208,8 @@ TEST(MaxOfTable, FindsTheEarliestMaximumOfTheCalculationHours) {
     };
     for (const auto& c : cases) {
         CalcState state;
-        state.HourFrom = c.from;
-        state.HourTo = c.to;
+        state.inputs.hourFrom = c.from;
+        state.inputs.hourTo = c.to;
         SCOPED_TRACE(c.what);
         const TPeak peak = MaxOfTable(state, c.table);
         EXPECT_EQ(peak.Value, c.max);
@@ -221,20 +221,20 @@ TEST(ClearTables, ClearingTouchesItsOwnTablesOnly) {
     CalcState state;
     THourTable ones;
     ones.fill(1.0);
-    state.FacadeQor = state.FacadeQok = state.FacadeQsk = state.FacadeQcelk = ones;
-    state.RoomQor = state.RoomQok = state.RoomQsk = state.RoomQvnitr = state.RoomQcelk = ones;
-    state.PersonsQ = state.LightQ = state.TechQ = state.OtherQ = ones;
+    state.element.qor = state.element.qok = state.element.qsk = state.element.qcelk = ones;
+    state.room.qor = state.room.qok = state.room.qsk = state.room.qvnitr = state.room.qcelk = ones;
+    state.room.persons = state.room.light = state.room.tech = state.room.other = ones;
 
     ClearFacadeTables(state);
     for (const THourTable* t :
-         {&state.FacadeQor, &state.FacadeQok, &state.FacadeQsk, &state.FacadeQcelk})
+         {&state.element.qor, &state.element.qok, &state.element.qsk, &state.element.qcelk})
         EXPECT_EQ(*t, THourTable{});
-    EXPECT_EQ(state.RoomQcelk, ones);
+    EXPECT_EQ(state.room.qcelk, ones);
 
     ClearRoomTables(state);
     for (const THourTable* t :
-         {&state.RoomQor, &state.RoomQok, &state.RoomQsk, &state.RoomQvnitr, &state.RoomQcelk,
-          &state.PersonsQ, &state.LightQ, &state.TechQ, &state.OtherQ})
+         {&state.room.qor, &state.room.qok, &state.room.qsk, &state.room.qvnitr, &state.room.qcelk,
+          &state.room.persons, &state.room.light, &state.room.tech, &state.room.other})
         EXPECT_EQ(*t, THourTable{});
 }
 
@@ -261,12 +261,12 @@ TEST(FacadeCalculation, ResultsDoNotDependOnEarlierCalculations) {
     ClearFacadeTables(state);
     CalcFacade(input, state, ElementKind::Facade);
 
-    EXPECT_EQ(state.FacadeQor, fresh.FacadeQor);
-    EXPECT_EQ(state.FacadeQok, fresh.FacadeQok);
-    EXPECT_EQ(state.FacadeQsk, fresh.FacadeQsk);
-    EXPECT_EQ(state.FacadeQcelk, fresh.FacadeQcelk);
-    EXPECT_EQ(state.FacadeMaxLoad.Value(), fresh.FacadeMaxLoad.Value());
-    EXPECT_EQ(state.FacadeMaxHour, fresh.FacadeMaxHour);
+    EXPECT_EQ(state.element.qor, fresh.element.qor);
+    EXPECT_EQ(state.element.qok, fresh.element.qok);
+    EXPECT_EQ(state.element.qsk, fresh.element.qsk);
+    EXPECT_EQ(state.element.qcelk, fresh.element.qcelk);
+    EXPECT_EQ(state.element.maxLoad.Value(), fresh.element.maxLoad.Value());
+    EXPECT_EQ(state.element.maxHour, fresh.element.maxHour);
 }
 
 // The sky a room's facades share follows the site's altitude and the month's pollution, also
@@ -285,13 +285,13 @@ TEST(FacadeCalculation, TheSharedSkyFollowsTheSiteAndThePollution) {
         PrepareRoom(before, state);
         ClearFacadeTables(state);
         CalcFacade(before, state, ElementKind::Facade);
-        ASSERT_NE(state.FacadeQor, fresh.FacadeQor); // the other sky does change the sun's part
+        ASSERT_NE(state.element.qor, fresh.element.qor); // the other sky does change the sun's part
         PrepareRoom(input, state);
         ClearFacadeTables(state);
         CalcFacade(input, state, ElementKind::Facade);
-        EXPECT_EQ(state.FacadeQor, fresh.FacadeQor);
-        EXPECT_EQ(state.FacadeQsk, fresh.FacadeQsk);
-        EXPECT_EQ(state.FacadeQcelk, fresh.FacadeQcelk);
+        EXPECT_EQ(state.element.qor, fresh.element.qor);
+        EXPECT_EQ(state.element.qsk, fresh.element.qsk);
+        EXPECT_EQ(state.element.qcelk, fresh.element.qcelk);
     }
 }
 
@@ -330,8 +330,8 @@ TEST(FacadeCalculation, WallsOfOneThicknessGiveWhatAFreshRoomGives) {
         PrepareRoom(second, room);
         ClearFacadeTables(room);
         CalcFacade(second, room, ElementKind::Facade);
-        EXPECT_EQ(room.FacadeBreakdown, fresh.FacadeBreakdown) << c.name;
-        EXPECT_EQ(room.FacadeQcelk, fresh.FacadeQcelk) << c.name;
+        EXPECT_EQ(room.element.breakdown, fresh.element.breakdown) << c.name;
+        EXPECT_EQ(room.element.qcelk, fresh.element.qcelk) << c.name;
     }
 }
 
@@ -341,7 +341,7 @@ TEST(FacadeCalculation, ManyWallThicknessesGiveWhatAFreshRoomGives) {
     CalcState room;
     ClearRoomTables(room);
     Input input = ExampleInput();
-    const std::size_t count = 2 * CalcState::kLaggedDays + 3;
+    const std::size_t count = 2 * RoomInputs::kLaggedDays + 3;
     for (std::size_t pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < count; ++i) {
             input.Wall.Thickness = 0.05 + 0.03 * static_cast<double>(i % (count / 2 + 1));
@@ -349,14 +349,14 @@ TEST(FacadeCalculation, ManyWallThicknessesGiveWhatAFreshRoomGives) {
             ClearFacadeTables(room);
             CalcFacade(input, room, ElementKind::Facade);
             const CalcState fresh = CalculatedFacade(input);
-            EXPECT_EQ(room.FacadeBreakdown, fresh.FacadeBreakdown) << pass << ", " << i;
+            EXPECT_EQ(room.element.breakdown, fresh.element.breakdown) << pass << ", " << i;
         }
     }
     Input other = input;
     other.Wall.Thickness = 0.5;
     ClearFacadeTables(room);
     CalcFacade(other, room, ElementKind::Facade); // the room was last prepared for the wall before
-    EXPECT_EQ(room.FacadeBreakdown, CalculatedFacade(other).FacadeBreakdown);
+    EXPECT_EQ(room.element.breakdown, CalculatedFacade(other).element.breakdown);
 }
 
 } // namespace

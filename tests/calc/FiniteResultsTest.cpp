@@ -92,7 +92,7 @@ bool AllFinite(const THourTable& table) {
 void CheckRoom(const Input& base, RandomInput& random, const std::string& what) {
     Input input = base;
     CalcState state;
-    state.AccumulationOn = input.Room.SurroundMass > 0.0;
+    state.room.accumulationOn = input.Room.SurroundMass > 0.0;
     ClearRoomTables(state);
 
     std::feclearexcept(FE_ALL_EXCEPT);
@@ -108,24 +108,35 @@ void CheckRoom(const Input& base, RandomInput& random, const std::string& what) 
     }
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
 
-    const AirTables air = MonthTablesOf(input, state).air;
+    const AirTables air = MonthTablesOf(input, state.inputs).air;
     SCOPED_TRACE(what);
     EXPECT_EQ(raised & FE_INVALID, 0) << "an invalid operation (NaN)";
     EXPECT_EQ(raised & FE_DIVBYZERO, 0) << "a division by zero";
     EXPECT_EQ(raised & FE_OVERFLOW, 0) << "an overflow";
-    const THourTable* tables[] = {
-        &air.te,            &air.ti,         &state.FacadeQor, &state.FacadeQok, &state.FacadeQsk,
-        &state.FacadeQcelk, &state.RoomQor,  &state.RoomQok,   &state.RoomQsk,   &state.RoomQvnitr,
-        &state.RoomQcelk,   &state.PersonsQ, &state.LightQ,    &state.TechQ,     &state.OtherQ};
+    const THourTable* tables[] = {&air.te,
+                                  &air.ti,
+                                  &state.element.qor,
+                                  &state.element.qok,
+                                  &state.element.qsk,
+                                  &state.element.qcelk,
+                                  &state.room.qor,
+                                  &state.room.qok,
+                                  &state.room.qsk,
+                                  &state.room.qvnitr,
+                                  &state.room.qcelk,
+                                  &state.room.persons,
+                                  &state.room.light,
+                                  &state.room.tech,
+                                  &state.room.other};
     for (const THourTable* t : tables)
         EXPECT_TRUE(AllFinite(*t));
-    for (double v :
-         {state.FacadeMaxLoad.Value(), state.RoomMaxLoad.Value(), state.AccumReduction.Value(),
-          state.DesignLoad.Value(), state.FacadeBreakdown.WallDay.SolAirMean.Value(),
-          state.FacadeBreakdown.WallDay.NetArea.Value(), state.QorSum.Value()})
+    for (double v : {state.element.maxLoad.Value(), state.room.maxLoad.Value(),
+                     state.room.accumReduction.Value(), state.room.designLoad.Value(),
+                     state.element.breakdown.WallDay.SolAirMean.Value(),
+                     state.element.breakdown.WallDay.NetArea.Value(), state.room.qorSum.Value()})
         EXPECT_TRUE(std::isfinite(v));
-    EXPECT_LE(state.FacadeMaxHour, 25);
-    EXPECT_LE(state.RoomMaxHour, 25);
+    EXPECT_LE(state.element.maxHour, 25);
+    EXPECT_LE(state.room.maxHour, 25);
 }
 
 TEST(FiniteResults, RandomValidInputsGiveFiniteTables) {

@@ -163,54 +163,59 @@ ProjectRoom SouthRoom() {
 
 // In summer time the calculation hour 7 is shown as clock hour 8: the building adds it there.
 TEST(ProjectCalculation, SummaryPlacesTheRoomAtItsClockHours) {
-    const RoomResult july = CalculateRoomForMonth(SouthRoom(), TParameters{}, 7, KeepElements::No);
-    EXPECT_TRUE(july.calc.SummerTime);
+    const RoomResult july = CalculateRoom(SouthRoom(), TParameters{}, 7, KeepElements::No);
+    EXPECT_TRUE(july.calc.inputs.summerTime);
     const RoomMonth m = SummariseRoomMonth(july);
     EXPECT_EQ(m.month, 7);
     for (int h = 1; h <= 24; ++h)
         EXPECT_EQ(m.operating[static_cast<std::size_t>(h)], h >= 8 && h <= 18) << h;
-    EXPECT_EQ(m.loadAtClock[8], july.calc.RoomQcelk[7]);
-    EXPECT_EQ(m.loadAtClock[18], july.calc.RoomQcelk[17]);
-    EXPECT_EQ(m.designValue, july.calc.RoomMaxLoad); // no accumulation
+    EXPECT_EQ(m.loadAtClock[8], july.calc.room.qcelk[7]);
+    EXPECT_EQ(m.loadAtClock[18], july.calc.room.qcelk[17]);
+    EXPECT_EQ(m.designValue, july.calc.room.maxLoad); // no accumulation
 }
 
 // Each element's copy holds the breakdown its own calculation left, and its tables are the ones
 // that went into the room; the room keeps no second copy of the breakdowns.
 TEST(ProjectCalculation, EveryElementKeepsItsBreakdownWithItsCopy) {
-    const RoomResult r = CalculateRoomForMonth(SouthRoom(), TParameters{}, 7, KeepElements::Yes);
+    const RoomResult r = CalculateRoom(SouthRoom(), TParameters{}, 7, KeepElements::Yes);
     ASSERT_EQ(r.facades.FacadeCount(), 2);
     ASSERT_EQ(r.elements.size(), 2u);
     EXPECT_TRUE(r.facades.Breakdowns.empty());
     for (std::size_t e = 0; e < 2; ++e) {
         const TFacadeListEntry& entry = r.facades.FacadeList[e];
-        const CalcState& own = r.elements[e].calc;
-        EXPECT_EQ(entry.Qsk, own.FacadeQsk) << e;
-        EXPECT_EQ(own.FacadeBreakdown.OuterFacade, e == 0);
-        EXPECT_EQ(own.FacadeBreakdown.Hours[12].Qcelk, own.FacadeQcelk[12]) << e;
+        const ElementValues& own = r.elements[e].values;
+        EXPECT_EQ(entry.Qsk, own.qsk) << e;
+        EXPECT_EQ(own.breakdown.OuterFacade, e == 0);
+        EXPECT_EQ(own.breakdown.Hours[12].Qcelk, own.qcelk[12]) << e;
     }
-    EXPECT_NE(r.elements[0].calc.FacadeBreakdown, r.elements[1].calc.FacadeBreakdown);
-    EXPECT_EQ(r.elements[1].calc.FacadeBreakdown.Hours[12].InnerWall.Qsk,
+    EXPECT_NE(r.elements[0].values.breakdown, r.elements[1].values.breakdown);
+    EXPECT_EQ(r.elements[1].values.breakdown.Hours[12].InnerWall.Qsk,
               r.facades.FacadeList[1].Qsk[12]);
 }
 
 // Handing each element over as it is done gives the same room, and the elements in order with
-// the state the copies hold.
+// the values the kept ones hold; the records handed over are the element's own.
 TEST(ProjectCalculation, ElementsHandedOverMatchTheKeptCopies) {
-    const RoomResult kept = CalculateRoomForMonth(SouthRoom(), TParameters{}, 7, KeepElements::Yes);
+    const RoomResult kept = CalculateRoom(SouthRoom(), TParameters{}, 7, KeepElements::Yes);
     std::vector<ElementResult> seen;
-    const RoomResult streamed = CalculateRoomForMonth(
-        SouthRoom(), TParameters{}, 7, [&](const Input& input, const CalcState& calc, ElementKind kind) {
-            seen.emplace_back(input, calc, kind);
-        });
+    std::vector<std::pair<std::int32_t, std::string>> records;
+    const RoomResult streamed =
+        CalculateRoom(SouthRoom(), TParameters{}, 7,
+                      [&](const Input& input, const RoomInputs&, const ElementResult& element) {
+                          seen.push_back(element);
+                          records.emplace_back(input.Facade.CalcNumber, input.Facade.FacadeName);
+                      });
     ASSERT_EQ(seen.size(), kept.elements.size());
+    const std::vector<std::pair<std::int32_t, std::string>> expected = {{1, ""}, {2, "Chodba"}};
+    EXPECT_EQ(records, expected);
     for (std::size_t e = 0; e < seen.size(); ++e) {
-        EXPECT_EQ(seen[e].kind, kept.elements[e].kind) << e;
-        EXPECT_EQ(seen[e].input.Facade.CalcNumber, kept.elements[e].input.Facade.CalcNumber) << e;
-        EXPECT_EQ(seen[e].calc.FacadeQcelk, kept.elements[e].calc.FacadeQcelk) << e;
-        EXPECT_EQ(seen[e].calc.FacadeBreakdown, kept.elements[e].calc.FacadeBreakdown) << e;
+        EXPECT_EQ(seen[e].Kind(), kept.elements[e].Kind()) << e;
+        EXPECT_EQ(seen[e].number, kept.elements[e].number) << e;
+        EXPECT_EQ(seen[e].values.qcelk, kept.elements[e].values.qcelk) << e;
+        EXPECT_EQ(seen[e].values.breakdown, kept.elements[e].values.breakdown) << e;
     }
     EXPECT_TRUE(streamed.elements.empty());
-    EXPECT_EQ(streamed.calc.RoomQcelk, kept.calc.RoomQcelk);
+    EXPECT_EQ(streamed.calc.room.qcelk, kept.calc.room.qcelk);
     EXPECT_EQ(streamed.facades.FacadeList, kept.facades.FacadeList);
 }
 
@@ -219,23 +224,23 @@ TEST(ProjectCalculation, ElementsHandedOverMatchTheKeptCopies) {
 TEST(ProjectCalculation, SweepChangesOnlyTheMonth) {
     ProjectRoom room = SouthRoom();
     room.Room.SurroundMass = 5000.0;
-    const RoomResult swept = CalculateRoomForMonth(room, TParameters{}, 8, KeepElements::Yes);
+    const RoomResult swept = CalculateRoom(room, TParameters{}, 8, KeepElements::Yes);
     room.Room.Month = 8;
-    const RoomResult own = CalculateRoomForMonth(room, TParameters{}, 8, KeepElements::Yes);
-    EXPECT_EQ(swept.calc.RoomQcelk, own.calc.RoomQcelk);
+    const RoomResult own = CalculateRoom(room, TParameters{}, 8, KeepElements::Yes);
+    EXPECT_EQ(swept.calc.room.qcelk, own.calc.room.qcelk);
     EXPECT_EQ(swept.input.Room.Month, 8);
     ASSERT_EQ(swept.elements.size(), 2u);
-    EXPECT_EQ(swept.elements[0].input.Facade.CalcNumber, 1);
-    EXPECT_EQ(swept.elements[1].input.Facade.CalcNumber, 2);
-    EXPECT_EQ(swept.elements[1].input.Facade.FacadeName, "Chodba");
-    EXPECT_EQ(swept.elements[1].kind, ElementKind::Inner);
-    EXPECT_TRUE(swept.calc.AccumulationOn);
-    EXPECT_GE(RoomDesignValue(swept.calc).value, swept.calc.DesignLoad);
+    EXPECT_EQ(swept.elements[0].number, 1);
+    EXPECT_EQ(swept.elements[1].number, 2);
+    EXPECT_EQ(swept.elements[1].element.Inner.FacadeName, "Chodba");
+    EXPECT_EQ(swept.elements[1].Kind(), ElementKind::Inner);
+    EXPECT_TRUE(swept.calc.room.accumulationOn);
+    EXPECT_GE(RoomDesignValue(swept.calc).value, swept.calc.room.designLoad);
 
-    const RoomResult january = CalculateRoomForMonth(room, TParameters{}, 1, KeepElements::No);
-    EXPECT_FALSE(january.calc.SummerTime);
+    const RoomResult january = CalculateRoom(room, TParameters{}, 1, KeepElements::No);
+    EXPECT_FALSE(january.calc.inputs.summerTime);
     EXPECT_TRUE(january.elements.empty());
-    EXPECT_NE(january.calc.RoomQcelk, own.calc.RoomQcelk);
+    EXPECT_NE(january.calc.room.qcelk, own.calc.room.qcelk);
 }
 
 TEST(ProjectCalculation, InternalLoadsAreClearedWhenTheOptionIsOff) {
@@ -243,10 +248,10 @@ TEST(ProjectCalculation, InternalLoadsAreClearedWhenTheOptionIsOff) {
     room.Loads.Persons = 10.0;
     TParameters off;
     off.Options = 0;
-    const RoomResult without = CalculateRoomForMonth(room, off, 1, KeepElements::No);
-    const RoomResult with = CalculateRoomForMonth(room, TParameters{}, 1, KeepElements::No);
+    const RoomResult without = CalculateRoom(room, off, 1, KeepElements::No);
+    const RoomResult with = CalculateRoom(room, TParameters{}, 1, KeepElements::No);
     EXPECT_EQ(without.input.Loads.Persons, 0.0);
-    EXPECT_GT(with.calc.RoomQvnitr[10], without.calc.RoomQvnitr[10]);
+    EXPECT_GT(with.calc.room.qvnitr[10], without.calc.room.qvnitr[10]);
 }
 
 } // namespace

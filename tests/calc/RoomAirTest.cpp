@@ -58,7 +58,7 @@ TEST(RoomAir, FlowsAndLoadsFollowTheHoursOfTheirSources) {
     room.Air.Infiltration = 30.0;
     room.Air.MoistureLoad = 360.0; // g/h: 0.1 g/s
     const TAirParameters parameters;
-    const RoomResult result = CalculateRoomForMonth(room, TParameters{}, 7, KeepElements::No);
+    const RoomResult result = CalculateRoom(room, TParameters{}, 7, KeepElements::No);
     const RoomAirMonth m = CalculateRoomAir(result, room.Air, parameters, room.FloorArea);
 
     // July is in summer time: clock hours 8 to 18 operate.
@@ -85,7 +85,7 @@ TEST(RoomAir, FlowsAndLoadsFollowTheHoursOfTheirSources) {
     // Without accumulation the method's load is its hourly total, unchanged.
     for (int k = 7; k <= 17; ++k)
         EXPECT_EQ(m.hours[static_cast<std::size_t>(k + 1)].methodLoad,
-                  static_cast<double>(result.calc.RoomQcelk[static_cast<std::size_t>(k)]));
+                  static_cast<double>(result.calc.room.qcelk[static_cast<std::size_t>(k)]));
 
     // The supply air carries the largest sensible load warming by 8 K at the indoor state.
     const AirHour& peak = m.hours[static_cast<std::size_t>(m.sensibleHour)];
@@ -104,12 +104,12 @@ TEST(RoomAir, AccumulationCutsTheRadiationAsTheDesignValue) {
     room.Room.SurroundMass = 5000;
     room.Elements.front().Window.GlassWidth = 3.0;
     room.Elements.front().Window.GlassHeight = 2.0;
-    const RoomResult result = CalculateRoomForMonth(room, TParameters{}, 7, KeepElements::No);
-    ASSERT_TRUE(result.calc.AccumulationOn);
-    ASSERT_GT(static_cast<double>(result.calc.AccumReduction), 0.0);
+    const RoomResult result = CalculateRoom(room, TParameters{}, 7, KeepElements::No);
+    ASSERT_TRUE(result.calc.room.accumulationOn);
+    ASSERT_GT(static_cast<double>(result.calc.room.accumReduction), 0.0);
     const RoomAirMonth m = CalculateRoomAir(result, room.Air, TAirParameters{}, room.FloorArea);
-    EXPECT_NEAR(m.hours[static_cast<std::size_t>(result.calc.DesignHour)].methodLoad,
-                static_cast<double>(result.calc.DesignLoad), 1e-6);
+    EXPECT_NEAR(m.hours[static_cast<std::size_t>(result.calc.room.designHour)].methodLoad,
+                static_cast<double>(result.calc.room.designLoad), 1e-6);
     double largest = 0.0;
     int hour = 0;
     for (std::size_t h = 1; h <= 24; ++h)

@@ -36,10 +36,10 @@ TEST(InternalLoads, PersonsFollowTheClockHoursInSummerAndWinter) {
         input.Loads.Persons = 2.0;
         const CalcState state = PreparedRoom(input);
         SCOPED_TRACE(c.month);
-        EXPECT_NEAR(state.PersonHeat, 62.0, 1e-9);
+        EXPECT_NEAR(state.room.personHeat, 62.0, 1e-9);
         for (std::size_t h = 0; h <= 24; ++h) {
-            EXPECT_NEAR(state.PersonsQ[h], Between(h, c.from, c.to) ? 124.0 : 0.0, 1e-9) << h;
-            EXPECT_EQ(state.RoomQvnitr[h].Value(), state.PersonsQ[h].Value()) << h;
+            EXPECT_NEAR(state.room.persons[h], Between(h, c.from, c.to) ? 124.0 : 0.0, 1e-9) << h;
+            EXPECT_EQ(state.room.qvnitr[h].Value(), state.room.persons[h].Value()) << h;
         }
     }
 }
@@ -53,7 +53,7 @@ TEST(InternalLoads, LightingIsPowerTimesSimultaneityTimesResidual) {
     input.Loads.LightTo = 12;
     const CalcState state = PreparedRoom(input);
     for (std::size_t h = 0; h <= 24; ++h)
-        EXPECT_NEAR(state.LightQ[h], Between(h, 10, 12) ? 400.0 : 0.0, 1e-9) << h;
+        EXPECT_NEAR(state.room.light[h], Between(h, 10, 12) ? 400.0 : 0.0, 1e-9) << h;
 }
 
 TEST(InternalLoads, AllFourLoadsAddUpAtEveryHour) {
@@ -67,10 +67,10 @@ TEST(InternalLoads, AllFourLoadsAddUpAtEveryHour) {
     input.Loads.OtherFrom = 12;
     input.Loads.OtherTo = 13;
     const CalcState state = PreparedRoom(input);
-    EXPECT_NEAR(state.RoomQvnitr[12], 62.0 + 100.0 + 250.0 + 30.0, 1e-9);
-    EXPECT_NEAR(state.RoomQvnitr[14], 62.0 + 100.0 + 250.0, 1e-9);
-    EXPECT_NEAR(state.RoomQvnitr[2], 250.0, 1e-9);
-    EXPECT_EQ(state.RoomQvnitr[0], 0.0);
+    EXPECT_NEAR(state.room.qvnitr[12], 62.0 + 100.0 + 250.0 + 30.0, 1e-9);
+    EXPECT_NEAR(state.room.qvnitr[14], 62.0 + 100.0 + 250.0, 1e-9);
+    EXPECT_NEAR(state.room.qvnitr[2], 250.0, 1e-9);
+    EXPECT_EQ(state.room.qvnitr[0], 0.0);
 }
 
 TEST(InternalLoads, SwitchedOffTheRoomHasNoInternalLoad) {
@@ -80,17 +80,17 @@ TEST(InternalLoads, SwitchedOffTheRoomHasNoInternalLoad) {
     input.Parameters.Options = 0;
     CalcState state;
     ClearRoomTables(state);
-    state.PersonsQ[9] = 77.0; // left from an earlier preparation
-    state.RoomQvnitr.fill(55.0);
+    state.room.persons[9] = 77.0; // left from an earlier preparation
+    state.room.qvnitr.fill(55.0);
     PrepareRoom(input, state);
-    EXPECT_EQ(state.RoomQvnitr, THourTable{});
-    EXPECT_EQ(state.PersonsQ[9], 77.0); // the item tables are left as they are
+    EXPECT_EQ(state.room.qvnitr, THourTable{});
+    EXPECT_EQ(state.room.persons[9], 77.0); // the item tables are left as they are
 
     ClearFacadeTables(state);
     CalcFacade(input, state, ElementKind::Facade);
     AddFacadeToRoom(input, state);
     for (std::size_t h = 8; h <= 18; ++h)
-        EXPECT_EQ(state.RoomQcelk[h].Value(), state.FacadeQcelk[h].Value()) << h;
+        EXPECT_EQ(state.room.qcelk[h].Value(), state.element.qcelk[h].Value()) << h;
 }
 
 TEST(InternalLoads, ALoadOutsideTheOperatingTimeReachesNoTotal) {
@@ -103,12 +103,12 @@ TEST(InternalLoads, ALoadOutsideTheOperatingTimeReachesNoTotal) {
     CalcFacade(input, state, ElementKind::Facade);
     AddFacadeToRoom(input, state);
     for (std::size_t h = 20; h <= 24; ++h) {
-        EXPECT_EQ(state.TechQ[h], 5000.0) << h;
-        EXPECT_EQ(state.RoomQvnitr[h], 5000.0) << h;
-        EXPECT_EQ(state.RoomQcelk[h], 0.0) << h;
+        EXPECT_EQ(state.room.tech[h], 5000.0) << h;
+        EXPECT_EQ(state.room.qvnitr[h], 5000.0) << h;
+        EXPECT_EQ(state.room.qcelk[h], 0.0) << h;
     }
-    EXPECT_LT(state.RoomMaxLoad, 5000.0);
-    EXPECT_EQ(state.RoomMaxLoad.Value(), MaxOfTable(state, state.FacadeQcelk).Value.Value());
+    EXPECT_LT(state.room.maxLoad, 5000.0);
+    EXPECT_EQ(state.room.maxLoad.Value(), MaxOfTable(state, state.element.qcelk).Value.Value());
 }
 
 // Every internal load on, at hours of its own, in a March room.
@@ -132,12 +132,12 @@ Input AllLoadsInput() {
 }
 
 void ExpectSameLoads(const CalcState& state, const CalcState& reference) {
-    EXPECT_EQ(state.PersonHeat.Value(), reference.PersonHeat.Value());
-    EXPECT_EQ(state.PersonsQ, reference.PersonsQ);
-    EXPECT_EQ(state.LightQ, reference.LightQ);
-    EXPECT_EQ(state.TechQ, reference.TechQ);
-    EXPECT_EQ(state.OtherQ, reference.OtherQ);
-    EXPECT_EQ(state.RoomQvnitr, reference.RoomQvnitr);
+    EXPECT_EQ(state.room.personHeat.Value(), reference.room.personHeat.Value());
+    EXPECT_EQ(state.room.persons, reference.room.persons);
+    EXPECT_EQ(state.room.light, reference.room.light);
+    EXPECT_EQ(state.room.tech, reference.room.tech);
+    EXPECT_EQ(state.room.other, reference.room.other);
+    EXPECT_EQ(state.room.qvnitr, reference.room.qvnitr);
 }
 
 // The elements of a room share its internal loads; when something they come from changes
@@ -174,12 +174,12 @@ TEST(InternalLoads, AChangeBetweenElementsRefillsTheTables) {
         c.change(after);
         // The reference starts from the first element's tables, without its mark.
         CalcState reference;
-        reference.PersonsQ = first.PersonsQ;
-        reference.LightQ = first.LightQ;
-        reference.TechQ = first.TechQ;
-        reference.OtherQ = first.OtherQ;
+        reference.room.persons = first.room.persons;
+        reference.room.light = first.room.light;
+        reference.room.tech = first.room.tech;
+        reference.room.other = first.room.other;
         PrepareRoom(after, reference);
-        ASSERT_NE(reference.RoomQvnitr, first.RoomQvnitr); // the change does change the loads
+        ASSERT_NE(reference.room.qvnitr, first.room.qvnitr); // the change does change the loads
 
         CalcState state = first;
         PrepareRoom(after, state);
@@ -191,7 +191,7 @@ TEST(InternalLoads, AChangeBetweenElementsRefillsTheTables) {
 TEST(InternalLoads, ClearedOrSwitchedOffTablesAreFilledAgain) {
     const Input input = AllLoadsInput();
     const CalcState fresh = PreparedRoom(input);
-    ASSERT_NE(fresh.RoomQvnitr, THourTable{});
+    ASSERT_NE(fresh.room.qvnitr, THourTable{});
 
     CalcState cleared = fresh;
     ClearRoomTables(cleared);
@@ -202,7 +202,7 @@ TEST(InternalLoads, ClearedOrSwitchedOffTablesAreFilledAgain) {
     off.Parameters.Options = 0;
     CalcState switched = fresh;
     PrepareRoom(off, switched);
-    ASSERT_EQ(switched.RoomQvnitr, THourTable{});
+    ASSERT_EQ(switched.room.qvnitr, THourTable{});
     PrepareRoom(input, switched);
     ExpectSameLoads(switched, fresh);
 }
@@ -212,20 +212,20 @@ TEST(InternalLoads, ClearedOrSwitchedOffTablesAreFilledAgain) {
 CalcState AccumulationRoom(int month, double peakRadiation, double surroundMass) {
     Input input = RoomInput(month);
     CalcState state = PreparedRoom(input);
-    for (int h = state.HourFrom; h <= state.HourTo; ++h) {
+    for (int h = state.inputs.hourFrom; h <= state.inputs.hourTo; ++h) {
         const auto i = static_cast<std::size_t>(h);
-        state.RoomQor[i] = 100.0;
-        state.RoomQok[i] = 10.0 + h;
-        state.RoomQsk[i] = 2.0 * h;
-        state.RoomQvnitr[i] = 50.0;
+        state.room.qor[i] = 100.0;
+        state.room.qok[i] = 10.0 + h;
+        state.room.qsk[i] = 2.0 * h;
+        state.room.qvnitr[i] = 50.0;
     }
-    state.RoomQor[12] = peakRadiation;
+    state.room.qor[12] = peakRadiation;
     for (std::size_t h = 0; h <= 24; ++h)
-        state.RoomQcelk[h] =
-            ((state.RoomQor[h] + state.RoomQok[h]) + state.RoomQsk[h]) + state.RoomQvnitr[h];
+        state.room.qcelk[h] =
+            ((state.room.qor[h] + state.room.qok[h]) + state.room.qsk[h]) + state.room.qvnitr[h];
     input.Room.SurroundMass = surroundMass;
     input.Room.Overshoot = 1;
-    state.AccumulationOn = surroundMass > 0.0;
+    state.room.accumulationOn = surroundMass > 0.0;
     CalcRoomResults(input, state);
     return state;
 }
@@ -243,10 +243,10 @@ TEST(Accumulation, TheReductionIsTheSmallerOfPeakOverMeanAndStorage) {
     for (const Case& c : cases) {
         const CalcState state = AccumulationRoom(3, c.peak, 10000.0);
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(state.AccumReduction, c.reduction, 1e-6);
-        EXPECT_NEAR(state.QorSum, 11 * 100.0 + (c.peak - 100.0), 1e-9);
-        EXPECT_EQ(state.DesignHour, 12);
-        EXPECT_NEAR(state.DesignLoad, (22.0 + (c.peak - c.reduction)) + 24.0 + 50.0, 1e-6);
+        EXPECT_NEAR(state.room.accumReduction, c.reduction, 1e-6);
+        EXPECT_NEAR(state.room.qorSum, 11 * 100.0 + (c.peak - 100.0), 1e-9);
+        EXPECT_EQ(state.room.designHour, 12);
+        EXPECT_NEAR(state.room.designLoad, (22.0 + (c.peak - c.reduction)) + 24.0 + 50.0, 1e-6);
     }
 }
 
@@ -254,33 +254,33 @@ TEST(Accumulation, TheDesignHourIsAClockHourAndDoesNotShiftTwice) {
     Input input = RoomInput(7);
     input.Room.SurroundMass = 10000.0;
     CalcState state = AccumulationRoom(7, 430.0, 10000.0);
-    EXPECT_EQ(state.DesignHour, 13); // calculation hour 12 in summer time
+    EXPECT_EQ(state.room.designHour, 13); // calculation hour 12 in summer time
     // Shown again after the user declines to add a facade a second time.
     CalcRoomResults(input, state);
     CalcRoomResults(input, state);
-    EXPECT_EQ(state.DesignHour, 13);
-    EXPECT_EQ(state.RoomMaxHour, 13);
+    EXPECT_EQ(state.room.designHour, 13);
+    EXPECT_EQ(state.room.maxHour, 13);
 }
 
 TEST(Accumulation, EqualRadiationGivesNoReductionAtTheEarliestHour) {
     const CalcState state = AccumulationRoom(3, 100.0, 10000.0);
-    EXPECT_NEAR(state.AccumReduction, 0.0, 1e-9);
-    EXPECT_EQ(state.DesignHour, 8);
-    EXPECT_NEAR(state.DesignLoad, state.RoomQcelk[8], 1e-9);
+    EXPECT_NEAR(state.room.accumReduction, 0.0, 1e-9);
+    EXPECT_EQ(state.room.designHour, 8);
+    EXPECT_NEAR(state.room.designLoad, state.room.qcelk[8], 1e-9);
 }
 
 TEST(Accumulation, NoMassLeavesTheDesignLoadFromBefore) {
     Input input = RoomInput(3);
     CalcState state = PreparedRoom(input);
-    state.RoomQor[12] = 400.0;
-    state.AccumulationOn = false;
-    state.AccumReduction = 11.0;
-    state.DesignLoad = 1234.0;
-    state.DesignHour = 9;
+    state.room.qor[12] = 400.0;
+    state.room.accumulationOn = false;
+    state.room.accumReduction = 11.0;
+    state.room.designLoad = 1234.0;
+    state.room.designHour = 9;
     CalcRoomResults(input, state);
-    EXPECT_EQ(state.AccumReduction, 11.0);
-    EXPECT_EQ(state.DesignLoad, 1234.0);
-    EXPECT_EQ(state.DesignHour, 9);
+    EXPECT_EQ(state.room.accumReduction, 11.0);
+    EXPECT_EQ(state.room.designLoad, 1234.0);
+    EXPECT_EQ(state.room.designHour, 9);
 }
 
 // Inner walls only: no radiation, so the peak hour stays 1 and the design load is taken at
@@ -293,15 +293,15 @@ TEST(Accumulation, NoRadiationTakesTheDesignLoadAtHourOne) {
     input.Loads.TechTo = 24;
     input.InnerWall.TempBehind = 30.0;
     CalcState state = PreparedRoom(input);
-    state.AccumulationOn = true;
+    state.room.accumulationOn = true;
     ClearFacadeTables(state);
     CalcFacade(input, state, ElementKind::Inner);
     AddFacadeToRoom(input, state);
-    EXPECT_EQ(state.AccumReduction, 0.0);
-    EXPECT_EQ(state.RoomMaxHour, 8); // the room maximum lies elsewhere
-    EXPECT_EQ(state.DesignHour, 1);
-    EXPECT_EQ(state.DesignLoad, 300.0); // the internal load alone at hour 1
-    EXPECT_NEAR(state.RoomMaxLoad, 300.0 + 1.8 * 6.0 * 4.0, 1e-9);
+    EXPECT_EQ(state.room.accumReduction, 0.0);
+    EXPECT_EQ(state.room.maxHour, 8); // the room maximum lies elsewhere
+    EXPECT_EQ(state.room.designHour, 1);
+    EXPECT_EQ(state.room.designLoad, 300.0); // the internal load alone at hour 1
+    EXPECT_NEAR(state.room.maxLoad, 300.0 + 1.8 * 6.0 * 4.0, 1e-9);
 }
 
 TEST(RoomTotals, TwoFacadesAreSummedAndTheInternalLoadsCountOnce) {
@@ -317,7 +317,7 @@ TEST(RoomTotals, TwoFacadesAreSummedAndTheInternalLoadsCountOnce) {
     const CalcState b = CalculatedFacade(east);
 
     CalcState room;
-    room.AccumulationOn = true;
+    room.room.accumulationOn = true;
     ClearRoomTables(room);
     for (const Input* facade : {&south, &east}) {
         PrepareRoom(*facade, room);
@@ -328,21 +328,21 @@ TEST(RoomTotals, TwoFacadesAreSummedAndTheInternalLoadsCountOnce) {
     for (std::size_t h = 0; h <= 24; ++h) {
         SCOPED_TRACE(h);
         if (!Between(h, 7, 17)) {
-            EXPECT_EQ(room.RoomQcelk[h], 0.0);
+            EXPECT_EQ(room.room.qcelk[h], 0.0);
             continue;
         }
-        EXPECT_EQ(room.RoomQor[h].Value(), Real6(a.FacadeQor[h] + b.FacadeQor[h]).Value());
-        EXPECT_EQ(room.RoomQok[h].Value(), Real6(a.FacadeQok[h] + b.FacadeQok[h]).Value());
-        EXPECT_EQ(room.RoomQsk[h].Value(), Real6(a.FacadeQsk[h] + b.FacadeQsk[h]).Value());
-        EXPECT_NEAR(room.RoomQvnitr[h], 3.0 * 62.0, 1e-9);
+        EXPECT_EQ(room.room.qor[h].Value(), Real6(a.element.qor[h] + b.element.qor[h]).Value());
+        EXPECT_EQ(room.room.qok[h].Value(), Real6(a.element.qok[h] + b.element.qok[h]).Value());
+        EXPECT_EQ(room.room.qsk[h].Value(), Real6(a.element.qsk[h] + b.element.qsk[h]).Value());
+        EXPECT_NEAR(room.room.qvnitr[h], 3.0 * 62.0, 1e-9);
         EXPECT_EQ(
-            room.RoomQcelk[h].Value(),
-            Real6(((room.RoomQor[h] + room.RoomQok[h]) + room.RoomQsk[h]) + room.RoomQvnitr[h])
+            room.room.qcelk[h].Value(),
+            Real6(((room.room.qor[h] + room.room.qok[h]) + room.room.qsk[h]) + room.room.qvnitr[h])
                 .Value());
     }
-    const TPeak peak = MaxOfTable(room, room.RoomQcelk);
-    EXPECT_EQ(room.RoomMaxLoad.Value(), peak.Value.Value());
-    EXPECT_EQ(room.RoomMaxHour, peak.Hour + 1);
+    const TPeak peak = MaxOfTable(room, room.room.qcelk);
+    EXPECT_EQ(room.room.maxLoad.Value(), peak.Value.Value());
+    EXPECT_EQ(room.room.maxHour, peak.Hour + 1);
 }
 
 } // namespace
@@ -374,14 +374,14 @@ TEST(RoomTotals, ResultsOnceAfterTheLastElementAreThoseAfterEach) {
         ASSERT_TRUE(IncludeFacadeInRoom(eachList, input, each, ElementKind::Facade));
         ASSERT_TRUE(IncludeFacadeInRoomSums(onceList, input, once, ElementKind::Facade));
     }
-    ASSERT_TRUE(each.AccumulationOn);
-    EXPECT_NE(each.RoomMaxLoad, once.RoomMaxLoad); // not worked out yet
+    ASSERT_TRUE(each.room.accumulationOn);
+    EXPECT_NE(each.room.maxLoad, once.room.maxLoad); // not worked out yet
     CalcRoomResults(input, once);
-    EXPECT_EQ(once.RoomQcelk, each.RoomQcelk);
-    EXPECT_EQ(once.RoomMaxLoad, each.RoomMaxLoad);
-    EXPECT_EQ(once.RoomMaxHour, each.RoomMaxHour);
-    EXPECT_EQ(once.AccumReduction, each.AccumReduction);
-    EXPECT_EQ(once.DesignLoad, each.DesignLoad);
-    EXPECT_EQ(once.DesignHour, each.DesignHour);
+    EXPECT_EQ(once.room.qcelk, each.room.qcelk);
+    EXPECT_EQ(once.room.maxLoad, each.room.maxLoad);
+    EXPECT_EQ(once.room.maxHour, each.room.maxHour);
+    EXPECT_EQ(once.room.accumReduction, each.room.accumReduction);
+    EXPECT_EQ(once.room.designLoad, each.room.designLoad);
+    EXPECT_EQ(once.room.designHour, each.room.designHour);
     EXPECT_EQ(onceList.FacadeList, eachList.FacadeList);
 }

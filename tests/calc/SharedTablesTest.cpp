@@ -99,17 +99,17 @@ std::vector<std::pair<const char*, std::function<void(ProjectRoom&)>>> Changes()
 }
 
 void ExpectSameRoom(const RoomResult& shared, const RoomResult& own, const std::string& what) {
-    EXPECT_EQ(shared.calc.RoomQcelk, own.calc.RoomQcelk) << what;
-    EXPECT_EQ(shared.calc.RoomQsk, own.calc.RoomQsk) << what;
-    EXPECT_EQ(shared.calc.RoomQor, own.calc.RoomQor) << what;
-    EXPECT_EQ(shared.calc.RoomQok, own.calc.RoomQok) << what;
-    EXPECT_EQ(shared.calc.DesignLoad.Value(), own.calc.DesignLoad.Value()) << what;
-    EXPECT_EQ(shared.calc.RoomMaxLoad.Value(), own.calc.RoomMaxLoad.Value()) << what;
+    EXPECT_EQ(shared.calc.room.qcelk, own.calc.room.qcelk) << what;
+    EXPECT_EQ(shared.calc.room.qsk, own.calc.room.qsk) << what;
+    EXPECT_EQ(shared.calc.room.qor, own.calc.room.qor) << what;
+    EXPECT_EQ(shared.calc.room.qok, own.calc.room.qok) << what;
+    EXPECT_EQ(shared.calc.room.designLoad.Value(), own.calc.room.designLoad.Value()) << what;
+    EXPECT_EQ(shared.calc.room.maxLoad.Value(), own.calc.room.maxLoad.Value()) << what;
     ASSERT_EQ(shared.elements.size(), own.elements.size()) << what;
     for (std::size_t e = 0; e < own.elements.size(); ++e) {
-        EXPECT_EQ(shared.elements[e].calc.FacadeQcelk, own.elements[e].calc.FacadeQcelk)
+        EXPECT_EQ(shared.elements[e].values.qcelk, own.elements[e].values.qcelk)
             << what << " element " << e;
-        EXPECT_EQ(shared.elements[e].calc.FacadeBreakdown, own.elements[e].calc.FacadeBreakdown)
+        EXPECT_EQ(shared.elements[e].values.breakdown, own.elements[e].values.breakdown)
             << what << " element " << e;
     }
 }
@@ -127,10 +127,9 @@ TEST(SharedTables, EachRoomComesOutAsAlone) {
             for (const int month : {1, 7, 8}) {
                 ProjectRoom room = WalledRoom();
                 change(room);
-                const RoomResult own =
-                    CalculateRoomForMonth(room, parameters, month, KeepElements::Yes);
+                const RoomResult own = CalculateRoom(room, parameters, month, KeepElements::Yes);
                 const RoomResult withShared =
-                    CalculateRoomForMonth(room, parameters, month, KeepElements::Yes, &shared);
+                    CalculateRoom(room, parameters, month, KeepElements::Yes, &shared);
                 ExpectSameRoom(withShared, own,
                                std::string(what) + ", month " + std::to_string(month) +
                                    (reversed ? ", reversed" : ""));

@@ -15,7 +15,7 @@ CalcState RoomOfMonth(int month) {
 }
 
 double AzimuthAt(const CalcState& state, double t) {
-    return Degrees(SunAt(state.SunDeclination, t).Azimuth);
+    return Degrees(SunAt(state.inputs.sunDeclination, t).Azimuth);
 }
 
 TEST(SunPosition, AzimuthIsSymmetricAboutNoon) {
@@ -61,10 +61,10 @@ TEST(SunPosition, TheSunAtAWholeHourIsTheSunCalculatedForThatHour) {
         const CalcState room = RoomOfMonth(month);
         Input input = ExampleInput();
         input.Room.Month = month;
-        const SkyTables sky = MonthTablesOf(input, room).sky;
+        const SkyTables sky = MonthTablesOf(input, room.inputs).sky;
         for (int k = 0; k <= 24; ++k) {
-            const Real6 altitude = SunAltitudeAt(room.SunDeclination, k);
-            const Real6 azimuth = SunAzimuthAt(room.SunDeclination, altitude, k);
+            const Real6 altitude = SunAltitudeAt(room.inputs.sunDeclination, k);
+            const Real6 azimuth = SunAzimuthAt(room.inputs.sunDeclination, altitude, k);
             const TSun table = SunAtWholeHour(sky, k);
             EXPECT_EQ(table.Altitude.Value(), altitude.Value()) << month << " " << k;
             EXPECT_EQ(table.Azimuth.Value(), azimuth.Value()) << month << " " << k;
@@ -76,12 +76,13 @@ TEST(SunPosition, TheWholeHoursFollowAChangeOfMonth) {
     CalcState state = RoomOfMonth(12);
     Input december = ExampleInput();
     december.Room.Month = 12;
-    const double decemberNoon = SunAtWholeHour(MonthTablesOf(december, state).sky, 12).Altitude;
+    const double decemberNoon =
+        SunAtWholeHour(MonthTablesOf(december, state.inputs).sky, 12).Altitude;
 
     Input july = ExampleInput();
     july.Room.Month = 7;
     PrepareRoom(july, state);
-    const TSun noon = SunAtWholeHour(MonthTablesOf(july, state).sky, 12);
+    const TSun noon = SunAtWholeHour(MonthTablesOf(july, state.inputs).sky, 12);
     EXPECT_NEAR(Degrees(noon.Altitude), 60.35, 0.005);
     EXPECT_NE(noon.Altitude.Value(), decemberNoon);
 }

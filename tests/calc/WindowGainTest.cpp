@@ -20,10 +20,10 @@ TEST(WindowGain, NoRadiationWhileTheSunIsDownOrLow) {
         const AirTables air = PreparedMonth(input).air;
         for (std::size_t h : {0u, 1u, 2u, 3u, 4u, 20u, 21u, 22u, 23u}) {
             SCOPED_TRACE(testing::Message() << "month " << month << ", hour " << h);
-            EXPECT_EQ(state.FacadeQor[h], 0.0);
-            EXPECT_NEAR(state.FacadeQok[h], 3.2 * 1.21 * (air.te[h] - 26.0), 1e-9);
+            EXPECT_EQ(state.element.qor[h], 0.0);
+            EXPECT_NEAR(state.element.qok[h], 3.2 * 1.21 * (air.te[h] - 26.0), 1e-9);
         }
-        EXPECT_GT(state.FacadeQor[12], 0.0);
+        EXPECT_GT(state.element.qor[12], 0.0);
     }
 }
 
@@ -45,12 +45,12 @@ TEST(WindowGain, GlassFacingTheSunGetsTheFullAngleFactor) {
     Input input = ExampleInput();
     input.Wall.Thickness = 0.0;
     const CalcState probe = PreparedRoom(input);
-    input.Facade.Slope = 90.0 - Degrees(SunAltitudeAt(probe.SunDeclination, 12.0));
+    input.Facade.Slope = 90.0 - Degrees(SunAltitudeAt(probe.inputs.sunDeclination, 12.0));
     const TWindowSunHour sun = WindowSunHour(input, PreparedMonth(input).sky, 12);
     const double qor = sun.Qor;
     ASSERT_TRUE(std::isfinite(qor));
     EXPECT_NEAR(sun.CosIncidence, 1.0, 1e-9);
-    EXPECT_EQ(CalculatedFacade(input).FacadeQor[12].Value(), qor);
+    EXPECT_EQ(CalculatedFacade(input).element.qor[12].Value(), qor);
     // The whole glass in the sun with tau 0.87 at normal incidence.
     const double expected =
         ((sun.Radiation.Direct * 0.87 + sun.Radiation.Diffuse * 0.85) * 0.85) * 0.6;
@@ -63,8 +63,8 @@ TEST(WindowGain, WindowsLargerThanTheWallGiveANegativeNetArea) {
     Input input = ExampleInput();
     input.Window.WindowCount = 10;
     const CalcState state = CalculatedFacade(input);
-    EXPECT_NEAR(state.FacadeBreakdown.WallDay.NetArea, 6.0 - 12.1, 1e-9);
-    EXPECT_TRUE(std::isfinite(state.FacadeQsk[12]));
+    EXPECT_NEAR(state.element.breakdown.WallDay.NetArea, 6.0 - 12.1, 1e-9);
+    EXPECT_TRUE(std::isfinite(state.element.qsk[12]));
 }
 
 } // namespace

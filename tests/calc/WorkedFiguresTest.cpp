@@ -30,7 +30,7 @@ int DecimalsOf(const char* printed) {
 double DeclinationOf(int month) {
     Input input = ExampleInput();
     input.Room.Month = month;
-    return PreparedRoom(input).SunDeclination;
+    return PreparedRoom(input).inputs.sunDeclination;
 }
 
 enum class Sun { Altitude, Azimuth, Incidence };
@@ -61,9 +61,9 @@ double RadiationOf(double altitude, double slope, Rad what, double sunAltitude =
     input.Facade.Slope = slope;
     const CalcState state = PreparedRoom(input);
     const Real6 sun =
-        sunAltitude < 0.0 ? SunAltitudeAt(state.SunDeclination, 12.0) : Real6(sunAltitude);
+        sunAltitude < 0.0 ? SunAltitudeAt(state.inputs.sunDeclination, 12.0) : Real6(sunAltitude);
     if (what == Rad::AirMass) return RelativeAirMass(input.Room.Altitude, sun);
-    const TRadiation rad = RadiationAt(input, state, sun);
+    const TRadiation rad = RadiationAt(input, state.inputs, sun);
     return what == Rad::Direct ? rad.Direct : rad.Diffuse;
 }
 
@@ -71,7 +71,7 @@ double SurfaceRadiationOf(double azimuth, double t) {
     Input input = ExampleInput();
     input.Facade.Azimuth = azimuth;
     CalcState state = PreparedRoom(input);
-    return SurfaceRadiationAt(input, state, t);
+    return SurfaceRadiationAt(input, state.inputs, t);
 }
 
 // --- Window -----------------------------------------------------------------------------------
@@ -84,11 +84,11 @@ Input WindowOnly(std::function<void(Input&)> change = {}) {
 }
 
 double QorOf(const Input& input, int hour) {
-    return CalculatedFacade(input).FacadeQor[static_cast<std::size_t>(hour)];
+    return CalculatedFacade(input).element.qor[static_cast<std::size_t>(hour)];
 }
 
 double QokOf(const Input& input, int hour) {
-    return CalculatedFacade(input).FacadeQok[static_cast<std::size_t>(hour)];
+    return CalculatedFacade(input).element.qok[static_cast<std::size_t>(hour)];
 }
 
 // The shadow of an overhang 0.5 m deep at 0.2 m above the frame, at noon.
@@ -111,7 +111,7 @@ Input WallExample(std::function<void(Input&)> change = {}) {
 }
 
 double QskOf(const Input& input, int hour) {
-    return CalculatedFacade(input).FacadeQsk[static_cast<std::size_t>(hour)];
+    return CalculatedFacade(input).element.qsk[static_cast<std::size_t>(hour)];
 }
 
 TWallData WallOf(double thickness) {
@@ -231,9 +231,9 @@ std::vector<Figure> Figures() {
     f.push_back({"wall 0.45 m: time lag", "13.9", [] { return WallTimeLag(WallOf(0.45)); }});
     f.push_back({"wall 0.45 m: damping", "0.1307", [] { return WallDamping(WallOf(0.45)); }});
     f.push_back({"wall 0.1 m: WallNetArea", "4.79",
-                 [] { return CalculatedFacade(WallExample()).FacadeBreakdown.WallDay.NetArea; }});
+                 [] { return CalculatedFacade(WallExample()).element.breakdown.WallDay.NetArea; }});
     f.push_back({"wall 0.1 m: SolAirMean", "29.33", [] {
-                     return CalculatedFacade(WallExample()).FacadeBreakdown.WallDay.SolAirMean;
+                     return CalculatedFacade(WallExample()).element.breakdown.WallDay.SolAirMean;
                  }});
     f.push_back({"month 7, 200 m: daily mean outdoor temperature", "23.69",
                  [] { return AirOf(7, 200, Air::Mean); }});
@@ -250,20 +250,22 @@ std::vector<Figure> Figures() {
     f.push_back(
         {"wall 0.45 m, hour 16: FacadeQsk", "4.1", [=] { return QskOf(WallExample(thick), 16); }});
     const auto black = [](Input& in) { in.Wall.Absorptivity = 0.0; };
-    f.push_back({"absorptivity 0: SolAirMean", "23.69", [=] {
-                     return CalculatedFacade(WallExample(black)).FacadeBreakdown.WallDay.SolAirMean;
-                 }});
+    f.push_back(
+        {"absorptivity 0: SolAirMean", "23.69", [=] {
+             return CalculatedFacade(WallExample(black)).element.breakdown.WallDay.SolAirMean;
+         }});
     f.push_back({"absorptivity 0, wall 0.1 m, hour 8: FacadeQsk", "-16.7",
                  [=] { return QskOf(WallExample(black), 8); }});
     f.push_back({"north wall 0.1 m: SolAirMean", "26.39", [] {
                      return CalculatedFacade(
                                 WallExample([](Input& in) { in.Facade.Azimuth = 0.0; }))
-                         .FacadeBreakdown.WallDay.SolAirMean;
+                         .element.breakdown.WallDay.SolAirMean;
                  }});
     const auto noWindow = [](Input& in) { in.Window.WindowCount = 0; };
-    f.push_back({"no window: WallNetArea", "6", [=] {
-                     return CalculatedFacade(WallExample(noWindow)).FacadeBreakdown.WallDay.NetArea;
-                 }});
+    f.push_back(
+        {"no window: WallNetArea", "6", [=] {
+             return CalculatedFacade(WallExample(noWindow)).element.breakdown.WallDay.NetArea;
+         }});
     f.push_back({"no window, wall 0.1 m, hour 12: FacadeQsk", "28.8",
                  [=] { return QskOf(WallExample(noWindow), 12); }});
 

@@ -76,14 +76,15 @@ struct InnerWall {
 };
 using Element = std::variant<Input, InnerWall>;
 
-// The scripted screen of the reference: each facade result window keeps a copy of the
-// element as the window shows it.
+// The scripted screen of the reference: each facade result window keeps the element as the
+// window shows it, with its number and values.
 class RecordingUi : public ScriptedUi {
   public:
     RecordingUi(BatchRoom& room, const WorkflowState& state)
         : ScriptedUi(room.input), room_(room), state_(state) {}
     bool ShowFacadeResults() override {
-        room_.elements.emplace_back(room_.input, room_.calc, state_.Element());
+        room_.elements.push_back({CaptureElement(room_.input, state_.Element()),
+                                  room_.input.Facade.CalcNumber, room_.calc.element});
         return ScriptedUi::ShowFacadeResults();
     }
 
@@ -414,9 +415,8 @@ TEST_F(BatchTest, ReportsAreThoseOfTheInteractiveProgram) {
     const std::vector<Element> items{EastInput(), InnerWall{1.8, 20.0, 4.0, 3.0}};
     const BatchRoom ref = Reference(RoomInput(), items);
     std::string facades;
-    for (const BatchElement& e : ref.elements)
-        facades += ReportBytes(
-            [&](ReportFile& f) { return WriteFacadeReport(f, e.input, e.calc, e.kind); });
+    for (const ElementResult& e : ref.elements)
+        facades += ReportBytes([&](ReportFile& f) { return WriteFacadeReport(f, ref, e); });
     const std::string room = ReportBytes(
         [&](ReportFile& f) { return WriteRoomReport(f, ref.input, ref.calc, ref.facades); });
 
@@ -516,17 +516,17 @@ TEST_F(BatchTest, JsonHoldsTheTablesOfTheCalculation) {
     EXPECT_EQ(room.at("month"), 7);
     EXPECT_EQ(room.at("summer_time"), true);
     EXPECT_EQ(room.at("hours"), json({8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
-    ExpectTable(room.at("Qor"), c, c.RoomQor, "Qor");
-    ExpectTable(room.at("Qok"), c, c.RoomQok, "Qok");
-    ExpectTable(room.at("Qsk"), c, c.RoomQsk, "Qsk");
-    ExpectTable(room.at("Qvnitr"), c, c.RoomQvnitr, "Qvnitr");
-    ExpectTable(room.at("Qcelk"), c, c.RoomQcelk, "Qcelk");
-    EXPECT_EQ(room.at("max_load").get<double>(), c.RoomMaxLoad);
-    EXPECT_EQ(room.at("max_hour"), c.RoomMaxHour);
+    ExpectTable(room.at("Qor"), c, c.room.qor, "Qor");
+    ExpectTable(room.at("Qok"), c, c.room.qok, "Qok");
+    ExpectTable(room.at("Qsk"), c, c.room.qsk, "Qsk");
+    ExpectTable(room.at("Qvnitr"), c, c.room.qvnitr, "Qvnitr");
+    ExpectTable(room.at("Qcelk"), c, c.room.qcelk, "Qcelk");
+    EXPECT_EQ(room.at("max_load").get<double>(), c.room.maxLoad);
+    EXPECT_EQ(room.at("max_hour"), c.room.maxHour);
     EXPECT_EQ(room.at("accumulation"), true);
-    EXPECT_EQ(room.at("accum_reduction").get<double>(), c.AccumReduction);
-    EXPECT_EQ(room.at("design_load").get<double>(), c.DesignLoad);
-    EXPECT_EQ(room.at("design_hour"), c.DesignHour);
+    EXPECT_EQ(room.at("accum_reduction").get<double>(), c.room.accumReduction);
+    EXPECT_EQ(room.at("design_load").get<double>(), c.room.designLoad);
+    EXPECT_EQ(room.at("design_hour"), c.room.designHour);
     // The persons' load from 10 to 12 o'clock, as stored: not moved to the operating time.
     EXPECT_EQ(room.at("Qvnitr")[0].get<double>(), 400.0);
     EXPECT_GT(room.at("Qvnitr")[2].get<double>(), 400.0);
@@ -537,17 +537,17 @@ TEST_F(BatchTest, JsonHoldsTheTablesOfTheCalculation) {
     const char* names[] = {"Jih 20\xC2\xB0", "Jih 20\xC2\xB0", "Vychod"};
     for (std::size_t n = 0; n < 3; ++n) {
         const json& f = facades[n];
-        const CalcState& fc = ref.elements[n].calc;
+        const ElementValues& fe = ref.elements[n].values;
         EXPECT_EQ(f.at("number"), n + 1);
         EXPECT_EQ(f.at("name"), names[n]); // decoded from the code page
         EXPECT_EQ(f.at("kind"), kinds[n]);
         EXPECT_EQ(f.at("hours"), room.at("hours"));
-        ExpectTable(f.at("Qor"), fc, fc.FacadeQor, "facade Qor");
-        ExpectTable(f.at("Qok"), fc, fc.FacadeQok, "facade Qok");
-        ExpectTable(f.at("Qsk"), fc, fc.FacadeQsk, "facade Qsk");
-        ExpectTable(f.at("Qcelk"), fc, fc.FacadeQcelk, "facade Qcelk");
-        EXPECT_EQ(f.at("max_load").get<double>(), fc.FacadeMaxLoad);
-        EXPECT_EQ(f.at("max_hour"), fc.FacadeMaxHour);
+        ExpectTable(f.at("Qor"), ref.calc, fe.qor, "facade Qor");
+        ExpectTable(f.at("Qok"), ref.calc, fe.qok, "facade Qok");
+        ExpectTable(f.at("Qsk"), ref.calc, fe.qsk, "facade Qsk");
+        ExpectTable(f.at("Qcelk"), ref.calc, fe.qcelk, "facade Qcelk");
+        EXPECT_EQ(f.at("max_load").get<double>(), fe.maxLoad);
+        EXPECT_EQ(f.at("max_hour"), fe.maxHour);
     }
     EXPECT_EQ(facades[1].at("Qor"), json(std::vector<double>(11, 0.0)));
 }
@@ -637,9 +637,9 @@ TEST_F(BatchTest, CsvIsTheRoomTable) {
     for (int h = FirstHour(c); h <= LastHour(c); ++h) {
         ASSERT_TRUE(std::getline(lines, line));
         const auto i = static_cast<std::size_t>(h);
-        EXPECT_EQ(line, std::to_string(h + 1) + "," + FixedText(c.RoomQor[i], 3) + "," +
-                            FixedText(c.RoomQok[i], 3) + "," + FixedText(c.RoomQsk[i], 3) + "," +
-                            FixedText(c.RoomQvnitr[i], 3) + "," + FixedText(c.RoomQcelk[i], 3));
+        EXPECT_EQ(line, std::to_string(h + 1) + "," + FixedText(c.room.qor[i], 3) + "," +
+                            FixedText(c.room.qok[i], 3) + "," + FixedText(c.room.qsk[i], 3) + "," +
+                            FixedText(c.room.qvnitr[i], 3) + "," + FixedText(c.room.qcelk[i], 3));
     }
     EXPECT_FALSE(std::getline(lines, line));
     EXPECT_EQ(r.out.find('\r'), std::string::npos);

@@ -209,12 +209,18 @@ TEST(BatchRun, ThreadsBeyondTheMemoryAreToldWithStatusOne) {
     std::string why;
     const std::optional<std::string> program = LimitedProgram(dir, kLimit, why);
     if (!program) GTEST_SKIP() << why;
-    ASSERT_EQ(
-        RunLimited(dir, kLimit, *program + " --batch --project p.json --threads 100 -o out.txt"), 1)
-        << ReadAll(dir.File("stderr"));
-    EXPECT_EQ(ReadAll(dir.File("stderr")),
-              "NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)\n");
-    EXPECT_EQ(ReadAll(dir.File("out.txt")), "old");
+    // The rooms' reports, and the building, whose rooms are calculated while the file is read.
+    for (const std::string report : {"room", "building --months all"}) {
+        ASSERT_EQ(RunLimited(dir, kLimit,
+                             *program + " --batch --project p.json --threads 100 --report " +
+                                 report + " -o out.txt"),
+                  1)
+            << report << ": " << ReadAll(dir.File("stderr"));
+        EXPECT_EQ(ReadAll(dir.File("stderr")),
+                  "NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)\n")
+            << report;
+        EXPECT_EQ(ReadAll(dir.File("out.txt")), "old") << report;
+    }
     // One thread fits the same limit.
     EXPECT_EQ(
         RunLimited(dir, kLimit, *program + " --batch --project p.json --threads 1 -o out.txt"), 0)

@@ -36,9 +36,7 @@ std::string Document(const Project& p, std::int64_t date = kJanuary2) {
     const LoadChart hourChart = BuildingHourChart(titles, std::vector<double>(24, 100.0));
     const RoomSchedule schedule = MakeRoomSchedule(p.Rooms, months);
     const DesignConditions conditions = MakeDesignConditions(p, params, months);
-    const auto sheet = [&](std::size_t r) {
-        return GoverningRoomSheet(p.Rooms[r], params, months[r]);
-    };
+    const auto sheet = [&](std::size_t r) { return GoverningSheet(p.Rooms[r], params, months[r]); };
     const DocumentFonts fonts;
     return ProjectReportPdf({p, schedule, conditions, SweptMonths(months), sheet, monthChart,
                              hourChart, p.Author, DateOf(date)},
@@ -262,7 +260,7 @@ TEST_F(ProjectDocumentTest, TheAirSectionShowsTheRoomsAndTheSystems) {
     const std::vector<std::size_t> of = SystemOfRooms(p);
     for (std::size_t r = 0; r < p.Rooms.size(); ++r) {
         const RoomResult result =
-            CalculateRoomForMonth(p.Rooms[r], params, p.Rooms[r].Room.Month, KeepElements::No);
+            CalculateRoom(p.Rooms[r], params, p.Rooms[r].Room.Month, KeepElements::No);
         air[r].push_back(CalculateRoomAir(result, p.Rooms[r].Air, p.AirParameters,
                                           p.Rooms[r].FloorArea));
         sums.AddRoom(of[r], air[r]);
@@ -276,7 +274,7 @@ TEST_F(ProjectDocumentTest, TheAirSectionShowsTheRoomsAndTheSystems) {
     const RoomSchedule schedule = MakeRoomSchedule(p.Rooms, months);
     const DesignConditions conditions = MakeDesignConditions(p, params, months);
     const auto sheet = [&](std::size_t r) -> std::optional<RoomSheet> {
-        return GoverningRoomSheet(p.Rooms[r], params, months[r]);
+        return GoverningSheet(p.Rooms[r], params, months[r]);
     };
     ProjectDocumentInput in{p,     schedule, conditions, SweptMonths(months), sheet,
                             chart, chart,    p.Author,   DateOf(kJanuary2)};

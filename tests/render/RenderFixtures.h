@@ -22,19 +22,19 @@ inline LoadChart RoundChart() {
     input.Room.RoomName = "Mistnost";
     input.Room.Month = 7;
     CalcState calc;
-    calc.HourFrom = 7;
-    calc.HourTo = 17;
-    calc.SummerTime = true;
+    calc.inputs.hourFrom = 7;
+    calc.inputs.hourTo = 17;
+    calc.inputs.summerTime = true;
     for (std::size_t h = 7; h <= 17; ++h) {
         const double qsk = (h + 1) % 2 == 0 ? 100.0 : -100.0;
-        calc.RoomQor[h] = 1000.0;
-        calc.RoomQok[h] = -200.0;
-        calc.RoomQsk[h] = qsk;
-        calc.RoomQvnitr[h] = 300.0;
-        calc.RoomQcelk[h] = 1100.0 + qsk;
+        calc.room.qor[h] = 1000.0;
+        calc.room.qok[h] = -200.0;
+        calc.room.qsk[h] = qsk;
+        calc.room.qvnitr[h] = 300.0;
+        calc.room.qcelk[h] = 1100.0 + qsk;
     }
-    calc.RoomMaxLoad = 1200.0;
-    calc.RoomMaxHour = 8;
+    calc.room.maxLoad = 1200.0;
+    calc.room.maxHour = 8;
     return RoomHourChart(input, calc);
 }
 

@@ -100,17 +100,18 @@ struct RandomRooms {
 };
 
 void ExpectElementRecombines(const Input& in, const CalcState& c, int hour) {
-    const TExplanation x = ExplainElementHour(in, c, static_cast<CalcHour>(hour));
+    const TExplanation x = ExplainElementHour(in, c.inputs, c.element, static_cast<CalcHour>(hour));
     const auto h = static_cast<std::size_t>(hour);
-    EXPECT_EQ(Item(x, "total", "Qor"), c.FacadeQor[h]);
-    EXPECT_EQ(Item(x, "total", "Qok"), c.FacadeQok[h]);
-    EXPECT_EQ(Item(x, "total", "Qsk"), c.FacadeQsk[h]);
-    EXPECT_EQ(Item(x, "total", "Qcelk"), c.FacadeQcelk[h]);
-    ExpectRecombines(c.FacadeQcelk[h], {c.FacadeQor[h], c.FacadeQok[h], c.FacadeQsk[h]}, "Qcelk");
+    EXPECT_EQ(Item(x, "total", "Qor"), c.element.qor[h]);
+    EXPECT_EQ(Item(x, "total", "Qok"), c.element.qok[h]);
+    EXPECT_EQ(Item(x, "total", "Qsk"), c.element.qsk[h]);
+    EXPECT_EQ(Item(x, "total", "Qcelk"), c.element.qcelk[h]);
+    ExpectRecombines(c.element.qcelk[h], {c.element.qor[h], c.element.qok[h], c.element.qsk[h]},
+                     "Qcelk");
 
     if (Has(x, "window_sun")) {
         const double qor = Item(x, "window_sun", "Qor");
-        EXPECT_EQ(qor, c.FacadeQor[h]);
+        EXPECT_EQ(qor, c.element.qor[h]);
         if (Item(x, "sun", "above_horizon") != 0.0) {
             const double as = Item(x, "window_sun", "sunlit_area");
             const double ag = Item(x, "window_sun", "glass_area");
@@ -142,7 +143,7 @@ void ExpectElementRecombines(const Input& in, const CalcState& c, int hour) {
             EXPECT_EQ(qor, 0.0);
         }
         const double qok = Item(x, "window_conduction", "Qok");
-        EXPECT_EQ(qok, c.FacadeQok[h]);
+        EXPECT_EQ(qok, c.element.qok[h]);
         ExpectRecombines(
             qok,
             {Item(x, "window_conduction", "window_u") *
@@ -152,7 +153,7 @@ void ExpectElementRecombines(const Input& in, const CalcState& c, int hour) {
     }
     if (Has(x, "wall")) {
         const double qsk = Item(x, "wall", "Qsk");
-        EXPECT_EQ(qsk, c.FacadeQsk[h]);
+        EXPECT_EQ(qsk, c.element.qsk[h]);
         const double ua = Item(x, "wall", "wall_u") * Item(x, "wall", "net_area");
         const double tm = Item(x, "wall", "sol_air_mean");
         const double tr = Item(x, "wall", "sol_air_temp");
@@ -174,7 +175,7 @@ void ExpectElementRecombines(const Input& in, const CalcState& c, int hour) {
     }
     if (Has(x, "inner_wall")) {
         const double qsk = Item(x, "inner_wall", "Qsk");
-        EXPECT_EQ(qsk, c.FacadeQsk[h]);
+        EXPECT_EQ(qsk, c.element.qsk[h]);
         ExpectRecombines(qsk,
                          {Item(x, "inner_wall", "wall_u") * Item(x, "inner_wall", "area") *
                           (Item(x, "inner_wall", "temp_behind") - Item(x, "inner_wall", "ti"))},
@@ -201,7 +202,7 @@ void ExpectRoomRecombines(const Input& in, const CalcState& c, const RoomFacades
     EXPECT_NEAR(Item(x, "sum", "Qor"), qor, 1e-9 * std::max(qorSize, 1e-3));
     EXPECT_NEAR(Item(x, "sum", "Qok"), qok, 1e-9 * std::max(qokSize, 1e-3));
     EXPECT_NEAR(Item(x, "sum", "Qsk"), qsk, 1e-9 * std::max(qskSize, 1e-3));
-    EXPECT_EQ(Item(x, "sum", "Qcelk"), c.RoomQcelk[h]);
+    EXPECT_EQ(Item(x, "sum", "Qcelk"), c.room.qcelk[h]);
     ExpectRecombines(Item(x, "sum", "Qcelk"),
                      {Item(x, "sum", "Qor"), Item(x, "sum", "Qok"), Item(x, "sum", "Qsk"),
                       Item(x, "sum", "Qvnitr")},
@@ -229,7 +230,7 @@ void ExpectRoomRecombines(const Input& in, const CalcState& c, const RoomFacades
         d1, {Item(x, "accumulation", "qor_peak"), -Item(x, "accumulation", "qor_mean")}, "D1");
     EXPECT_EQ(Item(x, "accumulation", "reduction"), std::min(d1, d2));
     EXPECT_EQ(Item(x, "accumulation", "d1_taken") != 0.0, d1 < d2);
-    EXPECT_EQ(Item(x, "accumulation", "qor_peak"), c.RoomQor[h]);
+    EXPECT_EQ(Item(x, "accumulation", "qor_peak"), c.room.qor[h]);
     // A sum over the operating hours is energy: W times hours.
     EXPECT_EQ(FindExplainItem(x, "accumulation", "qor_sum")->Unit, "W\u00B7h");
     ExpectRecombines(Item(x, "accumulation", "design_load"),
@@ -237,7 +238,7 @@ void ExpectRoomRecombines(const Input& in, const CalcState& c, const RoomFacades
                       -Item(x, "accumulation", "reduction"), Item(x, "sum", "Qsk"),
                       Item(x, "sum", "Qvnitr")},
                      "design load");
-    EXPECT_EQ(Item(x, "accumulation", "design_load"), c.DesignLoad);
+    EXPECT_EQ(Item(x, "accumulation", "design_load"), c.room.designLoad);
 }
 
 TEST(Explanation, ThePartsOfEveryHourRecombineIntoTheTableValues) {
@@ -263,7 +264,7 @@ TEST(Explanation, ThePartsOfEveryHourRecombineIntoTheTableValues) {
         }
         for (int h = FirstHour(c); h <= LastHour(c); ++h) {
             ExpectRoomRecombines(in, c, room, h);
-            if (c.AccumulationOn && c.Accumulation.DesignHour == h) ++accumulationHours;
+            if (c.room.accumulationOn && c.room.accumulation.DesignHour == h) ++accumulationHours;
         }
         if (HasFailure()) break;
     }
@@ -294,7 +295,8 @@ TEST(Explanation, AnElementOfTheRoomIsExplainedFromWhatItsEntryKept) {
             records.push_back(in);
             shown.emplace_back();
             for (int h = FirstHour(c); h <= LastHour(c); ++h)
-                shown.back().push_back(ExplainElementHour(in, c, static_cast<CalcHour>(h)));
+                shown.back().push_back(
+                    ExplainElementHour(in, c.inputs, c.element, static_cast<CalcHour>(h)));
             IncludeFacadeInRoom(room, in, c, KindOf(outer));
         }
         for (int e = 0; e < elements; ++e) {
@@ -359,7 +361,7 @@ struct Worked {
 
 TEST(Explanation, TheWorkedRoomGivesTheMethodsFigures) {
     const WorkedRoom w;
-    const TExplanation x = ExplainElementHour(w.in, w.calc, 12);
+    const TExplanation x = ExplainElementHour(w.in, w.calc.inputs, w.calc.element, 12);
     EXPECT_EQ(x.ClockHour, 13); // summer time
     const Worked figures[] = {
         {"sun", "solar_time", 12, 0},
@@ -391,8 +393,10 @@ TEST(Explanation, TheWorkedRoomGivesTheMethodsFigures) {
     for (const Worked& f : figures)
         EXPECT_NEAR(Item(x, f.group, f.key), f.figure, f.tolerance) << f.group << "." << f.key;
 
-    EXPECT_NEAR(Item(ExplainElementHour(w.in, w.calc, 8), "wall", "Qsk"), -11.5, 0.05);
-    EXPECT_NEAR(Item(ExplainElementHour(w.in, w.calc, 16), "wall", "Qsk"), 43.1, 0.05);
+    EXPECT_NEAR(Item(ExplainElementHour(w.in, w.calc.inputs, w.calc.element, 8), "wall", "Qsk"),
+                -11.5, 0.05);
+    EXPECT_NEAR(Item(ExplainElementHour(w.in, w.calc.inputs, w.calc.element, 16), "wall", "Qsk"),
+                43.1, 0.05);
 
     const TExplanation r = ExplainRoomHour(w.in, w.calc, w.room, 12);
     const Worked room[] = {
@@ -408,27 +412,27 @@ TEST(Explanation, TheWorkedRoomGivesTheMethodsFigures) {
     for (const Worked& f : room)
         EXPECT_NEAR(Item(r, f.group, f.key), f.figure, f.tolerance) << f.group << "." << f.key;
 
-    const int peak = w.calc.Accumulation.DesignHour;
+    const int peak = w.calc.room.accumulation.DesignHour;
     const TExplanation p = ExplainRoomHour(w.in, w.calc, w.room, static_cast<CalcHour>(peak));
     EXPECT_NEAR(Item(p, "accumulation", "d2"), 500.0, 0.05);
-    EXPECT_EQ(Item(p, "accumulation", "design_hour"), w.calc.DesignHour);
+    EXPECT_EQ(Item(p, "accumulation", "design_hour"), w.calc.room.designHour);
     EXPECT_FALSE(Has(ExplainRoomHour(w.in, w.calc, w.room, static_cast<CalcHour>(peak + 1)),
                      "accumulation"));
 
     // Each hour whose radiation rises above the peak less the reduction shows it cut there,
     // and the hour's total with it; the other hours show their radiation as it is.
-    const double level = w.calc.Accumulation.QorPeak - w.calc.AccumReduction;
-    ASSERT_GT(w.calc.AccumReduction, 0.0);
+    const double level = w.calc.room.accumulation.QorPeak - w.calc.room.accumReduction;
+    ASSERT_GT(w.calc.room.accumReduction, 0.0);
     int cut = 0;
-    for (int h = w.calc.HourFrom; h <= w.calc.HourTo; ++h) {
+    for (int h = w.calc.inputs.hourFrom; h <= w.calc.inputs.hourTo; ++h) {
         const auto hour = static_cast<CalcHour>(h);
         const TExplanation x = ExplainRoomHour(w.in, w.calc, w.room, hour);
-        const double qor = w.calc.RoomQor[hour];
+        const double qor = w.calc.room.qor[hour];
         EXPECT_EQ(Has(x, "design_value"), qor > level) << h;
         if (qor <= level) continue;
         ++cut;
         EXPECT_NEAR(Item(x, "design_value", "qor_cut"), level, 1e-9) << h;
-        EXPECT_NEAR(Item(x, "design_value", "Qcelk_cut"), w.calc.RoomQcelk[hour] - (qor - level),
+        EXPECT_NEAR(Item(x, "design_value", "Qcelk_cut"), w.calc.room.qcelk[hour] - (qor - level),
                     1e-6)
             << h;
     }
@@ -439,7 +443,7 @@ TEST(Explanation, TheWorkedRoomGivesTheMethodsFigures) {
 // units; every line fits the report's width.
 TEST(Explanation, TheLinesNameEveryQuantityWithItsUnit) {
     const WorkedRoom w;
-    const TExplanation x = ExplainElementHour(w.in, w.calc, 12);
+    const TExplanation x = ExplainElementHour(w.in, w.calc.inputs, w.calc.element, 12);
     EXPECT_EQ(ExplanationTitle(x), "Rozbor hodiny 13");
     const std::vector<std::string> lines = ExplanationLines(x);
     ASSERT_GE(lines.size(), 40u);

@@ -78,18 +78,18 @@ struct SummerRoom {
         input.Job.JobName = "Skola";
         input.Room.RoomName = "Ucebna 12";
         input.Room.Month = 7;
-        calc.HourFrom = 7;
-        calc.HourTo = 17;
-        calc.SummerTime = true;
+        calc.inputs.hourFrom = 7;
+        calc.inputs.hourTo = 17;
+        calc.inputs.summerTime = true;
         for (std::size_t h = 7; h <= 17; ++h) {
-            calc.RoomQor[h] = 100.0 * static_cast<double>(h - 6); // 100 .. 1100
-            calc.RoomQok[h] = 50.0;
-            calc.RoomQsk[h] = -80.0;
-            calc.RoomQvnitr[h] = 200.0;
-            calc.RoomQcelk[h] = calc.RoomQor[h] + 50.0 - 80.0 + 200.0;
+            calc.room.qor[h] = 100.0 * static_cast<double>(h - 6); // 100 .. 1100
+            calc.room.qok[h] = 50.0;
+            calc.room.qsk[h] = -80.0;
+            calc.room.qvnitr[h] = 200.0;
+            calc.room.qcelk[h] = calc.room.qor[h] + 50.0 - 80.0 + 200.0;
         }
-        calc.RoomMaxLoad = calc.RoomQcelk[17];
-        calc.RoomMaxHour = 18;
+        calc.room.maxLoad = calc.room.qcelk[17];
+        calc.room.maxHour = 18;
     }
 };
 
@@ -127,10 +127,10 @@ TEST(RoomHourChart, ColumnsAreClockHoursWithTheRoomTables) {
 TEST(FacadeHourChart, HasNoInternalLoadsAndNamesTheFacade) {
     SummerRoom room;
     room.input.Facade.FacadeName = "Zapad";
-    room.calc.FacadeQor = room.calc.RoomQor;
-    room.calc.FacadeQcelk = room.calc.RoomQor;
-    room.calc.FacadeMaxLoad = 1100.0;
-    room.calc.FacadeMaxHour = 18;
+    room.calc.element.qor = room.calc.room.qor;
+    room.calc.element.qcelk = room.calc.room.qor;
+    room.calc.element.maxLoad = 1100.0;
+    room.calc.element.maxHour = 18;
     const LoadChart chart = FacadeHourChart(room.input, room.calc);
     EXPECT_EQ(chart.title, "Skola - Ucebna 12 - Zapad - Cervenec");
     EXPECT_EQ(chart.legend.size(), 4u);
@@ -160,7 +160,7 @@ TEST(MonthMaxChart, OneColumnPerMonthMaximumMarked) {
 
 TEST(ChartMonthOf, TakesTheComponentsAtTheMaximumClockHour) {
     SummerRoom room;
-    room.calc.RoomMaxHour = 15; // calculation hour 14
+    room.calc.room.maxHour = 15; // calculation hour 14
     const ChartMonth m = ChartMonthOf(7, room.calc);
     EXPECT_DOUBLE_EQ(m.values[0], 800.0);
     EXPECT_DOUBLE_EQ(m.values[2], -80.0);

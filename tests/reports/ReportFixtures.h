@@ -68,19 +68,19 @@ inline void FillFacadeTables(ReportCase& c) {
     SetHourRange(c.input, s);
     ForHours(s, [&](std::size_t i, double h) {
         if (c.outer) {
-            s.FacadeQor[i] = c.input.Window.WindowCount == 0 ? 0.0 : 37.25 * h;
-            s.FacadeQok[i] = c.input.Window.WindowCount == 0 ? 0.0 : h - 12.5;
-            s.FacadeQsk[i] = c.input.Wall.Thickness == 0.0 ? 0.0 : 1.1 * h * h - 50.0;
+            s.element.qor[i] = c.input.Window.WindowCount == 0 ? 0.0 : 37.25 * h;
+            s.element.qok[i] = c.input.Window.WindowCount == 0 ? 0.0 : h - 12.5;
+            s.element.qsk[i] = c.input.Wall.Thickness == 0.0 ? 0.0 : 1.1 * h * h - 50.0;
         } else {
             const TInnerWallData& w = c.input.InnerWall;
-            s.FacadeQsk[i] =
+            s.element.qsk[i] =
                 ((w.WallU * w.WallWidth) * w.WallHeight) * (w.TempBehind - c.input.Room.IndoorTemp);
         }
-        s.FacadeQcelk[i] = (s.FacadeQok[i] + s.FacadeQsk[i]) + s.FacadeQor[i];
+        s.element.qcelk[i] = (s.element.qok[i] + s.element.qsk[i]) + s.element.qor[i];
     });
-    const TPeak peak = MaxOfTable(s, s.FacadeQcelk);
-    s.FacadeMaxLoad = peak.Value;
-    s.FacadeMaxHour = ClockHour(s, peak.Hour);
+    const TPeak peak = MaxOfTable(s, s.element.qcelk);
+    s.element.maxLoad = peak.Value;
+    s.element.maxHour = ClockHour(s, peak.Hour);
 }
 
 // An outer facade with windows and a wall, in summer time (July, 8 to 18).
@@ -168,21 +168,21 @@ inline void AddListEntry(ReportCase& c, std::int32_t number, const std::string& 
 inline void FillRoomTables(ReportCase& c) {
     CalcState& s = c.calc;
     SetHourRange(c.input, s);
-    s.PersonHeat = (36.0 - c.input.Room.IndoorTemp) * R6(6.2);
+    s.room.personHeat = (36.0 - c.input.Room.IndoorTemp) * R6(6.2);
     const TInternalLoadsData& l = c.input.Loads;
-    const double loads = l.Persons * s.PersonHeat +
+    const double loads = l.Persons * s.room.personHeat +
                          (l.LightPower * l.LightSimult) * l.LightResidual + l.TechLoad +
                          l.OtherLoad; // as if every period covered the operating time
     ForHours(s, [&](std::size_t i, double h) {
-        s.RoomQor[i] = 50.5 * h;
-        s.RoomQok[i] = 3.0 * h - 20.0;
-        s.RoomQsk[i] = 10.25 * h - 100.0;
-        s.RoomQvnitr[i] = c.input.Parameters.ComputeInternalLoads() ? loads : 0.0;
-        s.RoomQcelk[i] = ((s.RoomQor[i] + s.RoomQok[i]) + s.RoomQsk[i]) + s.RoomQvnitr[i];
+        s.room.qor[i] = 50.5 * h;
+        s.room.qok[i] = 3.0 * h - 20.0;
+        s.room.qsk[i] = 10.25 * h - 100.0;
+        s.room.qvnitr[i] = c.input.Parameters.ComputeInternalLoads() ? loads : 0.0;
+        s.room.qcelk[i] = ((s.room.qor[i] + s.room.qok[i]) + s.room.qsk[i]) + s.room.qvnitr[i];
     });
-    const TPeak peak = MaxOfTable(s, s.RoomQcelk);
-    s.RoomMaxLoad = peak.Value;
-    s.RoomMaxHour = ClockHour(s, peak.Hour);
+    const TPeak peak = MaxOfTable(s, s.room.qcelk);
+    s.room.maxLoad = peak.Value;
+    s.room.maxHour = ClockHour(s, peak.Hour);
 }
 
 // A room with accumulation, all four internal loads and three elements.
@@ -212,11 +212,11 @@ inline ReportCase RoomAccumCase() {
     c.input.InnerWall.FacadeName = "Chodba";
     NumberFacade(c.input, ElementKind::Inner);
     AddFacadeEntry(c.room, c.input, ElementKind::Inner);
-    c.calc.AccumulationOn = true;
+    c.calc.room.accumulationOn = true;
     FillRoomTables(c);
-    c.calc.AccumReduction = 312.5; // an exact half: 313
-    c.calc.DesignLoad = 2345.6;
-    c.calc.DesignHour = 14;
+    c.calc.room.accumReduction = 312.5; // an exact half: 313
+    c.calc.room.designLoad = 2345.6;
+    c.calc.room.designHour = 14;
     return c;
 }
 
@@ -227,17 +227,17 @@ inline ReportCase RoomNoAccumNoLoadsCase() {
     c.input.Parameters.Options = optAutoSaveInput;
     c.input.Room.SurroundMass = 0.0;
     c.calc = CalcState{};
-    c.calc.AccumulationOn = false;
+    c.calc.room.accumulationOn = false;
     FillRoomTables(c);
-    c.calc.AccumReduction = 99.0; // left from an earlier room, not shown
-    c.calc.DesignLoad = 999.0;
+    c.calc.room.accumReduction = 99.0; // left from an earlier room, not shown
+    c.calc.room.designLoad = 999.0;
     return c;
 }
 
 // Accumulation on with a reduction of exactly 0: no dimensioning line.
 inline ReportCase RoomAccumZeroCase() {
     ReportCase c = RoomAccumCase();
-    c.calc.AccumReduction = 0.0;
+    c.calc.room.accumReduction = 0.0;
     return c;
 }
 
@@ -261,11 +261,11 @@ inline ReportCase Room50Case() {
                          true, 7.5 * (n - 1), n % 2 ? 90.0 : 60.0);
         }
     }
-    c.calc.AccumulationOn = true;
+    c.calc.room.accumulationOn = true;
     FillRoomTables(c);
-    c.calc.AccumReduction = 25.0;
-    c.calc.DesignLoad = 1500.0;
-    c.calc.DesignHour = 10;
+    c.calc.room.accumReduction = 25.0;
+    c.calc.room.designLoad = 1500.0;
+    c.calc.room.designHour = 10;
     return c;
 }
 

@@ -95,9 +95,9 @@ TEST(ReportLayout, RoomWithFiftyFacadesAlwaysBreaks) {
 
 TEST(ReportLayout, SummerTimeShowsClockHours) {
     ReportCase c = OuterFacadeCase(); // July, 8 to 18: calculation hours 7 to 17
-    c.calc.FacadeQcelk.fill(0.0);
-    c.calc.FacadeQcelk[7] = 7.0;
-    c.calc.FacadeQcelk[17] = 17.0;
+    c.calc.element.qcelk.fill(0.0);
+    c.calc.element.qcelk[7] = 7.0;
+    c.calc.element.qcelk[17] = 17.0;
     const std::vector<std::string> lines = Lines(FacadeReport(c));
     const auto row = [&](int clock) {
         for (const std::string& l : lines)

@@ -63,7 +63,7 @@ TEST(RoomFacades, TheListHoldsAtMostFiftyEntries) {
 
     CalcState calc;
     EXPECT_FALSE(IncludeFacadeInRoom(room, input, calc, ElementKind::Facade)); // nothing is summed either
-    EXPECT_EQ(calc.RoomQcelk, THourTable{});
+    EXPECT_EQ(calc.room.qcelk, THourTable{});
 
     ClearFacadeList(room);
     EXPECT_EQ(room.FacadeCount(), 0);
@@ -81,14 +81,14 @@ TEST(RoomFacades, ARoomWithoutBreakdownsKeepsTheListAndTheSums) {
     room.KeepBreakdowns = false;
     StartRoom(input, calc, room);
     SetHourRange(input, calc);
-    calc.FacadeQor[9] = 5.0;
-    calc.FacadeQcelk[9] = 5.0;
+    calc.element.qor[9] = 5.0;
+    calc.element.qcelk[9] = 5.0;
     input.Facade.CalcNumber = 1;
     ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, ElementKind::Facade));
     EXPECT_EQ(room.FacadeCount(), 1);
     EXPECT_EQ(room.FacadeList[0].Qor[9], 5.0);
     EXPECT_TRUE(room.Breakdowns.empty());
-    EXPECT_EQ(calc.RoomQor[9], 5.0);
+    EXPECT_EQ(calc.room.qor[9], 5.0);
     ClearFacadeList(room);
     EXPECT_FALSE(room.KeepBreakdowns); // stays for the next room
 }
@@ -98,21 +98,21 @@ TEST(RoomFacades, StartRoomClearsTheRoomAndSetsAccumulation) {
     CalcState calc;
     RoomFacades room;
     AddFacadeEntry(room, input, ElementKind::Facade);
-    calc.RoomQor.fill(5.0);
-    calc.RoomQcelk.fill(5.0);
-    calc.PersonsQ.fill(5.0);
+    calc.room.qor.fill(5.0);
+    calc.room.qcelk.fill(5.0);
+    calc.room.persons.fill(5.0);
 
     input.Room.SurroundMass = 5000.0;
     StartRoom(input, calc, room);
-    EXPECT_TRUE(calc.AccumulationOn);
+    EXPECT_TRUE(calc.room.accumulationOn);
     EXPECT_EQ(room.FacadeCount(), 0);
-    EXPECT_EQ(calc.RoomQor, THourTable{});
-    EXPECT_EQ(calc.RoomQcelk, THourTable{});
-    EXPECT_EQ(calc.PersonsQ, THourTable{});
+    EXPECT_EQ(calc.room.qor, THourTable{});
+    EXPECT_EQ(calc.room.qcelk, THourTable{});
+    EXPECT_EQ(calc.room.persons, THourTable{});
 
     input.Room.SurroundMass = 0.0; // a room of mass 0 after a heavy one: no accumulation
     StartRoom(input, calc, room);
-    EXPECT_FALSE(calc.AccumulationOn);
+    EXPECT_FALSE(calc.room.accumulationOn);
 }
 
 TEST(RoomFacades, IncludingAFacadeAddsItsEntryAndItsTables) {
@@ -126,27 +126,27 @@ TEST(RoomFacades, IncludingAFacadeAddsItsEntryAndItsTables) {
     StartRoom(input, calc, room);
     SetHourRange(input, calc);
     for (int h = 8; h <= 10; ++h) {
-        calc.FacadeQor[h] = 10.0 * h;
-        calc.FacadeQok[h] = 1.0;
-        calc.FacadeQsk[h] = 2.0;
-        calc.FacadeQcelk[h] = 10.0 * h + 3.0;
+        calc.element.qor[h] = 10.0 * h;
+        calc.element.qok[h] = 1.0;
+        calc.element.qsk[h] = 2.0;
+        calc.element.qcelk[h] = 10.0 * h + 3.0;
     }
     input.Facade.CalcNumber = 4;
-    calc.FacadeBreakdown.HasWindows = true;
-    calc.FacadeBreakdown.Hours[9].WindowSun.Qor = 90.0;
+    calc.element.breakdown.HasWindows = true;
+    calc.element.breakdown.Hours[9].WindowSun.Qor = 90.0;
     ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, ElementKind::Facade));
-    EXPECT_EQ(room.FacadeList[0].Qor, calc.FacadeQor);
+    EXPECT_EQ(room.FacadeList[0].Qor, calc.element.qor);
     ASSERT_EQ(room.Breakdowns.size(), 1u);
-    EXPECT_EQ(room.Breakdowns[0], calc.FacadeBreakdown);       // what the tables came from
+    EXPECT_EQ(room.Breakdowns[0], calc.element.breakdown); // what the tables came from
     ASSERT_TRUE(IncludeFacadeInRoom(room, input, calc, ElementKind::Facade)); // added twice, summed twice
     EXPECT_EQ(room.FacadeCount(), 2);
     EXPECT_EQ(room.Breakdowns.size(), 2u);
     EXPECT_EQ(room.FacadeList[1].CalcNumber, 4);
-    EXPECT_EQ(calc.RoomQor[9], 180.0);
-    EXPECT_EQ(calc.RoomQcelk[10], 206.0);
-    EXPECT_EQ(calc.RoomQcelk[11], 0.0); // outside the calculation hours
-    EXPECT_EQ(calc.RoomMaxLoad, 206.0);
-    EXPECT_EQ(calc.RoomMaxHour, 10);
+    EXPECT_EQ(calc.room.qor[9], 180.0);
+    EXPECT_EQ(calc.room.qcelk[10], 206.0);
+    EXPECT_EQ(calc.room.qcelk[11], 0.0); // outside the calculation hours
+    EXPECT_EQ(calc.room.maxLoad, 206.0);
+    EXPECT_EQ(calc.room.maxHour, 10);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_P(BreakdownAddsUp, ToTheDesignValueInEveryMonth) {
         params.Options &= static_cast<std::uint16_t>(~optComputeInternalLoads);
     for (const ProjectRoom& room : p.Rooms) {
         for (int month = 1; month <= 12; ++month) {
-            const RoomResult result = CalculateRoomForMonth(room, params, month, KeepElements::No);
+            const RoomResult result = CalculateRoom(room, params, month, KeepElements::No);
             const RoomMonth summary = SummariseRoomMonth(result);
             const RoomSheet sheet = MakeRoomSheet(room, result);
             SCOPED_TRACE(room.Room.RoomName + " month " + std::to_string(month));
@@ -80,7 +80,7 @@ TEST(RoomSheet, TheBreakdownSplitsWallsRoofsAndInnerWalls) {
     const Project p = ThreeRoomProject();
     const TParameters params;
     for (std::size_t r = 0; r < p.Rooms.size(); ++r) {
-        const RoomResult result = CalculateRoomForMonth(p.Rooms[r], params, 7, KeepElements::No);
+        const RoomResult result = CalculateRoom(p.Rooms[r], params, 7, KeepElements::No);
         const RoomSheet sheet = MakeRoomSheet(p.Rooms[r], result);
         const DesignBreakdown& b = sheet.breakdown;
         // The hour's Qsk is the walls, roofs and inner walls together.
@@ -95,7 +95,7 @@ TEST(RoomSheet, TheBreakdownSplitsWallsRoofsAndInnerWalls) {
         EXPECT_EQ(reduced, r == 0) << r;
     }
     const RoomSheet roof =
-        MakeRoomSheet(p.Rooms[1], CalculateRoomForMonth(p.Rooms[1], params, 7, KeepElements::No));
+        MakeRoomSheet(p.Rooms[1], CalculateRoom(p.Rooms[1], params, 7, KeepElements::No));
     EXPECT_NE(LineOf(roof.breakdown, "Střechy"), 0.0);
     EXPECT_EQ(LineOf(roof.breakdown, "Vnitřní stěny"), 0.0);
 }

@@ -8,20 +8,20 @@ namespace {
 
 CalcState Hours(int from, int to, bool summer) {
     CalcState c;
-    c.HourFrom = from;
-    c.HourTo = to;
-    c.SummerTime = summer;
+    c.inputs.hourFrom = from;
+    c.inputs.hourTo = to;
+    c.inputs.summerTime = summer;
     return c;
 }
 
 TEST(ResultLines, FacadeWindowLines) {
     CalcState c = Hours(8, 18, false);
-    c.FacadeMaxLoad = 1234.6;
-    c.FacadeMaxHour = 14;
-    c.FacadeQor[8] = 123456789.0;
-    c.FacadeQok[8] = -250.0;
-    c.FacadeQsk[8] = 0.4;
-    c.FacadeQcelk[8] = 99.5;
+    c.element.maxLoad = 1234.6;
+    c.element.maxHour = 14;
+    c.element.qor[8] = 123456789.0;
+    c.element.qok[8] = -250.0;
+    c.element.qsk[8] = 0.4;
+    c.element.qcelk[8] = 99.5;
     const TResultLines lines = BuildFacadeResultLines(c);
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[0], " Vysledne hodnoty:");
@@ -36,7 +36,7 @@ TEST(ResultLines, FacadeWindowLines) {
 
 TEST(ResultLines, SummerTimeShowsClockHoursOfTheShiftedTable) {
     CalcState c = Hours(7, 17, true);
-    c.FacadeQor[7] = 42.0;
+    c.element.qor[7] = 42.0;
     const TResultLines lines = BuildFacadeResultLines(c);
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[9].substr(0, 4), "   8");
@@ -51,25 +51,25 @@ TEST(ResultLines, OneHourGivesTenLines) {
 
 TEST(ResultLines, RoomMaximaInTheirThreeCases) {
     CalcState c = Hours(8, 9, false);
-    c.RoomMaxLoad = 2500.0;
-    c.RoomMaxHour = 15;
-    c.DesignLoad = 2100.0;
-    c.DesignHour = 16;
+    c.room.maxLoad = 2500.0;
+    c.room.maxHour = 15;
+    c.room.designLoad = 2100.0;
+    c.room.designHour = 16;
 
-    c.AccumulationOn = false;
+    c.room.accumulationOn = false;
     TResultLines lines = BuildRoomResultLines(c);
     EXPECT_EQ(lines[2], " Celkova max. zatez mistnosti pro dimenzovani je    2500 W  v 15 hod");
     EXPECT_EQ(lines[3], " S akumulaci neni pocitano");
     EXPECT_EQ(lines[4], "");
 
-    c.AccumulationOn = true;
-    c.AccumReduction = 0.0;
+    c.room.accumulationOn = true;
+    c.room.accumReduction = 0.0;
     lines = BuildRoomResultLines(c);
     EXPECT_EQ(lines[2], " Celkova max. zatez mistnosti je    2500 W");
     EXPECT_EQ(lines[3], " Snizeni vlivem akumulace je     0 W");
     EXPECT_EQ(lines[4], "");
 
-    c.AccumReduction = 400.0;
+    c.room.accumReduction = 400.0;
     lines = BuildRoomResultLines(c);
     EXPECT_EQ(lines[3], " Snizeni vlivem akumulace je   400 W");
     EXPECT_EQ(lines[4], " Celkova max. zatez mistnosti pro dimenzovani je    2100 W  v 16 hod");
@@ -79,11 +79,11 @@ TEST(ResultLines, RoomMaximaInTheirThreeCases) {
 
 TEST(ResultLines, RoomHourRow) {
     CalcState c = Hours(10, 10, false);
-    c.RoomQor[10] = 1.0;
-    c.RoomQok[10] = 2.0;
-    c.RoomQsk[10] = 3.0;
-    c.RoomQvnitr[10] = 4.0;
-    c.RoomQcelk[10] = 10.0;
+    c.room.qor[10] = 1.0;
+    c.room.qok[10] = 2.0;
+    c.room.qsk[10] = 3.0;
+    c.room.qvnitr[10] = 4.0;
+    c.room.qcelk[10] = 10.0;
     EXPECT_EQ(BuildRoomResultLines(c)[9],
               "  10            1          2          3            4           10");
 }

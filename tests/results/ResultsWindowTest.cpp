@@ -14,21 +14,21 @@ namespace {
 // Thirteen calculation hours in summer time: one more line than the windows show.
 CalcState SummerDay() {
     CalcState c;
-    c.HourFrom = 8;
-    c.HourTo = 20;
-    c.SummerTime = true;
+    c.inputs.hourFrom = 8;
+    c.inputs.hourTo = 20;
+    c.inputs.summerTime = true;
     for (int h = 8; h <= 20; ++h) {
-        c.FacadeQor[h] = 10.0 * h;
-        c.FacadeQok[h] = -1.0 * h;
-        c.FacadeQsk[h] = 2.0;
-        c.FacadeQcelk[h] = 11.0 * h;
-        c.RoomQor[h] = 10.0 * h;
-        c.RoomQcelk[h] = 11.0 * h;
+        c.element.qor[h] = 10.0 * h;
+        c.element.qok[h] = -1.0 * h;
+        c.element.qsk[h] = 2.0;
+        c.element.qcelk[h] = 11.0 * h;
+        c.room.qor[h] = 10.0 * h;
+        c.room.qcelk[h] = 11.0 * h;
     }
-    c.FacadeMaxLoad = 220.0;
-    c.FacadeMaxHour = 21;
-    c.RoomMaxLoad = 220.0;
-    c.RoomMaxHour = 21;
+    c.element.maxLoad = 220.0;
+    c.element.maxHour = 21;
+    c.room.maxLoad = 220.0;
+    c.room.maxHour = 21;
     return c;
 }
 
@@ -155,7 +155,7 @@ TEST_F(ResultsWindowTest, ANewResultReplacesTheWindowOfItsKindInPlace) {
                             facade));
     TResultsWindow* first = facade;
     CalcState other = SummerDay();
-    other.FacadeMaxLoad = 999.0;
+    other.element.maxLoad = 999.0;
     ASSERT_TRUE(
         ShowResults(app, TResultsWindow::Kind::Facade, BuildFacadeResultLines(other), facade));
     EXPECT_NE(facade, nullptr);

@@ -92,7 +92,8 @@ TEST_F(ExplainScreensTest, EnterOnAnHourLineOpensItsChain) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->title, "Rozbor hodiny 12");
         fromRoom = w->View()->Lines();
-        expected = ExplainWindowLines(ExplainElementHour(session.input, session.calc, 11));
+        expected = ExplainWindowLines(
+            ExplainElementHour(session.input, session.calc.inputs, session.calc.element, 11));
     });
     // Esc closes both; F5 brings the facade window up, whose highlight is on its first hour.
     keys.Key(kbEsc).Key(kbEsc).Key(F(5)).Key(kbEnd).Key(kbEnter);

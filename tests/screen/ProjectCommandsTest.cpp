@@ -1,7 +1,9 @@
 #include "files/ProjectFile.h"
 #include "screen/ProjectCommands.h"
 #include "screen/Workflow.h"
-#include "study/ProjectRooms.h"
+#include "model/RoomRecords.h"
+#include "study/MonthSweep.h"
+#include "study/RoomMemory.h"
 
 #include "support/ScriptedUi.h"
 #include "support/TempDir.h"
@@ -86,10 +88,9 @@ TEST_F(ProjectFixture, AnOpenedRoomGetsAFacadeAndReplacesItselfInTheProject) {
     ProjectRoom expected = s.project.project.Rooms[0];
     expected.Elements.push_back(FacadeElement(
         s.memory.elements[2].Facade, s.memory.elements[2].Window, s.memory.elements[2].Wall));
-    const RoomResult fresh =
-        CalculateRoomForMonth(expected, s.input.Parameters, 7, KeepElements::No);
-    EXPECT_EQ(s.calc.RoomQcelk, fresh.calc.RoomQcelk);
-    EXPECT_EQ(s.calc.DesignLoad, fresh.calc.DesignLoad);
+    const RoomResult fresh = CalculateRoom(expected, s.input.Parameters, 7, KeepElements::No);
+    EXPECT_EQ(s.calc.room.qcelk, fresh.calc.room.qcelk);
+    EXPECT_EQ(s.calc.room.designLoad, fresh.calc.room.designLoad);
 
     ASSERT_TRUE(project.AddRoom());
     ASSERT_EQ(s.project.project.Rooms.size(), 2u); // replaced, not added

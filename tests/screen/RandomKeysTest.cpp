@@ -87,7 +87,7 @@ TEST(RandomKeys, TheProgramSurvivesAndKeepsItsRecordsValid) {
         }
         EXPECT_LE(session.room.FacadeCount(), MaxFacades);
         for (int h = 0; h <= 24; ++h)
-            EXPECT_TRUE(std::isfinite(session.calc.RoomQcelk[h].Value()));
+            EXPECT_TRUE(std::isfinite(session.calc.room.qcelk[h].Value()));
     }
 }
 

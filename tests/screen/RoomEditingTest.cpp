@@ -96,16 +96,16 @@ struct ScreenRoom {
 };
 
 void ExpectSameRoom(const ScreenRoom& a, const ScreenRoom& b) {
-    EXPECT_EQ(a.calc.RoomQor, b.calc.RoomQor);
-    EXPECT_EQ(a.calc.RoomQok, b.calc.RoomQok);
-    EXPECT_EQ(a.calc.RoomQsk, b.calc.RoomQsk);
-    EXPECT_EQ(a.calc.RoomQvnitr, b.calc.RoomQvnitr);
-    EXPECT_EQ(a.calc.RoomQcelk, b.calc.RoomQcelk);
-    EXPECT_EQ(a.calc.RoomMaxLoad, b.calc.RoomMaxLoad);
-    EXPECT_EQ(a.calc.RoomMaxHour, b.calc.RoomMaxHour);
-    EXPECT_EQ(a.calc.DesignLoad, b.calc.DesignLoad);
-    EXPECT_EQ(a.calc.DesignHour, b.calc.DesignHour);
-    EXPECT_EQ(a.calc.AccumReduction, b.calc.AccumReduction);
+    EXPECT_EQ(a.calc.room.qor, b.calc.room.qor);
+    EXPECT_EQ(a.calc.room.qok, b.calc.room.qok);
+    EXPECT_EQ(a.calc.room.qsk, b.calc.room.qsk);
+    EXPECT_EQ(a.calc.room.qvnitr, b.calc.room.qvnitr);
+    EXPECT_EQ(a.calc.room.qcelk, b.calc.room.qcelk);
+    EXPECT_EQ(a.calc.room.maxLoad, b.calc.room.maxLoad);
+    EXPECT_EQ(a.calc.room.maxHour, b.calc.room.maxHour);
+    EXPECT_EQ(a.calc.room.designLoad, b.calc.room.designLoad);
+    EXPECT_EQ(a.calc.room.designHour, b.calc.room.designHour);
+    EXPECT_EQ(a.calc.room.accumReduction, b.calc.room.accumReduction);
     EXPECT_EQ(a.room.FacadeCount(), b.room.FacadeCount());
     EXPECT_EQ(a.room.FacadeList, b.room.FacadeList);
 }
@@ -122,10 +122,10 @@ TEST(RoomMemoryTest, EveryIncludedElementKeepsItsInputAndTheRebuiltTablesAreTheS
     CalcState rebuilt;
     RoomFacades list;
     RebuildRoom(input, rebuilt, list, r.memory.elements);
-    EXPECT_EQ(rebuilt.RoomQcelk, r.calc.RoomQcelk);
-    EXPECT_EQ(rebuilt.RoomQor, r.calc.RoomQor);
-    EXPECT_EQ(rebuilt.DesignLoad, r.calc.DesignLoad);
-    EXPECT_EQ(rebuilt.FacadeQcelk, r.calc.FacadeQcelk);
+    EXPECT_EQ(rebuilt.room.qcelk, r.calc.room.qcelk);
+    EXPECT_EQ(rebuilt.room.qor, r.calc.room.qor);
+    EXPECT_EQ(rebuilt.room.designLoad, r.calc.room.designLoad);
+    EXPECT_EQ(rebuilt.element.qcelk, r.calc.element.qcelk);
     EXPECT_EQ(list.FacadeList, r.room.FacadeList);
     EXPECT_EQ(input.Facade.CalcNumber, r.input.Facade.CalcNumber);
 }
@@ -209,7 +209,7 @@ TEST(RoomEditingTest, ACancelledEditChangesNothing) {
     ScreenRoom r;
     r.Build({South, West});
     const Input before = r.input;
-    const THourTable sums = r.calc.RoomQcelk;
+    const THourTable sums = r.calc.room.qcelk;
     r.ui.steps = {[](Input& in) {
                       in.Facade.Azimuth = 0.0;
                       return true;
@@ -219,7 +219,7 @@ TEST(RoomEditingTest, ACancelledEditChangesNothing) {
     EXPECT_EQ(r.input.Facade.Azimuth, before.Facade.Azimuth);
     EXPECT_EQ(r.input.Facade.CalcNumber, before.Facade.CalcNumber);
     EXPECT_EQ(r.memory.elements[0].Facade.Azimuth, 180.0);
-    EXPECT_EQ(r.calc.RoomQcelk, sums);
+    EXPECT_EQ(r.calc.room.qcelk, sums);
 }
 
 TEST(RoomEditingTest, DeletingAnElementAfterTheQuestionEqualsARoomWithoutIt) {
@@ -236,9 +236,9 @@ TEST(RoomEditingTest, DeletingAnElementAfterTheQuestionEqualsARoomWithoutIt) {
     fresh.Build({South, Roof});
     // The numbers in the list stay those the elements were given.
     EXPECT_EQ(r.room.FacadeList[1].CalcNumber, 3);
-    EXPECT_EQ(r.calc.RoomQcelk, fresh.calc.RoomQcelk);
-    EXPECT_EQ(r.calc.DesignLoad, fresh.calc.DesignLoad);
-    EXPECT_EQ(r.calc.RoomMaxHour, fresh.calc.RoomMaxHour);
+    EXPECT_EQ(r.calc.room.qcelk, fresh.calc.room.qcelk);
+    EXPECT_EQ(r.calc.room.designLoad, fresh.calc.room.designLoad);
+    EXPECT_EQ(r.calc.room.maxHour, fresh.calc.room.maxHour);
 }
 
 TEST(RoomEditingTest, TheLastElementAndALeadingInnerWallAreRefused) {
@@ -260,7 +260,7 @@ TEST(RoomEditingTest, EditingAnInnerWallRecalculatesIt) {
     ScreenRoom r;
     r.Build({South});
     r.flow.InnerWallCommand();
-    const Real6 before = r.calc.RoomMaxLoad;
+    const Real6 before = r.calc.room.maxLoad;
     r.ui.steps = {[](Input& in) {
         EXPECT_EQ(in.InnerWall.TempBehind, 28.0);
         in.InnerWall.TempBehind = 34.0;
@@ -268,7 +268,7 @@ TEST(RoomEditingTest, EditingAnInnerWallRecalculatesIt) {
     }};
     ASSERT_TRUE(r.editing.EditElement(1));
     EXPECT_EQ(r.memory.elements[1].Inner.TempBehind, 34.0);
-    EXPECT_GT(r.calc.RoomMaxLoad, before);
+    EXPECT_GT(r.calc.room.maxLoad, before);
     EXPECT_FALSE(r.room.FacadeList[1].OuterFacade);
 }
 
@@ -290,7 +290,7 @@ TEST(RoomEditingTest, EditingTheRoomDataRecalculatesEveryElement) {
 TEST(RoomEditingTest, ReversedHoursInTheRoomDataAreAskedAgainAndACancelRestores) {
     ScreenRoom r;
     r.Build({South});
-    const THourTable sums = r.calc.RoomQcelk;
+    const THourTable sums = r.calc.room.qcelk;
     r.ui.steps = {[](Input& in) {
                       in.Room.OperFrom = 15;
                       in.Room.OperTo = 9;
@@ -300,7 +300,7 @@ TEST(RoomEditingTest, ReversedHoursInTheRoomDataAreAskedAgainAndACancelRestores)
     EXPECT_FALSE(r.editing.EditRoomData());
     EXPECT_EQ(r.ui.Count("! " + std::string(MessageText(WorkflowMessage::WrongOperatingTime))), 2);
     EXPECT_EQ(r.input.Room.OperFrom, 8);
-    EXPECT_EQ(r.calc.RoomQcelk, sums);
+    EXPECT_EQ(r.calc.room.qcelk, sums);
 }
 
 } // namespace

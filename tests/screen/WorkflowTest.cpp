@@ -44,7 +44,7 @@ TEST_F(WorkflowTest, TypicalFirstFacadeRunsEveryDialogInOrderAndAddsIt) {
          {cmAddFacade, cmPrintFacade, cmSaveFacade, cmInnerWall, cmPrintRoom, cmSaveRoom})
         EXPECT_TRUE(ui.enabled.count(c)) << c;
     EXPECT_TRUE(ui.closeDisabled);
-    EXPECT_GT(calc.RoomMaxLoad.Value(), 0.0);
+    EXPECT_GT(calc.room.maxLoad.Value(), 0.0);
 }
 
 TEST_F(WorkflowTest, ReversedOperatingTimeRepeatsTheRoomDialog) {
@@ -74,7 +74,7 @@ TEST_F(WorkflowTest, CancelledRoomDialogWithReversedHoursWarnsOnceAndEnds) {
     const StepOutcome outcome = flow.RoomCalcCommand();
     EXPECT_EQ(ui.Count("! " + std::string(MessageText(WorkflowMessage::WrongOperatingTime))), 1);
     EXPECT_EQ(outcome, StepOutcome::Cancelled);
-    EXPECT_TRUE(calc.AccumulationOn); // set even after the cancel
+    EXPECT_TRUE(calc.room.accumulationOn); // set even after the cancel
     EXPECT_EQ(ui.Count("facade"), 0);
     EXPECT_EQ(input.Facade.CalcNumber, 0);
 }
@@ -202,7 +202,7 @@ TEST_F(WorkflowTest, DeclinedFacadeCanBeAddedLaterAndReAddingAsks) {
     EXPECT_EQ(room.FacadeCount(), 1);
     EXPECT_EQ(ui.log, std::vector<std::string>{"room window"});
     EXPECT_TRUE(ui.enabled.count(cmPrintRoom));
-    const double sum = calc.RoomQcelk[12];
+    const double sum = calc.room.qcelk[12];
 
     ui.answers = {false};
     ui.log.clear();
@@ -210,7 +210,7 @@ TEST_F(WorkflowTest, DeclinedFacadeCanBeAddedLaterAndReAddingAsks) {
     EXPECT_EQ(ui.log.front(), "? " + std::string(MessageText(WorkflowMessage::AlreadyIncluded)));
     EXPECT_EQ(ui.log.back(), "room window");
     EXPECT_EQ(room.FacadeCount(), 1);
-    EXPECT_EQ(calc.RoomQcelk[12].Value(), sum);
+    EXPECT_EQ(calc.room.qcelk[12].Value(), sum);
 }
 
 TEST_F(WorkflowTest, ExitAsksOnlyWhenRoomResultsAreUnsaved) {
@@ -259,7 +259,7 @@ TEST_F(WorkflowTest, CancelledWindowDialogClearsTheFacadeTablesAndDisablesItsRep
     const StepOutcome outcome = flow.NextFacadeCommand();
     EXPECT_EQ(outcome, StepOutcome::Cancelled);
     EXPECT_FALSE(ui.enabled.count(cmPrintFacade));
-    EXPECT_EQ(calc.FacadeQcelk[12].Value(), 0.0);
+    EXPECT_EQ(calc.element.qcelk[12].Value(), 0.0);
     EXPECT_EQ(input.Facade.CalcNumber, 1);
 }
 
@@ -270,7 +270,7 @@ TEST_F(WorkflowTest, AddAfterAFacadeCancelledInItsFirstDialogAsksAndKeepsTheInne
     flow.RoomCalcCommand();
     flow.InnerWallCommand(); // yes to the unsaved-facade question, yes to include
     ASSERT_EQ(room.FacadeCount(), 2);
-    const double withWall = calc.RoomQsk[8].Value();
+    const double withWall = calc.room.qsk[8].Value();
     ui.steps = {cancel}; // Esc in the facade dialog
     ASSERT_EQ(flow.NextFacadeCommand(), StepOutcome::Cancelled);
     EXPECT_TRUE(ui.enabled.count(cmAddFacade));
@@ -280,7 +280,7 @@ TEST_F(WorkflowTest, AddAfterAFacadeCancelledInItsFirstDialogAsksAndKeepsTheInne
     flow.AddFacadeCommand();
     EXPECT_EQ(ui.log.front(), "? " + std::string(MessageText(WorkflowMessage::AlreadyIncluded)));
     EXPECT_EQ(room.FacadeCount(), 2);
-    EXPECT_EQ(calc.RoomQsk[8].Value(), withWall);
+    EXPECT_EQ(calc.room.qsk[8].Value(), withWall);
 
     flow.AddFacadeCommand(); // yes this time
     ASSERT_EQ(room.FacadeCount(), 3);
@@ -313,7 +313,7 @@ TEST_F(WorkflowTest, AddAfterAFacadeCancelledInTheWindowDialogIsDisabledAndAddsN
         }
         const std::int8_t count = rf.FacadeCount();
         const auto list = rf.FacadeList;
-        const THourTable total = cs.RoomQcelk;
+        const THourTable total = cs.room.qcelk;
         // Enter on the dialogs up to the window dialog, Esc there.
         if (c.innerWallFirst)
             u.steps = {ok, ok, cancel};
@@ -327,7 +327,7 @@ TEST_F(WorkflowTest, AddAfterAFacadeCancelledInTheWindowDialogIsDisabledAndAddsN
         EXPECT_TRUE(u.log.empty());
         EXPECT_EQ(rf.FacadeCount(), count);
         EXPECT_EQ(rf.FacadeList, list);
-        EXPECT_EQ(cs.RoomQcelk, total);
+        EXPECT_EQ(cs.room.qcelk, total);
     }
 }
 
@@ -410,7 +410,7 @@ TEST_F(WorkflowTest, TheFacadeWindowGoesOnlyWhenItsTablesWereCleared) {
         FreshWorkflow fresh;
         auto& [in, cs, rf, st, u, f] = fresh;
         f.RoomCalcCommand();
-        const THourTable facade = cs.FacadeQcelk;
+        const THourTable facade = cs.element.qcelk;
         u.log.clear();
         u.steps = {c.steps.begin(), c.steps.end()};
         ASSERT_EQ(c.innerWall ? f.InnerWallCommand() : f.NextFacadeCommand(),
@@ -418,7 +418,7 @@ TEST_F(WorkflowTest, TheFacadeWindowGoesOnlyWhenItsTablesWereCleared) {
         EXPECT_EQ(u.Count("facade window closed"), c.closed ? 1 : 0);
         EXPECT_EQ(u.Count("facade window"), 0);
         if (!c.closed) {
-            EXPECT_EQ(cs.FacadeQcelk, facade);
+            EXPECT_EQ(cs.element.qcelk, facade);
         }
     }
 }

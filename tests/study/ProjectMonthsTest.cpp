@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,8 @@ std::vector<std::vector<RoomMonth>> OneByOne(const Project& p, const std::vector
     for (const ProjectRoom& room : p.Rooms) {
         rooms.emplace_back();
         for (const int m : months ? *months : std::vector<int>{room.Room.Month})
-            rooms.back().push_back(SummariseRoomMonth(
-                CalculateRoomForMonth(room, TParameters{}, m, KeepElements::No)));
+            rooms.back().push_back(
+                SummariseRoomMonth(CalculateRoom(room, TParameters{}, m, KeepElements::No)));
     }
     return rooms;
 }
@@ -116,4 +117,51 @@ TEST(ProjectMonths, KeepsTheElementsWhenAsked) {
         (void)CalculateProjectMonths(p, TParameters{}, {std::nullopt, 1, keep}, hooks);
         EXPECT_EQ(counts, std::vector<std::size_t>(3, keep == KeepElements::Yes ? 1u : 0u));
     }
+}
+
+// Each room's governing month is handed on whole, as that month calculated alone gives it:
+// the month of the largest design value (the earliest of a tie), over the months of the run,
+// and with a month piece taking the elements too.
+TEST(ProjectMonths, HandsOnEachRoomsGoverningMonth) {
+    const Project p = ThreeRooms();
+    const std::vector<int> list{1, 4, 7, 10, 12};
+    const std::vector<std::vector<RoomMonth>> alone = OneByOne(p, &list);
+    struct Counting : MonthPiece {
+        void Element(const Input&, const RoomInputs&, const ElementResult&) override {}
+        void Done(std::string&, const RoomResult&) override {}
+    };
+    for (const bool pieces : {false, true})
+        for (const unsigned threads : {1u, 8u}) {
+            std::vector<int> month(p.Rooms.size(), 0);
+            std::vector<double> design(p.Rooms.size(), 0.0);
+            RoomPieceHooks hooks;
+            hooks.governing = [&](std::string&, std::size_t room, const RoomResult& r) {
+                month[room] = r.input.Room.Month;
+                design[room] = SummariseRoomMonth(r).designValue;
+            };
+            if (pieces) hooks.monthPiece = [](std::size_t) { return std::make_unique<Counting>(); };
+            (void)CalculateProjectMonths(p, TParameters{}, {list, threads}, hooks);
+            for (std::size_t r = 0; r < p.Rooms.size(); ++r) {
+                // The reference: the largest design value of the room's months, by hand.
+                std::size_t best = 0;
+                for (std::size_t m = 1; m < alone[r].size(); ++m)
+                    if (alone[r][m].designValue > alone[r][best].designValue) best = m;
+                EXPECT_EQ(month[r], list[best]) << "room " << r << " threads " << threads;
+                EXPECT_EQ(design[r], alone[r][best].designValue) << "room " << r;
+            }
+        }
+}
+
+// Rooms gathered by pointer, from the project in another order, give the months of the same
+// rooms in the project; a range of them gives those of the range alone.
+TEST(ProjectMonths, RoomsByPointerAreTheProjectsRooms) {
+    const Project p = ThreeRooms();
+    const std::vector<const ProjectRoom*> backwards{&p.Rooms[2], &p.Rooms[1], &p.Rooms[0]};
+    const std::vector<std::vector<RoomMonth>> own = OneByOne(p, nullptr);
+    ProjectMonthsRun run{std::nullopt, 2};
+    run.rooms = std::make_pair(std::size_t{1}, std::size_t{3});
+    const ProjectMonths part =
+        CalculateProjectMonths(RoomsByPointer(backwards), TParameters{}, run);
+    EXPECT_EQ(part.first, 1u);
+    ExpectSameMonths(part.rooms, {own[1], own[0]});
 }

@@ -2,7 +2,9 @@
 
 #include "calc/ProjectCalculation.h"
 #include "model/Project.h"
+#include "reports/RoomSheet.h"
 
+#include <optional>
 #include <vector>
 
 namespace dvor::test {
@@ -80,9 +82,17 @@ inline Project ThreeRoomProject() {
 inline std::vector<std::vector<RoomMonth>> OwnMonths(const Project& p, const TParameters& params) {
     std::vector<std::vector<RoomMonth>> months;
     for (const ProjectRoom& room : p.Rooms)
-        months.push_back({SummariseRoomMonth(
-            CalculateRoomForMonth(room, params, room.Room.Month, KeepElements::No))});
+        months.push_back(
+            {SummariseRoomMonth(CalculateRoom(room, params, room.Room.Month, KeepElements::No))});
     return months;
+}
+
+// The sheet of a room in its governing month among its months, calculated for it here.
+inline std::optional<RoomSheet> GoverningSheet(const ProjectRoom& room, const TParameters& params,
+                                               const std::vector<RoomMonth>& months) {
+    if (months.empty()) return std::nullopt;
+    const int governing = months[GoverningMonth(months)].month;
+    return MakeRoomSheet(room, CalculateRoom(room, params, governing, KeepElements::No));
 }
 
 } // namespace dvor::test

@@ -1,40 +1,10 @@
-#include "study/RoomMemory.h"
+#include "calc/RoomRebuild.h"
 
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomTotals.h"
+#include "model/RoomRecords.h"
 
 namespace dvor {
-
-RoomElement CaptureElement(const Input& input, ElementKind kind) {
-    RoomElement e;
-    e.Kind = kind;
-    if (kind == ElementKind::Facade) {
-        e.Facade = input.Facade;
-        e.Window = input.Window;
-        e.Wall = input.Wall;
-    } else {
-        e.Inner = input.InnerWall;
-    }
-    return e;
-}
-
-std::int32_t ElementNumber(const RoomElement& e) {
-    return e.IsFacade() ? e.Facade.CalcNumber : e.Inner.CalcNumber;
-}
-
-const std::string& ElementName(const RoomElement& e) {
-    return e.IsFacade() ? e.Facade.FacadeName : e.Inner.FacadeName;
-}
-
-void ApplyElement(Input& input, const RoomElement& e) {
-    if (e.IsFacade()) {
-        input.Facade = e.Facade;
-        input.Window = e.Window;
-        input.Wall = e.Wall;
-    } else {
-        input.InnerWall = e.Inner;
-    }
-}
 
 namespace {
 
@@ -64,20 +34,20 @@ void RebuildRoom(Input& input, CalcState& calc, RoomFacades& room,
     } else {
         const std::size_t shown = facadeShown < elements.size() ? facadeShown : elements.size() - 1;
         // The facade tables of the element shown; the room tables stay the sums.
-        const Real6 maxLoad = calc.RoomMaxLoad;
-        const std::uint8_t maxHour = calc.RoomMaxHour;
+        const Real6 maxLoad = calc.room.maxLoad;
+        const std::uint8_t maxHour = calc.room.maxHour;
         if (shown + 1 != elements.size()) CalculateElement(input, calc, elements[shown]);
-        calc.RoomMaxLoad = maxLoad;
-        calc.RoomMaxHour = maxHour;
+        calc.room.maxLoad = maxLoad;
+        calc.room.maxHour = maxHour;
     }
 }
 
 ElementPeak PeakOfElement(const Input& input, const RoomElement& element) {
     Input scratch = input;
     CalcState calc;
-    calc.AccumulationOn = HasAccumulation(input.Room);
+    calc.room.accumulationOn = HasAccumulation(input.Room);
     CalculateElement(scratch, calc, element);
-    return {calc.FacadeMaxLoad, calc.FacadeMaxHour};
+    return {calc.element.maxLoad, calc.element.maxHour};
 }
 
 } // namespace dvor

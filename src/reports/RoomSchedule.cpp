@@ -1,4 +1,4 @@
-#include "calc/RoomSchedule.h"
+#include "reports/RoomSchedule.h"
 
 namespace dvor {
 

@@ -1,5 +1,5 @@
+#include "reports/RoomSchedule.h"
 #include "calc/DesignValue.h"
-#include "calc/RoomSchedule.h"
 
 #include "support/ThreeRoomProject.h"
 
@@ -18,17 +18,16 @@ TEST(RoomSchedule, LinesAreTheRoomsOwnResults) {
     double maxima = 0.0, designs = 0.0;
     for (std::size_t r = 0; r < 3; ++r) {
         const ProjectRoom& room = p.Rooms[r];
-        const CalcState c =
-            CalculateRoomForMonth(room, params, room.Room.Month, KeepElements::No).calc;
+        const CalcState c = CalculateRoom(room, params, room.Room.Month, KeepElements::No).calc;
         const ScheduleLine& l = s.rooms[r];
         EXPECT_EQ(l.room, room.Room.RoomName);
         EXPECT_EQ(l.governingMonth, room.Room.Month);
-        EXPECT_EQ(l.maxLoad, c.RoomMaxLoad);
-        EXPECT_EQ(l.maxHour, c.RoomMaxHour);
-        EXPECT_EQ(l.accumulation, c.AccumulationOn);
+        EXPECT_EQ(l.maxLoad, c.room.maxLoad);
+        EXPECT_EQ(l.maxHour, c.room.maxHour);
+        EXPECT_EQ(l.accumulation, c.room.accumulationOn);
         EXPECT_EQ(l.designValue, RoomDesignValue(c).value);
         EXPECT_EQ(l.designHour, RoomDesignValue(c).hour);
-        maxima += c.RoomMaxLoad;
+        maxima += c.room.maxLoad;
         designs += l.designValue;
     }
     // The first room has accumulation: its design value does not exceed its maximum.
