@@ -88,6 +88,7 @@ ProjectRun ProjectRunOf(const BatchOptions& o) {
     run.threads = o.threads;
     run.rooms = o.rooms;
     run.author = o.author;
+    run.explain = o.explain;
     return run;
 }
 

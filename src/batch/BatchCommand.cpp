@@ -74,11 +74,17 @@ std::optional<BatchError> CheckNotAProject(const TypedCommandLine& t) {
     return std::nullopt;
 }
 
+// Whether a command takes the explanation: a project's does, the merge of shards does not.
+enum class Explainable { No, Yes };
+
 // A project is written as reports (also as PDF), JSON or CSV, or drawn as its month and
-// building charts; the room's charts, the printer and the explanation are a room's.
-std::optional<BatchError> CheckProjectOutput(const TypedCommandLine& t) {
-    if (const char* only = RoomOnly(t))
-        return Refused(std::string(only) + " je jen pro mistnost", t.form);
+// building charts; the room's charts and the printer are a room's, the explanation a room's
+// and a project's.
+std::optional<BatchError> CheckProjectOutput(const TypedCommandLine& t, Explainable explainable) {
+    if (t.print || t.Given("--print-format"))
+        return Refused(std::string(RoomOnly(t)) + " je jen pro mistnost", t.form);
+    if (t.explain && explainable == Explainable::No)
+        return Refused("--explain je jen pro mistnost a projekt", t.form);
     if (t.Given("--chart") && t.chart != "months" && t.chart != "building")
         return Refused("--chart " + Shown(t.chart.substr(0, t.chart.find(':'))) +
                            " je jen pro mistnost (s projektem months nebo building)",
@@ -233,8 +239,14 @@ BatchOr<BatchCommand> ParseProject(const TypedCommandLine& t) {
         return Refused("s --project nejsou soubory mistnosti ani prvky", t.form);
     if (t.toProject) return Refused("--to-project nejde s --project", t.form);
     if (t.project.empty()) return Refused("--project: prazdne jmeno souboru", t.form);
-    if (auto error = CheckProjectOutput(t)) return *error;
+    if (auto error = CheckProjectOutput(t, Explainable::Yes)) return *error;
     const std::string report = t.format == "pdf" && !t.Given("--report") ? "project" : t.report;
+    // The explanation follows each room's report or goes into its JSON object.
+    if (t.explain &&
+        ((report != "room" && report != "all") || (t.format != "report" && t.format != "json")))
+        return Refused("--explain s --project jen s --report room nebo all, ve formatu report "
+                       "nebo json",
+                       t.form);
     if (report == "project" && t.format != "pdf")
         return Refused("--report project potrebuje --format pdf", t.form);
     if (report == "schedule" && t.format != "csv")
@@ -256,7 +268,7 @@ BatchOr<BatchCommand> ParseMerge(TypedCommandLine& t) {
                           kBatchInputError};
     if (t.innerWalls > 0 || t.toProject)
         return Refused("s --merge-building nejsou soubory mistnosti ani prvky", t.form);
-    if (auto error = CheckProjectOutput(t)) return *error;
+    if (auto error = CheckProjectOutput(t, Explainable::No)) return *error;
     const std::string report = t.report == "systems"                      ? "systems"
                                : t.format == "pdf" && !t.Given("--report") ? "project"
                                                                            : "building";

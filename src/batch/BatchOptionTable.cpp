@@ -98,11 +98,16 @@ constexpr std::array kRows = {
                              "order mark, Czech headers with their units."},
     BatchOptionRow{.name = "--explain",
                    .group = Room,
-                   .forms = kFormRoom,
-                   .help = "s formatem report nebo json i rozbor vypoctu kazde hodiny",
+                   .forms = kFormRoom | kFormProject,
+                   .help = "s formatem report nebo json i rozbor vypoctu kazde hodiny,\n"
+                           "s projektem (--report room nebo all) rozbor kazde mistnosti\n"
+                           "v hodine navrhove hodnoty jejiho rozhodujiciho mesice",
                    .manual =
                        "With **--format report** or **json**: the chain of every hour's value "
-                       "too (a room's only)."},
+                       "too, the outdoor air's after the method's. With **--project** (and "
+                       "**--report room** or **all**): each room's chain at the design hour of "
+                       "its governing month, after that month's room report or as the member "
+                       "**explain** of the room's JSON object."},
 
     BatchOptionRow{.name = "--format",
                    .kind = Choice,

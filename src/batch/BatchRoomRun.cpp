@@ -4,22 +4,24 @@
 #include "batch/BatchOutputFile.h"
 #include "batch/BatchPrint.h"
 #include "batch/BatchRoomFiles.h"
-#include "study/ReportPrint.h"
 #include "calc/ProjectCalculation.h"
+#include "calc/RoomAir.h"
+#include "reports/AirExplanation.h"
 #include "reports/FacadeReport.h"
 #include "reports/ReportFile.h"
 #include "reports/RoomReport.h"
+#include "study/ReportPrint.h"
 
 #include <ostream>
 
 namespace dvor {
 
-FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room, Explain explain) {
+FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room) {
     if (report != ReportKind::Room)
         for (const ElementResult& e : room.elements)
-            if (const FileResult r = WriteFacadeReport(file, room, e, explain); !r.Ok()) return r;
+            if (const FileResult r = WriteFacadeReport(file, room, e); !r.Ok()) return r;
     if (report != ReportKind::Facades)
-        return WriteRoomReport(file, room.input, room.calc, room.facades, explain);
+        return WriteRoomReport(file, room.input, room.calc, room.facades);
     return file.Result();
 }
 
@@ -30,6 +32,12 @@ std::string ReportBytes(ReportKind report, const BatchRoom& room) {
 }
 
 namespace {
+
+// The room's outdoor air and moisture for its explanation: a room of files has the defaults of
+// the air's inputs, and no project's outdoor state.
+RoomAirMonth ExplainedAir(const DatRoom& dat, const BatchRoom& room) {
+    return CalculateRoomAir(room, dat.room.Air, TAirParameters{}, dat.room.FloorArea);
+}
 
 // The facade reports as each element is calculated, then the room report: the order and bytes
 // of WriteReports, without a copy of every element. After a failed write nothing more is
@@ -44,9 +52,11 @@ FileResult WriteReportsAsCalculated(ReportFile& file, ReportKind report, const D
                 written = WriteFacadeReport(file, input, inputs, e.values, e.Kind(), explain);
         });
     if (!written.Ok()) return written;
-    if (report != ReportKind::Facades)
-        return WriteRoomReport(file, room.input, room.calc, room.facades, explain);
-    return file.Result();
+    if (report == ReportKind::Facades) return file.Result();
+    if (explain == Explain::No) return WriteRoomReport(file, room.input, room.calc, room.facades);
+    const std::vector<TExplanation> hours =
+        ExplainRoomAndAirHours(room.input, room.calc, room.facades, ExplainedAir(dat, room));
+    return WriteRoomReport(file, room.input, room.calc, room.facades, std::nullopt, hours);
 }
 
 FileResult WriteJsonAsCalculated(ReportFile& file, const DatRoom& dat, Explain explain) {
@@ -56,7 +66,9 @@ FileResult WriteJsonAsCalculated(ReportFile& file, const DatRoom& dat, Explain e
                       [&](const Input& input, const RoomInputs& inputs, const ElementResult& e) {
                           facades.Add(input, inputs, e);
                       });
-    return facades.Write(file, room);
+    if (explain == Explain::No) return facades.Write(file, room);
+    const RoomAirMonth air = ExplainedAir(dat, room);
+    return facades.Write(file, room, &air);
 }
 
 // Printing and drawing read the elements in any order: the room keeps a copy of each.

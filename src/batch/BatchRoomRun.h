@@ -11,8 +11,7 @@ namespace dvor {
 class ReportFile;
 
 // The reports in the form the interactive program writes them to a file.
-FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room,
-                        Explain explain = Explain::No);
+FileResult WriteReports(ReportFile& file, ReportKind report, const BatchRoom& room);
 
 // Those reports' bytes.
 std::string ReportBytes(ReportKind report, const BatchRoom& room);

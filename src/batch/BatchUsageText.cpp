@@ -36,7 +36,8 @@ constexpr std::array kTemplates = {
                   {{{"--batch ... --print [--print-format] ROOM.DAT [ITEM ...]", kFormRoomPrint}}}},
     UsageTemplate{
         kFormProject,
-        {{{"--batch --project [--months] [--config] [--report] [--format] [--csv] [--author]",
+        {{{"--batch --project [--months] [--config] [--report] [--format] [--csv] [--explain] "
+           "[--author]",
            kFormProject},
           {"[--chart --format]", kFormProjectChart},
           {"[--variants] [--advise] [--threads] [--rooms] [-o]", kFormProject}}}},

@@ -5,8 +5,10 @@
 #include "batch/Batch.h"
 #include "batch/BuildingOutput.h"
 #include "files/ProjectFile.h"
+#include "reports/AirExplanation.h"
 #include "reports/AirReports.h"
 #include "reports/BuildingShard.h"
+#include "reports/ExplainJson.h"
 #include "reports/FacadeReport.h"
 #include "reports/ProjectFormats.h"
 #include "reports/ProjectReports.h"
@@ -14,6 +16,8 @@
 #include "reports/RoomSchedule.h"
 #include "study/ProjectMonths.h"
 #include "text/QuotedName.h"
+
+#include <span>
 
 namespace dvor {
 
@@ -66,56 +70,127 @@ bool KeepsElements(const ProjectRun& run) {
 
 // Reports into memory: the bytes are the code page's, as in a file.
 void AppendRoomReports(std::string& out, const RoomResult& r, ReportKind report,
-                       std::optional<double> floorArea) {
+                       std::optional<double> floorArea,
+                       std::span<const TExplanation> explained = {}) {
     (void)CollectReport(
         [&](ReportFile& file) {
             if (report != ReportKind::Room)
                 for (const ElementResult& e : r.elements)
                     (void)WriteFacadeReport(file, r, e);
             if (report == ReportKind::Facades) return file.Result();
-            return WriteRoomReport(file, r.input, r.calc, r.facades, Explain::No, floorArea);
+            return WriteRoomReport(file, r.input, r.calc, r.facades, floorArea, explained);
         },
         out);
 }
 
-// A month of a room as JSON: its elements' values taken as they are done.
+// What is kept of a month of an explained room until its governing month is known: the chain
+// at the month's design hour; in the reports also where the month's room report lies in the
+// room's piece, and that report with the chain after it.
+struct ExplainedMonth {
+    TExplanation chain;
+    std::size_t reportStart = 0;
+    std::size_t reportEnd = 0;
+    std::string explainedReport;
+};
+
+// Each room's explained months, by the room's index in the project. A room is calculated by
+// one worker alone, which alone touches its list, and empties it once the room is done.
+using ExplainedRooms = std::vector<std::vector<ExplainedMonth>>;
+
+ExplainedMonth ExplainMonth(const RoomResult& r, const ProjectRoom& room,
+                            const TAirParameters& air) {
+    ExplainedMonth m;
+    m.chain = ExplainDesignHour(r.input, r.calc, r.facades,
+                                CalculateRoomAir(r, room.Air, air, room.FloorArea));
+    return m;
+}
+
+// A month of a room as JSON: its elements' values taken as they are done; with explained, the
+// month's chain at its design hour too.
 class JsonMonthPiece : public MonthPiece {
   public:
-    explicit JsonMonthPiece(const ProjectRoom& room)
-        : facades_(room.Elements.size(), Explain::No), floorArea_(room.FloorArea) {}
+    JsonMonthPiece(const ProjectRoom& room, const TAirParameters& air,
+                   std::vector<ExplainedMonth>* explained)
+        : facades_(room.Elements.size(), Explain::No), room_(room), air_(air),
+          explained_(explained) {}
     void Element(const Input& input, const RoomInputs& room,
                  const ElementResult& element) override {
         facades_.Add(input, room, element);
     }
     void Done(std::string& piece, const RoomResult& month) override {
-        AppendJsonMonth(piece, month, floorArea_, facades_);
+        AppendJsonMonth(piece, month, room_.FloorArea, facades_);
+        if (explained_ != nullptr) explained_->push_back(ExplainMonth(month, room_, air_));
     }
 
   private:
     FacadesJson facades_;
-    std::optional<double> floorArea_;
+    const ProjectRoom& room_;
+    const TAirParameters& air_;
+    std::vector<ExplainedMonth>* explained_;
 };
+
+// The reports of a month of an explained room: as without the explanation, and beside them the
+// room report with its chain, to take the place of the plain one in the governing month.
+void AppendExplainedMonth(std::string& piece, std::vector<ExplainedMonth>& months,
+                          const RoomResult& r, ReportKind report, const ProjectRoom& room,
+                          const TAirParameters& air) {
+    ExplainedMonth m = ExplainMonth(r, room, air);
+    if (report == ReportKind::All) AppendRoomReports(piece, r, ReportKind::Facades, room.FloorArea);
+    m.reportStart = piece.size();
+    AppendRoomReports(piece, r, ReportKind::Room, room.FloorArea);
+    m.reportEnd = piece.size();
+    AppendRoomReports(m.explainedReport, r, ReportKind::Room, room.FloorArea,
+                      std::span<const TExplanation>(&m.chain, 1));
+    months.push_back(std::move(m));
+}
 
 // Each room's piece of the output, made in the worker as its months are calculated. The JSON
 // piece gathers the month objects first: the room's object leads with its governing month.
 // The rooms begin with the room `first`.
+// An explained room's reports, the room report of its governing month with the chain at its
+// design hour: the months' reports as they are calculated, then the governing month's room
+// report in place of its plain one.
+void ExplainedReportPieces(RoomPieceHooks& hooks, const ProjectRun& run, const Project& project,
+                           ExplainedRooms& explained) {
+    hooks.month = [report = run.report, &project, &explained](std::string& piece, std::size_t room,
+                                                              const RoomResult& r) {
+        AppendExplainedMonth(piece, explained[room], r, report, project.Rooms[room],
+                             project.AirParameters);
+    };
+    hooks.room = [&explained](std::string& piece, std::size_t room,
+                              const std::vector<RoomMonth>& months) {
+        ExplainedMonth& g = explained[room][GoverningMonth(months)];
+        piece.replace(g.reportStart, g.reportEnd - g.reportStart, g.explainedReport);
+        explained[room] = {};
+    };
+}
+
 RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
-                          const Project& project, std::size_t first) {
+                          const Project& project, std::size_t first, ExplainedRooms& explained) {
     RoomPieceHooks hooks;
     if (SummaryOnly(run)) return hooks;
     if (run.report == ReportKind::Air) return AirPieces(run, project, first);
     switch (run.format) {
     case OutputFormat::Json:
         // Each element's JSON values are taken as it is done: no copy of its whole state.
-        hooks.monthPiece = [&project](std::size_t room) -> std::unique_ptr<MonthPiece> {
-            return std::make_unique<JsonMonthPiece>(project.Rooms[room]);
+        hooks.monthPiece = [&project, &explained, explain = run.explain](
+                               std::size_t room) -> std::unique_ptr<MonthPiece> {
+            return std::make_unique<JsonMonthPiece>(project.Rooms[room], project.AirParameters,
+                                                    explain ? &explained[room] : nullptr);
         };
         // The month objects go into the room's object, which follows the room before it.
-        hooks.room = [&project, first](std::string& piece, std::size_t room,
-                                       const std::vector<RoomMonth>& months) {
+        hooks.room = [&project, &explained, first,
+                      explain = run.explain](std::string& piece, std::size_t room,
+                                             const std::vector<RoomMonth>& months) {
+            std::string chain;
+            if (explain) {
+                const std::size_t g = GoverningMonth(months);
+                chain = ExplainHourJson(explained[room][g].chain, months[g].month);
+                explained[room] = {};
+            }
             std::string object;
             AppendJsonRoom(object, room == first ? JsonPlace::First : JsonPlace::AfterValue,
-                           project.Rooms[room], months, piece);
+                           project.Rooms[room], months, piece, chain);
             piece = std::move(object);
         };
         break;
@@ -125,6 +200,10 @@ RoomPieceHooks RoomPieces(const ProjectRun& run, const TParameters& parameters,
         };
         break;
     default:
+        if (run.explain) {
+            ExplainedReportPieces(hooks, run, project, explained);
+            break;
+        }
         if (run.report != ReportKind::Months) {
             hooks.month = [report = run.report, &project](std::string& piece, std::size_t room,
                                                           const RoomResult& r) {
@@ -298,7 +377,9 @@ FileResult WriteProjectOutput(ReportFile& file, const PreparedProject& prepared,
     // The caller has checked the range.
     const auto range = std::get<std::pair<std::size_t, std::size_t>>(
         RoomsOfRun(run, prepared.project.Rooms.size()));
-    RoomPieceHooks hooks = RoomPieces(run, prepared.parameters, prepared.project, range.first);
+    ExplainedRooms explained(run.explain ? prepared.project.Rooms.size() : 0);
+    RoomPieceHooks hooks =
+        RoomPieces(run, prepared.parameters, prepared.project, range.first, explained);
     hooks.write = [&](std::size_t, const std::string& piece) {
         file.Write(piece);
         return file.Result().Ok();

@@ -24,6 +24,9 @@ struct ProjectRun {
     // Only the rooms first to last, counted from 1 in project order: a shard of the project.
     std::optional<std::pair<std::size_t, std::size_t>> rooms = std::nullopt;
     std::string author; // who the project report names; empty: the project's own
+    // Each room's chain at its governing month's design hour, after that month's room report
+    // or in the room's JSON object.
+    bool explain = false;
 };
 
 // The months the run calculates each room for: those asked; without --months each room's own

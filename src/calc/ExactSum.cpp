@@ -5,31 +5,58 @@
 
 namespace dvor {
 
-ExactSum::ExactSum(std::vector<double> partials) {
+ExactSum::ExactSum(std::span<const double> partials) {
     for (const double p : partials)
         Add(p); // brought back to the form Add keeps, whatever was read
 }
 
+ExactSum::ExactSum(const ExactSum& other)
+    : count_(other.count_), inline_(other.inline_),
+      heap_(other.heap_ ? std::make_unique<std::vector<double>>(*other.heap_) : nullptr) {}
+
+ExactSum& ExactSum::operator=(const ExactSum& other) {
+    if (this != &other) *this = ExactSum(other);
+    return *this;
+}
+
 void ExactSum::Add(double x) {
+    double* partials = heap_ ? heap_->data() : inline_.data();
     std::size_t kept = 0;
-    for (double y : partials_) {
+    for (std::size_t i = 0; i < count_; ++i) {
+        double y = partials[i];
         if (std::fabs(x) < std::fabs(y)) std::swap(x, y);
         const double high = x + y;
         const double low = y - (high - x); // exactly what the rounding of high lost
-        if (low != 0.0) partials_[kept++] = low;
+        if (low != 0.0) partials[kept++] = low;
         x = high;
     }
-    partials_.resize(kept);
-    partials_.push_back(x);
+    if (heap_) {
+        heap_->resize(kept);
+        heap_->push_back(x);
+    } else if (kept < kInline) {
+        inline_[kept++] = x;
+    } else {
+        heap_ = std::make_unique<std::vector<double>>(inline_.begin(), inline_.end());
+        heap_->push_back(x);
+        ++kept;
+    }
+    count_ = static_cast<std::uint32_t>(heap_ ? heap_->size() : kept);
 }
 
 void ExactSum::Add(const ExactSum& other) {
-    for (const double p : other.partials_)
+    if (&other == this) {
+        // The partials read before this sum changes them.
+        const ExactSum copy(other);
+        Add(copy);
+        return;
+    }
+    for (const double p : other.Partials())
         Add(p);
 }
 
 double ExactSum::Value() const {
-    std::size_t n = partials_.size();
+    const double* partials_ = Data();
+    std::size_t n = count_;
     if (n == 0) return 0.0;
     double high = partials_[--n];
     double low = 0.0;

@@ -1,5 +1,6 @@
 #include "calc/SystemSums.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace dvor {
@@ -98,33 +99,53 @@ std::vector<std::string> SystemNames(const Project& project) {
     return names;
 }
 
+RoomSystemTerms::RoomSystemTerms(std::size_t months) : months_(months) {}
+
+void RoomSystemTerms::AddMonth(const RoomAirMonth& m) {
+    if (m.month < 1 || m.month > 12) return;
+    used_[static_cast<std::size_t>(m.month)] = true;
+    // A room operates at much the same hours in each month: as many for each month to come.
+    if (hours_.empty())
+        hours_.reserve(
+            std::max<std::size_t>(months_, 1) *
+            static_cast<std::size_t>(std::count(m.operating.begin(), m.operating.end(), true)));
+    for (std::size_t h = 1; h <= 24; ++h) {
+        if (!m.operating[h]) continue;
+        const AirHour& a = m.hours[h];
+        hours_.push_back({static_cast<std::uint8_t>(m.month), static_cast<std::uint8_t>(h),
+                          a.roomSensible, a.roomLatent, a.outdoorAir.sensible, a.outdoorAir.latent,
+                          a.outdoorAirFlow, m.supplyAirFlow});
+    }
+    if (m.totalHour != 0 && (!anyPeak_ || m.totalPeak > peak_)) {
+        peak_ = m.totalPeak;
+        anyPeak_ = true;
+    }
+}
+
 void SystemSums::AddRoom(std::size_t system, std::span<const RoomAirMonth> months) {
+    RoomSystemTerms room(months.size());
+    for (const RoomAirMonth& m : months)
+        room.AddMonth(m);
+    AddRoom(system, room);
+}
+
+void SystemSums::AddRoom(std::size_t system, const RoomSystemTerms& room) {
     if (system >= systems_.size()) return;
     SystemSum& s = systems_[system];
     ++s.rooms;
-    bool any = false;
-    double peak = 0.0; // W, the room's largest total over its months
-    for (const RoomAirMonth& m : months) {
-        if (m.month < 1 || m.month > 12) continue;
-        SystemSumMonth& b = s.months[static_cast<std::size_t>(m.month)];
-        b.used = true;
-        for (std::size_t h = 1; h <= 24; ++h) {
-            if (!m.operating[h]) continue;
-            const AirHour& a = m.hours[h];
-            b.operating[h] = true;
-            b.roomSensible[h].Add(a.roomSensible);
-            b.roomLatent[h].Add(a.roomLatent);
-            b.outdoorSensible[h].Add(a.outdoorAir.sensible);
-            b.outdoorLatent[h].Add(a.outdoorAir.latent);
-            b.outdoorAirFlow[h].Add(a.outdoorAirFlow);
-            b.supplyAirFlow[h].Add(m.supplyAirFlow);
-        }
-        if (m.totalHour != 0 && (!any || m.totalPeak > peak)) {
-            peak = m.totalPeak;
-            any = true;
-        }
+    for (std::size_t month = 1; month <= 12; ++month)
+        if (room.used_[month]) s.months[month].used = true;
+    for (const RoomSystemTerms::Hour& t : room.hours_) {
+        SystemSumMonth& b = s.months[t.month];
+        b.operating[t.hour] = true;
+        b.roomSensible[t.hour].Add(t.roomSensible);
+        b.roomLatent[t.hour].Add(t.roomLatent);
+        b.outdoorSensible[t.hour].Add(t.outdoorSensible);
+        b.outdoorLatent[t.hour].Add(t.outdoorLatent);
+        b.outdoorAirFlow[t.hour].Add(t.outdoorAirFlow);
+        b.supplyAirFlow[t.hour].Add(t.supplyAirFlow);
     }
-    if (any) s.roomPeaks.Add(peak);
+    if (room.anyPeak_) s.roomPeaks.Add(room.peak_);
 }
 
 void SystemSums::Add(const SystemSums& other) {

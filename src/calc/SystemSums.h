@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,6 +75,36 @@ struct SystemLoad {
     double diversity = 0.0;
 };
 
+// What one room adds to its system: at each operating clock hour of each of its months its
+// loads and flows, and its largest total over the months. Taken month by month as each month's
+// air is worked out, so that no month's whole air need be kept, and small enough to be handed
+// from the worker that made it to the one that adds it.
+class RoomSystemTerms {
+  public:
+    // Room for this many months without growing.
+    explicit RoomSystemTerms(std::size_t months = 0);
+    void AddMonth(const RoomAirMonth& month);
+
+  private:
+    friend class SystemSums;
+    // One operating clock hour of a month, W and m3/h.
+    struct Hour {
+        std::uint8_t month = 0;
+        std::uint8_t hour = 0;
+        double roomSensible = 0.0;
+        double roomLatent = 0.0;
+        double outdoorSensible = 0.0;
+        double outdoorLatent = 0.0;
+        double outdoorAirFlow = 0.0;
+        double supplyAirFlow = 0.0; // the room's in that month
+    };
+    std::size_t months_ = 0;      // how many months are to come
+    std::array<bool, 13> used_{}; // months 1 to 12; index 0 unused
+    std::vector<Hour> hours_;     // months ascending, then hours
+    bool anyPeak_ = false;
+    double peak_ = 0.0; // W, the largest total over the months
+};
+
 class SystemSums {
   public:
     SystemSums() = default;
@@ -83,6 +114,8 @@ class SystemSums {
 
     // One room of a system, its months ascending.
     void AddRoom(std::size_t system, std::span<const RoomAirMonth> months);
+    // The same from what the room's months add.
+    void AddRoom(std::size_t system, const RoomSystemTerms& room);
     // Another part's rooms, none of them also here; the same systems.
     void Add(const SystemSums& other);
 

@@ -1,5 +1,8 @@
 #include "reports/AirExplanation.h"
 
+#include "calc/DesignValue.h"
+#include "calc/FacadeCalculation.h"
+
 namespace dvor {
 
 namespace {
@@ -54,6 +57,31 @@ void AppendAirChain(TExplanation& explanation, const RoomAirMonth& air, int cloc
           Number("room_sensible", "citelna zatez mistnosti", a.roomSensible, "W", 1),
           Number("room_latent", "vazana zatez mistnosti", a.roomLatent, "W", 1),
           Number("total", "celkem s venk. vzduchem", a.Total(), "W", 1)}});
+}
+
+TExplanation ExplainRoomAndAirHour(const Input& input, const CalcState& calc,
+                                   const RoomFacades& room, const RoomAirMonth& air,
+                                   CalcHour hour) {
+    TExplanation x = ExplainRoomHour(input, calc, room, hour);
+    AppendAirChain(x, air, ClockHour(calc, hour));
+    return x;
+}
+
+std::vector<TExplanation> ExplainRoomAndAirHours(const Input& input, const CalcState& calc,
+                                                 const RoomFacades& room, const RoomAirMonth& air) {
+    std::vector<TExplanation> hours;
+    for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
+        hours.push_back(ExplainRoomAndAirHour(input, calc, room, air, static_cast<CalcHour>(h)));
+    return hours;
+}
+
+TExplanation ExplainDesignHour(const Input& input, const CalcState& calc, const RoomFacades& room,
+                               const RoomAirMonth& air) {
+    const int clock = RoomDesignValue(calc).hour;
+    CalcHour hour = static_cast<CalcHour>(FirstHour(calc));
+    for (int h = FirstHour(calc); h <= LastHour(calc); ++h)
+        if (ClockHour(calc, static_cast<CalcHour>(h)) == clock) hour = static_cast<CalcHour>(h);
+    return ExplainRoomAndAirHour(input, calc, room, air, hour);
 }
 
 } // namespace dvor

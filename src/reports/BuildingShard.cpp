@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <unordered_set>
 
 namespace dvor {
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kShardFormat = "dvor35-building-shard";
 constexpr int kShardVersion = 3;
 
-void Numbers(JsonWriter& w, const std::vector<double>& values) {
+void Numbers(JsonWriter& w, std::span<const double> values) {
     w.Begin('[');
     for (const double v : values)
         w.Number(v);

@@ -25,8 +25,7 @@ Json ItemValue(const TExplainItem& i) {
     return i.Value == 0.0 ? 0.0 : i.Value;
 }
 
-Json HourObject(const TExplanation& x) {
-    Json hour = Json::object();
+Json HourObject(const TExplanation& x, Json hour = Json::object()) {
     hour["hour"] = x.ClockHour;
     hour["solar_time"] = x.Hour;
     for (const TExplainGroup& g : x.Groups) {
@@ -51,6 +50,12 @@ std::string ExplainJson(const std::vector<TExplanation>& hours) {
         list.push_back(HourObject(x));
     // A name that is not valid UTF-8 is repaired, as in the rest of the JSON.
     return list.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string ExplainHourJson(const TExplanation& hour, int month) {
+    Json object = Json::object();
+    object["month"] = month;
+    return HourObject(hour, std::move(object)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace dvor

@@ -14,4 +14,8 @@ namespace dvor {
 // listed in docs/explain.md.
 std::string ExplainJson(const std::vector<TExplanation>& hours);
 
+// The chain of one hour of a month as one such object, led by "month": a project's room
+// explained at its design hour.
+std::string ExplainHourJson(const TExplanation& hour, int month);
+
 } // namespace dvor

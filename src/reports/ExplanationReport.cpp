@@ -35,12 +35,12 @@ class SectionPages {
 
     void NewPage() {
         ++page_;
+        if (firstPage_ == 0) firstPage_ = page_;
         WritePageStart(out_, job_, room_, page_);
         out_.Line(page_ == firstPage_ ? "ROZBOR VYPOCTU" : "ROZBOR VYPOCTU (pokracovani)");
         out_.Line(subject_);
         out_.Line(HeadingRule());
         onPage_ = kHeadLines;
-        if (firstPage_ == 0) firstPage_ = page_;
     }
 
     ReportWriter& out_;
@@ -57,7 +57,7 @@ class SectionPages {
 
 void WriteExplanationSection(ReportWriter& out, const TJobData& job, const TRoomData& room,
                              std::int32_t pageLength, int lastPage, const std::string& subject,
-                             const std::vector<TExplanation>& hours) {
+                             std::span<const TExplanation> hours) {
     SectionPages pages(out, job, room, pageLength, lastPage, subject);
     for (const TExplanation& hour : hours) {
         std::vector<std::string> block;

@@ -5,6 +5,7 @@
 #include "reports/ReportWriter.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,6 @@ namespace dvor {
 // it fits on one.
 void WriteExplanationSection(ReportWriter& out, const TJobData& job, const TRoomData& room,
                              std::int32_t pageLength, int lastPage, const std::string& subject,
-                             const std::vector<TExplanation>& hours);
+                             std::span<const TExplanation> hours);
 
 } // namespace dvor

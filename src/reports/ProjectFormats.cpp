@@ -70,8 +70,9 @@ void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double
 }
 
 void AppendJsonRoom(std::string& out, JsonPlace place, const ProjectRoom& room,
-                    const std::vector<RoomMonth>& months, const std::string& monthObjects) {
-    out.reserve(out.size() + monthObjects.size() + 200);
+                    const std::vector<RoomMonth>& months, const std::string& monthObjects,
+                    const std::string& explain) {
+    out.reserve(out.size() + monthObjects.size() + explain.size() + 200);
     JsonWriter w(out, place);
     w.Begin('{');
     w.Key("name").String(room.Room.RoomName);
@@ -83,6 +84,7 @@ void AppendJsonRoom(std::string& out, JsonPlace place, const ProjectRoom& room,
     w.Key("months").Begin('[');
     w.Raw(monthObjects);
     w.End(']');
+    if (!explain.empty()) w.Key("explain").Raw(explain);
     w.End('}');
 }
 

@@ -33,9 +33,11 @@ void AppendJsonMonth(std::string& out, const RoomResult& r, std::optional<double
                      const FacadesJson& facades);
 
 // A room's object: name, job, governing month, floor area and the governing design value per
-// m2 of it (null when unknown), and the month objects already written.
+// m2 of it (null when unknown), and the month objects already written; then, when given, the
+// member "explain": explain, the chain of the governing month's design hour already as JSON.
 void AppendJsonRoom(std::string& out, JsonPlace place, const ProjectRoom& room,
-                    const std::vector<RoomMonth>& months, const std::string& monthObjects);
+                    const std::vector<RoomMonth>& months, const std::string& monthObjects,
+                    const std::string& explain = {});
 
 // The project's document around its rooms: the opening, and the closing with the member
 // "building" (each month's hourly load, peak and both sums, of the rooms' maxima and of their

@@ -3,6 +3,7 @@
 #include "calc/DesignValue.h"
 #include "calc/FacadeCalculation.h"
 #include "model/RoomRecords.h"
+#include "reports/AirExplanation.h"
 #include "reports/ExplainJson.h"
 #include "reports/JsonWriter.h"
 #include "reports/ReportFile.h"
@@ -48,7 +49,7 @@ void Table(JsonWriter& w, const char* key, const CalcState& calc, const THourTab
 }
 
 void RoomObject(JsonWriter& w, const BatchRoom& room, const ClockHoursJson& hours,
-                Explain explain) {
+                Explain explain, const RoomAirMonth* air) {
     const CalcState& c = room.calc;
     w.Key("room").Begin('{');
     w.Key("month").Integer(room.input.Room.Month);
@@ -76,7 +77,7 @@ void RoomObject(JsonWriter& w, const BatchRoom& room, const ClockHoursJson& hour
     const DesignPoint design = RoomDesignValue(c);
     w.Key("design_value").Number(design.value);
     w.Key("design_value_hour").Integer(design.hour);
-    if (explain == Explain::Yes) w.Key("explain").Raw(ExplainJson(ExplainRoom(room)));
+    if (explain == Explain::Yes) w.Key("explain").Raw(ExplainJson(ExplainRoom(room, air)));
     w.End('}');
 }
 
@@ -125,7 +126,8 @@ std::vector<TExplanation> ExplainElement(const Input& input, const RoomInputs& r
     return hours;
 }
 
-std::vector<TExplanation> ExplainRoom(const BatchRoom& room) {
+std::vector<TExplanation> ExplainRoom(const BatchRoom& room, const RoomAirMonth* air) {
+    if (air != nullptr) return ExplainRoomAndAirHours(room.input, room.calc, room.facades, *air);
     std::vector<TExplanation> hours;
     for (int h = FirstHour(room.calc); h <= LastHour(room.calc); ++h)
         hours.push_back(
@@ -133,14 +135,16 @@ std::vector<TExplanation> ExplainRoom(const BatchRoom& room) {
     return hours;
 }
 
-void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, Explain explain) {
+void AppendRoomJsonMembers(std::string& out, const BatchRoom& room, Explain explain,
+                           const RoomAirMonth* air) {
     JsonWriter w(out);
-    WriteRoomJsonMembers(w, room, explain);
+    WriteRoomJsonMembers(w, room, explain, air);
 }
 
-void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room, Explain explain) {
+void WriteRoomJsonMembers(JsonWriter& w, const BatchRoom& room, Explain explain,
+                          const RoomAirMonth* air) {
     const ClockHoursJson hours(room.calc);
-    RoomObject(w, room, hours, explain);
+    RoomObject(w, room, hours, explain, air);
     w.Key("facades").Begin('[');
     for (const ElementResult& e : room.elements)
         ElementObject(w,
@@ -158,16 +162,18 @@ void FacadesJson::Add(const Input& input, const RoomInputs& room, const ElementR
     elements_.push_back(ElementJsonOf(input, room, element, explain_));
 }
 
-void FacadesJson::WriteMembers(JsonWriter& w, const BatchRoom& room) const {
+void FacadesJson::WriteMembers(JsonWriter& w, const BatchRoom& room,
+                               const RoomAirMonth* air) const {
     const ClockHoursJson hours(room.calc);
-    RoomObject(w, room, hours, explain_);
+    RoomObject(w, room, hours, explain_, air);
     w.Key("facades").Begin('[');
     for (const ElementJson& e : elements_)
         ElementObject(w, e, room.calc, hours);
     w.End(']');
 }
 
-FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
+FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room,
+                              const RoomAirMonth* air) const {
     const ClockHoursJson hours(room.calc);
     // The room and then the elements through the same piece of memory, some at a time: a few
     // writes of the whole, and no copy of it. The piece is taken once, before the room's
@@ -177,7 +183,7 @@ FileResult FacadesJson::Write(ReportFile& file, const BatchRoom& room) const {
     piece.reserve(kPiece + 4096);
     JsonWriter head(piece);
     head.Begin('{');
-    RoomObject(head, room, hours, explain_);
+    RoomObject(head, room, hours, explain_, air);
     head.Key("facades").Begin('[');
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         JsonWriter w(piece, i > 0 ? JsonPlace::AfterValue : JsonPlace::First);

@@ -162,11 +162,8 @@ void WriteLoadPerArea(ReportWriter& out, const CalcState& calc, std::optional<do
              FixedText(*floorArea, 1) + " m2)");
 }
 
-void WriteRoomExplanation(ReportWriter& out, const Input& input, const CalcState& calc,
-                          const RoomFacades& room, int lastPage) {
-    std::vector<TExplanation> hours;
-    for (int hour = FirstHour(calc); hour <= LastHour(calc); ++hour)
-        hours.push_back(ExplainRoomHour(input, calc, room, static_cast<CalcHour>(hour)));
+void WriteRoomExplanation(ReportWriter& out, const Input& input,
+                          std::span<const TExplanation> hours, int lastPage) {
     WriteExplanationSection(out, input.Job, input.Room, input.Parameters.PageLength, lastPage,
                             "VYSLEDKY PRO CELOU MISTNOST", hours);
 }
@@ -174,13 +171,13 @@ void WriteRoomExplanation(ReportWriter& out, const Input& input, const CalcState
 } // namespace
 
 FileResult WriteRoomReport(ReportFile& file, const Input& input, const CalcState& calc,
-                           const RoomFacades& room, Explain explain,
-                           std::optional<double> floorArea) {
+                           const RoomFacades& room, std::optional<double> floorArea,
+                           std::span<const TExplanation> explained) {
     ReportWriter out(file);
     WriteRoomInputPage(out, input, calc, room);
     const int lastPage = WriteRoomResultsPage(out, input, calc);
     WriteLoadPerArea(out, calc, floorArea);
-    if (explain == Explain::Yes) WriteRoomExplanation(out, input, calc, room, lastPage);
+    if (!explained.empty()) WriteRoomExplanation(out, input, explained, lastPage);
     WriteReportEnd(out);
     return file.Result();
 }

@@ -7,6 +7,7 @@
 #include "reports/ReportFile.h"
 
 #include <optional>
+#include <span>
 
 namespace dvor {
 
@@ -18,13 +19,15 @@ namespace dvor {
 // With a floor area above 0, one more line after the maxima gives the design value per m2 of
 // floor; the lines before it are the same either way.
 //
-// With explain, the section "ROZBOR VYPOCTU" with the room's chain of every hour follows.
+// With the chain of some hours of the room (explained, in their order: every hour for a room
+// explained, the design hour for a project's room), the section "ROZBOR VYPOCTU" with them
+// follows; with none, nothing.
 //
 // The caller has opened the file and closes it. Answers the file's result: after a failed
 // write nothing more reaches the file.
 [[nodiscard]] FileResult WriteRoomReport(ReportFile& file, const Input& input,
                                          const CalcState& calc, const RoomFacades& room,
-                                         Explain explain = Explain::No,
-                                         std::optional<double> floorArea = std::nullopt);
+                                         std::optional<double> floorArea = std::nullopt,
+                                         std::span<const TExplanation> explained = {});
 
 } // namespace dvor

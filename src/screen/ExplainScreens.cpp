@@ -85,13 +85,12 @@ bool ExplainScreens::HandleCommand(const TEvent& event) {
     // The room window may show another month than the room's own.
     const std::optional<CalcHour> hour = HourAt(ShownCalc(s_), event.message.infoInt);
     if (hour) {
-        TExplanation chain = ExplainRoomHour(ShownInput(s_), ShownCalc(s_), ShownRoom(s_), *hour);
         // Beside the method: the outdoor air and moisture at the same hour.
         const RoomAirMonth air =
             CalculateRoomAir(ShownInput(s_), ShownCalc(s_), OpenedRoomAir(s_),
                              s_.project.project.AirParameters, OpenedRoomFloorArea(s_));
-        AppendAirChain(chain, air, ClockHour(ShownCalc(s_), *hour));
-        Open(program_, TExplainWindow::Kind::Room, chain);
+        Open(program_, TExplainWindow::Kind::Room,
+             ExplainRoomAndAirHour(ShownInput(s_), ShownCalc(s_), ShownRoom(s_), air, *hour));
     }
     return true;
 }

@@ -178,8 +178,7 @@ bool FileCommands::PrinterReady() {
 
 FileResult FileCommands::WriteReport(Kind kind, ReportFile& file) const {
     if (kind == Kind::Room)
-        return WriteRoomReport(file, s_.input, s_.calc, s_.room, Explain::No,
-                               OpenedRoomFloorArea(s_));
+        return WriteRoomReport(file, s_.input, s_.calc, s_.room, OpenedRoomFloorArea(s_));
     return WriteFacadeReport(file, s_.input, s_.calc, s_.flow.Element());
 }
 

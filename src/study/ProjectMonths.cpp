@@ -4,48 +4,24 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <span>
 
 namespace dvor {
 
 namespace {
 
-// The systems' sums gathered by the workers as the rooms are done, in a few stripes each with
-// its lock, and added at the end: the sums are exact, so the stripes give the same bits
-// whichever worker took which room.
-class StripedSystemSums {
-  public:
-    StripedSystemSums(std::size_t systems, unsigned stripes)
-        : stripes_(stripes, SystemSums(systems)), locks_(new std::mutex[stripes]) {}
-
-    void AddRoom(std::size_t room, std::size_t system, std::span<const RoomAirMonth> months) {
-        const std::size_t s = room % stripes_.size();
-        std::lock_guard lock(locks_[s]);
-        stripes_[s].AddRoom(system, months);
-    }
-    SystemSums Total(std::size_t systems) const {
-        SystemSums total(systems);
-        for (const SystemSums& s : stripes_)
-            total.Add(s);
-        return total;
-    }
-
-  private:
-    std::vector<SystemSums> stripes_;
-    std::unique_ptr<std::mutex[]> locks_;
-};
-
 // Few tables repeat among a few dozen rooms, and each one kept is memory touched afresh where
 // a room working it out again reuses its own: a run shares them from about 40 rooms over the
 // year on.
 constexpr std::size_t kSharedFromRoomMonths = 480;
 
-// What a worker hands on for one room: its piece of the output and its months.
+// What a worker hands on for one room: its piece of the output, its months, and with the air
+// what it adds to its system.
 struct RoomPiece {
     std::string text;
     std::vector<RoomMonth> months;
     std::vector<RoomAirMonth> air;
+    RoomSystemTerms systemTerms;
 };
 
 // The project's rooms as a run's source.
@@ -81,20 +57,26 @@ class GoverningResult {
 // The project's air beside its rooms, for a run that works it out.
 struct AirOfRooms {
     const TAirParameters& parameters;
-    StripedSystemSums* systems = nullptr;
 };
 
 RoomPiece CalculateRoomPiece(const ProjectRoom& room, std::size_t index, const TParameters& parameters,
                         const ProjectMonthsRun& run, const RoomPieceHooks& hooks,
-                        SharedTables* shared, const AirOfRooms* airOf, std::size_t system) {
+                        SharedTables* shared, const AirOfRooms* airOf) {
     RoomPiece piece;
     const std::vector<int> own{room.Room.Month};
     const std::vector<int>& months = run.months ? *run.months : own;
     piece.months.reserve(months.size());
+    // The room's air of each month goes into what the room adds to its system as it is worked
+    // out; the months themselves, a few kilobytes each, are kept only for whom they are.
+    const bool keepAir = airOf && (run.air == AirWork::Kept || hooks.air);
+    if (keepAir) piece.air.reserve(months.size());
+    if (airOf) piece.systemTerms = RoomSystemTerms(months.size());
     const auto addAir = [&](const RoomResult& result) {
-        if (airOf)
-            piece.air.push_back(
-                CalculateRoomAir(result, room.Air, airOf->parameters, room.FloorArea));
+        if (!airOf) return;
+        const RoomAirMonth month =
+            CalculateRoomAir(result, room.Air, airOf->parameters, room.FloorArea);
+        piece.systemTerms.AddMonth(month);
+        if (keepAir) piece.air.push_back(month);
     };
     GoverningResult governing(static_cast<bool>(hooks.governing));
     for (const int month : months) {
@@ -121,7 +103,6 @@ RoomPiece CalculateRoomPiece(const ProjectRoom& room, std::size_t index, const T
     if (hooks.room) hooks.room(piece.text, index, piece.months);
     governing.Hand(hooks, piece.text, index, piece.months);
     if (airOf && hooks.air) hooks.air(piece.text, index, piece.air);
-    if (airOf && airOf->systems != nullptr) airOf->systems->AddRoom(index, system, piece.air);
     // The room's air goes on to the caller only when it is kept.
     if (run.air != AirWork::Kept) piece.air = {};
     return piece;
@@ -160,14 +141,16 @@ ProjectMonths RunRooms(const RoomSource& source, const Project* project,
         elementMonths += source.Room(i).Elements.size() * (run.months ? run.months->size() : 1);
     const unsigned threads =
         run.threads == 0 ? ThreadsForWork(elementMonths, AllCores()) : run.threads;
+    // The systems' sums are added on the calling thread, room by room in the project's order,
+    // as the building's are: one table, warm in one core's cache, no lock for the workers to
+    // wait at, and partials that do not depend on how the rooms were scheduled.
     const std::size_t systems = project ? project->Systems.size() + 1 : 1;
     std::vector<std::size_t> systemOf;
-    std::optional<StripedSystemSums> striped;
+    SystemSums systemSums(air ? systems : 0);
     std::optional<AirOfRooms> airOf;
     if (air) {
         systemOf = SystemOfRooms(*project);
-        striped.emplace(systems, std::clamp(threads, 1u, 4u));
-        airOf.emplace(AirOfRooms{project->AirParameters, &*striped});
+        airOf.emplace(AirOfRooms{project->AirParameters});
         if (keepAir) result.air.resize(end - first);
     }
     ProjectMonthsRun roomRun = run;
@@ -176,18 +159,23 @@ ProjectMonths RunRooms(const RoomSource& source, const Project* project,
         end - first, threads,
         [&](std::size_t k) {
             return CalculateRoomPiece(source.Room(first + k), first + k, parameters, roomRun, hooks,
-                                 shared, airOf ? &*airOf : nullptr, air ? systemOf[first + k] : 0);
+                                      shared, airOf ? &*airOf : nullptr);
         },
         [&](std::size_t k, RoomPiece&& piece) {
             if (run.buildingSums)
                 result.sums.AddRoom(first + k, source.Room(first + k).Room.RoomName, piece.months);
+            if (air) systemSums.AddRoom(systemOf[first + k], piece.systemTerms);
             result.rooms[k] = std::move(piece.months);
             if (keepAir) result.air[k] = std::move(piece.air);
             return !hooks.write || hooks.write(first + k, piece.text);
         },
         run.ahead);
     result.building = result.sums.Load();
-    if (striped) result.systems = striped->Total(systems);
+    if (air) {
+        // Gathered into a table of their own, as the sums of parts are.
+        result.systems = SystemSums(systems);
+        result.systems.Add(systemSums);
+    }
     return result;
 }
 

@@ -57,9 +57,12 @@ TEST(BatchCommand, RefusedLinesGiveTheirReasonAndTheFormsUsage) {
         {{"--batch", "--project", "p.json", "ROOM.DAT"},
          "s --project nejsou soubory mistnosti ani prvky",
          kProjectUsage},
-        {{"--batch", "--project", "p.json", "--explain"},
-         "--explain je jen pro mistnost",
+        {{"--batch", "--project", "p.json", "--explain", "--report", "systems"},
+         "--explain s --project jen s --report room nebo all, ve formatu report nebo json",
          kProjectUsage},
+        {{"--batch", "--merge-building", "s1.json", "--explain"},
+         "--explain je jen pro mistnost a projekt",
+         kRoomUsage},
         {{"--batch", "--project", "p.json", "--report", "project"},
          "--report project potrebuje --format pdf",
          kProjectUsage},
@@ -137,6 +140,14 @@ TEST(BatchCommand, EachFormGivesItsCommand) {
     const ProjectCommand shard =
         As<ProjectCommand>(ParseLine({"--batch", "--project", "p.json", "--rooms", "3-9"}));
     EXPECT_EQ(shard.rooms, (std::pair<std::size_t, std::size_t>{3, 9}));
+    // A project's rooms are explained in their reports and their JSON objects.
+    for (const std::vector<std::string>& line :
+         {std::vector<std::string>{"--batch", "--project", "p.json", "--explain"},
+          {"--batch", "--project", "p.json", "--explain", "--report", "all", "--months", "all"},
+          {"--batch", "--project", "p.json", "--explain", "--format", "json"}}) {
+        const ProjectCommand explained = As<ProjectCommand>(ParseLine(line));
+        EXPECT_TRUE(explained.explain) << line[4];
+    }
 
     for (const std::vector<std::string>& line :
          {std::vector<std::string>{"--batch", "--merge-building", "--format", "json", "a", "b"},

@@ -62,7 +62,7 @@ TEST(BatchOptionTable, TheRefusalsUsageIsTheHelpsLineUnwrapped) {
     EXPECT_EQ(BatchUsage(kFormProject),
               "--batch --project FILE.json [--months LIST] [--config FILE] "
               "[--report room|facades|all|months|building|air|systems|project|schedule] "
-              "[--format report|json|csv|pdf] [--csv cs] [--author TEXT] "
+              "[--format report|json|csv|pdf] [--csv cs] [--explain] [--author TEXT] "
               "[--chart months|building --format svg|png|pdf] [--variants [NAME ...]] [--advise] "
               "[--threads N] [--rooms N-M] [-o FILE]");
     for (std::size_t i = 0; i < usage.size();) {

@@ -167,6 +167,19 @@ TEST_F(SystemsBatchTest, ShardsMergedGiveTheWholeRunByteForByte) {
     }
 }
 
+// A shard keeps its sums as partials: the same input gives the same file, whatever the
+// threads, as every other output does.
+TEST_F(SystemsBatchTest, AShardsBytesAreTheSameForAnyThreads) {
+    std::string first;
+    for (const char* threads : {"1", "2", "3", "4", "8"}) {
+        const CapturedBatch r = Project("systems", {"--format", "json", "--months", "all",
+                                                    "--rooms", "3-27", "--threads", threads});
+        ASSERT_EQ(r.status, 0) << r.err;
+        if (first.empty()) first = r.out;
+        EXPECT_EQ(r.out, first) << threads << " threads";
+    }
+}
+
 // Shards of the building alone carry no systems: their merge into systems is refused.
 TEST_F(SystemsBatchTest, BuildingShardsGiveNoSystems) {
     const std::string file = dir_.File("shard.json");

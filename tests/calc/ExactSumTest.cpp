@@ -53,5 +53,49 @@ TEST(ExactSumTest, PartsAddedInAnyOrderGiveTheWhole) {
     EXPECT_EQ(SumOf(reversed), whole);
 }
 
+// Terms so far apart that each stays a partial of its own: more partials than a sum of loads
+// needs, and the sum still exact, copied, kept and read back. The exact sums are 2^k apart:
+// their partials are the terms themselves.
+TEST(ExactSumTest, ManyPartialsStayExactThroughCopiesAndReadBack) {
+    struct Case {
+        std::vector<double> terms;
+        double value;
+        std::size_t partials;
+    };
+    const std::vector<Case> cases = {
+        {{1.0, 0x1p-60, 0x1p-120, 0x1p-180}, 1.0, 4},
+        {{1.0, 0x1p-60, 0x1p-120, 0x1p-180, 0x1p-240}, 1.0, 5},
+        {{0x1p300, 1.0, 0x1p-300, -0x1p200, 0x1p100, 0x1p-100, 0x1p-200}, 0x1p300, 7},
+        // Partials that cancel: back to fewer.
+        {{1.0, 0x1p-60, 0x1p-120, 0x1p-180, 0x1p-240, -0x1p-60, -0x1p-120, -0x1p-180}, 1.0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terms.size());
+        ExactSum sum;
+        for (const double t : c.terms)
+            sum.Add(t);
+        EXPECT_EQ(sum.Value(), c.value);
+        EXPECT_EQ(sum.Partials().size(), c.partials);
+        const ExactSum copy = sum;
+        ExactSum assigned;
+        assigned.Add(5.0);
+        assigned = sum;
+        const ExactSum readBack(sum.Partials());
+        const std::vector<const ExactSum*> others = {&copy, &assigned, &readBack};
+        for (const ExactSum* other : others) {
+            EXPECT_EQ(other->Value(), c.value);
+            EXPECT_EQ(std::vector<double>(other->Partials().begin(), other->Partials().end()),
+                      std::vector<double>(sum.Partials().begin(), sum.Partials().end()));
+        }
+        // Each term negated cancels the whole; the sum added to itself is twice it.
+        ExactSum twice = sum;
+        twice.Add(twice);
+        EXPECT_EQ(twice.Value(), 2.0 * c.value);
+        for (const double t : c.terms)
+            sum.Add(-t);
+        EXPECT_EQ(sum.Value(), 0.0);
+    }
+}
+
 } // namespace
 } // namespace dvor

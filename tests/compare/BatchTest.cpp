@@ -616,7 +616,10 @@ TEST_F(BatchTest, JsonIsThatOfTheInteractiveProgramsRoom) {
         const Result r = Run(options);
         ASSERT_EQ(r.status, 0) << r.err;
         std::string whole = "{";
-        AppendRoomJsonMembers(whole, ref, explain ? Explain::Yes : Explain::No);
+        // A room of files explains its outdoor air with the air's defaults.
+        const RoomAirMonth air = CalculateRoomAir(ref, TAirData{}, TAirParameters{}, {});
+        AppendRoomJsonMembers(whole, ref, explain ? Explain::Yes : Explain::No,
+                              explain ? &air : nullptr);
         whole += "}\n";
         EXPECT_EQ(r.out, whole) << explain;
     }

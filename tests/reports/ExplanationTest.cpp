@@ -1,13 +1,14 @@
 // The explanation of an hour: its parts recombine into the table values, a worked room gives
 // the method's worked figures, and the report section is paged like the reports.
 #include "reports/Explanation.h"
-#include "support/ElementKinds.h"
 #include "calc/FacadeCalculation.h"
 #include "calc/RoomFacades.h"
 #include "calc/RoomTotals.h"
+#include "reports/AirExplanation.h"
 #include "reports/FacadeReport.h"
 #include "reports/ReportFile.h"
 #include "reports/RoomReport.h"
+#include "support/ElementKinds.h"
 
 #include "ReportFixtures.h"
 
@@ -464,11 +465,15 @@ TEST(Explanation, TheLinesNameEveryQuantityWithItsUnit) {
 // second page and numbered on; no page holds more lines than the page length.
 TEST(Explanation, TheReportSectionIsPagedLikeTheReports) {
     const WorkedRoom w;
+    // The room's chain goes on with its outdoor air's, as a room explained in the batch mode.
+    const std::vector<TExplanation> hours = ExplainRoomAndAirHours(
+        w.in, w.calc, w.room, CalculateRoomAir(w.in, w.calc, TAirData{}, TAirParameters{}, {}));
     for (const bool roomReport : {false, true}) {
         SCOPED_TRACE(roomReport);
         const std::string text = Collect([&](ReportFile& file) {
-            return roomReport ? WriteRoomReport(file, w.in, w.calc, w.room, Explain::Yes)
-                              : WriteFacadeReport(file, w.in, w.calc, ElementKind::Facade, Explain::Yes);
+            return roomReport
+                       ? WriteRoomReport(file, w.in, w.calc, w.room, std::nullopt, hours)
+                       : WriteFacadeReport(file, w.in, w.calc, ElementKind::Facade, Explain::Yes);
         });
         ASSERT_NE(text.rfind("<failed>", 0), 0u);
 
@@ -489,6 +494,9 @@ TEST(Explanation, TheReportSectionIsPagedLikeTheReports) {
             const auto lines = std::count(p.begin(), p.end(), '\n');
             EXPECT_LE(lines, w.in.Parameters.PageLength) << "page " << n + 1;
             if (p.find("ROZBOR VYPOCTU") == std::string::npos) continue;
+            // The section's first page is headed as the section, the next ones as its sequel.
+            EXPECT_EQ(p.find("ROZBOR VYPOCTU (pokracovani)") == std::string::npos, page == 0)
+                << "page " << n + 1;
             if (page == 0) page = static_cast<int>(n) + 1;
             EXPECT_NE(p.find("list c." + std::to_string(n + 1)), std::string::npos) << n + 1;
         }
@@ -499,6 +507,8 @@ TEST(Explanation, TheReportSectionIsPagedLikeTheReports) {
         }
         EXPECT_EQ(text.find("\xC2\xB0"), std::string::npos);
         EXPECT_NE(text.find("Rozbor hodiny 18"), std::string::npos);
+        // The air's chain follows the room's in each block, not the element's.
+        EXPECT_EQ(text.find("Stav vzduchu", first) != std::string::npos, roomReport);
         EXPECT_EQ(text.find("Rozbor hodiny 19"), std::string::npos);
     }
 }

@@ -148,9 +148,8 @@ TEST(ReportLayout, JobLines) {
 TEST(ReportLayout, FloorAreaAddsTheLoadPerAreaAsTheLastLine) {
     for (const ReportCase& c : {RoomAccumCase(), RoomNoAccumNoLoadsCase()}) {
         const std::string without = RoomReport(c);
-        const std::string with = Collect([&](ReportFile& f) {
-            return WriteRoomReport(f, c.input, c.calc, c.room, Explain::No, 20.0);
-        });
+        const std::string with = Collect(
+            [&](ReportFile& f) { return WriteRoomReport(f, c.input, c.calc, c.room, 20.0); });
         ASSERT_GT(with.size(), without.size());
         // Both end with the form feed; the area's line comes just before it.
         const std::string body = without.substr(0, without.size() - 1);
@@ -160,7 +159,7 @@ TEST(ReportLayout, FloorAreaAddsTheLoadPerAreaAsTheLastLine) {
                                                 FixedField(design / 20.0, 8, 1) +
                                                 " W/m2 (20.0 m2)\r\n\f");
         EXPECT_EQ(Collect([&](ReportFile& f) {
-                      return WriteRoomReport(f, c.input, c.calc, c.room, Explain::No, 0.0);
+                      return WriteRoomReport(f, c.input, c.calc, c.room, 0.0);
                   }),
                   without);
     }

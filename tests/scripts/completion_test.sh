@@ -51,10 +51,10 @@ check() { # expected, then the words typed
 check "$help_options" dvor35 -
 project=$(cd "$dir/files" && COMPLETION="$build/dvor35.bash" bash -c '. "$1"; shift; candidates "$@"' \
     - "$dir/complete.sh" dvor35 --batch --project b.json -)
-for option in --months --threads --report --format --chart -o; do
+for option in --months --threads --report --format --chart --explain -o; do
     [[ " $project " == *" $option "* ]] || fail "a project's line does not offer $option: $project"
 done
-for option in --explain --print --inner --to-project; do
+for option in --print --inner --to-project; do
     [[ " $project " != *" $option "* ]] || fail "a project's line offers $option: $project"
 done
 import=$(cd "$dir/files" && COMPLETION="$build/dvor35.bash" bash -c '. "$1"; shift; candidates "$@"' \
