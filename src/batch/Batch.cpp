@@ -16,6 +16,8 @@
 #include "model/Version.h"
 #include "reports/ReportFile.h"
 #include "study/MonthsAsRead.h"
+#include "study/OutOfResources.h"
+#include "study/WorkflowMessages.h"
 #include "text/QuotedName.h"
 
 #include <fcntl.h>
@@ -33,12 +35,6 @@
 namespace dvor {
 
 namespace {
-
-// What a run says when the memory, or the threads the system allows, ran out: a thread that
-// cannot be started lacks its stack or its place among the processes, which is the memory of
-// the system to whoever runs the program.
-constexpr std::string_view kOutOfMemory =
-    "NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)";
 
 // The output file must not be one of the files read, whatever names lead to it.
 std::optional<BatchError> OutputIsAnInput(const BatchOptions& o) {
@@ -159,6 +155,8 @@ namespace {
 
 // Calls the one overload of the command's type.
 template <class... Runs> struct Overloaded : Runs... { using Runs::operator()...; };
+// Spelled out for the compilers that deduce no aggregate's arguments.
+template <class... Runs> Overloaded(Runs...) -> Overloaded<Runs...>;
 
 int RunParsedCommandLine(int argc, const char* const argv[], BatchIo io) {
     const auto parsed = ParseBatchCommand(argc, argv);
@@ -197,12 +195,12 @@ int RunBatchCommandLine(int argc, const char* const argv[], BatchIo io) {
     try {
         return RunParsedCommandLine(argc, argv, io);
     } catch (const std::bad_alloc&) {
-        return Tell({std::string(kOutOfMemory), kBatchOutputFailed}, io);
+        return Tell({std::string(MessageText(WorkflowMessage::OutOfMemory)), kBatchOutputFailed},
+                    io);
     } catch (const std::system_error& e) {
-        const bool resources = e.code() == std::errc::resource_unavailable_try_again ||
-                               e.code() == std::errc::not_enough_memory;
-        if (!resources) throw;
-        return Tell({std::string(kOutOfMemory), kBatchOutputFailed}, io);
+        if (!OutOfResources(e)) throw;
+        return Tell({std::string(MessageText(WorkflowMessage::OutOfMemory)), kBatchOutputFailed},
+                    io);
     }
 }
 

@@ -566,10 +566,13 @@ BatchForm BatchFormOf(std::span<const std::string> args) {
         {"--to-project", kFormToProject},   {"--print", kFormRoomPrint},
         {"--print-format", kFormRoomPrint}, {"--chart", kFormRoomChart},
         {"--size", kFormRoomChart}};
-    for (const auto& [name, form] : kChosen)
+    for (const auto& [option, form] : kChosen) {
+        // A copy by name: not every compiler lets a lambda capture a structured binding.
+        const std::string_view name = option;
         if (std::any_of(args.begin(), args.end(),
                         [name](std::string_view arg) { return ArgumentNames(arg, name); }))
             return form;
+    }
     return kFormRoom;
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/InputDialogs.h"
 #include "help/HelpContexts.h"
 #include "model/Version.h"
+#include "study/OutOfResources.h"
 #include "study/ReportPrint.h"
 #include "sys/CommandShell.h"
 #include "term/Keys.h"
@@ -18,6 +19,7 @@
 #include "tv/StatusLine.h"
 
 #include <cstdio>
+#include <system_error>
 #include <unistd.h>
 
 namespace dvor {
@@ -154,6 +156,37 @@ void TLoadApp::GetEvent(TEvent& event) {
 void TLoadApp::HandleEvent(TEvent& event) {
     TApplication::HandleEvent(event);
     if (event.what != evCommand) return;
+    // Out of memory for a thread is told in a box and the program goes on: a command that
+    // fails so changes nothing of the project, which can still be saved.
+    bool told = false;
+    try {
+        if (!RunCommand(event)) return;
+    } catch (const std::system_error& e) {
+        if (!OutOfResources(e)) throw;
+        TellOutOfMemory();
+        told = true;
+    }
+    ClearEvent(event);
+    projects_.Commands().KeepEditedRoom();
+    try {
+        screens_.Refresh();
+        projects_.Refresh();
+        variants_.Refresh();
+    } catch (const std::system_error& e) {
+        if (!OutOfResources(e)) throw;
+        // A window that could not follow the project goes, rather than show its old figures.
+        projects_.CloseFollowing();
+        variants_.CloseFollowing();
+        if (!told) TellOutOfMemory();
+    }
+}
+
+void TLoadApp::TellOutOfMemory() {
+    ui_.EndWait();
+    ui_.Error(WorkflowMessage::OutOfMemory);
+}
+
+bool TLoadApp::RunCommand(const TEvent& event) {
     switch (event.message.command) {
     case cmAbout:
         AboutBox();
@@ -211,16 +244,10 @@ void TLoadApp::HandleEvent(TEvent& event) {
         workflow_.InnerWallCommand();
         break;
     default:
-        if (!screens_.HandleCommand(event) && !projects_.HandleCommand(event) &&
-            !variants_.HandleCommand(event) && !explain_.HandleCommand(event))
-            return;
-        break;
+        return screens_.HandleCommand(event) || projects_.HandleCommand(event) ||
+               variants_.HandleCommand(event) || explain_.HandleCommand(event);
     }
-    ClearEvent(event);
-    projects_.Commands().KeepEditedRoom();
-    screens_.Refresh();
-    projects_.Refresh();
-    variants_.Refresh();
+    return true;
 }
 
 void TLoadApp::EditParametersCommand() {

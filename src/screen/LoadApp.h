@@ -56,6 +56,9 @@ class TLoadApp : public TApplication {
     std::unique_ptr<TStatusLine> InitStatusLine(const TRect& bounds) override;
 
   private:
+    // The program's own commands and those of its screens; false: not one of them.
+    bool RunCommand(const TEvent& event);
+    void TellOutOfMemory();
     void AboutBox();
     void DosShell();
     void EditParametersCommand();

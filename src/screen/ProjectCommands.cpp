@@ -13,6 +13,7 @@
 #include "study/ProjectDocumentRun.h"
 #include "model/RoomRecords.h"
 #include "study/MonthSweep.h"
+#include "study/OutOfResources.h"
 #include "study/RoomMemory.h"
 #include "text/CodePage.h"
 #include "text/QuotedName.h"
@@ -267,6 +268,12 @@ bool ProjectCommands::OpenProjectFile(const std::string& path) {
             parsed = ParseWatched(ui_, std::move(bytes));
         } catch (const std::bad_alloc&) {
             parsed = ProjectReadResult{std::nullopt, {MakeFault(FaultKind::NoMemoryToRead)}};
+        } catch (const std::system_error& e) {
+            // No thread to read it on: the project held stays as it was.
+            if (!OutOfResources(e)) throw;
+            ui_.EndWait();
+            ui_.Error(WorkflowMessage::OutOfMemory);
+            return false;
         }
     }
     ui_.EndWait();

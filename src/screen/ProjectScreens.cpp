@@ -139,6 +139,13 @@ void ProjectScreens::Refresh() {
     }
 }
 
+void ProjectScreens::CloseFollowing() {
+    TDeskTop& desk = *program_.DeskTop();
+    for (const TListWindow::Kind kind :
+         {TListWindow::Kind::ProjectRooms, TListWindow::Kind::Building})
+        if (TListWindow* w = FindListWindow(desk, kind)) desk.Delete(w);
+}
+
 bool ProjectScreens::HandleCommand(const TEvent& event) {
     if (event.what != evCommand) return false;
     const auto row = static_cast<std::size_t>(std::max(0, event.message.infoInt));

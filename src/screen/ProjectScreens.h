@@ -18,6 +18,8 @@ class ProjectScreens {
 
     bool HandleCommand(const TEvent& event);
     void Refresh();
+    // Closes the windows of the project's rooms and of the building, when they cannot follow.
+    void CloseFollowing();
     ProjectCommands& Commands() { return commands_; }
 
     void OpenRooms();

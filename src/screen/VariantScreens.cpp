@@ -313,6 +313,11 @@ void VariantScreens::Refresh() {
     w->List()->SetContent(Content());
 }
 
+void VariantScreens::CloseFollowing() {
+    if (TListWindow* w = FindListWindow(*program_.DeskTop(), TListWindow::Kind::Variants))
+        program_.DeskTop()->Delete(w);
+}
+
 void VariantScreens::OpenComparison(std::size_t row) {
     const Project& p = s_.project.project;
     if (row == 0 || row > p.Variants.size()) return; // the base row has nothing to compare
@@ -356,15 +361,16 @@ void VariantScreens::AddVariant() {
 }
 
 void VariantScreens::OpenAdvice(bool building) {
-    advice_ = {};
     std::string heading;
     std::vector<LeverEffect> levers;
     int monthBefore = 0;
     if (building) {
         if (s_.project.project.Rooms.empty()) {
+            advice_ = {};
             ui_.Error(WorkflowMessage::NoProjectRooms);
             return;
         }
+        // Assigned whole: when the threads cannot start, the advice shown stays as it was.
         advice_ = AdviseProject(s_.project.project, s_.input.Parameters, std::nullopt, 0);
         adviceRoom_.clear();
         const BuildingAdvice& b = *advice_.building;
@@ -373,6 +379,7 @@ void VariantScreens::OpenAdvice(bool building) {
         heading = "budova: soucasna max. zatez " + FixedText(b.peakLoad, 0) + " W, " +
                   MonthName(b.peakMonth) + " " + std::to_string(b.peakHour) + " hod";
     } else {
+        advice_ = {};
         if (s_.memory.elements.empty()) {
             Say("MISTNOST NEMA ZADNY PRVEK");
             return;

@@ -27,6 +27,8 @@ class VariantScreens {
     bool HandleCommand(const TEvent& event);
     // The open variants window follows the project.
     void Refresh();
+    // Closes the variants window, when it cannot follow.
+    void CloseFollowing();
 
   private:
     TListContent Content();

@@ -113,7 +113,12 @@ ProjectMonths RunRooms(const RoomSource& source, const Project* project,
                        const TParameters& parameters, const ProjectMonthsRun& run,
                        const RoomPieceHooks& hooks) {
     // The rooms are independent: on every core, handed on in the rooms' order.
-    const auto [first, end] = run.rooms.value_or(std::make_pair(std::size_t{0}, source.Count()));
+    // Plain variables, not a structured binding: the lambdas below capture them, which not
+    // every compiler accepts of a binding.
+    const std::pair<std::size_t, std::size_t> span =
+        run.rooms.value_or(std::make_pair(std::size_t{0}, source.Count()));
+    const std::size_t first = span.first;
+    const std::size_t end = span.second;
     ProjectMonths result;
     result.first = first;
     // The months and sums worked out already, as the project was read: only handed on.

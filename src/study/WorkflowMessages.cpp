@@ -35,6 +35,8 @@ std::string_view MessageText(WorkflowMessage message) {
         return "PROJEKT NENI ULOZEN. ULOZIT ?";
     case WorkflowMessage::NoProjectRooms:
         return "PROJEKT NEMA ZADNOU MISTNOST !";
+    case WorkflowMessage::OutOfMemory:
+        return "NEDOSTATEK PAMETI: vypocet nelze dokoncit (out of memory)";
     }
     return "";
 }

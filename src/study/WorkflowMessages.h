@@ -26,6 +26,8 @@ enum class WorkflowMessage {
     // The project.
     ProjectNotSaved,
     NoProjectRooms,
+    // The memory, or the threads the system allows, ran out: the calculation was not done.
+    OutOfMemory,
 };
 
 // The message's lines, joined by the line-break byte 13.
