@@ -2,6 +2,7 @@
 // enough for a real export, and the surfaces left out one a line only when asked for.
 
 #include "batch/Batch.h"
+#include "files/FaultMessages.h"
 #include "files/ProjectFile.h"
 
 #include "support/CapturedBatch.h"
@@ -169,7 +170,7 @@ TEST(GbxmlSummaryFile, TheProjectIsWrittenWhenTheProcessEndsAfterItsOutput) {
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
     EXPECT_TRUE(std::filesystem::exists(summary));
     const ProjectReadResult project = ParseProject(ReadAll(out));
-    ASSERT_TRUE(project.project) << (project.faults.empty() ? "" : project.faults.front());
+    ASSERT_TRUE(project.project) << (project.faults.empty() ? "" : FaultText(project.faults.front()));
     EXPECT_EQ(project.project->Rooms.size(), 1u);
 }
 
