@@ -9,6 +9,7 @@
 //   air_bench [benchmark options]    runs the benchmarks
 #include "BenchmarkMain.h"
 #include "GeneratedProject.h"
+#include "InProcessRun.h"
 #include "batch/Batch.h"
 #include "files/ProjectFile.h"
 
@@ -62,19 +63,10 @@ std::string FixturePath() {
 
 // A whole run in-process; the argument is the thread count (0: all).
 void RunProject(benchmark::State& state, const char* report) {
-    const std::string file = FixturePath();
-    const std::string threads = std::to_string(state.range(0));
-    const std::vector<std::string> args = {"dvor35", "--batch",   "--project", file,   "--months",
-                                           "all",    "--threads", threads,     "--report", report};
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    const int fd = ::open("/dev/null", O_WRONLY);
-    std::ostringstream err;
+    bench::InProcessRun run({"dvor35", "--batch", "--project", FixturePath(), "--months", "all",
+                             "--threads", std::to_string(state.range(0)), "--report", report});
     for (auto _ : state)
-        if (RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), {fd, err}) != 0)
-            state.SkipWithError(err.str().c_str());
-    ::close(fd);
+        run.Once(state);
 }
 
 void BM_Building(benchmark::State& state) {

@@ -11,6 +11,7 @@
 //   project_bench [benchmark options]    runs the benchmarks
 #include "BenchmarkMain.h"
 #include "GeneratedProject.h"
+#include "InProcessRun.h"
 #include "batch/Batch.h"
 #include "calc/OrderedParallel.h"
 #include "files/ProjectFile.h"
@@ -167,20 +168,13 @@ BENCHMARK(BM_ParseManyKeys)->Unit(benchmark::kMillisecond);
 
 // A whole run in-process, output to /dev/null; the argument is the thread count (0: all).
 void RunProject(benchmark::State& state, std::vector<std::string> options) {
-    const std::string file = FixturePath();
-    const std::string threads = std::to_string(state.range(0));
-    std::vector<std::string> args = {"dvor35",   "--batch", "--project", file,
-                                     "--months", "all",     "--threads", threads};
+    std::vector<std::string> args = {
+        "dvor35",   "--batch", "--project", FixturePath(),
+        "--months", "all",     "--threads", std::to_string(state.range(0))};
     args.insert(args.end(), options.begin(), options.end());
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    const int fd = ::open("/dev/null", O_WRONLY);
-    std::ostringstream err;
+    bench::InProcessRun run(std::move(args));
     for (auto _ : state)
-        if (RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), {fd, err}) != 0)
-            state.SkipWithError(err.str().c_str());
-    ::close(fd);
+        run.Once(state);
 }
 
 void BM_ProjectBuilding(benchmark::State& state) {
@@ -219,16 +213,10 @@ void BM_SmallProjectBuilding(benchmark::State& state) {
         std::ofstream(path, std::ios::binary) << ProjectJson(bench::GeneratedProject(3));
         return path;
     }();
-    const std::string threads = std::to_string(state.range(0));
-    const std::vector<const char*> argv = {"dvor35",   "--batch", "--project", file.c_str(),
-                                           "--months", "all",     "--threads", threads.c_str(),
-                                           "--report", "building"};
-    const int fd = ::open("/dev/null", O_WRONLY);
-    std::ostringstream err;
+    bench::InProcessRun run({"dvor35", "--batch", "--project", file, "--months", "all", "--threads",
+                             std::to_string(state.range(0)), "--report", "building"});
     for (auto _ : state)
-        if (RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), {fd, err}) != 0)
-            state.SkipWithError(err.str().c_str());
-    ::close(fd);
+        run.Once(state);
 }
 BENCHMARK(BM_SmallProjectBuilding)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -242,20 +230,17 @@ void BM_ProjectRoomsThreads(benchmark::State& state) {
                                std::to_string(rooms) + ".json"))
                                  .string();
     std::ofstream(file, std::ios::binary) << ProjectJson(bench::GeneratedProject(rooms));
-    const std::string threads = std::to_string(state.range(1));
-    const std::vector<const char*> argv = {"dvor35",   "--batch", "--project", file.c_str(),
-                                           "--months", "all",     "--threads", threads.c_str(),
-                                           "--report", "building"};
-    const int fd = ::open("/dev/null", O_WRONLY);
-    std::ostringstream err;
     const long before = threadsStarted.load();
     long runs = 0;
-    for (auto _ : state) {
-        if (RunBatchCommandLine(static_cast<int>(argv.size()), argv.data(), {fd, err}) != 0)
-            state.SkipWithError(err.str().c_str());
-        ++runs;
+    {
+        bench::InProcessRun run({"dvor35", "--batch", "--project", file, "--months", "all",
+                                 "--threads", std::to_string(state.range(1)), "--report",
+                                 "building"});
+        for (auto _ : state) {
+            run.Once(state);
+            ++runs;
+        }
     }
-    ::close(fd);
     std::filesystem::remove(file);
     state.counters["threads_started"] =
         runs == 0 ? 0.0 : static_cast<double>(threadsStarted.load() - before) / runs;
